@@ -1,0 +1,24 @@
+# The folders of src/, lowest first. Each is one library and may include only those before it.
+set(VARNOK_LAYERS
+    base
+    protocol
+    data
+    engine
+    sdk
+    core
+    net
+    state
+    rules
+    platform
+    widgets
+    battle
+    shop
+    collections
+    growth
+    items
+    stages
+    raid
+    chat
+    lobby
+    devtools
+    app)
