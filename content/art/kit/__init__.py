@@ -1,0 +1,1 @@
+"""The pieces that screens are built from: panels, buttons, bars and ornaments."""
