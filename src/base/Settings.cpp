@@ -1,0 +1,40 @@
+#include "base/Settings.h"
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Paths.h"
+
+namespace varnok {
+namespace {
+
+const std::string& TextSetting(const Json& json, const std::string& key) {
+    if (!json[key].IsString()) {
+        throw JsonError("\"" + key + "\" must be a text");
+    }
+    return json[key].AsString();
+}
+
+} // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    try {
+        const Json json = Json::Parse(ReadFile(file));
+        Settings settings;
+        settings.tokenConstant = TextSetting(json, "tokenConstant");
+        settings.encryptedChartTag = TextSetting(json, "encryptedChartTag");
+        settings.plainChartTag = TextSetting(json, "plainChartTag");
+        for (const Json& account : json["testDeviceAndEmails"].Elements()) {
+            settings.testDeviceAndEmails.push_back(account.AsString());
+        }
+        return settings;
+    } catch (const JsonError& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+const Settings& Settings::Get() {
+    static const Settings settings = Load(Paths::Assets() / "config" / "settings.json");
+    return settings;
+}
+
+} // namespace varnok

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace varnok {
+
+/// What an operator may change in config/settings.json.
+struct Settings {
+    /// Shared by the game and its server; part of every write token.
+    std::string tokenConstant;
+    /// The secret of the chart archives' passwords.
+    std::string encryptedChartTag;
+    std::string plainChartTag;
+    /// Accounts that stay out of the rankings.
+    std::vector<std::string> testDeviceAndEmails;
+
+    /// Throws std::runtime_error, naming the file and the fault.
+    static Settings Load(const std::filesystem::path& file);
+    /// The settings among the assets, read once.
+    static const Settings& Get();
+};
+
+} // namespace varnok
