@@ -4,7 +4,6 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Every program finds its assets at ../assets from where it stands.
@@ -14,6 +13,9 @@ if(NOT CMAKE_BUILD_TYPE)
     # Coroutines that resume one another need sibling calls, which -O1 leaves out.
     add_compile_options(-O1 -foptimize-sibling-calls)
 endif()
+
+# Qt asks for it; given to everything, it lets libraries and programs share a precompiled header.
+add_compile_options(-fPIC)
 
 # The game's formulas are sequences of single-precision steps, and must round after each one.
 add_compile_options(-ffp-contract=off)
