@@ -5,11 +5,10 @@ from typing import Callable
 
 from icons import crests
 from icons.style import flat, inset
-from studio.palette import GOLD_FILL, WHITE, darken, lighten, shaded
+from studio.palette import GOLD_FILL, SILVER_FILL, WHITE, darken, lighten, shaded
 from studio.svg import circle, group, linear, radial
 
 OUTLINE = 1.7
-SILVER = linear(WHITE, "#c4d0dc", "#7c8ca4")
 BRONZE = linear("#e8b878", "#8a5a2c")
 TWINE = linear("#d8c090", "#94784c")
 
@@ -58,10 +57,10 @@ class Finish:
 
 WOOD = Finish("#a8703c", "#9a8a68", "#b0a090", TWINE)
 IRON = Finish("#8894a0", "#2f8a68", "#4fd0a0", BRONZE)
-BLUE_STEEL = Finish("#5c9ce0", "#2c4a8c", "#7ce4ff", SILVER)
-VIOLET = Finish("#9a68dc", "#4c2c84", "#ff7ae0", SILVER)
+BLUE_STEEL = Finish("#5c9ce0", "#2c4a8c", "#7ce4ff", SILVER_FILL)
+VIOLET = Finish("#9a68dc", "#4c2c84", "#ff7ae0", SILVER_FILL)
 AZURE_DRAGON = Finish("#2cb4c4", "#1c5a8c", "#ff5a3a", GOLD_FILL, crests.dragon)
-MOON_CRANE = Finish("#c8d4f4", "#3c4478", "#ffe9a0", SILVER, crests.crane)
+MOON_CRANE = Finish("#c8d4f4", "#3c4478", "#ffe9a0", SILVER_FILL, crests.crane)
 WHITE_TIGER = Finish("#e4e0d8", "#3c3848", "#4ab8ff", GOLD_FILL, crests.tiger)
 EMBER_OX = Finish("#6a4448", "#d8501c", "#ffb030", linear("#ffd070", "#e8581c"), crests.ox)
 VERMILION_PHOENIX = Finish("#e8482c", "#ff9a3c", "#5ce8c0", GOLD_FILL, crests.phoenix)

@@ -50,7 +50,7 @@ def armour(finish, shoulder):
     chest = path("M20 9Q32 17 44 9L47 28L43 42H21L17 28Z", finish.plate)
     rows = "".join(f"M{x} {y}q2 3 4 0" for y in (22, 27, 32) for x in range(20, 44, 4))
     collar = path("M22 6Q32 12 42 6L44 11Q32 22 20 11Z", finish.fabric)
-    guard = path(shoulder, finish.trim if finish.crest else finish.plate)
+    guard = path(shoulder, finish.trim)
     guard += finish.bead(13, 19, 3) if finish.crest else line("M8 23L18 24", WHITE, 1.4, opacity=0.6)
     belt = rect(19, 39, 26, 6, finish.trim, 2) + finish.bead(32, 42, 3.4)
     if finish.crest:

@@ -150,14 +150,14 @@ def tasselled_spear(finish):
 def halberd(finish):
     """A point with a crescent at its side."""
     moon = rect(0, -21, 9, 2.6, finish.trim) + rect(0, -14, 9, 2.6, finish.trim)
-    moon += path("M14-28Q0-16 14-3Q9-16 14-28Z", finish.plate) + path("M-1-20L-11-16L-1-13Z", finish.plate)
+    moon += path("M14-28Q0-16 14-3Q9-16 14-28Z", finish.trim) + path("M-1-20L-11-16L-1-13Z", finish.plate)
     head = path("M0-43L5-30L2-22H-2L-5-30Z", finish.blade)
     return pole(finish, finish.body) + moon + head + rect(-3, -23, 6, 14, finish.trim, 2) + finish.bead(0, -16, 2.2)
 
 
 def trident(finish):
     """Three barbed points."""
-    tine = path("M1-11Q13-12 12-22L10-32L6-22L8-21Q8-16 1-16Z", finish.plate)
+    tine = path("M1-11Q13-12 12-22L10-32L6-22L8-21Q8-16 1-16Z", finish.trim)
     head = path("M0-43L5-30L2.2-28V-14H-2.2V-28L-5-30Z", finish.blade)
     collar = path("M0-19L5.5-12L0-4L-5.5-12Z", finish.trim) + finish.bead(0, -12, 2.6)
     return pole(finish, finish.body) + place(plume(finish.fabric), 0, 6) + mirrored(tine) + head + collar

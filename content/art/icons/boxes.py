@@ -2,15 +2,14 @@
 
 from icons import arms, crests, glyphs
 from icons.style import badged, icon, inset, stroke
-from studio.palette import BLUE_FILL, GOLD, GOLD_FILL, GRADES, INK, IRON_FILL, WHITE, shaded
+from studio.palette import BLUE_FILL, GOLD, GOLD_FILL, GRADES, INK, IRON_FILL, SILVER_FILL, WHITE, shaded
 from studio.shapes import glow, mirrored, sparkle, star
-from studio.svg import circle, line, linear, path, rect
+from studio.svg import circle, line, path, rect
 
-SILVER = linear(WHITE, "#9aa8bc")
 # The paint of each chest's boards and of its bands.
 CHESTS = {
     "Common": ("#a8703c", IRON_FILL),
-    "Rare": (GRADES[1], SILVER),
+    "Rare": (GRADES[1], SILVER_FILL),
     "Epic": (GRADES[2], GOLD_FILL),
     "Hero": (GRADES[3], GOLD_FILL),
     "Legend": (GRADES[4], GOLD_FILL),
@@ -47,4 +46,4 @@ def sprites():
             yield icon(f"{grade}Box{kind}", badged(chest(*CHESTS[grade]), sign))
     yield icon("HeroBox", treasure(*CHESTS["Hero"], inset(crests.lotus(GOLD_FILL), 0.5, y=34)))
     yield icon("LegendBox", treasure(*CHESTS["Legend"], inset(crests.tiger(GOLD_FILL), 0.48, y=34)))
-    yield icon("MingradeBox", treasure(GRADES[5], SILVER, star(32, 34, 14, 7, GOLD_FILL)))
+    yield icon("MingradeBox", treasure(GRADES[5], SILVER_FILL, star(32, 34, 14, 7, GOLD_FILL)))

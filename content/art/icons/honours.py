@@ -2,11 +2,12 @@
 
 from icons import glyphs
 from icons.style import icon, inset, shine
-from studio.palette import BLUE_FILL, GOLD_FILL, JADE_FILL, RED_FILL, VIOLET_FILL, WHITE, darken, lighten, shaded
+from studio.palette import (
+    BLUE_FILL, GOLD_FILL, JADE_FILL, RED_FILL, SILVER_FILL, VIOLET_FILL, WHITE, darken, lighten, shaded,
+)
 from studio.shapes import mirrored, polar, star
 from studio.svg import circle, linear, path, place, polygon, radial
 
-SILVER = linear(WHITE, "#c4d0dc", "#74849c")
 BRONZE = linear("#f4c090", "#c8804a", "#7a4422")
 MARK_FILL = linear(WHITE, "#dcdce4")
 LEGACY_COLOURS = {
@@ -24,7 +25,7 @@ LEGACY_MARKS = (
 # Metal and ribbon of ranks 1 to 5, then of ranks 6 to 10.
 MEDALS = (
     (GOLD_FILL, RED_FILL),
-    (SILVER, BLUE_FILL),
+    (SILVER_FILL, BLUE_FILL),
     (BRONZE, JADE_FILL),
     (shaded("#9a78d8"), GOLD_FILL),
     (shaded("#4ab894"), GOLD_FILL),

@@ -23,7 +23,8 @@ MISSION_KEYS = {
 def wanted_poster():
     """A bandit's likeness, nailed up."""
     sheet = path("M11 6H53V50L47 54L49 59L33 56L24 59L11 57Z", PAPER_FILL)
-    likeness = path("M15 27L32 14L49 27Q32 31 15 27Z", "#6e4022") + path("M23 29H41Q41 42 32 42Q23 42 23 29Z", INK)
+    likeness = path("M15 27L32 14L49 27Q32 31 15 27Z", "#6e4022")
+    likeness += path("M23 29H41Q41 42 32 42Q23 42 23 29Z", INK)
     eyes = flat(mirrored(path("M25 32L31 34L26 36Z", VERMILION), 32))
     bounty = line("M20 49H44", VERMILION, 3.5)
     return inset(sheet + flat(likeness) + eyes + bounty + circle(32, 7, 3, RED_FILL), 1, rotate=-6)
@@ -31,7 +32,8 @@ def wanted_poster():
 
 def prison_gate():
     """Eyes that burn behind bars."""
-    arch = path("M7 58V28Q7 5 32 5Q57 5 57 28V58Z", IRON_FILL) + path("M14 58V29Q14 12 32 12Q50 12 50 29V58Z", "#241a2c")
+    arch = path("M7 58V28Q7 5 32 5Q57 5 57 28V58Z", IRON_FILL)
+    arch += path("M14 58V29Q14 12 32 12Q50 12 50 29V58Z", "#241a2c")
     eyes = flat(mirrored(path("M23 27L31 31L24 34Z", "#ff5a3a"), 32))
     bars = line("M21 17V57M32 13V57M43 17V57M15 41H49", "#a8b8c8", 2.4)
     return arch + eyes + bars + inset(things.padlock(), 0.4, y=46)
