@@ -58,7 +58,7 @@ def build(root, output, state_file):
 
     remove_strays(output, claimed_files(records))
     table = dict(row for record in records.values() for row in record["rows"])
-    rows = ",\n".join(f"{json.dumps(key)}: {json.dumps(table[key])}" for key in sorted(table))
+    rows = ",\n".join(f"{json.dumps(key)}: {json.dumps(table[key], sort_keys=True)}" for key in sorted(table))
     write_if_changed(output / TABLE_FILE, f"{{\n{rows}\n}}\n")
     write_if_changed(state_file, json.dumps(records, sort_keys=True))
     return stale

@@ -69,7 +69,9 @@ class ArtBuildTest(unittest.TestCase):
         )
         self.assertEqual(self.redrawn(), "importer, reader")
         first_written = (self.output / "General/B.svg").stat().st_mtime_ns
+        first_table = (self.output / "sprites.json").read_text()
         self.assertEqual(self.redrawn(), "")
+        self.assertEqual((self.output / "sprites.json").read_text(), first_table)
 
         for changed, topic in (("sizes.py", "importer"), ("texts/a.tsv", "reader"), ("texts/new.tsv", "reader")):
             (self.package / changed).write_text("SIZE = 9")

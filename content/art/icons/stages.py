@@ -43,7 +43,8 @@ def journey():
     """A boat under sail."""
     sail = path("M26 5Q50 10 53 40H24Q30 22 26 5Z", RED_FILL) + line("M28 16L43 17M28 28L50 28", INK, 1.5)
     hull = path("M4 39Q30 49 60 41Q54 55 44 55H19Q9 53 4 39Z", WOOD_FILL)
-    return stroke("M25 5V44", "#c08650", 2) + sail + hull + stroke("M6 57Q13 51 19 57T32 57T45 57T58 57", "#9fe4ff", 2.5)
+    water = stroke("M6 57Q13 51 19 57T32 57T45 57T58 57", "#9fe4ff", 2.5)
+    return stroke("M25 5V44", "#c08650", 2) + sail + hull + water
 
 
 def training_post():
