@@ -14,7 +14,8 @@ public:
     ReservedStringParameter(const char* parameterName) : m_parameterName(parameterName) {}
 
     const std::string& ToString() const { return m_parameterName; }
-    size_t GetHashCode() const { return std::hash<std::string>()(m_parameterName); }
+    /// The same on every platform: error popups show it in place of the name.
+    int32_t GetHashCode() const;
     operator std::string_view() const { return m_parameterName; }
 
     auto operator<=>(const ReservedStringParameter&) const = default;
@@ -27,5 +28,5 @@ private:
 
 template <std::derived_from<varnok::ReservedStringParameter> T>
 struct std::hash<T> {
-    size_t operator()(const T& parameter) const { return parameter.GetHashCode(); }
+    size_t operator()(const T& parameter) const { return static_cast<uint32_t>(parameter.GetHashCode()); }
 };

@@ -72,9 +72,9 @@ TEST(Nickname, TheFirstBrokenRuleIsReported) {
     using enum NicknameFault;
     const std::vector<std::string> forbidden = {"GM"};
     const std::pair<std::string, std::optional<NicknameFault>> cases[] = {
-        {"검객劍客abcde1", std::nullopt}, {"Sigma", std::nullopt}, {"", Empty},           {"far too long_", HasSpace},
-        {"a_b", BadCharacter},            {"ㄱ", BadCharacter},    {"ab\n", BadCharacter}, {"GM345678901", TooLong},
-        {"SiGMa", ForbiddenWord},
+        {"검객劍客abcde1", std::nullopt}, {"Sigma", std::nullopt},  {"", Empty},
+        {"far too long_", HasSpace},      {"a_b", BadCharacter},    {"ㄱ", BadCharacter},
+        {"ab\n", BadCharacter},           {"GM345678901", TooLong}, {"SiGMa", ForbiddenWord},
     };
     for (const auto& [name, fault] : cases) {
         EXPECT_EQ(FindNicknameFault(name, forbidden), fault) << name;
