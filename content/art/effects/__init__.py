@@ -1,0 +1,1 @@
+"""Slashes, sparks, auras and the other short-lived pictures of a battle."""

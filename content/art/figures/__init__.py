@@ -1,0 +1,1 @@
+"""The hero, the foes and the pets: jointed figures, their clips and their portraits."""

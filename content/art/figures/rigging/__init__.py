@@ -1,0 +1,1 @@
+"""Bones, clips and the geometry that turns drawings into trimmed sprites."""

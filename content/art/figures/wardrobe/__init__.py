@@ -1,0 +1,1 @@
+"""The clothes, heads and weapons from which two-legged figures are dressed."""
