@@ -1,0 +1,1 @@
+"""Maps, the lobby and the other backdrops."""

@@ -1,0 +1,1 @@
+"""What landscapes are made of. Unless it says otherwise, a motif stands on the origin."""
