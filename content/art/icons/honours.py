@@ -20,7 +20,7 @@ LEGACY_COLOURS = {
     "Purple": "#9c2cec",
 }
 LEGACY_MARKS = (
-    glyphs.flame, glyphs.wave, glyphs.leaf, glyphs.sun, glyphs.bolt, glyphs.cloud, glyphs.moon, glyphs.mountain,
+    glyphs.leaf, glyphs.wave, glyphs.bolt, glyphs.sun, glyphs.cloud, glyphs.moon, glyphs.flame, glyphs.mountain,
 )
 # Metal and ribbon of ranks 1 to 5, then of ranks 6 to 10.
 MEDALS = (
