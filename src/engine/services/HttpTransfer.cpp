@@ -1,0 +1,195 @@
+#include "engine/services/HttpTransfer.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "base/Text.h"
+
+namespace varnok {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr long kReceiveBufferBytes = 256L << 10;
+constexpr int kLongestWaitMilliseconds = 100;
+
+HttpFailure FailureOf(CURLcode code, bool onKeptConnection) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HttpFailure::NameNotResolved;
+    case CURLE_COULDNT_CONNECT:
+        return HttpFailure::NoConnection;
+    case CURLE_RECV_ERROR:
+        return onKeptConnection ? HttpFailure::KeptConnectionFailed : HttpFailure::ReceiveFailed;
+    case CURLE_SEND_ERROR:
+        return onKeptConnection ? HttpFailure::KeptConnectionFailed : HttpFailure::SendFailed;
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return HttpFailure::ClosedEarly;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return HttpFailure::UntrustedCertificate;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+        return HttpFailure::SecureChannelFailed;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        return HttpFailure::ProtocolViolation;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpFailure::TimedOut;
+    default:
+        return HttpFailure::Other;
+    }
+}
+
+std::string Escape(std::string_view text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.empty() ? "" : text.data(), static_cast<int>(text.size())), curl_free);
+    if (!escaped) {
+        throw std::bad_alloc();
+    }
+    return escaped.get();
+}
+
+/// The user's own list, and this machine, where the built-in server runs.
+std::string HostsWithoutProxy() {
+    const char* listed = std::getenv("no_proxy");
+    listed = listed ? listed : std::getenv("NO_PROXY");
+    const std::string hosts = listed ? listed : "";
+    return hosts == "*" ? hosts : "localhost,127.0.0.0/8,::1," + hosts;
+}
+
+long InfoOf(CURL* handle, CURLINFO info) {
+    long value = 0;
+    curl_easy_getinfo(handle, info, &value);
+    return value;
+}
+
+} // namespace
+
+HttpConnections::HttpConnections() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
+        multi = curl_multi_init();
+    }
+    if (!multi) {
+        throw std::runtime_error("the HTTP library cannot start");
+    }
+}
+
+HttpConnections::~HttpConnections() {
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+void HttpConnections::Advance() {
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<HttpTransfer*>(transfer)->result = message->data.result;
+    }
+}
+
+void HttpConnections::WaitForActivity() {
+    curl_multi_poll(multi, nullptr, 0, kLongestWaitMilliseconds, nullptr);
+}
+
+HttpTransfer::HttpTransfer(HttpConnections& connections, const HttpRequest& request, size_t maxReplyBytes)
+    : connections(connections), maxReplyBytes(maxReplyBytes) {
+    if (!handle) {
+        throw std::bad_alloc();
+    }
+    SetAddress(request.url);
+    SetMethod(request);
+    headers.reset(curl_slist_append(nullptr, "Expect:")); // Saves a large post the 100-continue round trip.
+    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(handle.get(), CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(handle.get(), CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle.get(), CURLOPT_PRIVATE, this);
+    if (curl_multi_add_handle(connections.multi, handle.get()) != CURLM_OK) {
+        result = CURLE_FAILED_INIT;
+    }
+}
+
+HttpTransfer::~HttpTransfer() {
+    curl_multi_remove_handle(connections.multi, handle.get());
+}
+
+HttpResponse HttpTransfer::TakeResponse() {
+    const CURLcode code = result.value();
+    if (code != CURLE_OK) {
+        return {.failure = FailureOf(code, InfoOf(handle.get(), CURLINFO_NUM_CONNECTS) == 0),
+                .error = code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code)};
+    }
+    const auto status = static_cast<int>(InfoOf(handle.get(), CURLINFO_RESPONSE_CODE));
+    if (status / 100 != 2) {
+        return {HttpFailure::ErrorStatus, status, std::move(body), fmt::format("HTTP status {}", status)};
+    }
+    return {.status = status, .body = std::move(body)};
+}
+
+size_t HttpTransfer::Receive(char* bytes, size_t size, size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (size * count > self.maxReplyBytes - self.body.size()) {
+        return 0;
+    }
+    self.body.append(bytes, size * count);
+    return size * count;
+}
+
+void HttpTransfer::SetAddress(const std::string& url) {
+    const bool secure = ToLower(url).starts_with("https:");
+    curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle.get(), CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(handle.get(), CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(handle.get(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+}
+
+// A post holds the session key, so it never follows a redirect.
+void HttpTransfer::SetMethod(const HttpRequest& request) {
+    switch (request.method) {
+    case HttpMethod::Get:
+    case HttpMethod::Head:
+        curl_easy_setopt(handle.get(), CURLOPT_NOBODY, request.method == HttpMethod::Head ? 1L : 0L);
+        curl_easy_setopt(handle.get(), CURLOPT_FOLLOWLOCATION, 1L);
+        break;
+    case HttpMethod::PostUrlEncoded:
+        SetUrlEncodedForm(request.form);
+        break;
+    case HttpMethod::PostMultipart:
+        SetMultipartForm(request.form);
+        break;
+    }
+}
+
+void HttpTransfer::SetUrlEncodedForm(const HttpForm& form) {
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : form) {
+        fields.push_back(Escape(name) + '=' + Escape(value));
+    }
+    const std::string encoded = Join(fields, "&");
+    curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded.size()));
+    curl_easy_setopt(handle.get(), CURLOPT_COPYPOSTFIELDS, encoded.c_str());
+}
+
+void HttpTransfer::SetMultipartForm(const HttpForm& form) {
+    parts.reset(curl_mime_init(handle.get()));
+    for (const auto& [name, value] : form) {
+        curl_mimepart* part = curl_mime_addpart(parts.get());
+        curl_mime_name(part, name.c_str());
+        curl_mime_data(part, value.data(), value.size());
+    }
+    curl_easy_setopt(handle.get(), CURLOPT_MIMEPOST, parts.get());
+}
+
+} // namespace varnok
