@@ -1,0 +1,115 @@
+#include "server/Catalogue.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/JsonValueExtention.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+
+namespace varnok::server {
+namespace {
+
+std::filesystem::path ChartFolder() {
+    return Paths::Assets() / "charts/json";
+}
+
+Json ReadServerTable(std::string_view fileName) {
+    return Json::Parse(ReadFile(Paths::Assets() / "server" / fileName));
+}
+
+Catalogue::Charts LoadCharts() {
+    Catalogue::Charts charts;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(ChartFolder())) {
+        if (file.extension() == ".json") {
+            ChartFile& chart = charts[file.stem()];
+            chart.bytes = ReadFile(file);
+            chart.hash = Sha256Hex(chart.bytes);
+        }
+    }
+    return charts;
+}
+
+Catalogue::DrawTables LoadDrawTables() {
+    Catalogue::DrawTables tables;
+    for (const auto& [name, entries] : ReadServerTable("probabilities.json").Members()) {
+        for (const Json& entry : entries.Elements()) {
+            if (const int64_t weight = entry["weight"].AsLong(); weight > 0) {
+                tables[name].Add(entry["DropBox_Id"].AsInt(), weight);
+            }
+        }
+    }
+    return tables;
+}
+
+std::vector<RewardTier> LoadRaidTiers() {
+    std::vector<RewardTier> tiers;
+    for (const Json& tier : ReadServerTable("rank_rewards.json").Elements()) {
+        tiers.push_back({tier["startRank"].AsInt(), tier["endRank"].AsInt(), tier["rewardItems"]});
+    }
+    return tiers;
+}
+
+std::vector<std::string> LoadForbiddenNicknameWords() {
+    std::vector<std::string> words;
+    for (const Json& row : Catalogue::ReadRows("ForbiddenWord")) {
+        if (!EqualsIgnoreCase(SafeGetString(row, "Fobidden_Type"), "Chat")) {
+            words.push_back(GetString(row["Forbidden_Word"]));
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+void DrawTable::Add(int dropId, int64_t weight) {
+    dropIds.push_back(dropId);
+    runningWeights.push_back(weight + (runningWeights.empty() ? 0 : runningWeights.back()));
+}
+
+int DrawTable::Draw(RandomSource& random) const {
+    const int64_t roll = random.RangeLong(0, runningWeights.back());
+    return dropIds[std::ranges::upper_bound(runningWeights, roll) - runningWeights.begin()];
+}
+
+template <typename T>
+const T& Catalogue::Once(std::optional<T>& kept, T (*load)()) {
+    const std::scoped_lock lock(mutex);
+    if (!kept) {
+        kept = load();
+    }
+    return *kept;
+}
+
+const Catalogue::Charts& Catalogue::AllCharts() {
+    return Once(charts, LoadCharts);
+}
+
+const Catalogue::DrawTables& Catalogue::AllDrawTables() {
+    return Once(drawTables, LoadDrawTables);
+}
+
+const std::vector<RewardTier>& Catalogue::RaidTiers() {
+    return Once(raidTiers, LoadRaidTiers);
+}
+
+const std::vector<std::string>& Catalogue::ForbiddenNicknameWords() {
+    return Once(forbiddenWords, LoadForbiddenNicknameWords);
+}
+
+std::vector<Json> Catalogue::ReadRows(std::string_view chartName) {
+    return Json::Parse(ReadFile(ChartFolder() / fmt::format("{}.json", chartName))).Elements();
+}
+
+std::optional<std::string> Catalogue::ReadChartArchive(std::string_view name) {
+    constexpr size_t kNameLength = 64;
+    if (name.size() != kNameLength || name.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return TryReadFile(Paths::Assets() / "charts/content/chart" / name);
+}
+
+} // namespace varnok::server

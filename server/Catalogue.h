@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Json.h"
+#include "base/RandomSource.h"
+
+namespace varnok::server {
+
+/// A chart as the client downloads it.
+struct ChartFile {
+    std::string bytes;
+    std::string hash;
+};
+
+/// The odds of one gacha table.
+class DrawTable {
+public:
+    /// In one request.
+    static constexpr int kMaxDraws = 1000;
+
+    void Add(int dropId, int64_t weight);
+    int Draw(RandomSource& random) const;
+
+private:
+    std::vector<int> dropIds;
+    std::vector<int64_t> runningWeights;
+};
+
+/// What the raid pays for a range of places.
+struct RewardTier {
+    int startRank;
+    int endRank;
+    Json rewardItems;
+
+    /// The tier 0-0 is for every ranked player, on top of the tier of their place.
+    bool Covers(int64_t rank) const { return startRank == 0 || (startRank <= rank && rank <= endRank); }
+};
+
+/// The built charts and the server's own tables. Each is read when it is first needed, so that a start reads none.
+/// Any thread may use it. A file that is missing or malformed throws.
+class Catalogue {
+public:
+    using Charts = std::map<std::string, ChartFile, std::less<>>;
+    using DrawTables = std::map<std::string, DrawTable, std::less<>>;
+
+    const Charts& AllCharts();
+    const DrawTables& AllDrawTables();
+    const std::vector<RewardTier>& RaidTiers();
+    const std::vector<std::string>& ForbiddenNicknameWords();
+
+    /// The rows of one of the charts that the server itself reads.
+    static std::vector<Json> ReadRows(std::string_view chartName);
+    /// A file of the content server. None unless the name is 64 hexadecimal digits and there is such a file.
+    static std::optional<std::string> ReadChartArchive(std::string_view name);
+
+private:
+    template <typename T>
+    const T& Once(std::optional<T>& kept, T (*load)());
+
+    std::mutex mutex;
+    std::optional<Charts> charts;
+    std::optional<DrawTables> drawTables;
+    std::optional<std::vector<RewardTier>> raidTiers;
+    std::optional<std::vector<std::string>> forbiddenWords;
+};
+
+} // namespace varnok::server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/FolderLock.h"
+
+namespace varnok::server {
+
+struct ServerOptions {
+    /// Made if it does not exist.
+    std::filesystem::path dataFolder;
+    std::string host = "127.0.0.1";
+    /// 0 takes a free one.
+    int port = 0;
+    /// Called from the server's threads; the system's clock when empty.
+    std::function<std::chrono::system_clock::time_point()> clock;
+    /// Makes the equipment draws repeatable. Tokens and keys never depend on it.
+    std::optional<uint64_t> randomSeed;
+};
+
+/// The game's server, content server and platform registry. It serves on threads of its own until it is destroyed.
+class CompanionServer {
+public:
+    /// Ready for requests on return. Throws AlreadyRunning when the data folder is in use, and a std::runtime_error
+    /// fit to show when the folder, the database or the port cannot be used.
+    explicit CompanionServer(const ServerOptions& options);
+    /// Finishes the requests already received, and waits for no idle client.
+    ~CompanionServer();
+
+    /// Such as "http://127.0.0.1:8080", without a final slash.
+    std::string Address() const;
+    int Port() const;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace varnok::server

@@ -1,0 +1,153 @@
+#include "server/Operator.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/JsonValueExtention.h"
+#include "base/Text.h"
+#include "server/Catalogue.h"
+#include "server/store/Store.h"
+
+namespace varnok::server {
+namespace {
+
+/// A post that names something the charts lack could never be claimed.
+Json FindChartRow(std::string_view chart, std::string_view column, const std::string& value) {
+    for (Json& row : Catalogue::ReadRows(chart)) {
+        if (GetString(row[column]) == value) {
+            return std::move(row);
+        }
+    }
+    throw std::runtime_error(fmt::format("The {} chart has no {} \"{}\".", chart, column, value));
+}
+
+void CheckCoins(const std::string& kind, int64_t amount) {
+    FindChartRow("Coin", "CoinTable_Title", kind);
+    if (amount < 1) {
+        throw std::runtime_error("The amount of coins must be at least 1.");
+    }
+}
+
+void CheckItem(int dropId) {
+    FindChartRow("EquipmentStat", "EquipmentDrop_Id", std::to_string(dropId));
+}
+
+/// Returns the box's row.
+Json CheckDraws(const std::string& box, int64_t draws) {
+    if (draws < 1 || draws > DrawTable::kMaxDraws) {
+        throw std::runtime_error(fmt::format("The number of draws must be from 1 to {}.", DrawTable::kMaxDraws));
+    }
+    return FindChartRow("GachaBox", "Gacha_Name", box);
+}
+
+void CheckReward(const RewardListGift::Reward& reward) {
+    const auto& [mainType, subType, value] = reward;
+    if (Contains(subType, ",") || value < 0) {
+        throw std::runtime_error("A reward's sub type must hold no comma, and its value must not be negative.");
+    }
+    if (mainType == "Coin") {
+        CheckCoins(subType, value);
+    } else if (mainType == "Equipment") {
+        CheckItem(value);
+    } else if (mainType == "Gacha") {
+        CheckDraws(subType, value);
+    } else if (mainType == "VarnokTitle") {
+        FindChartRow("VarnokTitle", "VarnokTitleTable_Id", subType);
+    } else if (mainType != "Ticket" && mainType != "Shop" && mainType != "Selected_Gacha") {
+        throw std::runtime_error(fmt::format("There is no reward of the type \"{}\".", mainType));
+    }
+}
+
+Post PostOf(std::string_view chartFileName, Json item, int64_t itemCount) {
+    return {.item = item.Set("chartFileName", chartFileName).Dump(), .itemCount = itemCount};
+}
+
+Post PostOf(const CoinGift& gift) {
+    CheckCoins(gift.kind, gift.amount);
+    return PostOf("CoinTable.xlsx", Json::Object({{"CoinTable_Title", gift.kind}}), gift.amount);
+}
+
+Post PostOf(const ItemGift& gift) {
+    CheckItem(gift.dropId);
+    return PostOf("DropBoxTable.xlsx", Json::Object({{"DropBox_Id", std::to_string(gift.dropId)}}), 1);
+}
+
+Post PostOf(const GachaGift& gift) {
+    const Json box = CheckDraws(gift.box, gift.draws);
+    return PostOf("GachaBoxTable.xlsx", Json::Object({{"Gacha_Name", gift.box}, {"Res_Name", box["Res_Name"]}}),
+                  gift.draws);
+}
+
+Post PostOf(const RewardListGift& gift) {
+    std::vector<std::string> mainTypes;
+    std::vector<std::string> subTypes;
+    std::vector<std::string> values;
+    for (const RewardListGift::Reward& reward : gift.rewards) {
+        CheckReward(reward);
+        mainTypes.push_back(reward.mainType);
+        subTypes.push_back(reward.subType);
+        values.push_back(std::to_string(reward.value));
+    }
+    const Json item = Json::Object({{"Reward_Main_Type", Join(mainTypes, ",")},
+                                    {"Reward_Sub_Type", Join(subTypes, ",")},
+                                    {"Reward_Value", Join(values, ",")},
+                                    {"Res_Name", gift.icon}});
+    return PostOf("PostRewardTable.xlsx", item, 1);
+}
+
+std::vector<int64_t> Recipients(AccountStore& accounts, std::optional<int64_t> hid) {
+    if (!hid) {
+        return accounts.AllSerialNumbers();
+    }
+    if (const std::optional<Account> account = accounts.FindByPlayer(*hid)) {
+        return {account->usn};
+    }
+    throw std::runtime_error(fmt::format("Player {} has no game account.", *hid));
+}
+
+} // namespace
+
+Operator::Operator(const std::filesystem::path& dataFolder)
+    : store(std::make_unique<Store>(dataFolder, Database::Mode::OpenExisting)) {}
+
+Operator::~Operator() = default;
+
+int64_t Operator::FindPlayer(const std::string& nickname) const {
+    if (const std::optional<Account> account = Transaction(*store).accounts.FindByNickname(nickname)) {
+        return account->hid;
+    }
+    throw std::runtime_error(fmt::format("No player is called \"{}\".", nickname));
+}
+
+size_t Operator::Mail(std::optional<int64_t> hid, const Letter& letter, Time now) const {
+    FindChartRow("String", "String_Key", letter.content);
+    Post post = std::visit([](const auto& gift) { return PostOf(gift); }, letter.gift);
+    post.title = "Gift";
+    post.content = letter.content;
+    post.expiresAt = now + letter.lifetime;
+
+    Transaction transaction(*store);
+    const std::vector<int64_t> recipients = Recipients(transaction.accounts, hid);
+    for (const int64_t usn : recipients) {
+        transaction.mail.Deliver(usn, post);
+    }
+    transaction.Commit();
+    return recipients.size();
+}
+
+void Operator::SetMaintenance(const std::optional<std::string>& notice) const {
+    Transaction transaction(*store);
+    transaction.SetMaintenance(notice);
+    transaction.Commit();
+}
+
+void Operator::SetBarred(int64_t hid, const std::optional<std::string>& reason) const {
+    Transaction transaction(*store);
+    if (!transaction.players.SetBarred(hid, reason)) {
+        throw std::runtime_error(fmt::format("There is no player {}.", hid));
+    }
+    transaction.Commit();
+}
+
+} // namespace varnok::server

@@ -1,0 +1,49 @@
+#include "server/commands/Commands.h"
+
+namespace varnok::server {
+
+Json GetServerTime(Call& call) {
+    return Json::Object({{"utcTime", ToIsoText(call.now)}});
+}
+
+Json ListCharts(Call& call) {
+    Json list = Json::Array();
+    for (const auto& [name, chart] : call.catalogue.AllCharts()) {
+        list.Add(Json::Object({{"chartName", name}, {"data", chart.hash}}));
+    }
+    // As a text, which tells the client to check its own copies against the hashes.
+    return list.Dump();
+}
+
+Json GetChartContents(Call& call) {
+    const Catalogue::Charts& charts = call.catalogue.AllCharts();
+    const auto chart = charts.find(call.fields.Text("file"));
+    if (chart == charts.end()) {
+        throw Refusal(StatusCode::NotFound, "Unknown chart");
+    }
+    return chart->second.bytes;
+}
+
+Json ListCards(Call& call) {
+    Json rows = Json::Array();
+    for (const auto& [name, table] : call.catalogue.AllDrawTables()) {
+        rows.Add(Json::Object({{"probabilityName", name}}));
+    }
+    return RowsValue(std::move(rows));
+}
+
+Json DrawFromCard(Call& call) {
+    const int64_t count = call.fields.Integer("count", 1, DrawTable::kMaxDraws);
+    const Catalogue::DrawTables& tables = call.catalogue.AllDrawTables();
+    const auto table = tables.find(call.fields.Text("CardFileID"));
+    if (table == tables.end()) {
+        throw Refusal(StatusCode::NotFound, "Unknown card");
+    }
+    Json elements = Json::Array();
+    for (int64_t i = 0; i < count; ++i) {
+        elements.Add(Json::Object({{"DropBox_Id", table->second.Draw(call.random)}}));
+    }
+    return Json::Object({{"elements", elements}});
+}
+
+} // namespace varnok::server

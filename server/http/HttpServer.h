@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace varnok::server {
+
+/// What the routes see of a request.
+struct HttpRequest {
+    /// Otherwise GET or HEAD; no other method is served.
+    bool isPost = false;
+    std::string path;
+    std::string hostHeader;
+    /// A proxy says that the client reached it over TLS.
+    bool isBehindTls = false;
+    /// The body of a post that is not multipart.
+    std::string body;
+    /// The sections of a multipart post.
+    std::map<std::string, std::string> sections;
+    /// Why the body could not be read; empty when it could.
+    std::string bodyFault;
+
+    /// The fields of the posted form, whichever way it was encoded.
+    std::map<std::string, std::string> Form() const;
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+/// Serves HTTP on threads of its own, from construction to destruction.
+class HttpServer {
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    static constexpr size_t kMaxBodyBytes = 8 * 1024 * 1024;
+
+    /// Port 0 takes a free one. Throws when the address cannot be had.
+    HttpServer(const std::string& host, int port, Handler handler);
+    /// Answers the requests already received, and does not wait for idle connections.
+    ~HttpServer();
+
+    int Port() const { return port; }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener;
+    int port;
+    std::thread acceptThread;
+};
+
+} // namespace varnok::server

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/http/HttpServer.h"
+
+namespace varnok::server {
+
+class CommandService;
+class Registry;
+
+/// Answers a request by its path: a command, a call of the registry, or one of the plain files.
+HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry);
+
+} // namespace varnok::server

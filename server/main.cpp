@@ -1,0 +1,187 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "base/Paths.h"
+#include "server/CompanionServer.h"
+#include "server/Operator.h"
+
+namespace {
+
+using namespace varnok::server;
+
+constexpr int kDefaultPort = 8080;
+constexpr int kMaxPostDays = 3650;
+
+/// The options that name a player.
+struct PlayerOptions {
+    CLI::Option_group* AddTo(CLI::App& command) {
+        CLI::Option_group* group = command.add_option_group("player");
+        group->add_option("--to", nickname, "The player's nickname");
+        group->add_option("--player", hid, "The platform player id");
+        group->require_option(1);
+        return group;
+    }
+
+    std::optional<int64_t> Resolve(const Operator& console) const {
+        return nickname ? console.FindPlayer(*nickname) : hid;
+    }
+
+    std::optional<std::string> nickname;
+    std::optional<int64_t> hid;
+};
+
+/// The options that describe a post.
+struct LetterOptions {
+    void AddTo(CLI::App& command) {
+        CLI::Option_group* gift = command.add_option_group("gift");
+        gift->add_option("--coin", coin, "A coin kind, such as Gem");
+        gift->add_option("--item", item, "An equipment drop id");
+        gift->add_option("--gacha", gacha, "A box of the GachaBox chart");
+        gift->add_option("--reward", rewards, "MAIN:SUB:VALUE, such as Coin:Gold:1000; may be repeated")
+            ->delimiter(':');
+        gift->require_option(1);
+        command.add_option("--count", count, "How many coins or draws")->capture_default_str();
+        command.add_option("--icon", icon, "The sprite of a post with --reward")->capture_default_str();
+        command.add_option("--content", content, "The post's text, as a key of the String chart")
+            ->capture_default_str();
+        command.add_option("--days", days, "Days until it expires")
+            ->check(CLI::Range(1, kMaxPostDays))
+            ->capture_default_str();
+    }
+
+    Letter ToLetter() const {
+        Letter letter{.content = content, .lifetime = std::chrono::days(days)};
+        if (coin) {
+            letter.gift = CoinGift{*coin, count};
+        } else if (item) {
+            letter.gift = ItemGift{*item};
+        } else if (gacha) {
+            letter.gift = GachaGift{*gacha, count};
+        } else {
+            RewardListGift list{.icon = icon};
+            for (const auto& [mainType, subType, value] : rewards) {
+                list.rewards.push_back({mainType, subType, value});
+            }
+            letter.gift = list;
+        }
+        return letter;
+    }
+
+    std::optional<std::string> coin;
+    std::optional<int> item;
+    std::optional<std::string> gacha;
+    std::vector<std::tuple<std::string, std::string, int>> rewards;
+    int64_t count = 1;
+    std::string icon = "LegendBox";
+    std::string content = Letter().content;
+    int days = static_cast<int>(Letter().lifetime.count());
+};
+
+void Serve(const ServerOptions& options) {
+    // Blocked before the server's threads start, so that they inherit the mask and only this thread takes the signal.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A limit on file sizes then fails the write, as a full disk does, instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const CompanionServer server(options);
+    fmt::print("Varnok server listening on {}\n", server.Address());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+/// The program's options and sub-commands.
+class CommandLine {
+public:
+    CommandLine() {
+        app.fallthrough();
+        app.require_subcommand(0, 1);
+        app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+        app.add_option("--port", options.port, "The port; 0 takes a free one")
+            ->check(CLI::Range(0, 65535))
+            ->capture_default_str();
+        app.add_option("--data", options.dataFolder, "The data folder; by default ~/.local/share/varnok/standalone");
+        AddMail();
+        AddMaintenance();
+        AddBarring();
+    }
+
+    int Run(int argc, char** argv) {
+        CLI11_PARSE(app, argc, argv);
+        if (app.get_subcommands().empty()) {
+            options.dataFolder = DataFolder();
+            Serve(options);
+        }
+        return EXIT_SUCCESS;
+    }
+
+private:
+    void AddMail() {
+        CLI::App* mail = app.add_subcommand("mail", "Post a gift");
+        player.AddTo(*mail)->add_flag("--all")->description("Every account");
+        letter.AddTo(*mail);
+        mail->callback([this] {
+            const size_t count = Console().Mail(player.Resolve(Console()), letter.ToLetter());
+            fmt::print("Posted to {} {}.\n", count, count == 1 ? "player" : "players");
+        });
+    }
+
+    void AddMaintenance() {
+        CLI::App* maintenance = app.add_subcommand("maintenance", "Close the game to players, or open it again");
+        maintenance->add_option("state", state)->required()->check(CLI::IsMember({"on", "off"}));
+        maintenance->add_option("--notice", note, "What the players are told");
+        maintenance->callback([this] {
+            Console().SetMaintenance(state == "on" ? std::optional(note) : std::nullopt);
+            fmt::print("Maintenance is {}.\n", state);
+        });
+    }
+
+    void AddBarring() {
+        CLI::App* bar = app.add_subcommand("bar", "Bar a player from the game");
+        player.AddTo(*bar);
+        bar->add_option("--reason", note, "What the player is told");
+        bar->callback([this] { SetBarred(note); });
+
+        CLI::App* unbar = app.add_subcommand("unbar", "Let a barred player in again");
+        player.AddTo(*unbar);
+        unbar->callback([this] { SetBarred(std::nullopt); });
+    }
+
+    void SetBarred(const std::optional<std::string>& reason) const {
+        const int64_t hid = player.Resolve(Console()).value();
+        Console().SetBarred(hid, reason);
+        fmt::print("Player {} is {}.\n", hid, reason ? "barred" : "no longer barred");
+    }
+
+    std::filesystem::path DataFolder() const {
+        return options.dataFolder.empty() ? varnok::Paths::Data() / "standalone" : options.dataFolder;
+    }
+
+    Operator Console() const { return Operator(DataFolder()); }
+
+    CLI::App app{"The Varnok server: it keeps the players' progress, rankings and mail."};
+    ServerOptions options{.port = kDefaultPort};
+    PlayerOptions player;
+    LetterOptions letter;
+    std::string state;
+    std::string note;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return CommandLine().Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

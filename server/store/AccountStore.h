@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/Time.h"
+
+namespace varnok::server {
+
+class Database;
+
+/// A platform player's place in the game, with the device and the session of the latest login.
+struct Account {
+    int64_t usn = 0;
+    int64_t hid = 0;
+    std::string deviceHash;
+    std::string sessionHash;
+    /// Empty until one is chosen.
+    std::string nickname;
+};
+
+/// Why a row was saved, in the client's own words.
+struct SaveNote {
+    std::string_view table;
+    std::string_view log;
+    std::string_view gainData;
+};
+
+/// The game's accounts, the row each holds in each player table, and the log of their saves.
+class AccountStore {
+public:
+    static constexpr int64_t kSaveLogEntries = 10'000;
+    static constexpr size_t kSaveLogTextBytes = 8 * 1024;
+
+    explicit AccountStore(Database& database) : database(database) {}
+
+    std::optional<Account> FindByPlayer(int64_t hid);
+    std::optional<Account> FindByNickname(std::string_view nickname);
+    std::vector<int64_t> AllSerialNumbers();
+
+    /// Makes the player's account, and returns its serial number.
+    int64_t Create(int64_t hid);
+    void BeginSession(int64_t usn, std::string_view deviceHash, std::string_view sessionHash);
+    void SetNickname(int64_t usn, std::string_view nickname);
+    /// Takes the account's rows, log entries, scores and posts with it.
+    void RemoveByPlayer(int64_t hid);
+
+    /// A row is the JSON text of its fields.
+    std::optional<std::string> FindRow(int64_t usn, std::string_view table);
+    void PutRow(int64_t usn, std::string_view table, std::string_view fields);
+
+    /// Long texts are cut, and the oldest entry makes room once the log is full.
+    void LogSave(int64_t usn, Time now, const SaveNote& note);
+
+private:
+    Database& database;
+};
+
+} // namespace varnok::server

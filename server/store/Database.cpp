@@ -1,0 +1,103 @@
+#include "server/store/Database.h"
+
+#include <sqlite3.h>
+
+namespace varnok::server {
+namespace {
+
+/// How long to wait for an operator's command, which writes from another process.
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+void Check(sqlite3* connection, int result) {
+    if (result != SQLITE_OK) {
+        throw StorageError(sqlite3_errmsg(connection));
+    }
+}
+
+} // namespace
+
+Rows::Rows(sqlite3_stmt* statement) : statement(statement) {}
+
+void Rows::Bind(int64_t value) {
+    Check(sqlite3_db_handle(statement.get()), sqlite3_bind_int64(statement.get(), ++boundCount, value));
+}
+
+void Rows::Bind(std::string_view value) {
+    // An empty view may have no address, which would bind NULL.
+    const char* bytes = value.empty() ? "" : value.data();
+    Check(sqlite3_db_handle(statement.get()),
+          sqlite3_bind_text64(statement.get(), ++boundCount, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool Rows::Next() {
+    const int result = sqlite3_step(statement.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw StorageError(sqlite3_errmsg(sqlite3_db_handle(statement.get())));
+    }
+    return result == SQLITE_ROW;
+}
+
+int64_t Rows::Integer(int column) const {
+    return sqlite3_column_int64(statement.get(), column);
+}
+
+std::string Rows::Text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
+}
+
+void Rows::Reset::operator()(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+Database::Database(const std::filesystem::path& file, Mode mode) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    Check(opened, result);
+    if (sqlite3_db_readonly(opened, "main") == 1) {
+        throw StorageError("the file is read-only");
+    }
+    sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+}
+
+void Database::RunScript(Sql script) {
+    Check(connection.get(), sqlite3_exec(connection.get(), script.text, nullptr, nullptr, nullptr));
+}
+
+void Database::RollBack() noexcept {
+    if (!sqlite3_get_autocommit(connection.get())) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+int64_t Database::LastInsertedId() const {
+    return sqlite3_last_insert_rowid(connection.get());
+}
+
+sqlite3_stmt* Database::Prepare(Sql sql) {
+    auto& statement = prepared[sql.text];
+    if (!statement) {
+        sqlite3_stmt* made = nullptr;
+        Check(connection.get(),
+              sqlite3_prepare_v3(connection.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &made, nullptr));
+        statement.reset(made);
+    }
+    return statement.get();
+}
+
+int Database::ChangedRowCount() const {
+    return sqlite3_changes(connection.get());
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Close::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+} // namespace varnok::server

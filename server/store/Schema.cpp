@@ -1,0 +1,120 @@
+#include "server/store/Schema.h"
+
+#include <fmt/format.h>
+
+namespace varnok::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kSchemaVersion = 1;
+
+// Times are Unix milliseconds. AUTOINCREMENT keeps an id from being used again after its row is deleted.
+constexpr Sql kSchema = R"sql(
+    BEGIN;
+
+    CREATE TABLE settings (name TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;
+
+    CREATE TABLE players (
+        hid INTEGER PRIMARY KEY AUTOINCREMENT,
+        barred_for TEXT,
+        has_left INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE tokens (
+        hid INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        token_hash TEXT NOT NULL,
+        PRIMARY KEY (hid, token_hash)) WITHOUT ROWID;
+    CREATE TABLE provider_accounts (
+        provider INTEGER NOT NULL,
+        name TEXT NOT NULL COLLATE NOCASE,
+        hid INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        passphrase_hash TEXT NOT NULL,
+        PRIMARY KEY (provider, name),
+        UNIQUE (hid, provider));
+    CREATE TABLE conflicts (
+        hid INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        other_hid INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        device_hash TEXT NOT NULL,
+        expires_at INTEGER NOT NULL);
+
+    CREATE TABLE accounts (
+        usn INTEGER PRIMARY KEY AUTOINCREMENT CHECK (usn <= 2147483647),
+        hid INTEGER NOT NULL UNIQUE REFERENCES players,
+        device_hash TEXT NOT NULL,
+        session_hash TEXT NOT NULL,
+        nickname TEXT UNIQUE);
+    CREATE TABLE player_rows (
+        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        table_name TEXT NOT NULL,
+        fields TEXT NOT NULL,
+        PRIMARY KEY (usn, table_name));
+    CREATE TABLE save_log (
+        id INTEGER PRIMARY KEY,
+        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        saved_at INTEGER NOT NULL,
+        table_name TEXT NOT NULL,
+        log TEXT NOT NULL,
+        gain_data TEXT NOT NULL);
+
+    CREATE TABLE scores (
+        arrival INTEGER PRIMARY KEY AUTOINCREMENT,
+        board INTEGER NOT NULL,
+        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        score INTEGER NOT NULL,
+        UNIQUE (usn, board));
+    CREATE INDEX scores_by_rank ON scores (board, score DESC, arrival);
+
+    CREATE TABLE posts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        title TEXT NOT NULL,
+        content TEXT NOT NULL,
+        item TEXT NOT NULL,
+        item_count INTEGER NOT NULL,
+        is_rank INTEGER NOT NULL,
+        expires_at INTEGER NOT NULL,
+        claimed_at INTEGER);
+    CREATE INDEX posts_by_account ON posts (usn);
+
+    PRAGMA user_version = 1;
+    COMMIT;
+    PRAGMA journal_mode = WAL;
+)sql";
+
+fs::path WithSuffix(fs::path file, const char* suffix) {
+    return file += suffix;
+}
+
+} // namespace
+
+void CreateDatabaseIfNew(const fs::path& file) {
+    if (fs::exists(fs::symlink_status(file)) || fs::exists(WithSuffix(file, "-wal"))) {
+        return;
+    }
+    const fs::path draft = WithSuffix(file, ".new");
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        fs::remove(WithSuffix(draft, suffix));
+    }
+    Database(draft, Database::Mode::Create).RunScript(kSchema);
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+    // SQLite syncs the folder when it makes the write-ahead log, so the new name is on disk before the first save is.
+    fs::rename(draft, file);
+}
+
+Database OpenDatabase(const fs::path& file) {
+    if (!fs::exists(file)) {
+        throw StorageError("the file is missing");
+    }
+    // SQLite would take an empty file for a new database, and delete the write-ahead log beside it.
+    if (fs::file_size(file) == 0) {
+        throw StorageError("the file is empty");
+    }
+    Database database(file, Database::Mode::OpenExisting);
+    const int64_t version = database.FindInteger("PRAGMA user_version").value_or(0);
+    if (version != kSchemaVersion) {
+        throw StorageError(fmt::format("its schema version is {}, and this server reads {}", version, kSchemaVersion));
+    }
+    database.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    return database;
+}
+
+} // namespace varnok::server

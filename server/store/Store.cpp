@@ -1,0 +1,65 @@
+#include "server/store/Store.h"
+
+#include <fmt/format.h>
+
+#include "server/store/Schema.h"
+
+namespace varnok::server {
+namespace {
+
+Database Open(const std::filesystem::path& file, Database::Mode mode) {
+    try {
+        if (mode == Database::Mode::Create) {
+            CreateDatabaseIfNew(file);
+        }
+        return OpenDatabase(file);
+    } catch (const std::runtime_error& error) {
+        throw StorageError(fmt::format("Cannot open the database {}: {}.", file.string(), error.what()));
+    }
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& dataFolder, Database::Mode mode)
+    : database(Open(dataFolder / kFileName, mode)) {}
+
+Transaction::Transaction(Store& store)
+    : players(store.database),
+      accounts(store.database),
+      scores(store.database),
+      mail(store.database),
+      lock(store.mutex),
+      database(store.database) {
+    database.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    database.RollBack();
+}
+
+void Transaction::Commit() {
+    database.Run("COMMIT");
+}
+
+std::optional<std::string> Transaction::Maintenance() {
+    return database.FindText("SELECT value FROM settings WHERE name = 'maintenance'");
+}
+
+void Transaction::SetMaintenance(std::optional<std::string_view> notice) {
+    if (notice) {
+        database.Run("REPLACE INTO settings (name, value) VALUES ('maintenance', ?)", *notice);
+    } else {
+        database.Run("DELETE FROM settings WHERE name = 'maintenance'");
+    }
+}
+
+std::optional<Time> Transaction::RaidWeek() {
+    const auto start = database.FindInteger("SELECT value FROM settings WHERE name = 'raid_week'");
+    return start ? std::optional(FromUnixMilliseconds(*start)) : std::nullopt;
+}
+
+void Transaction::SetRaidWeek(Time start) {
+    database.Run("REPLACE INTO settings (name, value) VALUES ('raid_week', ?)", ToUnixMilliseconds(start));
+}
+
+} // namespace varnok::server
