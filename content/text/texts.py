@@ -1,0 +1,56 @@
+"""Reads the game's texts: tab-separated files with one id a row and the four languages side by side."""
+
+from pathlib import Path
+from typing import NamedTuple
+
+TEXT_DIR = Path(__file__).resolve().parent
+CONTENT_DIR = TEXT_DIR.parent
+COLUMNS = ("id", "ko", "en", "zh-hans", "zh-hant")
+
+
+class ContentError(Exception):
+    """A fault in a hand-written file. The message starts with where it is."""
+
+
+class Text(NamedTuple):
+    """One text in every language."""
+
+    ko: str
+    en: str
+    zh_hans: str
+    zh_hant: str
+
+
+def read_lines(path):
+    """Yields ("file:line", {column: cell}) for each row of a file. Blank lines and # comments are skipped."""
+    name = path.relative_to(CONTENT_DIR.parent)
+    header = None
+    for number, line in enumerate(path.read_text(encoding="utf-8-sig").split("\n"), start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if header is None:
+            header = cells
+        elif len(cells) == len(header):
+            yield f"{name}:{number}", dict(zip(header, cells))
+        else:
+            raise ContentError(f"{name}:{number}: {len(cells)} cells under {len(header)} columns")
+
+
+def read_entries(folder):
+    """Yields (id, Text, "file:line") for every text of a folder: "string", "ex", "builtin" or "pieces"."""
+    seen = {}
+    for path in sorted((TEXT_DIR / folder).glob("*.tsv")):
+        for origin, row in read_lines(path):
+            if tuple(row) != COLUMNS:
+                raise ContentError(f"{origin}: the file's columns must be {', '.join(COLUMNS)}")
+            text_id, *languages = row.values()
+            if text_id in seen:
+                raise ContentError(f"{origin}: column id: {text_id} is already written at {seen[text_id]}")
+            seen[text_id] = origin
+            yield text_id, Text(*languages), origin
+
+
+def read_texts(folder):
+    """Returns {id: Text} for every text of a folder."""
+    return {text_id: text for text_id, text, _ in read_entries(folder)}
