@@ -2,12 +2,16 @@
 
 #include <ranges>
 
+#include "base/Paths.h"
 #include "engine/Clock.h"
 #include "engine/Guarded.h"
 #include "engine/ObjectTree.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Time.h"
 #include "engine/TweenRunner.h"
+#include "engine/services/Audio.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/Preferences.h"
 
 namespace varnok {
 namespace {
@@ -19,6 +23,8 @@ constexpr int kMaxCatchUpSteps = 6;
 
 Engine::Engine(EngineOptions engineOptions)
     : options(std::move(engineOptions)),
+      preferences(std::make_unique<Preferences>(Paths::Config() / "preferences.json")),
+      http(std::make_unique<HttpClient>()),
       routines(std::make_unique<RoutineRunner>()),
       tweens(std::make_unique<TweenRunner>()),
       objects(std::make_unique<ObjectTree>()) {
@@ -40,6 +46,7 @@ void Engine::Step() {
     ++frameCount;
     options.clock->OnStep();
     RunPosted();
+    Guarded([this] { http->Poll(); });
     objects->RunFirstShownHooks();
     objects->RunFrameHooks();
     routines->Step();
@@ -101,6 +108,13 @@ std::shared_ptr<void> Engine::LockInput() {
     return {this, WhileAlive([this](void*) { CountInputLock(-1); })};
 }
 
+Audio& Engine::GetAudio() {
+    if (!audio) {
+        audio = std::make_unique<Audio>(Paths::Assets() / "sound", options.display.headless ? AudioOutput::Silent : AudioOutput::Device);
+    }
+    return *audio;
+}
+
 Display& Engine::GetDisplay() {
     if (!display) {
         display = std::make_unique<Display>(options.display);
@@ -158,6 +172,10 @@ void Engine::CountInputLock(int change) {
     if (display) {
         display->SetInputLocked(IsInputLocked());
     }
+}
+
+Preferences& Prefs() {
+    return Engine::Instance().GetPreferences();
 }
 
 } // namespace varnok

@@ -14,8 +14,11 @@
 
 namespace varnok {
 
+class Audio;
 class Clock;
+class HttpClient;
 class ObjectTree;
+class Preferences;
 class RoutineRunner;
 class TweenRunner;
 
@@ -65,6 +68,9 @@ public:
     int64_t FrameCount() const { return frameCount; }
 
     Clock& GetClock() { return *options.clock; }
+    Preferences& GetPreferences() { return *preferences; }
+    HttpClient& Http() { return *http; }
+    Audio& GetAudio();
     /// Made when it is first asked for, so that rules can run without one.
     Display& GetDisplay();
 
@@ -88,6 +94,9 @@ private:
     void CountInputLock(int change);
 
     EngineOptions options;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<Audio> audio;
     std::unique_ptr<Display> display;
     std::unique_ptr<RoutineRunner> routines;
     std::unique_ptr<TweenRunner> tweens;
@@ -106,5 +115,8 @@ private:
     bool quitRequested = false;
     bool hasQuit = false;
 };
+
+/// The running engine's preference store.
+Preferences& Prefs();
 
 } // namespace varnok

@@ -3,11 +3,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 
 namespace varnok {
+
+/// Keeps a test out of the real user's folders.
+class TemporaryUserFolders {
+public:
+    TemporaryUserFolders() { Paths::SetUserRoot(root.Path()); }
+    ~TemporaryUserFolders() { Paths::SetUserRoot({}); }
+
+private:
+    TemporaryFolder root;
+};
 
 /// A test with an engine on virtual time. Any error that the game reports and the test does not take fails it.
 class EngineTest : public testing::Test {
@@ -20,6 +32,7 @@ protected:
         }
     }
 
+    TemporaryUserFolders userFolders;
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>(DateTime(2026, 3, 4, 12));
     Engine engine{{.clock = clock}};
 };

@@ -59,6 +59,10 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion done) {
     return lastId;
 }
 
+void HttpClient::Cancel(RequestId id) {
+    Take(id);
+}
+
 void HttpClient::CancelAll() {
     while (!pending.empty()) {
         Cancel(pending.begin()->first);

@@ -47,7 +47,7 @@ public:
     RequestId Send(HttpRequest request, Completion done);
 
     /// Its completion never runs. An id that has ended is ignored.
-    void Cancel(RequestId id) { Take(id); }
+    void Cancel(RequestId id);
     void CancelAll();
 
     /// Moves the transfers on without waiting, then runs the completions of the finished ones, oldest first.
