@@ -110,7 +110,8 @@ std::shared_ptr<void> Engine::LockInput() {
 
 Audio& Engine::GetAudio() {
     if (!audio) {
-        audio = std::make_unique<Audio>(Paths::Assets() / "sound", options.display.headless ? AudioOutput::Silent : AudioOutput::Device);
+        audio = std::make_unique<Audio>(Paths::Assets() / "sound",
+                                        options.display.headless ? AudioOutput::Silent : AudioOutput::Device);
     }
     return *audio;
 }
