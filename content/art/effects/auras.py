@@ -10,12 +10,14 @@ from studio.svg import circle, linear, path, place
 AURAS = {"Red": BLOOD, "Blue": FROST, "Green": WIND, "Purple": VOID, "Pet": GOLDEN}
 # How flat a circle on the ground looks.
 GROUND_SQUASH = 0.2
+# A flame from foot to tip: its distance from the middle, the side it sways to, its height and its width, as shares.
+TONGUE = ((0.8, 0, 0, 0.2), (1.12, 1, 0.28, 1), (1.05, -1, 0.6, 0.62), (0.8, 1, 0.84, 0.28), (0.7, 0, 1, 0))
 
 
 def _tongue(chance, x, height, width, fill):
     sway = chance.uniform(8, 18) * chance.choice((-1, 1))
-    stations = ((0.8, 0, 0, 0.2), (1.12, sway, 0.28, 1), (1.05, -sway, 0.6, 0.62), (0.8, sway, 0.84, 0.28), (0.7, 0, 1, 0))
-    return brush([(x * spread + lean, -height * rise, width * girth) for spread, lean, rise, girth in stations], fill)
+    points = [(x * spread + sway * side, -height * rise, width * girth) for spread, side, rise, girth in TONGUE]
+    return brush(points, fill)
 
 
 def _motes(chance, count, height, colour):
@@ -52,7 +54,8 @@ def level_up():
     pillar = linear((GOLDEN.pale, 0), (GOLDEN.pale, 0.3), (CORE, 0.5))
     beams = "".join(path(f"M{-half}-380L{half}-380L{half * 0.8} 0L{-half * 0.8} 0Z", pillar) for half in (100, 62, 24))
     coils = "".join(place(crescent(0, 0, 108, 22, -30, 200, 10, GOLDEN.pale), 0, y, 1, -9) for y in (-56, -132, -208))
-    chevron = path("M-34 0L0-26L34 0L34 15L0-10L-34 15Z", linear(CORE, GOLDEN.bright), stroke=GOLDEN.deep, stroke_width=2)
+    gilt = linear(CORE, GOLDEN.bright)
+    chevron = path("M-34 0L0-26L34 0L34 15L0-10L-34 15Z", gilt, stroke=GOLDEN.deep, stroke_width=2)
     chevrons = "".join(place(chevron, 0, y) for y in (-300, -326, -352))
     return ground_ring(GOLDEN) + beams + coils + _motes(chance, 16, 360, CORE) + chevrons
 

@@ -3,10 +3,10 @@
 import random
 
 from effects.light import BLOOD, CORE, FIRE, FROST, GOLDEN, VOID, WIND, cut, effect, ray, rays, scatter, specks
-from studio.brush import crescent, spline
+from studio.brush import brush, crescent
 from studio.palette import INK
-from studio.shapes import around, glow, polar, sparkle
-from studio.svg import circle, path, place, polygon
+from studio.shapes import around, glow, sparkle
+from studio.svg import circle, path, place
 
 
 def burst(radius, hue, count):
@@ -53,11 +53,13 @@ def claw():
 def ink_burst():
     """The blot that a foe leaves behind."""
     chance = random.Random("ink")
-    lobes = [polar(0, 0, chance.uniform(58, 92) if step % 2 else chance.uniform(34, 46), step * 15) for step in range(24)]
-    blot = polygon(spline(lobes + lobes[:1], 5), INK, opacity=0.92)
+    blot = scatter(chance, 22, 6, 38, [circle(0, 0, 24, INK)])
+    for angle in range(0, 360, 24):
+        length, drop = chance.uniform(66, 128), chance.uniform(4, 9)
+        splash = brush([(20, 0, 30), (length * 0.65, 2, 4), (length, 0, drop)], INK) + circle(length, 0, drop, INK)
+        blot += place(splash, rotate=angle + chance.uniform(-8, 8))
     drops = scatter(chance, 34, 70, 136, [circle(0, 0, 7, INK), *specks(INK, BLOOD.bright)])
-    swirl = crescent(0, 0, 30, 26, -60, 200, 7, BLOOD.deep)
-    return glow(0, 0, 128, 128, CORE, 0.55) + rays(chance, 15, 146, 15, (INK, INK, BLOOD.deep)) + blot + swirl + drops
+    return glow(0, 0, 128, 128, CORE, 0.55) + rays(chance, 9, 146, 9, BLOOD[:2]) + blot + drops
 
 
 def sprites():

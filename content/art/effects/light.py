@@ -69,7 +69,8 @@ def specks(*colours):
 def cut(length, width, hue, bow=0):
     """A level gash through the origin, white at its heart."""
     layers = ((hue.deep, 1, 1), (hue.bright, 0.94, 0.72), (CORE, 0.84, 0.36))
+    half = length / 2
     return "".join(
-        brush([(-length / 2 * reach, bow * reach, 0), (0, 0, width * share), (length / 2 * reach, bow * reach, 0)], fill)
+        brush([(-half * reach, bow * reach, 0), (0, 0, width * share), (half * reach, bow * reach, 0)], fill)
         for fill, reach, share in layers
     )

@@ -81,8 +81,8 @@ COSTUMES = {
         tresses=streamers.ribbons, cape=streamers.cloak, sash=streamers.cords, weapon=weapons.sceptre,
     ),
     1500: Look(  # Night Blade
-        cloth="#1c1c34", accent="#6a54c8", trim=SILVER, lining=SILVER, hair=SILVER, bulk=0.92, skirt=garments.tunic,
-        head=(heads.wild_hair, heads.face_cloth), chest=(garments.baldric, garments.neckerchief),
+        cloth="#1c1c34", accent="#6a54c8", trim=SILVER, lining=SILVER, bulk=0.92, skirt=garments.tunic,
+        head=(heads.face_cloth, hats.hood), chest=(garments.baldric,), back=(burdens.twin_blades,),
         sleeves=limbs.tight_sleeve, tresses=streamers.ribbons, cape=streamers.scarf, weapon=weapons.slender_sabre,
     ),
     1600: Look(  # Fox Mask

@@ -11,8 +11,11 @@ SIZE = 128
 
 
 def _four_winds():
-    gust = stroke(PAPER_FILL, (4, -2, 2), (19, -8, 10), (26, -22, 10), (16, -33, 6), (7, -27, 3), (13, -22, 0))
-    return around(gust, 0, 0, 4) + circle(0, 0, 7, JADE_FILL)
+    curl = ((-38, 2, 0), (-14, -2, 8), (14, 2, 9), (29, -8, 8), (22, -19, 6), (12, -14, 4), (18, -9, 0))
+    gust = stroke(PAPER_FILL, *curl)
+    leaf = path("M-11 0Q0-9 11 0Q0 8-11 0Z", JADE_FILL)
+    gusts = place(gust, 6, 1) + place(gust, -12, -17, 0.68) + place(gust, -4, 16, (0.85, -0.85))
+    return gusts + place(leaf, -20, 27, 0.9, 24)
 
 
 def _imperial_court():

@@ -40,29 +40,29 @@ def _villain(**fields):
 
 
 FIGHTERS = {
-    "Bandit": Fighter(stances.SPEAR, 0.9, _villain(
+    "Bandit": Fighter(stances.SPEAR, 0.96, _villain(
         accent=GREEN, face=heads.hidden_face, head=(hats.straw_hat,), chest=(garments.baldric,),
         weapon=weapons.lengthened(weapons.spear, 50),
     ), {"accent": AMBER, "cloth": "#3c2220"}),
-    "Swordsman": Fighter(stances.SWORD, 0.92, _villain(
+    "Swordsman": Fighter(stances.SWORD, 0.98, _villain(
         cloth="#20283c", accent=BLUE, trim=STEEL, head=(heads.topknot, heads.fringe, heads.face_cloth),
         chest=(garments.lapels,), sleeves=limbs.wide_sleeve, skirt=garments.coat_tails, tresses=streamers.braid,
         weapon=weapons.sabre,
     ), {"accent": VIOLET, "cloth": "#c8c4c0", "trim": VIOLET}),
-    "Monk": Fighter(stances.SPEAR._replace(swings=stances.SPEAR.swings[1:]), 0.92, _villain(
+    "Monk": Fighter(stances.STAFF, 0.98, _villain(
         cloth="#3c2c24", trousers="#34282a", accent="#c87820", head=(heads.tonsure,), sleeves=limbs.bare_arm,
         chest=(garments.bare_chest, garments.kasaya, garments.beads), skirt=garments.tunic,
         weapon=weapons.lengthened(weapons.staff, 50),
     ), {"accent": "#8c2038", "skin": "#b89440"}),
-    "Assassin": Fighter(stances.CLAW, 0.88, _villain(
+    "Assassin": Fighter(stances.CLAW, 0.98, _villain(
         accent=VIOLET, trim=VIOLET, bulk=0.88, face=heads.hidden_face, head=(hats.hood,), skirt=garments.tunic,
         chest=(garments.baldric, garments.neckerchief), cape=streamers.scarf, sash=None, weapon=weapons.dagger,
     ), {"accent": GREEN, "trim": GREEN, "cloth": "#18282c", "eyes": GHOST_LIGHT}),
-    "Brute": Fighter(stances.MACE, 0.98, _villain(
+    "Brute": Fighter(stances.MACE, 1.02, _villain(
         cloth="#3c2c24", accent="#a83c24", bulk=1.45, head=(heads.topknot, heads.bushy_beard),
         chest=(garments.open_vest,), sleeves=limbs.bare_arm, weapon=weapons.club,
     ), {"accent": BLUE, "skin": "#8c8c98", "cloth": "#242c3c"}),
-    "Soldier": Fighter(stances.SPEAR._replace(guard=stances.READY.but(arm=(64, -8), off_arm=(130, 50), blade=-4)), 0.92, _villain(
+    "Soldier": Fighter(stances.SHIELD, 0.98, _villain(
         cloth="#282c38", accent="#a82c24", trim="#b89458", face=heads.hidden_face, head=(hats.helmet,), bulk=1.08,
         chest=(garments.cuirass,), shoulders=limbs.pauldron, skirt=garments.tassets, tresses=streamers.plume,
         sash=None, weapon=weapons.shield,
@@ -72,7 +72,8 @@ FIGHTERS = {
         chest=(garments.cloud_collar,), sleeves=limbs.clawed_sleeve, skirt=garments.long_robe, tresses=streamers.braid,
     ), {"cloth": "#38203c", "accent": GREEN, "skin": "#b0a8c4", "eyes": GHOST_LIGHT}),
     "Imp": Fighter(stances.SPEAR, 0.68, _villain(
-        accent=AMBER, trousers="#5c1c1c", skin="#c0402c", eyes="#ffe060", head=(hats.horns, heads.pointed_ear, heads.tusks),
+        accent=AMBER, trousers="#5c1c1c", skin="#c0402c", eyes="#ffe060",
+        head=(hats.horns, heads.pointed_ear, heads.tusks),
         chest=(garments.bare_chest,), sleeves=limbs.bare_arm, skirt=garments.pelt_kilt, cape=streamers.bat_wings,
         sash=streamers.barbed_tail, weapon=weapons.lengthened(weapons.trident, 30),
     ), {"skin": "#3c78b0", "trousers": "#1c2c50", "accent": VIOLET}),
@@ -81,13 +82,14 @@ FIGHTERS = {
         head=(hats.hood,), back=(burdens.spirit_flames,), sleeves=limbs.clawed_sleeve, skirt=garments.vapour,
         has_legs=False, cape=streamers.torn_cloak, sash=None,
     ), {"cloth": "#3c2440", "accent": "#d868c0", "trim": "#d868c0", "eyes": "#ff90e0"}),
-    "Captain": Fighter(stances.AXE, 1.05, _villain(
+    "Captain": Fighter(stances.AXE, 1.12, _villain(
         cloth="#1c3430", accent=GREEN, bulk=1.2, head=(heads.long_beard, hats.helmet), chest=(garments.cuirass,),
         shoulders=limbs.pauldron, skirt=garments.tassets, tresses=streamers.plume, cape=streamers.cloak, sash=None,
         weapon=weapons.lengthened(weapons.glaive, 44),
     ), {"cloth": "#302438", "accent": AMBER}),
-    "Ogre": Fighter(stances.MACE, 1.12, _villain(
-        accent="#8c3424", trim=AMBER, skin="#5c8c5c", eyes="#ffe060", bulk=1.65, chest=(garments.bare_chest, garments.beads),
+    "Ogre": Fighter(stances.MACE, 1.18, _villain(
+        accent="#8c3424", trim=AMBER, skin="#5c8c5c", eyes="#ffe060", bulk=1.65,
+        chest=(garments.bare_chest, garments.beads),
         head=(heads.wild_hair, hats.single_horn, heads.pointed_ear, heads.tusks), sleeves=limbs.bare_arm,
         skirt=garments.pelt_kilt, sash=streamers.cords, weapon=weapons.club,
     ), {"skin": "#b04838", "accent": "#34487c"}),
@@ -96,17 +98,17 @@ FIGHTERS = {
         head=(heads.fringe, heads.long_beard, hats.tall_hat), chest=(garments.lapels,), skirt=garments.long_robe,
         cape=streamers.talismans, weapon=weapons.lengthened(weapons.orb_staff, 90),
     ), {"cloth": "#1c3028", "accent": "#68b838", "eyes": "#b0f860"}),
-    "Chieftain": Fighter(stances.AXE._replace(guard=stances.READY.but(arm=(20, -70), off_arm=(138, 52), blade=-122)), 1.2, _villain(
+    "Chieftain": Fighter(stances.GREAT_AXE, 1.27, _villain(
         accent=VIOLET, bulk=1.6, face=heads.hidden_face, head=(heads.bushy_beard, hats.iron_hat),
         chest=(garments.beads,), shoulders=limbs.pauldron, weapon=weapons.axe,
     ), {"accent": RED, "cloth": "#30201c", "eyes": "#ffc838"}),
-    "Abbot": Fighter(stances.SPELL, 1.2, _villain(
+    "Abbot": Fighter(stances.SPELL, 1.24, _villain(
         cloth="#8c5c1c", accent="#a82020", skin="#b89468", hair="#e4e0d8", eyes="#ffd060", bulk=1.45,
         head=(heads.long_beard, hats.abbot_crown), chest=(garments.kasaya, garments.beads), back=(burdens.halo,),
         sleeves=limbs.wide_sleeve, skirt=garments.long_robe, sash=streamers.cords,
         weapon=weapons.lengthened(weapons.ringed_staff, 90),
     ), {"cloth": "#242430", "accent": "#4c68b8", "trim": STEEL, "skin": "#8c9cac", "eyes": GHOST_LIGHT}),
-    "General": Fighter(stances.AXE, 1.22, _villain(
+    "General": Fighter(stances.AXE, 1.28, _villain(
         cloth="#201c28", accent=RED, bulk=1.4, face=heads.hidden_face, head=(hats.helmet, hats.helmet_wings),
         chest=(garments.cuirass,), back=(burdens.banners,), shoulders=limbs.spiked_pauldron, skirt=garments.tassets,
         tresses=streamers.plume, cape=streamers.cloak, sash=None, weapon=weapons.lengthened(weapons.halberd, 44),
@@ -117,7 +119,7 @@ FIGHTERS = {
         back=(burdens.spirit_flames,), sleeves=limbs.wide_sleeve, skirt=garments.vapour, tresses=streamers.mane,
         cape=streamers.silk, weapon=weapons.fan,
     ), {"cloth": "#14343c", "accent": "#38c0a0", "hair": "#1c1c28", "eyes": GHOST_LIGHT}),
-    "Demon": Fighter(stances.SWORD, 1.28, _villain(
+    "Demon": Fighter(stances.SWORD, 1.34, _villain(
         cloth="#281418", accent="#f06424", skin="#8c2424", hair="#ff9a3c", eyes="#ffe060", bulk=1.55,
         head=(heads.wild_hair, hats.horns, heads.pointed_ear, heads.tusks), chest=(garments.bare_chest, garments.beads),
         sleeves=limbs.bare_arm, shoulders=limbs.spiked_pauldron, skirt=garments.tassets, cape=streamers.bat_wings,
@@ -130,7 +132,10 @@ BEASTS = {
     "Boar": (beasts.boar, 1.5, (("#443028", "#ff5a3a"), ("#34343c", "#ffc838"))),
 }
 UNIQUE = {"Dummy": dummy, "Dragon": dragon}
-NAMES = tuple(f"Enemy_{shape}_{n}" for shape in (*FIGHTERS, *BEASTS, *UNIQUE) for n in (1, 2) if n == 1 or shape not in UNIQUE)
+NAMES = (
+    *(f"Enemy_{shape}_{colouring}" for shape in (*FIGHTERS, *BEASTS) for colouring in (1, 2)),
+    *(f"Enemy_{shape}_1" for shape in UNIQUE),
+)
 
 
 def _fighter_clips(style, look):

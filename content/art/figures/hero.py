@@ -8,22 +8,23 @@ from figures.costumes import COSTUMES, DEFAULT_COSTUMES, PLAIN_CLOTHES
 from figures.rigging import biped, timing
 from figures.rigging.figure import Clip, Figure
 from figures.rigging.geometry import trimmed
+from figures.rigging.motion import Move
 from figures.wardrobe import heads
 from studio.sprite import Sprite
 from studio.svg import place
 
-SIZE = 1.06
+SIZE = 1.12
 # Each weapon type's style, and how much its icon is enlarged in the hand.
 WEAPON_TYPES = {
-    "Sword": (stances.SWORD, 2.1),
-    "Spear": (stances.SPEAR, 2.8),
+    "Sword": (stances.SWORD, 2.2),
+    "Spear": (stances.SPEAR, 2.6),
     "Axe": (stances.AXE, 2.2),
-    "Mace": (stances.MACE, 2.1),
+    "Mace": (stances.MACE, 2.2),
 }
 ICON_SIZE = 64
-ICON_GRIP = (13.5, 50.5)
+ICON_GRIP = (12, 53)
 ICON_ANGLE = -45
-ICON_SCALE = 0.47
+ICON_SCALE = 0.44
 
 # The six parts of a costume: name, sorting index, and the suffix of each bone's sprite.
 SLOTS = (
@@ -48,7 +49,7 @@ def _style_clips(style, weapon_scale, rest):
         def moves_at(moment):
             moves = biped.bend(pose_at(moment), moment * flutters)
             weapon = moves["weapon"]
-            return moves | {"weapon": weapon._replace(rotation=weapon.rotation - ICON_ANGLE, scale=weapon_scale)}
+            return moves | {"weapon": Move(rotation=weapon.rotation - ICON_ANGLE, scale=weapon.scale * weapon_scale)}
 
         return moves_at
 

@@ -25,11 +25,11 @@ class Style(NamedTuple):
 
 
 STAND = Pose()
-READY = Pose(hips=(-4, -103), lean=7, front_foot=(48, ANKLE, 0), back_foot=(-62, ANKLE, 0), wind=0.55)
+READY = Pose(hips=(-2, -105), lean=7, front_foot=(50, ANKLE, 0), back_foot=(-76, ANKLE, 0), wind=0.55)
 COIL = READY.but(hips=(-20, -100), lean=-13, nod=-4, wind=0.25)
 CROUCH = READY.but(hips=(-14, -80), lean=27, nod=8, wind=0.4)
-LUNGE = READY.but(hips=(26, -84), lean=21, nod=6, front_foot=(94, ANKLE, 0), back_foot=(-66, ANKLE, 0), wind=1.05)
-DEEP = LUNGE.but(hips=(28, -74), lean=33, nod=13, wind=1.2)
+LUNGE = READY.but(hips=(20, -85), lean=21, nod=6, front_foot=(92, ANKLE, 0), back_foot=(-76, ANKLE, 0), wind=1.05)
+DEEP = LUNGE.but(hips=(25, -77), lean=33, nod=13, wind=1.2)
 CRANE = READY.but(hips=(22, -126), lean=-6, nod=-10, front_foot=(62, -76, 40), back_foot=(2, -14, 22), wind=0.9)
 LEAP = READY.but(hips=(4, -150), lean=-16, nod=-6, front_foot=(44, -92, 25), back_foot=(-56, -72, 60), wind=0)
 
@@ -54,7 +54,7 @@ SPEAR = Style(
         Swing(
             COIL.but(lean=-4, arm=(140, 62), blade=-6, hold=1),
             DEEP.but(arm=(16, 2), off_arm=(186, 196), blade=-3),
-            DEEP.but(hips=(33, -72), arm=(6, 0), off_arm=(196, 206), blade=-2),
+            DEEP.but(hips=(28, -73), arm=(6, 0), off_arm=(196, 206), blade=-2),
         ),
         Swing(
             CRANE.but(hips=(-4, -124), arm=(-40, -84), off_arm=(170, 210), blade=170),
@@ -76,10 +76,10 @@ AXE = Style(
         Swing(
             CROUCH.but(hips=(-26, -84), lean=-6, arm=(140, 168), off_arm=(170, 150), blade=196),
             DEEP.but(lean=18, arm=(34, 14), off_arm=(170, 190), blade=8),
-            LUNGE.but(hips=(22, -98), lean=-14, nod=-12, arm=(-30, -62), off_arm=(140, 120), blade=-104),
+            LUNGE.but(hips=(8, -98), lean=-14, nod=-12, arm=(-30, -62), off_arm=(140, 120), blade=-104),
         ),
     ),
-    carry=((62, -52), -158),
+    carry=((128, 168), 196),
 )
 MACE = Style(
     READY.but(hips=(-6, -100), lean=2, arm=(38, -48), off_arm=(138, 52), blade=-74),
@@ -87,7 +87,7 @@ MACE = Style(
         Swing(
             LEAP.but(arm=(-66, -112), off_arm=(160, 120), blade=-176),
             DEEP.but(arm=(10, -4), off_arm=(196, 232), blade=-14),
-            DEEP.but(hips=(28, -62), lean=42, arm=(48, 32), off_arm=(214, 250), blade=8),
+            DEEP.but(hips=(30, -68), lean=42, arm=(48, 32), off_arm=(214, 250), blade=8),
         ),
         Swing(
             CROUCH.but(arm=(104, 128), off_arm=(190, 230), blade=-188),
@@ -96,8 +96,11 @@ MACE = Style(
             turns=-1,
         ),
     ),
-    carry=((62, -52), -150),
+    carry=((128, 168), 190),
 )
+STAFF = SPEAR._replace(swings=SPEAR.swings[1:])
+SHIELD = SPEAR._replace(guard=READY.but(arm=(64, -8), off_arm=(130, 50), blade=-4))
+GREAT_AXE = AXE._replace(guard=READY.but(arm=(20, -70), off_arm=(138, 52), blade=-122))
 CLAW = Style(
     READY.but(hips=(0, -96), lean=24, nod=6, arm=(44, -10), off_arm=(150, 96), blade=-10),
     (
@@ -115,9 +118,9 @@ SPELL = Style(
     STAND.but(lean=4, arm=(62, -6), off_arm=(150, 205), blade=-80, wind=0.55),
     (
         Swing(
-            STAND.but(hips=(-12, -122), lean=-14, arm=(-24, -72), off_arm=(170, 230), blade=-112),
-            READY.but(hips=(24, -106), lean=22, arm=(6, -10), off_arm=(176, 186), blade=-28, wind=1.1),
-            READY.but(hips=(26, -104), lean=25, arm=(18, 4), off_arm=(184, 196), blade=-16, wind=1.1),
+            STAND.but(hips=(-12, -120), lean=-14, arm=(-24, -72), off_arm=(170, 230), blade=-112),
+            READY.but(hips=(12, -96), lean=22, arm=(6, -10), off_arm=(176, 186), blade=-28, wind=1.1),
+            READY.but(hips=(14, -94), lean=25, arm=(18, 4), off_arm=(184, 196), blade=-16, wind=1.1),
         ),
     ),
 )
@@ -194,8 +197,8 @@ def flinching(guard):
 
 def kneeling(guard):
     """The hero's defeat, as a function of time: down on one knee, head bowed."""
-    beaten = Pose(hips=(-12, -68), lean=38, nod=52, front_foot=(42, ANKLE, 0), back_foot=(-70, -16, 75), wind=0)
-    beaten = beaten.but(arm=(72, 48), off_arm=(100, 84), blade=9)
+    beaten = Pose(hips=(-12, -68), lean=38, nod=52, front_foot=(42, ANKLE, 0), back_foot=(-84, -22, 75), wind=0)
+    beaten = beaten.but(arm=(72, 48), off_arm=(100, 84), blade=4)
     return keyed(guard, (0.1, _recoil(guard), brake), (timing.DEATH, beaten, smooth))
 
 

@@ -73,13 +73,15 @@ def white_tiger():
 
 def panda():
     """Round, with a bundle of bamboo on its back."""
-    leaves = "".join(place(stroke(JADE, (0, 0, 1), (-14, 0, 8), (-30, 0, 0)), -40, -58, 1, turn) for turn in (-10, 36, 80))
+    leaf = stroke(JADE, (0, 0, 1), (-14, 0, 8), (-30, 0, 0))
+    leaves = "".join(place(leaf, -40, -58, 1, turn) for turn in (-10, 36, 80))
     cane = path("M-44-60L-39-65L24-30L20-22Z", lit("#8cc860")) + line("M-24-56L-28-50M-6-46L-10-40", INK, 1)
     body = path("M-54 0Q-54-40-8-40Q50-42 52 0Q52 34 0 34Q-54 36-54 0Z", lit(SNOW))
     body += patch("M8-40Q50-40 52 0Q52 28 16 33Q22-4 8-40Z", CHARCOAL)
     ears = circle(-10, -32, 11, CHARCOAL) + circle(30, -35, 10, CHARCOAL)
     skull = path("M-20-4Q-18-36 14-36Q42-34 44-8Q52 0 46 12Q34 24 8 22Q-20 20-20-4Z", lit(WHITE))
-    patches = place(ellipse(0, 0, 8, 11, CHARCOAL), 14, -6, 1, 28) + place(ellipse(0, 0, 5, 9, CHARCOAL), 38, -9, 1, -20)
+    patches = place(ellipse(0, 0, 8, 11, CHARCOAL), 14, -6, 1, 28)
+    patches += place(ellipse(0, 0, 5, 9, CHARCOAL), 38, -9, 1, -20)
     eyes = _bright_eye(16, -8, WHITE) + dot(38, -10, 2, WHITE)
     muzzle = ellipse(35, 4, 5, 3.4, INK) + line("M35 6Q33 15 25 11M35 6Q37 13 42 11", INK, 1.3)
     head = ears + skull + patches + eyes + muzzle + dot(4, 8, 5, "#f0a098", opacity=0.6)
@@ -101,7 +103,7 @@ def nine_tailed_fox():
     face = mark(VERMILION, (6, -17, 0), (14, -12, 5), (26, -8, 0)) + _bright_eye(19, -10, "#ffb030")
     face += patch("M-8-24L-9-46L4-27Z", VERMILION) + dot(49, -5, 2.8, INK) + line("M0 0L10 1M1 5L10 4", VERMILION, 1.5)
     jaw = place(path(SMALL_JAW, fur), 4, -6, (1.1, 0.8))
-    socks = patch("M-7 46L3 46L3 60L-7 60Z", VERMILION, opacity=0.7)
+    socks = mark(VERMILION, (-4, -6, 0), (3, 6, 5), (-3, 20, 0))
     head = place(ears + path(skull, lit(fur)) + face, 0, -4, 1.1)
     tails = glow(-40, -36, 86, 86, "#ff9a3c", 0.35) + tails
     return Beast(body + place(_collar(VERMILION), -8), head, jaw, tails, fur, socks, 60, 0.72, 30)

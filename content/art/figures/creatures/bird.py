@@ -20,20 +20,23 @@ BONES = (
 
 
 def _wing(shade):
-    return "".join(
-        stroke(darken(colour, shade), (0, 0, 9), (-6 - 5 * step, -26 + 5 * step, 14), (-6 - 14 * step, -62 + 10 * step, 0))
-        for step, colour in enumerate(FEATHERS)
-    )
+    wing = ""
+    for step, colour in enumerate(FEATHERS):
+        middle, tip = (-6 - 5 * step, -26 + 5 * step, 14), (-6 - 14 * step, -62 + 10 * step, 0)
+        wing += stroke(darken(colour, shade), (0, 0, 9), middle, tip)
+    return wing
 
 
 def _parts():
     fire = linear("#ffd27a", VERMILION, to=(1, 0))
     tail = stroke(VERMILION, (2, 2, 7), (-18, 24, 9), (-40, 30, 6), (-54, 42, 0))
-    tail += stroke(fire, (2, 0, 8), (-26, 14, 11), (-52, 8, 7), (-70, 16, 12), (-92, 18, 0)) + dot(-70, 16, 3, "#1d8a86")
+    tail += stroke(fire, (2, 0, 8), (-26, 14, 11), (-52, 8, 7), (-70, 16, 12), (-92, 18, 0))
+    tail += dot(-70, 16, 3, "#1d8a86")
     body = glow(-4, -4, 62, 58, LANTERN, 0.4) + line("M-2 10L-8 20L-14 21M4 10L0 20L-5 22", GOLD, 1.8)
     body += stroke(RED_FILL, (-26, 7, 4), (-2, 2, 24), (15, -8, 16), (22, -17, 12))
     body += mark("#ffc466", (-6, 10, 0), (12, 2, 7), (23, -10, 0))
-    crest = stroke(GOLD_FILL, (3, -9, 4), (-4, -22, 5), (-17, -25, 0)) + stroke(LANTERN, (0, -7, 4), (-9, -13, 4), (-20, -12, 0))
+    crest = stroke(GOLD_FILL, (3, -9, 4), (-4, -22, 5), (-17, -25, 0))
+    crest += stroke(LANTERN, (0, -7, 4), (-9, -13, 4), (-20, -12, 0))
     head = crest + path("M10-8Q20-7 24 0L10 1Z", GOLD_FILL) + circle(4, -3, 9.5, "#f2693f")
     head += dot(7, -5, 2.4, INK) + dot(7.8, -5.8, 0.9, WHITE)
     drawings = {"body": body, "tail": tail, "far_wing": _wing(0.25), "wing": _wing(0), "head": head}
@@ -44,8 +47,8 @@ def _flying(phase, beats, pitch=0, flare=0):
     beat = wave(phase * beats, -0.25)
     return {
         "body": Move(0, 7 * wave(phase) - 24 * flare, pitch - 32 * flare, 1 + 0.18 * flare),
-        "wing": Move(rotation=-32 + 40 * beat, scale=0.9 + 0.1 * beat),
-        "far_wing": Move(rotation=2 + 30 * beat, scale=0.82 + 0.1 * beat),
+        "wing": Move(rotation=-48 + 38 * beat, scale=0.9 + 0.1 * beat),
+        "far_wing": Move(rotation=-16 + 26 * beat, scale=0.82 + 0.1 * beat),
         "tail": Move(rotation=8 * wave(phase * beats, 0.1)),
         "head": Move(rotation=-pitch * 0.6),
     }

@@ -22,7 +22,8 @@ BONES = (
 def _parts():
     rope = line("".join(f"M-25 {y}Q0 {y + 7} 25 {y}" for y in (-84, -78, -72, -182, -176)), "#d8b870", 4.5)
     grain = line("M-12-60Q-8-36-13-10M6-64Q10-40 7-22M-16-110L-2-98M4-170L16-160", "#4a2a1c", 1.2)
-    target = "".join(ellipse(3, -134, size * 0.8, size, fill) for size, fill in ((24, PAPER), (16, VERMILION), (8, PAPER)))
+    rings = ((24, PAPER), (16, VERMILION), (8, PAPER))
+    target = "".join(ellipse(3, -134, size * 0.8, size, fill) for size, fill in rings)
     knee = stroke(WOOD_FILL, (16, -58, 13), (46, -50, 13), (56, -14, 11))
     arm = path("M0-7L66-5Q73 0 66 5L0 7Z", WOOD_FILL) + line("M48-5L48 5M54-5L54 5", PAPER, 2)
     face = line("M2-26L10-18M10-26L2-18M17-25L23-19M23-25L17-19M6-9L20-9M10-12L10-6M16-12L16-6", INK, 1.7)

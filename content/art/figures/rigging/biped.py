@@ -18,6 +18,8 @@ FRONT_HIP = 7 + 4j
 BACK_HIP = -7 + 4j
 # How far behind the weapon hand the other hand holds a haft.
 SECOND_GRIP = 26
+WEAPON_REACH = 150
+SHORTEST_WEAPON = 0.45
 
 
 class Pose(NamedTuple):
@@ -100,6 +102,14 @@ def _off_arm(pose, bulk):
     return blend(pose.off_arm, holding, pose.hold)
 
 
+def _foreshortening(pose):
+    """A weapon that would pass through the ground is swung across the body instead, so it looks shorter."""
+    shoulder = complex(*pose.hips) + WEAPON_SHOULDER * _towards(pose.lean)
+    hand = shoulder + _towards(pose.arm[0], UPPER_ARM) + _towards(pose.arm[1], FOREARM)
+    drop = _towards(pose.blade, WEAPON_REACH).imag
+    return 1 if hand.imag + drop <= 0 else max(SHORTEST_WEAPON, -hand.imag / drop)
+
+
 def _streamer(pose, carried, phase, lag):
     droop = -34 * (1 - pose.wind)
     flutter = (4 + 4 * pose.wind) * wave(phase, lag)
@@ -122,7 +132,7 @@ def bend(pose, flutter=0, bulk=1):
         "sash": _streamer(pose, pose.lean, flutter, 0.45),
         "arm": Move(rotation=upper - pose.lean),
         "forearm": Move(rotation=lower - upper),
-        "weapon": Move(rotation=pose.blade - lower),
+        "weapon": Move(rotation=pose.blade - lower, scale=_foreshortening(pose)),
         "off_arm": Move(rotation=off_upper - pose.lean),
         "off_forearm": Move(rotation=off_lower - off_upper),
         **_leg("front", hips + complex(FRONT_HIP.real * bulk, FRONT_HIP.imag), pose.front_foot),

@@ -54,7 +54,7 @@ class Figure:
     size: float = 1
     faces_left: bool = False
     # The centre (in the head bone's space) and the radius of what a portrait shows.
-    face: tuple = (0, -18, 46)
+    face: tuple = (1, -23, 51)
 
     def part(self, name):
         """A bone's drawing, at the figure's size and facing its way."""

@@ -22,6 +22,13 @@ def quiver(look):
     return place(bow + line("M-4-70L-4 70", look.lining, 0.8) + arrows + tube, -28, -46, rotate=-24)
 
 
+def twin_blades(look):
+    """Two sheathed swords."""
+    scabbard = path("M-3.5-44L3.5-44L3 62L-3 66Z", lit(darken(look.accent, 0.4)))
+    hilt = path("M-3-44L-3-72L3-72L3-44Z", look.accent) + line("M-8-44L8-44M-3-72L3-72", look.trim, 3)
+    return "".join(place(scabbard + hilt, -18, -52, rotate=angle) for angle in (-24, -48))
+
+
 def banners(look):
     """The four pennants of a commander."""
     flag = path("M0-112L-36-88L-28-86L-32-76L-22-76L0-62Z", lit(look.accent), stroke=look.trim, stroke_width=1.6)

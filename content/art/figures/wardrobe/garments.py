@@ -40,7 +40,8 @@ def bare_chest(look):
 
 def open_vest(look):
     """A vest that hangs open over the chest."""
-    panels = path("M-19 0Q-18-24-27-56Q-25-70-8-74Q0-40-6 0ZM19 0L19-18Q26-34 27-54Q26-70 12-74Q18-40 14 0Z", look.cloth)
+    panels = path("M-19 0Q-18-24-27-56Q-25-70-8-74Q0-40-6 0Z", look.cloth)
+    panels += path("M19 0L19-18Q26-34 27-54Q26-70 12-74Q18-40 14 0Z", look.cloth)
     return bare_chest(look) + panels + line("M-8-72Q0-40-6-8M12-72Q18-40 14-8", look.trim, 1.8)
 
 

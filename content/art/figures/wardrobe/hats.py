@@ -99,7 +99,8 @@ def tall_hat(look):
 def mandarin_hat(look):
     """An official's burial hat, with the charm that binds him."""
     crown = path("M-16-18Q0-42 16-18Z", lit(look.accent)) + circle(0, -33, 3.6, GOLD_FILL)
-    charm = path("M17-16L28-16L32 20L21 20Z", "#f4d470") + line("M21-10L26-10M23-10L27 15M22 0L28-1M23 8L29 7", "#b02a1a")
+    charm = path("M17-16L28-16L32 20L21 20Z", "#f4d470")
+    charm += line("M21-10L26-10M23-10L27 15M22 0L28-1M23 8L29 7", "#b02a1a")
     return crown + path("M-19-6L-27-24Q0-18 27-24L20-7Z", lit("#241c2a")) + charm
 
 
@@ -121,7 +122,8 @@ def phoenix_crown(look):
     plume = stroke(GOLD_FILL, (0, 0, 3), (-2, -20, 9), (-8, -36, 0)) + dot(-2, -21, 2.4, look.accent)
     plumes = "".join(place(plume, -2, -18, rotate=angle) for angle in (-62, -34, 46, -6, 20))
     pearls = "".join(dot(-27, y, 2, look.lining) for y in (-20, -14, -8, -2))
-    return plumes + pearls + stroke(GOLD_FILL, (-17, -14, 4), (0, -20, 7), (19, -15, 3)) + dot(10, -18, 2.6, look.accent)
+    circlet = stroke(GOLD_FILL, (-17, -14, 4), (0, -20, 7), (19, -15, 3))
+    return plumes + pearls + circlet + dot(10, -18, 2.6, look.accent)
 
 
 def antlers(look):

@@ -17,7 +17,8 @@ def _skull(look, profile):
 
 
 def _open_eye(look):
-    eye = patch("M7.5 1L16 2Q13 6 9 4.5Z", WHITE) + dot(13, 3, 1.9, INK) + mark(INK, (6, 0, 0.5), (11, 1, 2), (17, 2, 1))
+    eye = patch("M7.5 1L16 2Q13 6 9 4.5Z", WHITE) + dot(13, 3, 1.9, INK)
+    eye += mark(INK, (6, 0, 0.5), (11, 1, 2), (17, 2, 1))
     return eye + mark(darken(look.hair, 0.3), (6, -5, 0.5), (12, -3.5, 2.2), (17.5, -1.5, 1.5))
 
 

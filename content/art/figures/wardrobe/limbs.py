@@ -51,12 +51,6 @@ def bare_arm(look, _drapes):
     return upper, _segment(FOREARM - 10, 8, 11, 5, look.skin) + _fist(look) + _bracer(look)
 
 
-def clawed_arm(look, drapes):
-    """A bare arm that ends in talons."""
-    upper, lower = bare_arm(look, drapes)
-    return upper, _talons(look) + lower
-
-
 def clawed_sleeve(look, drapes):
     """A wide sleeve from which talons reach."""
     upper, lower = wide_sleeve(look, drapes)
@@ -86,6 +80,7 @@ def arms(look):
     drawings = {}
     for prefix, drapes in (("", True), ("off_", False)):
         upper, lower = look.sleeves(look, drapes)
+        upper += line("M0-11.5C-15.5-11.5-15.5 11.5 0 11.5", INK, 1.1, opacity=0.8)
         if look.shoulders:
             upper += place(look.shoulders(look), scale=(1, 1 if drapes else -1))
         drawings[prefix + "arm"] = place(upper, scale=thickness)

@@ -38,7 +38,8 @@ def lengthened(weapon, extra):
 
 def sword(look):
     """A straight, double-edged blade."""
-    return path("M14-5L128-4.5L144 0L128 4.5L14 5Z", "#f2faff") + patch("M14 0L142 0L128 4L14 4.5Z", "#8fb0c6") + _hilt(look)
+    blade = path("M14-5L128-4.5L144 0L128 4.5L14 5Z", "#f2faff")
+    return blade + patch("M14 0L142 0L128 4L14 4.5Z", "#8fb0c6") + _hilt(look)
 
 
 def spirit_sword(look):
@@ -61,8 +62,8 @@ def sabre(look):
 
 def ringed_sabre(look):
     """A sabre with rings along its spine."""
-    rings = "".join(circle(x, y, 4, "none", stroke=look.trim, stroke_width=2) for x, y in ((46, -6), (66, -8), (86, -11)))
-    return rings + sabre(look)
+    ring = circle(0, 0, 4, "none", stroke=look.trim, stroke_width=2)
+    return "".join(place(ring, x, y) for x, y in ((46, -6), (66, -8), (86, -11))) + sabre(look)
 
 
 def slender_sabre(look):
@@ -102,7 +103,8 @@ def halberd(look):
 def glaive(look):
     """A great curved blade on a pole."""
     blade = path("M80-5L100-6L104-15L110-7Q128-8 143-18Q136 18 96 15L80 6Z", STEEL)
-    return _haft(82, lit(darken(look.accent, 0.4))) + blade + line("M88 2Q116 8 132-6", look.trim, 1.4) + _tuft(look, 79)
+    blade += line("M88 2Q116 8 132-6", look.trim, 1.4)
+    return _haft(82, lit(darken(look.accent, 0.4))) + blade + _tuft(look, 79)
 
 
 def staff(look):
@@ -188,7 +190,8 @@ def hammer(look):
 
 def club(look):
     """A studded trunk."""
-    studs = "".join(path(f"M{x - 5} {y}L{x} {y * 1.9}L{x + 5} {y}Z", look.lining) for x in (76, 98, 120) for y in (-11, 11))
+    stud_pair = path("M-5-11L0-21L5-11ZM-5 11L0 21L5 11Z", look.lining)
+    studs = "".join(place(stud_pair, x) for x in (76, 98, 120))
     trunk = path("M-26-4L30-5L124-16Q142 0 124 16L30 5L-26 4Z", linear("#8a5c38", "#3c2418"))
     return studs + trunk + line("M62-8L62 8M110-13L110 13", "#8c96a8", 4)
 
