@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// Hands byte strings to OpenSSL. For Digest.cpp and AesUtil.cpp only.
+// Hands byte strings to OpenSSL. For the sources of this folder only.
 
 namespace varnok {
 

@@ -5,7 +5,11 @@
 #include <memory>
 #include <ostream>
 
+#include <openssl/hmac.h>
 #include <zip.h>
+
+#include "base/Digest.h"
+#include "base/OpenSslBytes.h"
 
 namespace varnok::ZipUtil {
 namespace {
@@ -41,11 +45,12 @@ void Check(bool succeeded, const Archive& archive) {
     }
 }
 
-template <typename Handle>
-std::string ReadToEnd(Handle* handle, zip_int64_t (*read)(Handle*, void*, zip_uint64_t)) {
+/// `read` fills a buffer and returns the count of bytes: 0 at the end, negative on failure.
+template <typename Read>
+std::string ReadToEnd(Read read) {
     std::string bytes;
     std::string chunk(kChunkBytes, '\0');
-    while (const zip_int64_t count = read(handle, chunk.data(), chunk.size())) {
+    while (const zip_int64_t count = read(chunk.data(), chunk.size())) {
         if (count < 0) {
             throw ZipError("the archive is damaged");
         }
@@ -63,6 +68,49 @@ zip_uint64_t AddEntry(const Archive& archive, std::string_view name, std::string
     Check(index >= 0, archive);
     zip_source_keep(source.get());
     return index;
+}
+
+/// The length of the key of an entry in the AE-2 form, which 7z writes: it has an authentication code but no checksum.
+std::optional<size_t> KeyBytesWithoutChecksum(const Archive& archive, zip_uint64_t index) {
+    zip_stat_t status;
+    Check(zip_stat_index(archive.get(), index, 0, &status) == 0, archive);
+    if (status.crc != 0 || status.encryption_method < ZIP_EM_AES_128 || status.encryption_method > ZIP_EM_AES_256) {
+        return std::nullopt;
+    }
+    return 16 + 8 * (status.encryption_method - ZIP_EM_AES_128);
+}
+
+/// `sealed` is an AES entry as it is stored: salt, password check, cipher text, authentication code.
+bool IsAuthentic(std::string_view sealed, std::string_view password, size_t keyBytes) {
+    constexpr size_t kPasswordCheckBytes = 2;
+    constexpr size_t kCodeBytes = 10;
+    constexpr int kRounds = 1000;
+    const std::string_view salt = sealed.substr(0, keyBytes / 2);
+    const size_t headBytes = salt.size() + kPasswordCheckBytes;
+    if (sealed.size() < headBytes + kCodeBytes) {
+        return false;
+    }
+    std::string keys(2 * keyBytes, '\0');
+    CheckOpenSsl(PKCS5_PBKDF2_HMAC_SHA1(password.data(), ByteCount(password), BytesIn(salt), ByteCount(salt), kRounds,
+                                        ByteCount(keys), BytesOut(keys)),
+                 "derive an archive's keys");
+    const std::string signingKey = keys.substr(keyBytes);
+    const std::string_view cipherText = sealed.substr(headBytes, sealed.size() - headBytes - kCodeBytes);
+    std::string code(EVP_MAX_MD_SIZE, '\0');
+    HMAC(EVP_sha1(), signingKey.data(), ByteCount(signingKey), BytesIn(cipherText), cipherText.size(), BytesOut(code),
+         nullptr);
+    return ConstantTimeEquals(code.substr(0, kCodeBytes), sealed.substr(sealed.size() - kCodeBytes));
+}
+
+std::string ReadEntry(const Archive& archive, zip_uint64_t index, const std::string& password, zip_flags_t flags,
+                      int harmlessError) {
+    const char* secret = password.empty() ? nullptr : password.c_str();
+    const Entry entry(zip_fopen_index_encrypted(archive.get(), index, flags, secret), zip_fclose);
+    Check(entry != nullptr, archive);
+    return ReadToEnd([&](char* buffer, size_t size) {
+        const zip_int64_t count = zip_fread(entry.get(), buffer, size);
+        return count < 0 && zip_error_code_zip(zip_file_get_error(entry.get())) == harmlessError ? 0 : count;
+    });
 }
 
 } // namespace
@@ -88,7 +136,7 @@ std::string MakeZip(std::string_view entryName, std::string_view entryData, std:
     if (zip_source_open(output.get()) != 0) {
         throw ZipError("the new archive cannot be read back");
     }
-    return ReadToEnd(output.get(), zip_source_read);
+    return ReadToEnd([&](char* buffer, size_t size) { return zip_source_read(output.get(), buffer, size); });
 }
 
 void WriteZipFile(const std::filesystem::path& filePath, std::string_view entryName, std::string_view entryData,
@@ -114,10 +162,15 @@ std::string ReadZipEntry(std::string_view bytes, std::string_view entryName, std
         return {};
     }
     const std::string secret(password);
-    const Entry entry(zip_fopen_index_encrypted(archive.get(), index, 0, secret.empty() ? nullptr : secret.c_str()),
-                      zip_fclose);
-    Check(entry != nullptr, archive);
-    return ReadToEnd(entry.get(), zip_fread);
+    const std::optional<size_t> keyBytes = KeyBytesWithoutChecksum(archive, index);
+    if (!keyBytes) {
+        return ReadEntry(archive, index, secret, 0, ZIP_ER_OK);
+    }
+    // libzip 1.7 fails such an entry on its absent checksum, with the error it also gives for a forged one.
+    if (!IsAuthentic(ReadEntry(archive, index, secret, ZIP_FL_ENCRYPTED, ZIP_ER_CRC), secret, *keyBytes)) {
+        throw ZipError("the password is wrong, or the archive is damaged");
+    }
+    return ReadEntry(archive, index, secret, 0, ZIP_ER_CRC);
 }
 
 std::string ReadZipEntry(std::istream& stream, std::string_view entryName, std::string_view password) {

@@ -26,6 +26,7 @@ TEST(ZipUtil, ReadsOnlyTheNamedEntryAndOnlyWithItsPassword) {
     archive[80] ^= 1;
     EXPECT_THROW(ZipUtil::ReadZipEntry(archive, "Stage", "secret"), ZipError);
     EXPECT_EQ(ZipUtil::ReadZipEntry(ZipUtil::MakeZip("Stage", kChart, ""), "Stage", "unneeded"), kChart);
+    EXPECT_EQ(ZipUtil::ReadZipEntry(ZipUtil::MakeZip("Stage", "[]", "secret"), "Stage", "secret"), "[]");
 }
 
 TEST(ZipUtil, ExchangesEncryptedArchivesWith7z) {
@@ -43,6 +44,10 @@ TEST(ZipUtil, ExchangesEncryptedArchivesWith7z) {
     EXPECT_EQ(ReadFile(folder.Path() / "Stage"), kChart);
     ASSERT_EQ(run7z("a -tzip -mem=AES256 theirs.zip Stage"), 0);
     EXPECT_EQ(ZipUtil::ReadZipEntry(folder.Path() / "theirs.zip", "Stage", "secret"), kChart);
+
+    std::string forged = ReadFile(folder.Path() / "theirs.zip");
+    forged[forged.rfind("PK\1\2") - 1] ^= 1; // The last byte of the authentication code.
+    EXPECT_THROW(ZipUtil::ReadZipEntry(forged, "Stage", "secret"), ZipError);
 }
 
 TEST(Files, AFailedWriteLeavesNothingBehind) {
