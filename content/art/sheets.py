@@ -21,6 +21,8 @@ MARGIN = 8
 LARGEST_ZOOM = 1.75
 BACKGROUND = "#4a4650"
 GENERAL_FAMILIES = ("Icon", "Equipment", "Costume")
+# These are painted past their edges and would spill over a grid; their topics yield sheets of their own.
+BLEEDING = re.compile(r"^Map/|/CutScene|^Scene/(Lobby|Title|Menu)$")
 SVG_CONTENT = re.compile(r"<svg[^>]*>(?:<defs>(.*?)</defs>)?(.*)</svg>", re.DOTALL)
 GRADIENT = re.compile(r"<(?:linear|radial)Gradient.*?Gradient>")
 
@@ -57,7 +59,8 @@ def grid_sheets(art):
     """(name, SVG) for each page of each family in the sprite table."""
     families = defaultdict(list)
     for key, row in json.loads((art / "sprites.json").read_text("utf-8")).items():
-        families[family_of(key)].append((key, row))
+        if not BLEEDING.search(key):
+            families[family_of(key)].append((key, row))
     for family, rows in families.items():
         sizes = sorted(max(row["width"], row["height"]) for _, row in rows)
         cell = int(min(LARGEST_CELL, max(SMALLEST_CELL, sizes[len(sizes) // 2])))

@@ -10,7 +10,7 @@ import numpy
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content" / "art"))
 
 from figures import cast, foes, hero, pets
-from figures.rigging.geometry import bounds, cropped_to_disc, trimmed
+from studio.geometry import bounds, cropped_to_disc, trimmed
 from studio.sprite import Sprite
 from studio.svg import circle, line, path, place
 

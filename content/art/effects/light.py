@@ -2,8 +2,8 @@
 
 from typing import NamedTuple
 
-from figures.rigging.geometry import trimmed
 from studio.brush import brush
+from studio.geometry import trimmed
 from studio.palette import LANTERN, VERMILION
 from studio.shapes import polar
 from studio.svg import circle, place

@@ -7,9 +7,9 @@ from figures import portraits, stances
 from figures.costumes import COSTUMES, DEFAULT_COSTUMES, PLAIN_CLOTHES
 from figures.rigging import biped, timing
 from figures.rigging.figure import Clip, Figure
-from figures.rigging.geometry import trimmed
 from figures.rigging.motion import Move
 from figures.wardrobe import heads
+from studio.geometry import trimmed
 from studio.sprite import Sprite
 from studio.svg import place
 

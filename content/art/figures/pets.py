@@ -4,7 +4,7 @@ from figures import portraits
 from figures.creatures import beasts, bird, quadruped
 from figures.rigging import timing
 from figures.rigging.figure import Figure
-from figures.rigging.geometry import fitted
+from studio.geometry import fitted
 from studio.palette import AZURE, JADE, LANTERN
 from studio.sprite import Sprite
 

@@ -1,6 +1,6 @@
 """Round portraits and standing pictures, cut from the figures themselves."""
 
-from figures.rigging.geometry import cropped_to_disc, fitted
+from studio.geometry import cropped_to_disc, fitted
 from studio.palette import GOLD_FILL, INK, mix
 from studio.shapes import polar
 from studio.sprite import Sprite

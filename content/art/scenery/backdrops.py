@@ -2,12 +2,13 @@
 
 from random import Random
 
-from scenery.lobby import WIDTH, backdrop_sprite, mountain_range, wash
+from figures.cast import posed
+from scenery.lobby import BLEED_X, WIDTH, backdrop_sprite, mountain_range, wash
 from scenery.motifs import buildings, plants, sky
 from studio.brush import brush, spline
-from studio.palette import GOLD, INK, LACQUER_DARK, RED_FILL, STEEL_FILL, VERMILION
+from studio.palette import GOLD, INK, LACQUER_DARK
 from studio.shapes import glow
-from studio.svg import circle, ellipse, line, linear, path, place, polygon
+from studio.svg import line, linear, path, place, polygon, rect, trace
 
 DRAGON_SPINE = ((1470, 330, 10), (1340, 400, 34), (1230, 330, 44), (1270, 200, 48), (1190, 96, 48), (1080, 120, 44))
 DRAGON_SPINE += ((1040, 190, 40), (968, 186, 36))
@@ -21,8 +22,9 @@ def _dragon(tone):
         length = abs(complex(next_x - x, next_y - y))
         outward = complex(y - next_y, next_x - x) / length * (width / 2 + 15)
         spines += polygon([(x, y), (x + outward.real, y + outward.imag), (next_x, next_y)], tone)
+    skull = "M14-20Q-20-34-44-18L-76-14Q-92-24-92-6L-84 4L-78-1L-72 7L-66 1L-38 8L-70 22L-74 16L-78 30Q-40 34 14 20Z"
     head = (
-        path("M14-20Q-20-34-44-18L-76-14Q-92-24-92-6L-84 4L-78-1L-72 7L-66 1L-38 8L-70 22L-74 16L-78 30Q-40 34 14 20Z", tone)
+        path(skull, tone)
         + brush([(-22, -22, 10), (2, -50, 7), (44, -70, 0)], tone)
         + brush([(-36, -18, 8), (-24, -52, 5), (4, -82, 0)], tone)
         + "".join(brush([(-10, y, 16), (20, y * 1.9, 10), (52, y * 2.1, 0)], tone) for y in (-16, 14, 24))
@@ -33,30 +35,8 @@ def _dragon(tone):
     )
     claw = brush([(0, 0, 24), (-8, 44, 15), (-44, 62, 10)], tone)
     claw += "".join(brush([(-42, 62, 9), (-62, 62 + y, 6), (-74, 72 + y * 1.5, 0)], tone) for y in (-14, 0, 14))
-    scales = line("M" + "L".join(f"{x:.0f} {y:.0f}" for x, y, _ in course), GOLD, 2, stroke_dasharray="2 12", opacity=0.5)
-    return spines + brush(DRAGON_SPINE, tone) + scales + place(claw, 1056, 180) + place(head, 962, 188, 1, -14)
-
-
-def _watcher():
-    """The disciple from behind, sash in the wind; 200 high."""
-    return (
-        brush([(2, -152, 10), (-40, -160, 14), (-84, -140, 9), (-130, -156, 13), (-190, -140, 0)], RED_FILL)
-        + line("M36-92L104-14", "#eef8ff", 4)
-        + path("M98-24L112-4L100-14Z", STEEL_FILL)
-        + brush([(-4, -196, 9), (-30, -204, 14), (-58, -186, 10), (-96, -190, 0)], INK)
-        + brush([(-8, -90, 30), (-22, -44, 24), (-30, -2, 11)], INK)
-        + brush([(10, -90, 30), (26, -46, 24), (28, -2, 11)], INK)
-        + path("M-38 2L-34-8H-24V2ZM22 2V-8H34L48 2Z", INK)
-        + path("M-16-104Q-40-62-92-52Q-50-34-4-46Q20-38 40-50Q24-76 18-104Z", INK)
-        + path("M-24-146Q0-160 24-146L18-98H-16Z", INK)
-        + path("M-20-148Q-44-124-66-92Q-36-88-16-112ZM20-148Q38-124 44-96Q30-80 12-90Z", INK)
-        + ellipse(2, -172, 14, 17, INK)
-        + circle(-3, -193, 7, INK)
-        + line("M-11-178Q2-183 15-178M-12-153Q2-148 14-153", VERMILION, 4.5)
-        + brush([(-17, -102, 10), (0, -100, 11), (19, -102, 10)], VERMILION)
-        + brush([(-14, -100, 7), (-50, -84, 10), (-92, -96, 6), (-136, -78, 0)], RED_FILL)
-        + line("M-84-51Q-48-38-4-49Q20-41 36-51M30-88L44-100", GOLD, 1.8)
-    )
+    scales = line(trace([point[:2] for point in course], close=False), GOLD, 2, stroke_dasharray="2 12", opacity=0.5)
+    return spines + brush(DRAGON_SPINE, tone) + scales + place(claw, 1052, 196, rotate=-32) + place(head, 962, 188, 1, -14)
 
 
 def _crag():
@@ -64,10 +44,11 @@ def _crag():
     brow = "L560 716L604 676L664 664L690 626L728 612L748 578L790 560L900 556L952 570"
     ridge = f"M-160 640Q-20 650 120 704Q340 750 500 728{brow}L934 604L962 640L1010 652L1046 694Q1240 716 1440 660"
     clefts = ((770, 584, 70), (820, 572, 110), (872, 570, 80), (916, 580, 120), (704, 636, 70), (968, 652, 50))
+    strokes = ([(x, y, 0), (x - 12, y + drop / 2, 9), (x - 8, y + drop, 0)] for x, y, drop in clefts)
     tufts = ((752, 580), (778, 568), (912, 562), (936, 570), (626, 674), (1000, 653), (90, 696), (1180, 704))
     return (
         path(ridge + "V840H-160Z", linear("#2c1e34", (INK, 1, 0.55), INK))
-        + "".join(brush([(x, y, 0), (x - 12, y + n / 2, 9), (x - 8, y + n, 0)], "#54344c", opacity=0.5) for x, y, n in clefts)
+        + "".join(brush(stroke, "#54344c", opacity=0.5) for stroke in strokes)
         + line("M500 728" + brow, "#ffc088", 2, opacity=0.7)
         + "".join(place(plants.grass(INK, x), x, y) for x, y in tufts)
         + place(plants.pine(INK, "#3c2c44", 3), 10, 676, 1.45, 10)
@@ -92,8 +73,9 @@ def title():
         + "".join(place(sky.billow(reach, "#ffd0a0", "#c06c74", x), x, y) for x, y, reach in clouds)
         + mountain_range(((-20, 500, 170), (230, 580, 150), (1290, 520, 170)), "#40284c", "#8c4c60", 340)
         + glow(640, 720, 1000, 130, "#d8847c", 0.8)
+        + rect(-BLEED_X, 570, WIDTH, 270, linear(("#2c1838", 0), ("#2c1838", 0.85, 0.5), "#2c1838"))
         + _crag()
-        + place(_watcher(), 846, 558, 1.05)
+        + posed("Hero", 838, 559, 0.95)
         + "".join(place(sky.spark("#ffc070"), spread(0, 1280), spread(300, 680), spread(0.6, 1.2)) for _ in range(24))
     )
 

@@ -2,10 +2,10 @@
 
 from random import Random
 
-from scenery.bounds import bounds_of
 from scenery.motifs import land, plants, sky
 from scenery.motifs.buildings import PILLAR_FILL, lit_wall, stone_lamp, terrace, tiled_roof
 from studio.brush import spline
+from studio.geometry import trimmed
 from studio.palette import DUSK_RANGES, DUSK_SKY, GOLD, GOLD_FILL, GOLD_LIGHT, INK, LANTERN
 from studio.shapes import glow, lantern, mirrored
 from studio.sprite import Sprite
@@ -84,7 +84,8 @@ def buff_shrine():
 def forge():
     """The smithy, with its furnace, anvil and rack of blades."""
     spread = Random(3).uniform
-    chimney = path("M38-60L43-152H67L73-60Z", linear("#2a2234", "#5a4456", to=(1, 0))) + rect(39, -157, 32, 7, "#221a2a")
+    chimney = path("M38-60L43-152H67L73-60Z", linear("#2a2234", "#5a4456", to=(1, 0)))
+    chimney += rect(39, -157, 32, 7, "#221a2a")
     chimney += glow(55, -159, 26, 14, "#ff8a3c", 0.9) + line("M43-138h24M42-124h26M55-138v14", INK, opacity=0.5)
     fire = linear("#e2502f", "#ffb040", "#fff2b8")
     furnace = path("M4-8V-36Q4-60 34-60Q64-60 64-36V-8Z", fire, stroke="#5a4450", stroke_width=6)
@@ -115,7 +116,8 @@ BUILDINGS = {
 }
 
 
-def _distance():
+def distance():
+    """The evening sky and the ranges."""
     zenith, violet, rose, amber = DUSK_SKY
     clouds = ((540, 170, "#e8908a", 0.7), (850, 232, "#f6ac8c", 0.85), (960, 120, "#a0607c", 0.55))
     clouds += ((300, 220, "#d88080", 0.5), (-40, 130, "#a0607c", 0.5), (1330, 170, "#d88080", 0.4))
@@ -166,7 +168,7 @@ def _foreground():
 
 def grounds():
     """Everything but the four buildings."""
-    return _distance() + _crags() + _foreground()
+    return distance() + _crags() + _foreground()
 
 
 def school():
@@ -174,24 +176,16 @@ def school():
     return grounds() + "".join(place(draw(), x, y) for draw, x, y in BUILDINGS.values())
 
 
-def _cropped(key, shape):
-    """A sprite just large enough for a shape, pivoted on the shape's origin."""
-    box = bounds_of(shape)
-    left = int(box.left) - 2
-    top = int(box.top) - 2
-    return Sprite(key, int(box.right) + 2 - left, int(box.bottom) + 2 - top, place(shape, -left, -top), (-left, -top))
-
-
 def sprites():
     """The backdrop, the buildings, and the small things that move."""
     yield backdrop_sprite("Scene/Lobby", grounds())
     for name, (draw, _, _) in BUILDINGS.items():
-        yield _cropped(f"Scene/{name}", draw())
+        yield trimmed(f"Scene/{name}", draw())
     mist = glow(0, 0, 260, 36, "#f8d0b4", 0.55) + sky.streak_cloud(150, "#f8d0b4", 0.25)
-    yield _cropped("Scene/Mist", mist)
-    yield _cropped("Scene/LanternGlow", glow(0, 0, 46, 46, LANTERN, 0.8))
-    yield _cropped("Scene/SkyLantern", sky.sky_lantern())
-    yield _cropped("Scene/Petal", sky.petal("#ffc0b0"))
-    yield _cropped("Scene/Ember", sky.spark(LANTERN))
-    yield _cropped("Scene/Smoke", glow(0, 0, 30, 24, "#ecd0c4", 0.6))
-    yield _cropped("Scene/Bird", sky.bird("#4a2c44"))
+    yield trimmed("Scene/Mist", mist)
+    yield trimmed("Scene/LanternGlow", glow(0, 0, 46, 46, LANTERN, 0.8))
+    yield trimmed("Scene/SkyLantern", sky.sky_lantern())
+    yield trimmed("Scene/Petal", sky.petal("#ffc0b0"))
+    yield trimmed("Scene/Ember", sky.spark(LANTERN))
+    yield trimmed("Scene/Smoke", glow(0, 0, 30, 24, "#ecd0c4", 0.6))
+    yield trimmed("Scene/Bird", sky.bird("#4a2c44"))

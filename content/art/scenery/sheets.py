@@ -42,7 +42,9 @@ def _strip(name, landscape):
 
 
 def sheets():
-    """The chapters, the special stages and the backdrops."""
+    """The chapters, the special stages, their previews and the backdrops."""
     for name, maps in (("Scenery_Chapters", CHAPTER_MAPS), ("Scenery_Trials", TRIAL_MAPS)):
         yield grid(name, [_strip(key, paint()) for key, paint in maps.items()], 2, STRIP_SCALE)
+    previews = [list(paint().sprites(key))[-1] for key, paint in (CHAPTER_MAPS | TRIAL_MAPS).items()]
+    yield grid("Scenery_Previews", previews, 4, 0.8)
     yield grid("Scenery_Backdrops", [lobby.backdrop_sprite("Lobby", lobby.school()), *backdrops.sprites()], 2, 0.6)

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable, NamedTuple
 
-from figures.rigging.geometry import bounds, trimmed
 from figures.rigging.motion import Move
+from studio.geometry import bounds, trimmed
 from studio.shapes import polar
 from studio.sprite import DataFile
 from studio.svg import place

@@ -205,7 +205,7 @@ def ghost_temple():
     scene.hang(sky.rays(720, spirit, (-30, -19, -8, 7, 20), 0.14), -120, -560)
     scene.clouds("#44648c")
     scene.far_range([(90, 130, 260), (560, 130, 170), (1120, 120, 230)])
-    scene.far.put(props.stone_sage(mood.far, spirit), 850, 150, 1.25)
+    scene.far.put(props.stone_sage("#5484a4", spirit), 850, 150, 1.25)
     scene.middle.put(buildings.pagoda(5, mood.middle, spirit), 130, 170, 1.5, 9)
     scene.middle.put(buildings.house(84, 2, mood.middle, spirit), 560, 176, 1.1, -7)
     scene.middle.put(buildings.gate(mood.middle, mood.far), 1090, 170, 1, 6)

@@ -3,9 +3,9 @@
 from random import Random
 from typing import NamedTuple
 
-from scenery.bounds import bounds_of
 from scenery.motifs.land import peak, ripple
 from scenery.motifs.sky import stars, streak_cloud
+from studio.geometry import bounds
 from studio.palette import INK, darken, lighten, mix
 from studio.shapes import glow
 from studio.sprite import Sprite
@@ -17,7 +17,7 @@ VIEW_REACH = 608
 GROUND = 174
 FEET = 205
 HIDDEN = GROUND + 6
-STROKE_MARGIN = 6
+MARGIN = 3
 VIEW_HEIGHT = TILE * 9 / 16
 PREVIEW_SIZE = (480, 270)
 
@@ -47,10 +47,10 @@ class Layer:
     def put(self, shape, x=0, y=HIDDEN, scale=1, rotate=0, flip=False):
         """Adds a motif, by default standing just behind the edge of the ground."""
         placed = place(shape, x, y, scale, rotate, flip)
-        box = bounds_of(placed)
-        self.top = min(self.top, int(box.top) - STROKE_MARGIN)
+        left, top, right, _ = bounds(placed)
+        self.top = min(self.top, int(top) - MARGIN)
         for shift in (-TILE, 0, TILE):
-            if box.right + shift > -STROKE_MARGIN and box.left + shift < TILE + STROKE_MARGIN:
+            if right + shift > -MARGIN and left + shift < TILE + MARGIN:
                 self.body += place(placed, shift) if shift else placed
 
     def row(self, draw, xs, y=HIDDEN, sizes=(1, 1)):
@@ -73,7 +73,7 @@ class Layer:
     def band(self, top, bottom, fill, **style):
         """Paints right across the layer."""
         self.top = min(self.top, top)
-        self.body += rect(-STROKE_MARGIN, top, TILE + 2 * STROKE_MARGIN, bottom - top, fill, **style)
+        self.body += rect(-MARGIN, top, TILE + 2 * MARGIN, bottom - top, fill, **style)
 
     def sprite(self, key):
         """The rows in use, pivoted on the middle of the line y = 0."""

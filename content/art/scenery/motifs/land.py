@@ -113,8 +113,8 @@ def spike(reach, height, tone, seed):
     """A stalagmite; with a negative height, a stalactite."""
     spread = Random(seed).uniform
     spine = [(spread(-4, 4), -height * i / 4, 2 * reach * (1 - i / 4) ** 1.7 * spread(0.85, 1.1)) for i in range(5)]
-    gleam = [(x + width / 5, y, width / 5) for x, y, width in spine]
-    return brush([(0, 0, 2 * reach), *spine[1:]], tone, 3) + brush([(reach / 3, 0, 0), *gleam[1:]], WHITE, 2, opacity=0.07)
+    gleam = [(reach / 3, 0, 0), *((x + width / 5, y, width / 5) for x, y, width in spine[1:])]
+    return brush([(0, 0, 2 * reach), *spine[1:]], tone, 3) + brush(gleam, WHITE, 2, opacity=0.07)
 
 
 def crystals(colour):

@@ -30,7 +30,8 @@ def stake(tone, seed):
 
 def banner(pole, cloth, height=190):
     """A long war flag."""
-    flag = path("M2 0H44Q38 30 46 58Q40 84 48 108L34 98L26 112L16 98L4 108Q8 54 2 0Z", linear(cloth, darken(cloth, 0.3)))
+    swallowtail = "M2 0H44Q38 30 46 58Q40 84 48 108L34 98L26 112L16 98L4 108Q8 54 2 0Z"
+    flag = path(swallowtail, linear(cloth, darken(cloth, 0.3)))
     flag += circle(24, 34, 11, "none", stroke=PAPER, stroke_width=2, opacity=0.8) + path("M24 27l5 7l-5 7l-5-7Z", PAPER)
     staff = line(f"M0 0V{-height}M-4 {14 - height}H48", pole, 3.5) + path(f"M-4 {-height}l4-18l4 18Z", pole)
     return place(flag, 0, 15 - height) + staff
@@ -112,7 +113,8 @@ def hoard(reach, seed):
         x = spread(-0.8, 0.8) * reach
         y = -spread(0.1, 0.85) * (reach - abs(x)) / 2
         heap += ellipse(x, y, 4.5, 2, GOLD_LIGHT if index % 2 else "#a8722c")
-    return glow(0, -reach / 4, reach * 1.4, reach * 0.8, GOLD, 0.5) + heap + sparkle(reach / 5, -reach / 2, 9, "#fffbe0")
+    glint = sparkle(reach / 5, -reach / 2, 9, "#fffbe0")
+    return glow(0, -reach / 4, reach * 1.4, reach * 0.8, GOLD, 0.5) + heap + glint
 
 
 def chest(tone):
@@ -138,7 +140,8 @@ def boat(tone, sail=None):
 
 def camel(tone):
     """A laden camel, walking to the right."""
-    body = "M-30-34Q-32-52-20-56Q-14-70-6-56Q2-70 10-54Q22-42 26-56Q26-70 36-70L48-64L46-60L36-60Q36-34 16-32Q-8-26-30-34Z"
+    body = "M-30-34Q-32-52-20-56Q-14-70-6-56Q2-70 10-54"
+    body += "Q22-42 26-56Q26-70 36-70L48-64L46-60L36-60Q36-34 16-32Q-8-26-30-34Z"
     legs = line("M-26-36L-32-18L-30 0M-20-34L-18-16L-22 0M8-34L6-16L2 0M14-34L20-18L20 0M-30-44L-36-30", tone, 3.5)
     return path(body, tone) + legs + rect(-15, -56, 16, 20, "#b8483a", 3, opacity=0.8)
 
@@ -148,7 +151,8 @@ def stone_sage(tone, light):
     half = path("M-1-204H22Q26-190 58-182Q80-172 84-120Q92-78 118-56Q142-36 128 0H-1Z", tone)
     half += ellipse(37, -226, 6, 22, tone) + line("M7-234Q15-229 24-235", light, 2.4)
     half += line("M56-150Q60-100 14-84M110-40Q60-56 8-30", lighten(tone, 0.16), 3)
-    halo = circle(0, -236, 74, "none", stroke=light, stroke_width=3, opacity=0.45) + glow(0, -236, 110, 110, light, 0.35)
+    halo = circle(0, -236, 74, "none", stroke=light, stroke_width=3, opacity=0.45)
+    halo += glow(0, -236, 110, 110, light, 0.35)
     head = ellipse(0, -234, 35, 42, tone) + circle(0, -280, 16, tone)
     face = circle(0, -248, 2.6, light) + line("M-7-210Q0-207 7-210M-20-190Q10-140 50-176", lighten(tone, 0.2), 2.4)
     return halo + head + mirrored(half) + face
@@ -165,8 +169,8 @@ def demon_idol(tone, eyes):
 
 def serpent_pillar(tone, eyes):
     """A column with a stone snake coiled round it, 220 high."""
-    coils = [(-24, -16, 2), (20, -44, 12), (-20, -84, 14), (20, -124, 14), (-16, -168, 13), (-2, -206, 13), (22, -208, 16)]
-    snake = brush([*coils, (42, -200, 4)], lighten(tone, 0.16), 5)
+    coils = [(-24, -16, 2), (20, -44, 12), (-20, -84, 14), (20, -124, 14), (-16, -168, 13)]
+    snake = brush([*coils, (-2, -206, 13), (22, -208, 16), (42, -200, 4)], lighten(tone, 0.16), 5)
     column = rect(-13, -180, 26, 180, tone) + rect(-22, -12, 44, 13, tone)
     return column + snake + glow(24, -210, 12, 12, eyes) + circle(24, -210, 2.2, lighten(eyes, 0.6))
 

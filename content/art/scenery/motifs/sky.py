@@ -37,10 +37,8 @@ def eclipse(radius, dark, corona):
 def stars(width, height, count, seed=1):
     """A field of stars."""
     spread = Random(seed).uniform
-    return "".join(
-        circle(spread(-width, width) / 2, spread(-height, height) / 2, spread(0.5, 1.4), WHITE, opacity=spread(0.2, 0.8))
-        for _ in range(count)
-    )
+    spots = ((spread(-width, width) / 2, spread(-height, height) / 2) for _ in range(count))
+    return "".join(circle(x, y, spread(0.5, 1.4), WHITE, opacity=spread(0.2, 0.8)) for x, y in spots)
 
 
 def rays(length, colour, angles, opacity=0.2):

@@ -26,17 +26,26 @@ def _bezier(controls, t):
     return controls[0]
 
 
+def _command_points(command, values, pen):
+    """The absolute points of one path command, given where the pen is."""
+    origin = pen if command.islower() else 0j
+    if command in "Hh":
+        return [complex(origin.real + values[0], pen.imag)]
+    if command in "Vv":
+        return [complex(pen.real, origin.imag + values[0])]
+    return [origin + complex(x, y) for x, y in zip(values[::2], values[1::2])]
+
+
 def _path_contours(data):
-    """The sub-paths of path data, as complex points. Only the absolute commands M, L, Q, C and Z are understood."""
+    """The sub-paths of path data, as complex points. Arcs and the shorthand curves are not understood."""
     contours = []
     for command, arguments in re.findall(r"([A-Za-z])([^A-Za-z]*)", data):
-        values = _numbers(arguments)
-        points = [complex(x, y) for x, y in zip(values[::2], values[1::2])]
-        if command == "M":
+        points = _command_points(command, _numbers(arguments), contours[-1][-1] if contours else 0j)
+        if command in "Mm":
             contours.append(points)
-        elif command == "L":
+        elif command in "LlHhVv":
             contours[-1] += points
-        elif command in "QC":
+        elif command in "QqCc":
             controls = [contours[-1][-1], *points]
             contours[-1] += [_bezier(controls, (step + 1) / CURVE_STEPS) for step in range(CURVE_STEPS)]
         elif command != "Z":
@@ -47,6 +56,9 @@ def _path_contours(data):
 def _contours(node):
     if node.tag == "path":
         return _path_contours(node.get("d"))
+    if node.tag == "rect":
+        x, y, width, height = (float(node.get(name)) for name in ("x", "y", "width", "height"))
+        return _path_contours(f"M{x} {y}h{width}v{height}H{x}V{y}")
     radius_x, radius_y = (float(node.get(name, node.get("r"))) for name in ("rx", "ry"))
     centre = complex(float(node.get("cx")), float(node.get("cy")))
     unit_circle = [polar(0, 0, 1, 360 * step / ELLIPSE_STEPS) for step in range(ELLIPSE_STEPS + 1)]
@@ -82,7 +94,7 @@ def _walk(node, frame, inherited):
 
 
 def flatten(drawing):
-    """Each contour of a drawing of paths, circles and ellipses, as (complex points, style)."""
+    """Each contour of a drawing of paths, rectangles, circles and ellipses, as (complex points, style)."""
     return _walk(ElementTree.fromstring(f"<g>{drawing}</g>"), (0j, 1 + 0j, 1j), {})
 
 
