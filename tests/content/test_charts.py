@@ -1,0 +1,74 @@
+"""What the chart validator cannot see: the game's pace, the opening's budget, and the text reader's errors."""
+
+import tempfile
+import unittest
+from collections import Counter
+from pathlib import Path
+from unittest import mock
+
+import pace
+import texts
+from build_charts import make_charts
+
+CHARTS = make_charts()[0]
+MINUTE = 60
+
+
+class PaceTest(unittest.TestCase):
+    """The road, as the model's player walks it."""
+
+    def test_an_untrained_hero_clears_the_first_stage_with_most_of_his_health(self):
+        player = pace.Player(CHARTS)
+        _, lost = player.fight(CHARTS["Stage"][0], player.passives)
+        self.assertLess(lost, 0.3)
+
+    def test_chapter_one_takes_under_an_hour_and_the_road_takes_weeks(self):
+        player = pace.Player(CHARTS)
+        clock_after = {}
+        for number, stage in enumerate(CHARTS["Stage"], start=1):
+            seconds, _ = player.beat(stage)
+            self.assertGreaterEqual(seconds, 20, f"stage {number}")
+            clock_after[number] = player.clock
+        self.assertLess(clock_after[5], 10 * MINUTE)
+        self.assertLess(clock_after[30], 60 * MINUTE)
+        self.assertTrue(21 * pace.DAY < clock_after[300] < 60 * pace.DAY, clock_after[300] / pace.DAY)
+
+    def test_the_guide_alone_pays_for_its_first_twelve_steps(self):
+        force = CHARTS["ForceStat"][0]
+        prices = {
+            "Mind_Training_Mind": lambda _: ("TrainingPoint", 1 + 4 + 7 + 10 + 13),
+            "Force_Training_Force": lambda count: ("TrainingPoint", count * force["Traning_Point_Value"]),
+            "Force_Training_Force_Up": lambda _: (force["Upgrade_Price_Type"], force["Upgrade_Price_Value"]),
+            "Buff_Training_Buff": lambda count: ("TrainingPoint", count * CHARTS["BuffStat"][0]["Traning_Point_Value"]),
+        }
+        wallet = Counter()
+        for step in CHARTS["GuideMission"][:12]:
+            if step["Mission_Type"] in prices:
+                coin, price = prices[step["Mission_Type"]](step["Mission_Object_Value"])
+                wallet[coin] -= price
+                self.assertGreaterEqual(wallet[coin], 0, f"step {step['Sort_Index']}")
+            wallet[step["Reward_Type"]] += step["Reward_Value"]
+        self.assertEqual(force["Upgrade_Weapon_Point_Value"], 0)
+
+
+class TextReaderTest(unittest.TestCase):
+    """Faults in a hand-written file."""
+
+    def test_a_fault_is_reported_with_its_file_and_line(self):
+        header = "id\tko\ten\tzh-hans\tzh-hant\n"
+        cases = {
+            header + "# A comment\n1\ta\tb\tc\n": "a.tsv:3: 4 cells under 5 columns",
+            header + "1\ta\tb\tc\td\n\n1\te\tf\tg\th\n": "a.tsv:4: column id: 1 is already written at .*a.tsv:2",
+            "id\ten\tko\tzh-hans\tzh-hant\n1\ta\tb\tc\td\n": "a.tsv:2: the file's columns must be",
+        }
+        for content, message in cases.items():
+            with self.subTest(message), tempfile.TemporaryDirectory() as folder:
+                root = Path(folder)
+                (root / "ex").mkdir()
+                (root / "ex" / "a.tsv").write_text(content, encoding="utf-8")
+                with mock.patch.multiple(texts, TEXT_DIR=root, CONTENT_DIR=root):
+                    self.assertRaisesRegex(texts.ContentError, message, texts.read_texts, "ex")
+
+
+if __name__ == "__main__":
+    unittest.main()
