@@ -35,10 +35,10 @@ def grid(name, sprites, columns, scale):
 def _strip(name, landscape):
     """The built layers laid side by side, with a notch at the height of the fighters' feet under the join."""
     sky, *layers, _ = landscape.sprites(name)
-    body = place(picture(sky, -sky.pivot[0], -sky.pivot[1]), TILE, 0, (2 * TILE / sky.width, 1))
+    body = picture(sky, TILE - sky.pivot[0], -sky.pivot[1])
     body += "".join(picture(layer, x, -layer.pivot[1]) for layer in layers for x in (0, TILE))
     body += line(f"M{TILE - 20} {FEET}h40", VERMILION, 3)
-    return Sprite(name, 2 * TILE, 2 * STRIP_REACH, place(body, 0, STRIP_REACH))
+    return Sprite(name, sky.width, 2 * STRIP_REACH, place(body, sky.pivot[0] - TILE, STRIP_REACH))
 
 
 def sheets():
