@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "base/Digest.h"
 #include "base/Files.h"
 #include "base/JsonValueExtention.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "data/Charts.h"
 
 namespace varnok::server {
 namespace {
 
-std::filesystem::path ChartFolder() {
-    return Paths::Assets() / "charts/json";
+std::string ReadChart(std::string_view name) {
+    return ReadFile(BuiltChartPath(Paths::Assets(), name));
 }
 
 Json ReadServerTable(std::string_view fileName) {
@@ -23,12 +22,10 @@ Json ReadServerTable(std::string_view fileName) {
 
 Catalogue::Charts LoadCharts() {
     Catalogue::Charts charts;
-    for (const std::filesystem::path& file : std::filesystem::directory_iterator(ChartFolder())) {
-        if (file.extension() == ".json") {
-            ChartFile& chart = charts[file.stem()];
-            chart.bytes = ReadFile(file);
-            chart.hash = Sha256Hex(chart.bytes);
-        }
+    for (const ChartInfo& info : AllCharts()) {
+        ChartFile& chart = charts[std::string(info.name)];
+        chart.bytes = ReadChart(info.name);
+        chart.hash = Sha256Hex(chart.bytes);
     }
     return charts;
 }
@@ -84,7 +81,7 @@ const T& Catalogue::Once(std::optional<T>& kept, T (*load)()) {
     return *kept;
 }
 
-const Catalogue::Charts& Catalogue::AllCharts() {
+const Catalogue::Charts& Catalogue::ChartFiles() {
     return Once(charts, LoadCharts);
 }
 
@@ -101,7 +98,7 @@ const std::vector<std::string>& Catalogue::ForbiddenNicknameWords() {
 }
 
 std::vector<Json> Catalogue::ReadRows(std::string_view chartName) {
-    return Json::Parse(ReadFile(ChartFolder() / fmt::format("{}.json", chartName))).Elements();
+    return Json::Parse(ReadChart(chartName)).Elements();
 }
 
 std::optional<std::string> Catalogue::ReadChartArchive(std::string_view name) {

@@ -44,13 +44,14 @@ struct RewardTier {
 };
 
 /// The built charts and the server's own tables. Each is read when it is first needed, so that a start reads none.
-/// Any thread may use it. A file that is missing or malformed throws.
+/// It never touches the registries of a client in the same process, and any thread may use it.
+/// A file that is missing or malformed throws.
 class Catalogue {
 public:
     using Charts = std::map<std::string, ChartFile, std::less<>>;
     using DrawTables = std::map<std::string, DrawTable, std::less<>>;
 
-    const Charts& AllCharts();
+    const Charts& ChartFiles();
     const DrawTables& AllDrawTables();
     const std::vector<RewardTier>& RaidTiers();
     const std::vector<std::string>& ForbiddenNicknameWords();

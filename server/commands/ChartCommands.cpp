@@ -1,3 +1,4 @@
+#include "data/Charts.h"
 #include "server/commands/Commands.h"
 
 namespace varnok::server {
@@ -8,15 +9,16 @@ Json GetServerTime(Call& call) {
 
 Json ListCharts(Call& call) {
     Json list = Json::Array();
-    for (const auto& [name, chart] : call.catalogue.AllCharts()) {
-        list.Add(Json::Object({{"chartName", name}, {"data", chart.hash}}));
+    for (const ChartInfo& chart : AllCharts()) {
+        const std::string& hash = call.catalogue.ChartFiles().at(std::string(chart.name)).hash;
+        list.Add(Json::Object({{"chartName", chart.name}, {"data", hash}}));
     }
     // As a text, which tells the client to check its own copies against the hashes.
     return list.Dump();
 }
 
 Json GetChartContents(Call& call) {
-    const Catalogue::Charts& charts = call.catalogue.AllCharts();
+    const Catalogue::Charts& charts = call.catalogue.ChartFiles();
     const auto chart = charts.find(call.fields.Text("file"));
     if (chart == charts.end()) {
         throw Refusal(StatusCode::NotFound, "Unknown chart");

@@ -45,7 +45,8 @@ Json StandingRows(std::span<const Standing> standings) {
 
 Post RankPost(const RewardTier& tier, Time now) {
     Json item = tier.rewardItems;
-    item.Set("PostRewardTable_Id", tier.startRank);
+    // The key marks the kind of post, and the sprite is its icon in the mailbox.
+    item.Set("PostRewardTable_Id", tier.startRank).Set("Res_Name", "RaidPoint");
     return {.title = "Weekly raid reward",
             .content = tier.startRank == 0 ? "Mail_RaidParticipation" : "Mail_RaidRank",
             .item = item.Dump(),
