@@ -1,0 +1,83 @@
+#include <set>
+
+#include "base/Digest.h"
+#include "server/Catalogue.h"
+#include "tests/server/ServerTest.h"
+
+namespace varnok::server {
+namespace {
+
+using Content = ServerTest;
+
+TEST_F(Content, TheTimeNeedsNoLoginAndKeepsItsMilliseconds) {
+    Pass(50ms);
+    EXPECT_EQ(NewDevice().Post("/main.php", "request=DB_GET_SERVERTIME", "application/x-www-form-urlencoded").body,
+              R"({"statusCode":200,"message":"Success","returnValue":{"utcTime":"2026-01-07T12:00:00.050Z"}})");
+}
+
+TEST_F(Content, EveryListedChartHashesToItsListedValue) {
+    TestClient player = Join();
+    const Json list = Json::Parse(player.Ask("DB_CHART_LIST").AsString());
+    EXPECT_EQ(list.Size(), 61u);
+    for (const Json& chart : list.Elements()) {
+        const Json bytes = player.Ask("DB_CHART_CONTENTS", Json::Object({{"file", chart["chartName"]}}));
+        EXPECT_EQ(chart["data"], Sha256Hex(bytes.AsString())) << chart;
+    }
+}
+
+TEST_F(Content, EveryGachaBoxDrawsRealEquipment) {
+    std::set<int> dropIds;
+    for (const Json& equipment : Catalogue::ReadRows("EquipmentStat")) {
+        dropIds.insert(equipment["EquipmentDrop_Id"].AsInt());
+    }
+    TestClient player = Join();
+    const std::string cards = Column(player.Ask("DB_PROBABILITY_LIST")["rows"], "probabilityName");
+    for (const Json& box : Catalogue::ReadRows("GachaBox")) {
+        EXPECT_THAT(cards, HasSubstr(box["Gacha_Table"].Dump()));
+        const Json drawn =
+            player.Ask("DB_PROBABILITYS", Json::Object({{"CardFileID", box["Gacha_Table"]}, {"count", 50}}));
+        EXPECT_EQ(drawn["elements"].Size(), 50u);
+        for (const Json& element : drawn["elements"].Elements()) {
+            ASSERT_TRUE(dropIds.contains(element["DropBox_Id"].AsInt())) << element;
+        }
+    }
+}
+
+TEST(DrawTable, EachDropTakesAsManyRollsAsItsWeight) {
+    struct EveryRollInTurn : RandomSource {
+        int64_t RangeLong(int64_t, int64_t max) override { return next++ % max; }
+        int64_t next = 0;
+    } rolls;
+    DrawTable table;
+    table.Add(7, 1);
+    table.Add(8, 2);
+    for (const int expected : {7, 8, 8, 7}) {
+        EXPECT_EQ(table.Draw(rolls), expected);
+    }
+}
+
+TEST_F(Content, TheSelectionFilePointsBackAtTheHostThatWasAsked) {
+    TestClient device = NewDevice();
+    const std::string path = "/tq/service/info/version.qdm";
+    const Json record = Json::Parse(device.Get(path, {{"Host", "game.test:81"}}).body)["values"].Elements().at(0);
+    EXPECT_EQ(record["server_url"], "http://game.test:81/main.php");
+    EXPECT_EQ(record["cdn_url"], "http://game.test:81/tq/service/");
+    EXPECT_THAT(device.Get(path, {{"Host", "game.test"}, {"X-Forwarded-Proto", "https"}}).body,
+                HasSubstr("https://game.test/main.php"));
+    EXPECT_EQ(device.Get(path, {{"Host", "a/b@c"}}).status, 400);
+
+    EXPECT_EQ(device.Head("/tq/service/").status, 200);
+    EXPECT_EQ(Json::Parse(device.Get("/public/api/getTimezone").body)["result_code"], 0);
+}
+
+TEST_F(Content, OnlyChartArchivesCanBeDownloaded) {
+    TestClient device = NewDevice();
+    const std::string folderPath = "/tq/service/info/chart/";
+    for (const std::string& name :
+         {std::string(64, '0'), std::string("../../version.txt"), std::string("%2Fetc%2Fpasswd")}) {
+        EXPECT_EQ(device.Get(folderPath + name).status, 404) << name;
+    }
+}
+
+} // namespace
+} // namespace varnok::server

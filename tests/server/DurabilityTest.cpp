@@ -1,0 +1,188 @@
+#include <csignal>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "server/store/Database.h"
+#include "tests/server/ServerTest.h"
+
+namespace varnok::server {
+namespace {
+
+using Durability = ServerTest;
+
+/// A run of the program varnok-server on a data folder.
+class ServerProcess {
+public:
+    ServerProcess(const TemporaryFolder& folder, std::vector<std::string> arguments = {"--port", "0"}) {
+        arguments.insert(arguments.begin(), Paths::Assets().parent_path() / "bin/varnok-server");
+        arguments.insert(arguments.end(), {"--data", folder.Path()});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        const int failure = posix_spawn(&id, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        output = ends[0];
+        if (failure) {
+            throw std::runtime_error("cannot start varnok-server");
+        }
+        for (char byte = 0; ::read(output, &byte, 1) == 1 && byte != '\n';) {
+            firstLine += byte;
+        }
+    }
+
+    ~ServerProcess() {
+        if (id != 0) {
+            Stop(SIGKILL);
+        }
+        ::close(output);
+    }
+
+    std::string Address() const { return Split(firstLine, ' ').back(); }
+
+    /// The exit status, or -1 if a signal ended the process.
+    int Wait() {
+        int status = 0;
+        ::waitpid(std::exchange(id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int Stop(int signal) {
+        ::kill(id, signal);
+        return Wait();
+    }
+
+    /// No file of the process can grow past this size, as if the disk were full.
+    void LimitFileSize(rlim_t bytes) const {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        ASSERT_EQ(::prlimit(id, RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+
+    std::string firstLine;
+
+private:
+    pid_t id = 0;
+    int output = -1;
+};
+
+std::string Counter(int count, size_t padding = 1000) {
+    return Json::Object({{"count", count}, {"padding", std::string(padding, 'x')}}).Dump();
+}
+
+int LoadCounter(TestClient& player) {
+    return Json::Parse(player.Load("PetData")).Elements().at(0)["count"].AsInt();
+}
+
+TEST(ServerProgram, AKillDuringAStreamOfSavesLosesNoneThatWasAcknowledged) {
+    const TemporaryFolder folder;
+    std::optional<ServerProcess> process(folder);
+    TestClient player = JoinAsGuest(process->Address());
+    std::atomic<int> acknowledged = 0;
+    for (int round = 0; round < 5; ++round) {
+        const int goal = acknowledged + 40 + round;
+        std::atomic<bool> isSaving = true;
+        std::thread saver([&] {
+            while (player.Save("PetData", Counter(acknowledged + 1)) == 200) {
+                ++acknowledged;
+            }
+            isSaving = false;
+        });
+        while (isSaving && acknowledged < goal) {
+            std::this_thread::sleep_for(1ms);
+        }
+        process->Stop(SIGKILL);
+        saver.join();
+        ASSERT_GE(acknowledged, goal);
+
+        process.emplace(folder);
+        player.Connect(process->Address());
+        EXPECT_THAT(LoadCounter(player), testing::AnyOf(acknowledged.load(), acknowledged + 1));
+    }
+}
+
+TEST(ServerProgram, AFullDiskRefusesTheSaveAndLosesNothing) {
+    const TemporaryFolder folder;
+    ServerProcess process(folder);
+    TestClient player = JoinAsGuest(process.Address());
+    player.Save("PetData", Counter(1));
+
+    process.LimitFileSize(500'000);
+    const Json reply = player.Send("DB_UPDATE", player.Signed("PetData", Counter(2, 1'000'000)));
+    EXPECT_EQ(reply["statusCode"], 500);
+    EXPECT_THAT(reply["message"].AsString(), HasSubstr("disk"));
+    EXPECT_EQ(LoadCounter(player), 1);
+
+    process.LimitFileSize(RLIM_INFINITY);
+    EXPECT_EQ(player.Save("PetData", Counter(3, 1'000'000)), 200);
+    EXPECT_EQ(LoadCounter(player), 3);
+}
+
+TEST(ServerProgram, TakesMailWhileRunningKeepsItsFolderToItselfAndStopsCleanly) {
+    const TemporaryFolder folder;
+    ServerProcess process(folder);
+    TestClient player = JoinAsGuest(process.Address());
+
+    ServerProcess second(folder);
+    EXPECT_THAT(second.firstLine, HasSubstr("already running"));
+    EXPECT_EQ(second.Wait(), 1);
+
+    ServerProcess mail(folder,
+                       {"mail", "--all", "--reward", "Coin:Gold:1000", "--reward", "Coin:Gem:50", "--icon", "Gem"});
+    EXPECT_EQ(mail.firstLine, "Posted to 1 player.");
+    EXPECT_EQ(mail.Wait(), 0);
+    EXPECT_EQ(Column(player.Ask("DB_MAIL_GET_LIST")["fromAdmin"], "item"),
+              R"([{"Reward_Main_Type":"Coin,Coin","Reward_Sub_Type":"Gold,Gem","Reward_Value":"1000,50",)"
+              R"("Res_Name":"Gem","chartFileName":"PostRewardTable.xlsx"}])");
+
+    EXPECT_EQ(process.Stop(SIGTERM), 0);
+}
+
+TEST_F(Durability, ADatabaseThatCannotBeReadIsReportedAndLeftAsItIs) {
+    server.reset();
+    const std::filesystem::path file = folder.Path() / "varnok.db";
+    const std::string sound = ReadFile(file);
+    Database(file, Database::Mode::OpenExisting).RunScript("PRAGMA user_version = 99");
+    const std::string fromTheFuture = ReadFile(file);
+
+    for (const std::string& bytes : {std::string(5000, 'x'), std::string(), sound.substr(0, 9000), fromTheFuture}) {
+        WriteFileAtomically(file, bytes);
+        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<StorageError>(HasSubstr(file.string()))) << bytes.size();
+        EXPECT_TRUE(ReadFile(file) == bytes);
+    }
+}
+
+TEST_F(Durability, APortInUseIsReported) {
+    const TemporaryFolder another;
+    EXPECT_THROW(CompanionServer({.dataFolder = another.Path(), .port = server->Port()}), std::runtime_error);
+}
+
+TEST_F(Durability, ManyPlayersAtOnceEachKeepTheirOwnSaves) {
+    std::vector<std::jthread> players;
+    for (int i = 0; i < 32; ++i) {
+        players.emplace_back([this, i] {
+            TestClient player = Join();
+            for (int count = i * 100; count < i * 100 + 5; ++count) {
+                EXPECT_EQ(player.Save("PetData", Counter(count)), 200);
+                EXPECT_EQ(LoadCounter(player), count);
+            }
+        });
+    }
+}
+
+} // namespace
+} // namespace varnok::server

@@ -1,0 +1,125 @@
+#include "server/store/Store.h"
+#include "tests/server/ServerTest.h"
+
+namespace varnok::server {
+namespace {
+
+using Tables = ServerTest;
+
+Json Table(const Json& name) {
+    return Json::Object({{"table", name}});
+}
+
+TEST_F(Tables, AnUpdateReplacesOnlyWhatItSendsAndAnInsertReplacesNothing) {
+    TestClient player = Join();
+    player.Ask("DB_INSERT", player.Signed("PetData", R"({"z":1,"exp":9007199254740993,"rate":2.0})"));
+    player.Save("PetData", R"({"z":2,"text":"검 a+b&c=100%\u0000'"})");
+    player.Ask("DB_INSERT", player.Signed("PetData", R"({"z":3})"));
+    Start();
+    player.Connect(server->Address());
+    EXPECT_EQ(player.Load("PetData"), R"([{"z":2,"exp":9007199254740993,"rate":2.0,"text":"검 a+b&c=100%\u0000'"}])");
+    EXPECT_EQ(Join().Load("PetData"), "[]");
+}
+
+TEST_F(Tables, ALargeSaveArrivesInEitherEncodingAndAHugeOneIsRefused) {
+    TestClient player = Join();
+    for (const bool multipart : {false, true}) {
+        player.sendsMultipart = multipart;
+        const std::string row = Json::Object({{"items", std::string(1'000'000, multipart ? '-' : '%')}}).Dump();
+        EXPECT_EQ(player.Save("InventoryData", row), 200);
+        EXPECT_EQ(player.SendForm("DB_UPDATE", std::string(9'000'000, 'x')).Dump(),
+                  R"({"statusCode":422,"message":"The request is larger than 8 MB"})");
+        player.Connect(server->Address());
+        EXPECT_TRUE(player.Load("InventoryData") == "[" + row + "]");
+    }
+}
+
+TEST_F(Tables, FourTablesHaveADefaultRowThatNeverReplacesProgress) {
+    TestClient player = Join();
+    const auto insertDefault = [&](const std::string& table) {
+        player.Ask("DB_INSERT_DEFAULT", Table(table));
+        return Json::Parse(player.Load(table)).Elements().at(0);
+    };
+    EXPECT_EQ(insertDefault("OneTimePurchaseLimitData").Dump(), R"({"PurchaseId":"[]","IsPurchase":"[]"})");
+    EXPECT_EQ(insertDefault("PurchaseLimitData").Size(), 4u);
+    EXPECT_EQ(insertDefault("StageData")["axePossibleStage"], 2001);
+
+    const Json coins = insertDefault("CoinData");
+    EXPECT_EQ(coins.Size(), 26u);
+    EXPECT_THAT(coins["Vip_Point"].AsString(), testing::MatchesRegex("-?[0-9]+"));
+    EXPECT_EQ(coins["EventCoinValues"], "[]");
+
+    player.Save("CoinData", R"({"Gold":"77"})");
+    EXPECT_EQ(insertDefault("CoinData")["Gold"], "77");
+}
+
+TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
+    TestClient player = Join();
+    TestClient other = Join();
+    const std::string saved = R"({"level":5})";
+    player.Save("PlayerData", saved);
+    const auto write = [&](const std::string& fieldData) { return player.Signed("PlayerData", fieldData); };
+    const auto writeWith = [&](std::string_view key, Json value) { return write(R"({"level":1})").Set(key, value); };
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const Json draw = Json::Object({{"CardFileID", "Nothing"}, {"count", 1}});
+
+    const std::tuple<std::string, Json, int> cases[] = {
+        {"DB_DROP", Json::Object(), 404},
+        {"DB_UPDATE", write(R"({"level":)"), 422},
+        {"DB_UPDATE", write("[1]"), 422},
+        {"DB_UPDATE", write(R"({"level":[null]})"), 422},
+        {"DB_UPDATE", write(R"({"level":)" + deep + "}"), 422},
+        {"DB_UPDATE", writeWith("field_data", R"({"level":99})"), 422},
+        {"DB_UPDATE", writeWith("curtime", "1"), 422},
+        {"DB_UPDATE", writeWith("log", 7), 422},
+        {"DB_UPDATE", writeWith("usn", "1"), 422},
+        {"DB_UPDATE", writeWith("table", "PlayerData'; DROP TABLE accounts; --"), 404},
+        {"DB_UPDATE", writeWith("sk", other.sessionKey), 401},
+        {"DB_UPDATE", writeWith("did", other.did), 401},
+        {"DB_INSERT", other.Signed("PetData", "{}"), 422},
+        {"DB_INSERT_DEFAULT", Table("PetData"), 404},
+        {"DB_PRIVATE_CONTENTS", Table(7), 422},
+        {"DB_PRIVATE_CONTENTS", Table("PlayerData").Set("usn", other.usn), 401},
+        {"DB_PRIVATE_CONTENTS", Table("PlayerData").Set("usn", other.usn).Set("hid", other.hid), 401},
+        {"GM_LOGIN", other.PlatformFields().Set("hid", std::to_string(player.hid)), 401},
+        {"GM_LEAVE", other.PlatformFields().Set("hid", std::to_string(player.hid)), 401},
+        {"GM_LEAVE", player.PlatformFields().Set("hid", "1 OR 1=1"), 422},
+        {"DB_CHART_CONTENTS", Json::Object({{"file", "../json/Coin"}}), 404},
+        {"DB_PROBABILITYS", draw, 404},
+        {"DB_PROBABILITYS", Json(draw).Set("count", 1001), 422},
+        {"DB_MY_RANK", Json::Object({{"rid", "9"}}), 404},
+        {"DB_MAIL_RECEIVE", Json::Object({{"msn", "1 OR 1=1"}}), 404},
+    };
+    for (const auto& [command, fields, status] : cases) {
+        const Json reply = player.Send(command, fields);
+        EXPECT_EQ(reply["statusCode"], status) << command << " " << fields.Dump().substr(0, 200) << ": " << reply;
+    }
+    for (const std::string& data : {std::string(), std::string("{"), std::string("{\"a\":\"\xFF\"}"), deep}) {
+        EXPECT_EQ(player.SendForm("DB_UPDATE", data)["statusCode"], 422) << data.substr(0, 20);
+    }
+    for (const char* type : {"application/x-www-form-urlencoded", "multipart/form-data; boundary=x"}) {
+        EXPECT_THAT(NewDevice().Post("/main.php", "%&=&%zz", type).body, HasSubstr("422")) << type;
+    }
+    EXPECT_EQ(player.Load("PlayerData"), "[" + saved + "]");
+    EXPECT_EQ(player.Load("PetData"), "[]");
+}
+
+TEST_F(Tables, TheSaveLogKeepsOnlyItsLatestEntries) {
+    TestClient player = Join();
+    Store store(folder.Path(), Database::Mode::OpenExisting);
+    {
+        Transaction transaction(store);
+        for (int i = 0; i < AccountStore::kSaveLogEntries; ++i) {
+            transaction.accounts.LogSave(player.usn, now, {"CoinData", "old", ""});
+        }
+        transaction.Commit();
+    }
+    player.Ask("DB_UPDATE", player.Signed("CoinData", "{}").Set("log", "not JSON").Set("gain_data", "{"));
+
+    Database database(folder.Path() / Store::kFileName, Database::Mode::OpenExisting);
+    EXPECT_EQ(database.FindInteger("SELECT count(*) FROM save_log"), 10'000);
+    EXPECT_EQ(database.FindText("SELECT log || gain_data FROM save_log ORDER BY id DESC"), "not JSON{");
+}
+
+} // namespace
+} // namespace varnok::server
