@@ -41,6 +41,12 @@ std::string Sha256Hex(std::string_view text) {
     return ToHex(AesUtil::GetSha256(text));
 }
 
+std::string Md5Hex(std::string_view text) {
+    std::string digest(EVP_MD_get_size(EVP_md5()), '\0');
+    CheckOpenSsl(EVP_Digest(text.data(), text.size(), BytesOut(digest), nullptr, EVP_md5(), nullptr), "digest a text");
+    return ToHex(digest);
+}
+
 std::string SecureRandomBytes(size_t byteCount) {
     std::string bytes(byteCount, '\0');
     CheckOpenSsl(RAND_bytes(BytesOut(bytes), ByteCount(bytes)), "draw random bytes");

@@ -12,6 +12,8 @@ std::string ToHex(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
 
 std::string Sha256Hex(std::string_view text);
+/// A checksum only: it does not resist forgery.
+std::string Md5Hex(std::string_view text);
 
 /// From the system's secure generator: for keys, salts and identifiers.
 std::string SecureRandomBytes(size_t byteCount);

@@ -1,0 +1,71 @@
+#include "rules/CGameUtils.h"
+
+#include "base/CommonExtention.h"
+#include "base/Digest.h"
+#include "core/popups/CommonTextPopup.h"
+#include "data/CDataManager.h"
+#include "rules/unlock/ContentsLock.h"
+#include "state/UserData.h"
+
+namespace varnok {
+
+bool HasBagSpace(int addItemCount) {
+    const UserData& userData = CDataManager::userData();
+    return int64_t{userData.purchaseData.inventoryBagCount} * kItemsPerBag >=
+           std::ssize(userData.liItemDatas) + addItemCount;
+}
+
+namespace CGameUtils {
+
+bool IsPossibleUnlockContents(const ContentsUnlockKey& key, bool isOpenTextPopup, bool isPossibleAddCheck) {
+    const std::optional<ContentsLock> lock = FindContentsLock(key, isPossibleAddCheck);
+    if (lock && isOpenTextPopup) {
+        ShowToast(lock->GetMessage());
+    }
+    return !lock;
+}
+
+bool IsEnoughBagSpace(int addItemCount) {
+    constexpr int kBagIsFullText = 140;
+    const bool hasSpace = HasBagSpace(addItemCount);
+    if (!hasSpace) {
+        ShowToast(CDataManager::GetStrExTableLocale(kBagIsFullText));
+    }
+    return hasSpace;
+}
+
+void ShowToastPopup(std::string_view message, float sec) {
+    ShowToast(message, sec, eCommonTextPopupType::ClickUnlockType_SizeSmall);
+}
+
+bool IsInRageX(float x1, float x2, float range) {
+    return std::abs(x1 - x2) <= range;
+}
+
+std::string setStringBuilder(std::span<const std::string_view> str) {
+    return fmt::to_string(fmt::join(str, ""));
+}
+
+std::string setStringAppend(std::string_view str1, std::string_view str2, std::string_view str3, std::string_view str4,
+                            std::string_view str5) {
+    return setStringBuilder(std::array{str1, str2, str3, str4, str5});
+}
+
+std::vector<std::string> GetSplitString(std::string_view arrValues) {
+    return SplitStringList(arrValues);
+}
+
+std::string SHA256Hash(std::string_view strToEncrypt) {
+    return Sha256Hex(strToEncrypt);
+}
+
+std::string MD5Hash(std::string_view strToEncrypt) {
+    return Md5Hex(strToEncrypt);
+}
+
+std::string ToHexString(std::string_view bytes) {
+    return ToHex(bytes);
+}
+
+} // namespace CGameUtils
+} // namespace varnok

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/unlock/ContentsUnlockKey.h"
+
+namespace varnok {
+
+constexpr int kItemsPerBag = 100;
+
+/// Whether the player's bags hold that many more items. Unlike IsEnoughBagSpace it tells him nothing.
+bool HasBagSpace(int addItemCount);
+
+/// Small services for every feature.
+namespace CGameUtils {
+
+/// With `isOpenTextPopup`, a refusal gives its reason in a toast. The verdict itself is FindContentsLock's.
+bool IsPossibleUnlockContents(const ContentsUnlockKey& key, bool isOpenTextPopup, bool isPossibleAddCheck = false);
+
+/// A refusal shows a toast.
+bool IsEnoughBagSpace(int addItemCount);
+
+/// A small toast that lets taps through.
+void ShowToastPopup(std::string_view message, float sec);
+
+/// Of two world positions along the road. Exactly `range` apart is in range.
+bool IsInRageX(float x1, float x2, float range);
+
+std::string setStringBuilder(std::span<const std::string_view> str);
+std::string setStringAppend(std::string_view str1, std::string_view str2, std::string_view str3 = {},
+                            std::string_view str4 = {}, std::string_view str5 = {});
+/// Splits at every comma, keeping empty pieces.
+std::vector<std::string> GetSplitString(std::string_view arrValues);
+
+// In lower-case hexadecimal.
+std::string SHA256Hash(std::string_view strToEncrypt);
+std::string MD5Hash(std::string_view strToEncrypt);
+std::string ToHexString(std::string_view bytes);
+
+} // namespace CGameUtils
+} // namespace varnok

@@ -1,0 +1,62 @@
+#include "rules/unlock/ContentsLock.h"
+
+#include "base/Format.h"
+#include "data/CDataManager.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+constexpr int kNeedsHardStageText = 162;
+constexpr int kNeedsLevelText = 163;
+constexpr int kNeedsGuideStepText = 515;
+constexpr int kComingLaterText = 524;
+
+constexpr std::string_view kLevelKeys[] = {
+    ContentsUnlockKey::Unlock_Level_AutoBattle,  ContentsUnlockKey::Unlock_Level_RaidStage,
+    ContentsUnlockKey::Unlock_Level_ThiefStage,  ContentsUnlockKey::Unlock_Level_RiftHardStage,
+    ContentsUnlockKey::Unlock_Level_TimeReward,  ContentsUnlockKey::Unlock_Level_TripStage,
+    ContentsUnlockKey::Unlock_Level_PrisonStage,
+};
+
+} // namespace
+
+std::string ContentsLock::GetMessage() const {
+    switch (reason) {
+    case Reason::PlayerLevel:
+        return Format(CDataManager::GetStrExTableLocale(kNeedsLevelText), threshold);
+    case Reason::HardStage:
+        return Format(CDataManager::GetStrExTableLocale(kNeedsHardStageText),
+                      CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(threshold).stageNameDescId));
+    case Reason::GuideStep:
+        return Format(CDataManager::GetStrExTableLocale(kNeedsGuideStepText), threshold);
+    case Reason::BeyondTopLevel:
+        break;
+    }
+    return CDataManager::GetStrExTableLocale(kComingLaterText);
+}
+
+std::optional<ContentsLock> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck) {
+    using enum ContentsLock::Reason;
+    const UserData& userData = CDataManager::userData();
+    const int threshold = CDataManager::GetConst(key);
+    const auto lockBelowThreshold = [threshold](ContentsLock::Reason reason, int progress) {
+        return progress < threshold ? std::optional(ContentsLock{reason, threshold}) : std::nullopt;
+    };
+
+    if (std::ranges::find(kLevelKeys, key.ToString()) != std::end(kLevelKeys)) {
+        if (threshold > CDataManager::dicLevelTable.Count()) {
+            return ContentsLock{BeyondTopLevel, threshold};
+        }
+        return lockBelowThreshold(PlayerLevel, userData.playerData.level);
+    }
+    if (key.ToString() == ContentsUnlockKey::Unlock_Field_RiftStage) {
+        return lockBelowThreshold(HardStage, userData.stageData.hardPossibleStage);
+    }
+    if (isPossibleAddCheck) {
+        return std::nullopt;
+    }
+    return lockBelowThreshold(GuideStep, userData.guideMissionData.guideMissionNumber);
+}
+
+} // namespace varnok

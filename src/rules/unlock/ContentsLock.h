@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "rules/unlock/ContentsUnlockKey.h"
+
+namespace varnok {
+
+/// Why the player may not use a feature yet.
+struct ContentsLock {
+    enum class Reason { PlayerLevel, BeyondTopLevel, HardStage, GuideStep };
+
+    /// What the player is told, in his language.
+    std::string GetMessage() const;
+    bool operator==(const ContentsLock&) const = default;
+
+    Reason reason = Reason::GuideStep;
+    int threshold = 0;
+};
+
+/// Nothing when the feature is open. `isPossibleAddCheck` waives a step of the guide, but no level or stage.
+std::optional<ContentsLock> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck = false);
+
+} // namespace varnok
