@@ -1,13 +1,83 @@
 #include "engine/view/Display.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSvgRenderer>
+
+#include "base/Log.h"
+#include "engine/view/quick/Application.h"
+#include "engine/view/quick/Conversions.h"
+#include "engine/view/quick/Stage.h"
+
 namespace varnok {
 
-struct Display::Impl {};
+Display::Display(const DisplayOptions& options) : headless(options.headless) {
+    StartApplication(headless);
+    stage = std::make_unique<Stage>(*this, options);
+}
 
-Display::Display(const DisplayOptions&) {}
 Display::~Display() = default;
-void Display::RunWindow(const std::function<bool()>&) {}
-void Display::OnStepped() {}
-void Display::SetInputLocked(bool) {}
+
+void Display::RunWindow(const std::function<bool()>& tick) {
+    stage->RunWindow(tick);
+}
+
+void Display::OnStepped() {
+    stage->OnStepped();
+}
+
+Vec2 Display::CanvasSize() const {
+    return FromQt(stage->Canvas().size());
+}
+
+Vec2 Display::ScreenSize() const {
+    return FromQt(QSizeF(stage->Window().size()) * stage->Window().effectiveDevicePixelRatio());
+}
+
+void Display::SetInputLocked(bool locked) {
+    stage->SetInputLocked(locked);
+}
+
+bool Display::HasSprite(std::string_view name) const {
+    return stage->Sprites().Has(ToQt(name));
+}
+
+void Display::AddTemplateFolder(const std::filesystem::path& folder) {
+    stage->Templates().AddFolder(folder);
+}
+
+void Display::ReleaseUnusedAssets() {
+    stage->Sprites().Clear();
+    stage->Templates().ReleaseUnused();
+}
+
+void Display::CopyToClipboard(std::string_view text) {
+    QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+void Display::OpenUrl(std::string_view url) {
+    // An address may come from a server, and the desktop would as gladly run a file.
+    const QUrl address(ToQt(url));
+    if (!QStringList{"http", "https", "mailto"}.contains(address.scheme())) {
+        LogWarning(fmt::format("Not opened, being no web or mail address: {}", url));
+    } else if (headless) {
+        LogInfo(fmt::format("Would open {}", url));
+    } else {
+        QDesktopServices::openUrl(address);
+    }
+}
+
+void RasterizeSvg(const std::filesystem::path& svg, const std::filesystem::path& png, double scale) {
+    StartApplication(true);
+    const QString file = ToQt(svg.string());
+    const QSvgRenderer renderer(file);
+    if (!renderer.isValid()) {
+        throw std::runtime_error(svg.string() + " is not a drawing");
+    }
+    if (!RenderSvg(file, WholePixels(QSizeF(renderer.defaultSize()) * scale)).save(ToQt(png.string()), "PNG")) {
+        throw std::runtime_error(png.string() + " cannot be written");
+    }
+}
 
 } // namespace varnok

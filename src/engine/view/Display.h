@@ -11,6 +11,8 @@
 
 namespace varnok {
 
+class Stage;
+
 struct DisplayOptions {
     /// Without a window it draws in software, only when asked to, and decoration follows the engine's steps.
     bool headless = true;
@@ -42,6 +44,9 @@ public:
     /// Every sprite name is looked up here; none becomes a path.
     bool HasSprite(std::string_view name) const;
 
+    /// Lets Spawn find the templates of a folder outside ui/ as well.
+    void AddTemplateFolder(const std::filesystem::path& folder);
+
     /// Drops the pictures and templates that nothing shows.
     void ReleaseUnusedAssets();
 
@@ -57,9 +62,19 @@ public:
     Signal<bool> focusChanged;
     Signal<> closeRequested;
 
+    /// Where the fixed texts of the templates come from.
+    Slot<std::string(const std::string& key)> keyedText;
+    Slot<std::string(int number)> numberedText;
+    Slot<std::string(int number)> builtinText;
+
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl;
+    friend class Inspector;
+
+    bool headless;
+    std::unique_ptr<Stage> stage;
 };
+
+/// Draws an SVG file as the game would, and writes it as a PNG. Throws when either file is at fault.
+void RasterizeSvg(const std::filesystem::path& svg, const std::filesystem::path& png, double scale);
 
 } // namespace varnok

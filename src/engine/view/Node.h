@@ -126,6 +126,8 @@ public:
     Button(Widget* widget, std::string_view id, Action onClick = {});
 
     void OnClick(Action onClick) const;
+    /// Told when a finger comes down on it and when it leaves, for a button that repeats while it is held.
+    void OnPressed(std::function<void(bool down)> onPressed) const;
     bool IsInteractable() const;
     void SetInteractable(bool interactable) const;
 
@@ -134,6 +136,9 @@ public:
 
     /// The look of a chosen tab or filter.
     void SetSelected(bool selected) const;
+
+private:
+    Lifetime::Token binder;
 };
 
 /// A switch that flips when it is tapped.

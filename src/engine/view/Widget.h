@@ -44,6 +44,7 @@ protected:
 
 private:
     friend class Node;
+    friend struct NodeState;
 
     Node root;
 };

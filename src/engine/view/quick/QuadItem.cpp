@@ -1,0 +1,172 @@
+#include "engine/view/quick/QuadItem.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRenderNode>
+
+#include "engine/view/quick/Stage.h"
+
+namespace varnok {
+namespace {
+
+/// Whether a transform to the screen leaves a raster's pixels as they are.
+bool IsPixelForPixel(const QTransform& toScreen) {
+    constexpr qreal kTolerance = 1e-4;
+    return std::abs(toScreen.m11() - 1) + std::abs(toScreen.m22() - 1) + std::abs(toScreen.m12()) +
+               std::abs(toScreen.m21()) <
+           kTolerance;
+}
+
+QTransform Snapped(const QTransform& toScreen) {
+    // The bias keeps a half from falling to either side by rounding noise.
+    constexpr qreal kBias = 0.49;
+    return QTransform::fromTranslate(std::floor(toScreen.dx() + kBias), std::floor(toScreen.dy() + kBias));
+}
+
+/// Paints an item's quads with the software backend's own painter.
+class SoftwareQuads : public QSGRenderNode {
+public:
+    explicit SoftwareQuads(QQuickWindow& window) : window(window) {}
+
+    void Set(std::vector<Quad> newQuads) {
+        quads = std::move(newQuads);
+        bounds = {};
+        for (const Quad& quad : quads) {
+            bounds |= quad.transform.mapRect(QRectF(quad.source));
+        }
+        opaque = std::ranges::any_of(quads, [&](const Quad& quad) { return HidesAllBehind(quad); });
+        markDirty(DirtyMaterial);
+    }
+
+    QRectF rect() const override { return bounds; }
+
+    RenderingFlags flags() const override {
+        return opaque ? BoundedRectRendering | OpaqueRendering : RenderingFlags(BoundedRectRendering);
+    }
+
+    void render(const RenderState* state) override {
+        if (state->clipRegion()->isEmpty()) {
+            return;
+        }
+        auto& painter = *static_cast<QPainter*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+        painter.resetTransform();
+        painter.setClipRegion(*state->clipRegion());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+
+        const qreal ratio = painter.device()->devicePixelRatio();
+        const QTransform itemToScreen = matrix()->toTransform() * QTransform::fromScale(ratio, ratio);
+        for (const Quad& quad : quads) {
+            const QTransform toScreen = quad.transform * itemToScreen;
+            const bool exact = IsPixelForPixel(toScreen);
+            painter.setTransform((exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio));
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact && !quad.coarse);
+            painter.setOpacity(inheritedOpacity() * quad.opacity);
+            painter.drawImage(quad.source.topLeft(), quad.raster->Image(), quad.source);
+        }
+    }
+
+private:
+    bool HidesAllBehind(const Quad& quad) const {
+        constexpr int kWorthAsking = 400 * 400; // Asking paints the raster, though it may never come into view.
+        return quad.source.width() * quad.source.height() >= kWorthAsking && quad.opacity == 1 &&
+               !quad.transform.isRotating() && quad.transform.mapRect(QRectF(quad.source)) == bounds &&
+               quad.raster->IsOpaque();
+    }
+
+    QQuickWindow& window;
+    std::vector<Quad> quads;
+    QRectF bounds;
+    bool opaque = false;
+};
+
+/// One quad on the GPU.
+class GpuQuad : public QSGTransformNode {
+public:
+    explicit GpuQuad(QQuickWindow& window) : window(window), image(window.createImageNode()) {
+        image->setFiltering(QSGTexture::Linear);
+    }
+
+    void Set(const Quad& quad, const QTransform& itemToScreen) {
+        const QTransform toScreen = quad.transform * itemToScreen;
+        setMatrix(IsPixelForPixel(toScreen) ? Snapped(toScreen) * itemToScreen.inverted() : quad.transform);
+        image->setTexture(quad.raster->Texture(window));
+        image->setSourceRect(quad.source);
+        image->setRect(quad.source);
+        fade->setOpacity(quad.opacity);
+        raster = quad.raster;
+        if (childCount() == 0) {
+            fade->appendChildNode(image);
+            appendChildNode(fade);
+        }
+    }
+
+private:
+    QQuickWindow& window;
+    RasterPtr raster;
+    // The scene graph owns these two, from the first Set on.
+    QSGOpacityNode* fade = new QSGOpacityNode;
+    QSGImageNode* image;
+};
+
+void SetGpuQuads(QSGNode& node, const std::vector<Quad>& quads, const QQuickItem& item) {
+    const qreal ratio = item.window()->effectiveDevicePixelRatio();
+    const QTransform itemToScreen = item.itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
+    QSGNode* next = node.firstChild();
+    for (const Quad& quad : quads) {
+        auto* child = next ? static_cast<GpuQuad*>(next) : new GpuQuad(*item.window());
+        child->Set(quad, itemToScreen);
+        if (!next) {
+            node.appendChildNode(child);
+        }
+        next = child->nextSibling();
+    }
+    while (next) {
+        delete std::exchange(next, next->nextSibling());
+    }
+}
+
+} // namespace
+
+QuadItem::QuadItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+Quad QuadItem::Place(RasterPtr raster, QPointF corner, qreal scale) {
+    const QRect all({}, raster->Size());
+    return {std::move(raster), all, QTransform(1 / scale, 0, 0, 1 / scale, corner.x(), corner.y())};
+}
+
+void QuadItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        update();
+    }
+}
+
+void QuadItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged) {
+        update();
+    }
+}
+
+QSGNode* QuadItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    std::vector<Quad> quads = isVisible() ? Quads(Stage::Current().PixelScale()) : std::vector<Quad>();
+    std::erase_if(quads, [](const Quad& quad) { return quad.source.isEmpty() || quad.opacity <= 0; });
+    if (quads.empty()) {
+        delete oldNode;
+        return nullptr;
+    }
+    if (Stage::Current().IsSoftware()) {
+        auto* node = oldNode ? static_cast<SoftwareQuads*>(oldNode) : new SoftwareQuads(*window());
+        node->Set(std::move(quads));
+        return node;
+    }
+    QSGNode* node = oldNode ? oldNode : new QSGNode;
+    SetGpuQuads(*node, quads, *this);
+    return node;
+}
+
+} // namespace varnok

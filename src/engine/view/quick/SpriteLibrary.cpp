@@ -1,0 +1,154 @@
+#include "engine/view/quick/SpriteLibrary.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "engine/view/quick/Conversions.h"
+
+namespace varnok {
+namespace {
+
+constexpr qsizetype kCachedPixels = 40'000'000;
+
+QMarginsF ReadBorder(const Json* border) {
+    if (!border) {
+        return {};
+    }
+    const auto side = [&](size_t index) { return (border->IsArray() ? (*border)[index] : *border).AsDouble(); };
+    return {side(0), side(1), side(2), side(3)};
+}
+
+SpriteInfo ReadSprite(const Json& row, const std::filesystem::path& artFolder) {
+    SpriteInfo sprite;
+    sprite.file = ToQt((artFolder / row["file"].AsString()).string());
+    sprite.size = {row["width"].AsDouble(), row["height"].AsDouble()};
+    sprite.pivot = QRectF({}, sprite.size).center();
+    if (const Json* pivot = row.Find("pivot")) {
+        sprite.pivot = {pivot->Elements().at(0).AsDouble(), pivot->Elements().at(1).AsDouble()};
+    }
+    sprite.border = ReadBorder(row.Find("border"));
+    return sprite;
+}
+
+QImage Recolour(const QImage& plain, const SpriteLook& look) {
+    QImage image = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.width() * image.height())) {
+        const int alpha = qAlpha(pixel);
+        if (look.silhouette || look.grey) {
+            const int value = look.silhouette ? alpha : qGray(pixel);
+            pixel = qRgba(value, value, value, alpha);
+        }
+        pixel = qRgba(qRed(pixel) * qRed(look.tint) / 255, qGreen(pixel) * qGreen(look.tint) / 255,
+                      qBlue(pixel) * qBlue(look.tint) / 255, alpha);
+    }
+    return image;
+}
+
+/// The scale of a nine-slice along one axis: its edges give way where they would not fit.
+qreal SliceScale(qreal edges, qreal drawnLength, int length, qreal scale) {
+    return edges == 0 ? length / drawnLength : std::min(scale, length / edges);
+}
+
+QImage StretchSlices(const QImage& source, QMargins edges, QSize size) {
+    const auto cuts = [](int before, int after, int length) {
+        return std::array{0, before, std::max(before, length - after), length};
+    };
+    const auto fromX = cuts(edges.left(), edges.right(), source.width());
+    const auto fromY = cuts(edges.top(), edges.bottom(), source.height());
+    const auto toX = cuts(edges.left(), edges.right(), size.width());
+    const auto toY = cuts(edges.top(), edges.bottom(), size.height());
+
+    QImage image = BlankImage(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (size_t y = 0; y < 3; ++y) {
+        for (size_t x = 0; x < 3; ++x) {
+            const QRect from(fromX[x], fromY[y], fromX[x + 1] - fromX[x], fromY[y + 1] - fromY[y]);
+            const QRect to(toX[x], toY[y], toX[x + 1] - toX[x], toY[y + 1] - toY[y]);
+            if (!from.isEmpty() && !to.isEmpty()) {
+                painter.drawImage(to, source, from);
+            }
+        }
+    }
+    return image;
+}
+
+QString KeyOf(const SpriteInfo& sprite, const SpriteLook& look) {
+    return sprite.file + QString::asprintf("|%x|%d%d", look.tint, look.grey, look.silhouette);
+}
+
+} // namespace
+
+SpriteLibrary::SpriteLibrary(const std::filesystem::path& artFolder) : cache(kCachedPixels) {
+    const Json table = Json::Parse(ReadFile(artFolder / "sprites.json"));
+    for (const auto& [name, row] : table.Members()) {
+        sprites.insert(ToQt(name), ReadSprite(row, artFolder));
+    }
+}
+
+const SpriteInfo* SpriteLibrary::Find(const QString& name) const {
+    if (const auto found = sprites.constFind(name); found != sprites.cend()) {
+        return &*found;
+    }
+    if (!name.isEmpty() && name != u"None") {
+        ReportError(fmt::format("There is no sprite \"{}\"", name.toStdString()));
+    }
+    return nullptr;
+}
+
+RasterPtr SpriteLibrary::Render(const SpriteInfo& sprite, QSize size, const SpriteLook& look) {
+    if (look == SpriteLook{}) {
+        return Cached(sprite.file, size, [file = sprite.file, size] { return RenderSvg(file, size); });
+    }
+    return Cached(KeyOf(sprite, look), size,
+                  [plain = Render(sprite, size, {}), look] { return Recolour(plain->Image(), look); });
+}
+
+RasterPtr SpriteLibrary::RenderSliced(const SpriteInfo& sprite, QSize size, qreal scale, const SpriteLook& look) {
+    const QMarginsF& border = sprite.border;
+    const qreal scaleX = SliceScale(border.left() + border.right(), sprite.size.width(), size.width(), scale);
+    const qreal scaleY = SliceScale(border.top() + border.bottom(), sprite.size.height(), size.height(), scale);
+    const QMargins edges(qFloor(border.left() * scaleX), qFloor(border.top() * scaleY), qFloor(border.right() * scaleX),
+                         qFloor(border.bottom() * scaleY));
+    const QSize sourceSize = WholePixels({sprite.size.width() * scaleX, sprite.size.height() * scaleY});
+    return Cached(KeyOf(sprite, look) + QString::asprintf("|sliced %g", scale), size,
+                  [source = Render(sprite, sourceSize, look), edges, size] {
+                      return StretchSlices(source->Image(), edges, size);
+                  });
+}
+
+RasterPtr SpriteLibrary::Resample(const RasterPtr& raster, QSize size) {
+    if (raster->Size() == size) {
+        return raster;
+    }
+    return Cached(QString::number(raster->Image().cacheKey()), size,
+                  [raster, size] { return raster->Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+}
+
+RasterPtr SpriteLibrary::Cached(const QString& key, QSize size, Raster::Paint paint) {
+    constexpr qsizetype kLeastCost = 2000; // Bounds the number of entries as well.
+    const QString sizedKey = key + QString::asprintf("@%dx%d", size.width(), size.height());
+    if (const RasterPtr* found = cache.object(sizedKey)) {
+        return *found;
+    }
+    auto raster = std::make_shared<Raster>(size, std::move(paint));
+    cache.insert(sizedKey, new RasterPtr(raster), std::max<qsizetype>(kLeastCost, size.width() * size.height()));
+    return raster;
+}
+
+QImage RenderSvg(const QString& file, QSize size) {
+    QImage image = BlankImage(size);
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid()) {
+        ReportError(fmt::format("{} is not a drawing", file.toStdString()));
+        return image;
+    }
+    QPainter painter(&image);
+    renderer.render(&painter, image.rect());
+    return image;
+}
+
+} // namespace varnok

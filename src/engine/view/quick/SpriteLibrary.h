@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include <QCache>
+#include <QHash>
+#include <QMarginsF>
+
+#include "engine/view/quick/Raster.h"
+
+namespace varnok {
+
+/// One row of the sprite table. Lengths are the drawing's own pixels.
+struct SpriteInfo {
+    QString file;
+    QSizeF size;
+    QPointF pivot;
+    /// The edges that keep their size when it is stretched; null unless it is a nine-slice.
+    QMarginsF border;
+};
+
+/// What is done to a sprite's colours.
+struct SpriteLook {
+    QRgb tint = qRgb(255, 255, 255);
+    bool grey = false;
+    /// Only its shape, in the tint.
+    bool silhouette = false;
+
+    friend bool operator==(const SpriteLook&, const SpriteLook&) = default;
+};
+
+/// The sprite table, and a bounded cache of whatever has been rasterised.
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(const std::filesystem::path& artFolder);
+
+    bool Has(const QString& name) const { return sprites.contains(name); }
+
+    /// Nothing for "None" and the empty name, and for an unknown name, which is reported.
+    const SpriteInfo* Find(const QString& name) const;
+
+    RasterPtr Render(const SpriteInfo& sprite, QSize size, const SpriteLook& look);
+
+    /// A nine-slice stretched to `size`, with its edges drawn at `scale`.
+    RasterPtr RenderSliced(const SpriteInfo& sprite, QSize size, qreal scale, const SpriteLook& look);
+
+    /// `raster` at another size, which for scenery is far quicker than drawing it again.
+    RasterPtr Resample(const RasterPtr& raster, QSize size);
+
+    /// The raster that `key` describes completely; `paint` makes it if it is not at hand.
+    RasterPtr Cached(const QString& key, QSize size, Raster::Paint paint);
+
+    /// Whatever is on show keeps its own raster.
+    void Clear() { cache.clear(); }
+
+private:
+    QHash<QString, SpriteInfo> sprites;
+    QCache<QString, RasterPtr> cache;
+};
+
+/// Blank, and reported, when the file is not a drawing.
+QImage RenderSvg(const QString& file, QSize size);
+
+} // namespace varnok

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QAnimationDriver>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+
+#include "base/Language.h"
+#include "engine/view/Display.h"
+#include "engine/view/Node.h"
+#include "engine/view/quick/SpriteLibrary.h"
+#include "engine/view/quick/TemplateLibrary.h"
+
+namespace varnok {
+
+/// The clock of the templates' own animations, which moves only when it is told to.
+class DecorationClock : public QAnimationDriver {
+public:
+    void Pass(double seconds) { now += seconds; }
+
+    /// Moves the animations up to the time that has passed.
+    void CatchUp();
+
+private:
+    qint64 elapsed() const override;
+    void start() override;
+
+    double now = 0;
+    double startedAt = 0;
+};
+
+/// The Qt side of the Display: the window, the canvas in it and the layers on that.
+class Stage : public QObject {
+public:
+    Stage(Display& display, const DisplayOptions& options);
+    ~Stage() override;
+
+    /// That of the one living Display.
+    static Stage& Current();
+
+    Display& Owner() { return display; }
+    SpriteLibrary& Sprites() { return sprites; }
+    TemplateLibrary& Templates() { return templates; }
+    QQuickWindow& Window() { return *window; }
+    QQuickItem& Canvas() { return *canvas; }
+    QQuickItem& LayerItem(Layer layer) { return *layers.at(static_cast<size_t>(layer)); }
+    bool IsLayer(const QQuickItem& item) const { return item.parentItem() == canvas.get(); }
+
+    bool IsSoftware() const { return software; }
+    /// Screen pixels to a canvas pixel.
+    qreal PixelScale() const { return pixelScale; }
+    Vec2 ToCanvas(QPointF scenePoint) const;
+
+    void SetInputLocked(bool locked) { inputLock->setVisible(locked); }
+    bool IsInputLock(const QQuickItem& item) const { return &item == inputLock; }
+    /// False under the input lock, and for a widget that is being destroyed.
+    bool TakesInput(const QQuickItem& item) const;
+
+    void RunWindow(const std::function<bool()>& tick);
+    void OnStepped();
+
+    // Without a window.
+    void Resize(QSize size);
+    /// Brings animations and layout up to date, after letting that much time pass for the animations.
+    void CatchUp(double seconds = 0);
+    const QImage& DrawFrame();
+
+    /// For whatever brings its picture up to date only when it is going to be seen.
+    Signal<> aboutToDraw;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override;
+    void OnPress(QPointF scenePoint);
+    bool OnKey(const QKeyEvent& key);
+
+    void MakeLayers();
+    void Refit();
+    void FollowLanguage();
+    void AnimateWindow(double seconds);
+
+    Display& display;
+    const bool software;
+    DecorationClock decorationClock;
+    SpriteLibrary sprites;
+    TemplateLibrary templates;
+    /// Only without a window, as is the frame that it draws into.
+    std::unique_ptr<QQuickRenderControl> renderControl;
+    QImage frame;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> canvas;
+    std::vector<QQuickItem*> layers;
+    QQuickItem* inputLock = nullptr;
+
+    qreal pixelScale = 1;
+    LanguageState language = CurrentLanguage();
+    int64_t steps = 0;
+    int64_t ticksSinceInput = 0;
+    bool minimised = false;
+};
+
+} // namespace varnok

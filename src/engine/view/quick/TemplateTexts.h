@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace varnok {
+
+/// `Texts` in a template: the fixed texts of a screen, in the game's language.
+class TemplateTexts : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString fontFamily READ SansFamily CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    /// From the String chart, the StringEx chart and the built-in messages.
+    Q_INVOKABLE QString keyed(const QString& key) const;
+    Q_INVOKABLE QString numbered(int number) const;
+    Q_INVOKABLE QString builtin(int number) const;
+
+    QString SansFamily() const;
+};
+
+} // namespace varnok
