@@ -62,11 +62,6 @@ public:
     Signal<bool> focusChanged;
     Signal<> closeRequested;
 
-    /// Where the fixed texts of the templates come from.
-    Slot<std::string(const std::string& key)> keyedText;
-    Slot<std::string(int number)> numberedText;
-    Slot<std::string(int number)> builtinText;
-
 private:
     friend class Inspector;
 

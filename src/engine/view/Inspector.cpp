@@ -189,8 +189,9 @@ void Report(Stage& stage, const NamedNode& parent, const std::string& prefix, st
         const QQuickItem& item = *node.item;
         const Texts texts(item, false);
         const bool control = AnswersTaps(item) || item.property("placeholder").isValid();
-        reports.push_back({path, texts.Joined(), item.property("sprite").toString().toStdString(), BoundsOn(stage, item),
-                           control && std::holds_alternative<QPointF>(TryAim(stage, item)), texts.overflows});
+        reports.push_back({path, texts.Joined(), item.property("sprite").toString().toStdString(),
+                           BoundsOn(stage, item), control && std::holds_alternative<QPointF>(TryAim(stage, item)),
+                           texts.overflows});
         Report(stage, node, path + '/', reports);
     }
 }

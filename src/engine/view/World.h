@@ -9,6 +9,9 @@
 
 namespace varnok {
 
+class WorldPainter;
+struct WorldPicture;
+
 /// World art is drawn at this many of its own pixels to a world unit.
 constexpr float kArtPixelsPerUnit = 64;
 
@@ -35,6 +38,11 @@ public:
     void SetWorldPosition(Vec2 worldPosition);
 
 private:
+    friend class WorldPainter;
+
+    /// Null for a node that only places others.
+    virtual WorldPicture* OwnPicture() { return nullptr; }
+
     Vec2 position;
     Vec2 scale{1, 1};
     float rotation = 0;
@@ -63,6 +71,16 @@ public:
 
     /// Repeats the picture to both sides, across the whole view: a layer of a map.
     void SetTiled(bool tiled);
+
+    /// In world units, before scaling.
+    Vec2 Size() const;
+
+private:
+    struct Look;
+
+    WorldPicture* OwnPicture() override;
+
+    std::unique_ptr<Look> look;
 };
 
 /// An outlined line of text in the world, centred on its position.
@@ -80,16 +98,25 @@ public:
 
     /// In world units, before scaling.
     float Width() const;
+
+private:
+    struct Look;
+
+    WorldPicture* OwnPicture() override;
+
+    std::unique_ptr<Look> look;
 };
 
 /// What a World shows: the point in the middle of the view, and half the view's height in world units.
 class Camera : public WorldNode {
 public:
+    static constexpr float kDefaultSize = 5.5f;
+
     float Size() const { return size; }
     void SetSize(float halfHeight) { size = halfHeight; }
 
 private:
-    float size = 5.5f;
+    float size = kDefaultSize;
 };
 
 /// The root of a world of sprites. It draws the world nodes below it into `viewport`, through its camera.
@@ -103,6 +130,12 @@ public:
 
     /// Where a point of the world lies on the extended canvas.
     Vec2 ToCanvas(Vec2 worldPosition) const;
+
+private:
+    struct View;
+
+    Camera& camera;
+    std::unique_ptr<View> view;
 };
 
 } // namespace varnok

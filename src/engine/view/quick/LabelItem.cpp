@@ -73,8 +73,8 @@ LabelItem::Fitted LabelItem::Fit() const {
             fitted.block = Set(*wrapWidth / fitted.shrink);
         }
     } else {
-        fitted.shrink = std::clamp(std::min(width() / block.Size().width(), height() / block.TightHeight()),
-                                   kLeastShrink, 1.0);
+        fitted.shrink =
+            std::clamp(std::min(width() / block.Size().width(), height() / block.TightHeight()), kLeastShrink, 1.0);
     }
     return fitted;
 }
@@ -86,10 +86,10 @@ std::vector<Quad> LabelItem::Quads(qreal scale) {
     const Fitted fitted = Fit();
     const TextInk ink{color, bottomColor.alpha() > 0 ? bottomColor : color, outline, outlineColor};
     const qreal paintScale = scale * fitted.shrink;
-    const QString key = text + FontFamily(serif) +
-                        QString::asprintf("|%d%d|%g|%g|%g|%d|%x|%x|%g|%x", rich, bold, fontSize, paintScale,
-                                          WrapWidth().value_or(0), horizontalAlignment, ink.top.rgba(),
-                                          ink.bottom.rgba(), outline, outlineColor.rgba());
+    const QString key =
+        text + FontFamily(serif) +
+        QString::asprintf("|%d%d|%g|%g|%g|%d|%x|%x|%g|%x", rich, bold, fontSize, paintScale, WrapWidth().value_or(0),
+                          horizontalAlignment, ink.top.rgba(), ink.bottom.rgba(), outline, outlineColor.rgba());
     RasterPtr raster = Stage::Current().Sprites().Cached(
         key, fitted.block.PaintedSize(ink, paintScale),
         [block = fitted.block, ink, paintScale] { return block.Paint(ink, paintScale); });

@@ -124,8 +124,9 @@ RasterPtr SpriteLibrary::Resample(const RasterPtr& raster, QSize size) {
     if (raster->Size() == size) {
         return raster;
     }
-    return Cached(QString::number(raster->Image().cacheKey()), size,
-                  [raster, size] { return raster->Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+    return Cached(QString::number(raster->Image().cacheKey()), size, [raster, size] {
+        return raster->Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
 }
 
 RasterPtr SpriteLibrary::Cached(const QString& key, QSize size, Raster::Paint paint) {

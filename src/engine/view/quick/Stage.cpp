@@ -52,7 +52,9 @@ void DecorationClock::start() {
 }
 
 Stage::Stage(Display& display, const DisplayOptions& options)
-    : display(display), software(DrawsInSoftware()), sprites(Paths::Assets() / "art"),
+    : display(display),
+      software(DrawsInSoftware()),
+      sprites(Paths::Assets() / "art"),
       templates(Paths::Assets() / "ui"),
       renderControl(options.headless ? std::make_unique<QQuickRenderControl>() : nullptr),
       window(renderControl ? std::make_unique<QQuickWindow>(renderControl.get()) : std::make_unique<QQuickWindow>()) {
@@ -96,9 +98,8 @@ bool Stage::TakesInput(const QQuickItem& item) const {
             return false;
         }
     }
-    return !inputLock->isVisible() ||
-           std::any_of(layers.begin() + static_cast<int>(Layer::ServerPopups), layers.end(),
-                       [&](const QQuickItem* layer) { return layer->isAncestorOf(&item); });
+    return !inputLock->isVisible() || std::any_of(layers.begin() + static_cast<int>(Layer::ServerPopups), layers.end(),
+                                                  [&](const QQuickItem* layer) { return layer->isAncestorOf(&item); });
 }
 
 void Stage::RunWindow(const std::function<bool()>& tick) {
@@ -222,7 +223,8 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
 void Stage::OnPress(QPointF scenePoint) {
     ticksSinceInput = 0;
     QQuickItem* field = window->activeFocusItem();
-    if (field && field->flags() & QQuickItem::ItemAcceptsInputMethod && !field->contains(field->mapFromScene(scenePoint))) {
+    if (field && field->flags() & QQuickItem::ItemAcceptsInputMethod &&
+        !field->contains(field->mapFromScene(scenePoint))) {
         QGuiApplication::inputMethod()->commit();
         field->setFocus(false);
     }

@@ -38,7 +38,6 @@ public:
     /// That of the one living Display.
     static Stage& Current();
 
-    Display& Owner() { return display; }
     SpriteLibrary& Sprites() { return sprites; }
     TemplateLibrary& Templates() { return templates; }
     QQuickWindow& Window() { return *window; }

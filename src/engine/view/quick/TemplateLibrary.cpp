@@ -32,7 +32,7 @@ TemplateLibrary::TemplateLibrary(const std::filesystem::path& folder) {
 }
 
 void TemplateLibrary::AddFolder(const std::filesystem::path& folder) {
-    for (const std::filesystem::path file : std::filesystem::recursive_directory_iterator(folder)) {
+    for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(folder)) {
         if (file.extension() == ".qml") {
             const std::string path = file.lexically_relative(folder).replace_extension().generic_string();
             templates.emplace(file.stem().string(), Template{path, QUrl::fromLocalFile(ToQt(file.string()))});

@@ -1,32 +1,32 @@
 #include "engine/view/quick/TemplateTexts.h"
 
+#include "data/CDataManager.h"
 #include "engine/Guarded.h"
 #include "engine/view/quick/Conversions.h"
-#include "engine/view/quick/Stage.h"
 #include "engine/view/quick/TextBlock.h"
 
 namespace varnok {
 namespace {
 
-template <class LookUp, class Id>
-QString TextFrom(const LookUp& lookUp, Id id) {
+/// No exception may pass through the QML engine.
+QString TextFrom(const std::function<std::string()>& lookUp) {
     QString text;
-    Guarded([&] { text = ToQt(lookUp(id)); });
+    Guarded([&] { text = ToQt(lookUp()); });
     return text;
 }
 
 } // namespace
 
-QString TemplateTexts::keyed(const QString& key) const {
-    return TextFrom(Stage::Current().Owner().keyedText, key.toStdString());
+QString TemplateTexts::str(const QString& key) const {
+    return TextFrom([&] { return CDataManager::GetStrTableLocale(key.toStdString()); });
 }
 
-QString TemplateTexts::numbered(int number) const {
-    return TextFrom(Stage::Current().Owner().numberedText, number);
+QString TemplateTexts::ex(int number) const {
+    return TextFrom([&] { return CDataManager::GetStrExTableLocale(number); });
 }
 
 QString TemplateTexts::builtin(int number) const {
-    return TextFrom(Stage::Current().Owner().builtinText, number);
+    return TextFrom([&] { return CDataManager::GetStrDefTableLocale(number); });
 }
 
 QString TemplateTexts::SansFamily() const {

@@ -13,8 +13,8 @@ public:
     using QObject::QObject;
 
     /// From the String chart, the StringEx chart and the built-in messages.
-    Q_INVOKABLE QString keyed(const QString& key) const;
-    Q_INVOKABLE QString numbered(int number) const;
+    Q_INVOKABLE QString str(const QString& key) const;
+    Q_INVOKABLE QString ex(int number) const;
     Q_INVOKABLE QString builtin(int number) const;
 
     QString SansFamily() const;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/view/World.h"
+#include "engine/view/quick/QuadItem.h"
+
+namespace varnok {
+
+/// Where a picture stands in the frame that is being drawn.
+struct WorldPlacement {
+    /// From art pixels about its pivot, with y down, to the viewport.
+    QTransform toViewport;
+    qreal alpha;
+    qreal pixelScale;
+    qreal viewportWidth;
+
+    /// Screen pixels to an art pixel, as it is to be rasterised: one of a few steps, so that zooming reuses rasters.
+    qreal Detail() const;
+};
+
+/// What a world node shows.
+struct WorldPicture {
+    virtual ~WorldPicture() = default;
+    virtual void AddQuads(const WorldPlacement& placement, std::vector<Quad>& quads) = 0;
+};
+
+/// The item that shows a World. It reads the world's nodes just before a frame is drawn, and at no other time.
+class WorldPainter : public QuadItem, public Lifetime {
+public:
+    WorldPainter(World& world, QQuickItem& viewport);
+
+    /// From world units to this item.
+    QTransform ViewTransform() const;
+
+    /// From a node's own units to its parent's, and to the world's.
+    static QTransform LocalTransform(const WorldNode& node);
+    static QTransform WorldTransform(const Object* node);
+
+private:
+    struct Entry {
+        int order;
+        WorldPicture* picture;
+        QTransform toViewport;
+        qreal alpha;
+    };
+
+    std::vector<Quad> Quads(qreal) override { return quads; }
+
+    void Refresh();
+    void Collect(Object& object, Entry above, std::vector<Entry>& entries) const;
+
+    World& world;
+    std::vector<Quad> quads;
+};
+
+} // namespace varnok

@@ -1,0 +1,10 @@
+import QtQuick
+import Varnok
+
+// The red dot of something new, on its parent's top right corner.
+Picture {
+    x: parent.width - width + 2
+    y: -2
+    z: 1
+    sprite: "Kit/Badge"
+}

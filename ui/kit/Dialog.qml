@@ -1,0 +1,67 @@
+import QtQuick
+import Varnok
+
+// A panel in the middle of a dimmed screen. Its children lie inside the panel's margins, below the title.
+Dimmer {
+    id: _dialog
+
+    property real panelWidth: 640
+    property real panelHeight: 400
+    property bool dark: false
+    property bool closable: true
+    property alias title: titleText.text
+    default property alias content: _content.data
+
+    Picture {
+        id: _panel
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 8
+        width: _dialog.panelWidth
+        height: _dialog.panelHeight
+        sprite: _dialog.dark ? "Kit/DialogDark" : "Kit/Dialog"
+
+        Item {
+            id: _content
+
+            anchors.fill: parent
+            anchors.margins: 28
+            anchors.topMargin: _band.visible ? 52 : 28
+        }
+        Picture {
+            id: _band
+
+            y: -20
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: titleText.text !== ""
+            width: Math.max(260, titleText.width + 120)
+            height: 60
+            sprite: "Kit/SwashRed"
+
+            Label {
+                id: titleText
+
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: -6
+                maxWidth: _dialog.panelWidth - 220
+                style: Theme.title
+            }
+        }
+        CloseButton {
+            id: closeButton
+
+            x: parent.width - width + 12
+            y: -16
+            width: 52
+            visible: _dialog.closable
+        }
+        NumberAnimation on scale  {
+            from: 0.9
+            to: 1
+            duration: 160
+            easing.type: Easing.OutBack
+            running: _dialog.visible
+            alwaysRunToEnd: true
+        }
+    }
+}

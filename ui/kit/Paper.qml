@@ -1,0 +1,7 @@
+import QtQuick
+import Varnok
+
+// The paper ground on which cards lie.
+Picture {
+    sprite: "Kit/Paper"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Varnok
+
+// Rows that scroll in one column or, when horizontal, in one line.
+ScrollGrid {
+}
