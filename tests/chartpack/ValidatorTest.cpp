@@ -1,8 +1,7 @@
-#include "tools/chartpack/Validator.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Paths.h"
+#include "tools/chartpack/Validator.h"
 
 namespace varnok::chartpack {
 namespace {
@@ -26,8 +25,10 @@ void ExpectFound(const std::vector<Damage>& damages) {
         messages.push_back(sources.Describe(fault));
     }
     for (const Damage& damage : damages) {
-        const std::string expected = fmt::format(": {}, row 1, column \"{}\": {}", damage.chart, damage.column, damage.problem);
-        EXPECT_THAT(messages, testing::Contains(testing::AllOf(testing::StartsWith("content/"), testing::HasSubstr(expected))));
+        const std::string expected =
+            fmt::format(": {}, row 1, column \"{}\": {}", damage.chart, damage.column, damage.problem);
+        EXPECT_THAT(messages,
+                    testing::Contains(testing::AllOf(testing::StartsWith("content/"), testing::HasSubstr(expected))));
     }
 }
 

@@ -1,8 +1,7 @@
-#include "data/ChartArchive.h"
-
 #include "base/Digest.h"
 #include "base/Settings.h"
 #include "base/ZipUtil.h"
+#include "data/ChartArchive.h"
 #include "tests/data/DataTest.h"
 
 namespace varnok {
@@ -34,8 +33,10 @@ TEST_F(ChartArchives, EveryShippedChartPassesItsHashCheckAndLoads) {
 
 TEST_F(ChartArchives, NamesAndPasswordsComeFromTheTagsInTheSettings) {
     const Settings& settings = Settings::Get();
-    EXPECT_EQ(GetChartSavePath("info/", "String", "h"), "info/chart/" + Sha256Hex("CHART_TABLE_String_h_" + settings.plainChartTag));
-    EXPECT_EQ(GetChartSavePath("info", "Stage", "h"), "info/chart/" + Sha256Hex("CHART_TABLE_Stage_h_" + settings.encryptedChartTag));
+    EXPECT_EQ(GetChartSavePath("info/", "String", "h"),
+              "info/chart/" + Sha256Hex("CHART_TABLE_String_h_" + settings.plainChartTag));
+    EXPECT_EQ(GetChartSavePath("info", "Stage", "h"),
+              "info/chart/" + Sha256Hex("CHART_TABLE_Stage_h_" + settings.encryptedChartTag));
 
     SaveChartDataAtCache("String", "[1]", "h");
     SaveChartDataAtCache("Stage", "[2]", "h");
@@ -52,7 +53,8 @@ TEST_F(ChartArchives, ACachedCopyIsDeletedOnlyWhenItFailsTheCheckAskedFor) {
 }
 
 TEST_F(ChartArchives, ACopyWithoutItsTextIsDeletedEvenWithTheHashCheckOff) {
-    for (const std::string& bytes : {ZipUtil::MakeZip("another entry", "[]", ""), std::string("no archive"), std::string()}) {
+    for (const std::string& bytes :
+         {ZipUtil::MakeZip("another entry", "[]", ""), std::string("no archive"), std::string()}) {
         WriteFileAtomically(Cached("String", "h"), bytes);
         EXPECT_EQ(LoadCachedChartData("String", "h", false), std::nullopt);
         EXPECT_FALSE(std::filesystem::exists(Cached("String", "h")));

@@ -20,11 +20,16 @@ TEST_F(Loaders, ADamagedChartFailsNamingItsRowAndColumn) {
     withoutCutScene.Elements().front().Remove("CutScene_Name");
     const std::vector<std::tuple<std::string, Json, std::string>> cases{
         {"Stage", withoutCutScene, R"(Stage, row 1, column "CutScene_Name": is missing)"},
-        {"Level", RowsOf("Level", R"([{}, {"LevelTable_Id": 2, "Exp": null}])"), R"(Level, row 2, column "Exp": is null)"},
-        {"Enemy", RowsOf("Enemy", R"([{"EnemyTable_Id": 7}, {"EnemyTable_Id": 7}])"), R"(Enemy, row 2, column "EnemyTable_Id": repeats the key 7)"},
-        {"HardStage", RowsOf("HardStage", R"([{"Enemy_Id": "1,x"}])"), R"(HardStage, row 1, column "Enemy_Id": "1,x" is not a list of 32-bit whole numbers)"},
-        {"RaidStage", RowsOf("RaidStage", R"([{"Damage_Value": "5"}])"), R"(RaidStage, row 1, column "Damage_Value": has fewer entries than Damage_Type)"},
-        {"StringEx", Json::Parse(R"([{"Idx": 1, "KO": "a", "EN": "a"}])"), R"(StringEx, row 1, column "CN": is missing)"},
+        {"Level", RowsOf("Level", R"([{}, {"LevelTable_Id": 2, "Exp": null}])"),
+         R"(Level, row 2, column "Exp": is null)"},
+        {"Enemy", RowsOf("Enemy", R"([{"EnemyTable_Id": 7}, {"EnemyTable_Id": 7}])"),
+         R"(Enemy, row 2, column "EnemyTable_Id": repeats the key 7)"},
+        {"HardStage", RowsOf("HardStage", R"([{"Enemy_Id": "1,x"}])"),
+         R"(HardStage, row 1, column "Enemy_Id": "1,x" is not a list of 32-bit whole numbers)"},
+        {"RaidStage", RowsOf("RaidStage", R"([{"Damage_Value": "5"}])"),
+         R"(RaidStage, row 1, column "Damage_Value": has fewer entries than Damage_Type)"},
+        {"StringEx", Json::Parse(R"([{"Idx": 1, "KO": "a", "EN": "a"}])"),
+         R"(StringEx, row 1, column "CN": is missing)"},
         {"Pet", Json::Parse("[3]"), R"(Pet, row 1, column "PetTable_Id": is missing)"},
         {"Coin", Json::Object(), "Coin: is not an array of rows"},
     };
@@ -39,7 +44,9 @@ TEST_F(Loaders, ADamagedChartFailsNamingItsRowAndColumn) {
 }
 
 TEST_F(Loaders, TheFirstConstantOfANameHoldsAndWrapsTo32Bits) {
-    Load("Const", R"([{"Const_Name": "A", "Value": 4294967301}, {"Const_Name": "A", "Value": 7}, {"Const_Name": "B", "Value": 1.5}])");
+    Load(
+        "Const",
+        R"([{"Const_Name": "A", "Value": 4294967301}, {"Const_Name": "A", "Value": 7}, {"Const_Name": "B", "Value": 1.5}])");
     EXPECT_EQ(CDataManager::GetConst("A"), 5);
     EXPECT_EQ(CDataManager::GetConst("B"), 0);
 }
@@ -79,7 +86,8 @@ TEST_F(Loaders, RaidAttacksStandByRisingChanceWithRunningTotals) {
 }
 
 TEST_F(Loaders, ACostumeSetTakesItsMembersFromItsFirstRowAndAStepFromEach) {
-    Load("CostumeSet", R"([{"CostumeSetTable_Id": 5, "Costume_Id": "1,2", "Passive_Skill_Step": 3}, {"CostumeSetTable_Id": 7},
+    Load("CostumeSet",
+         R"([{"CostumeSetTable_Id": 5, "Costume_Id": "1,2", "Passive_Skill_Step": 3}, {"CostumeSetTable_Id": 7},
                            {"CostumeSetTable_Id": 5, "Costume_Id": "not read", "Passive_Skill_Step": 4}])");
     const CostumeSetTable& set = CDataManager::dicCostumeSetTable.At(5);
     EXPECT_THAT(set.liCostumeIds, ElementsAre(1, 2));
@@ -109,7 +117,8 @@ protected:
     }
 
     static std::vector<int> GoldRates() {
-        return Column(CDataManager::dicVarnokLegacyRateTable.At("Legacy_Gold"), &VarnokLegacyRate::varnokLegacyResultRate);
+        return Column(CDataManager::dicVarnokLegacyRateTable.At("Legacy_Gold"),
+                      &VarnokLegacyRate::varnokLegacyResultRate);
     }
 };
 

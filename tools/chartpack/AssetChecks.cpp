@@ -50,11 +50,16 @@ void CheckAssets(Inspection& in, const std::filesystem::path& assets) {
     CheckGeneralSprites(in, Sprites(table, ""));
 
     const Words wardrobe = Sprites(table, "Costume/");
-    in.Refer(in.Chart("Costume"), {"Costume_Portrait", "Costume_Set", "Costume_Wear_Head", "Costume_Wear_Body", "Costume_Wear_Left_Hand", "Costume_Wear_Right_Hand", "Costume_Wear_Left_Leg", "Costume_Wear_Right_Leg"}, wardrobe);
+    in.Refer(in.Chart("Costume"),
+             {"Costume_Portrait", "Costume_Set", "Costume_Wear_Head", "Costume_Wear_Body", "Costume_Wear_Left_Hand",
+              "Costume_Wear_Right_Hand", "Costume_Wear_Left_Leg", "Costume_Wear_Right_Leg"},
+             wardrobe);
     in.Refer(in.Chart("Costume"), {"Costume_Portrait_Sub", "Costume_Wear_Head_Skill"}, wardrobe.OrNone());
 
     for (const std::string_view region : {"ko-KR", "en-US", "zh-CN", "zh-TW"}) {
-        const auto atlas = [&](std::string_view name) { return Sprites(table, fmt::format("{}/Atlases/{}/", region, name)); };
+        const auto atlas = [&](std::string_view name) {
+            return Sprites(table, fmt::format("{}/Atlases/{}/", region, name));
+        };
         in.Refer(in.Chart("CutScene"), {"CutScene_Name"}, atlas("CutScene"));
         in.Refer(in.Chart("CutScene"), {"CutScene_Thumbnail"}, atlas("CutScenePreview"));
         in.Refer(in.Chart("VarnokTitle"), {"VarnokTitle_Name"}, atlas("VarnokTitle+Locale"));

@@ -24,7 +24,10 @@ void CheckForcesAndBuffs(Inspection& in) {
     in.Refer(buffs, {"BuffName_Id"}, in.Keys("BuffName", "BuffNameTable_Id"));
     in.Refer(in.Chart("BuffName"), {"BuffNameTable_Id"}, in.Keys("BuffStat", "BuffName_Id"));
     in.Refer(buffs, {"Buff_Background_Color"}, Words::Of({"Red", "Blue", "Green", "Purple"}));
-    in.Refer(buffs, {"Buff_Skill"}, Words::Of({"Attack_Up_Per_Buff", "Defense_Up_Per_Buff", "Attack_Speed_Val_Buff", "Critical_Chance_Val_Buff", "Critical_Damage_Val_Buff", "Enemy_HP_Absorption_Buff", "Enemy_MP_Absorption_Buff", "Enemy_Attack_Reflection_Buff"}));
+    in.Refer(buffs, {"Buff_Skill"},
+             Words::Of({"Attack_Up_Per_Buff", "Defense_Up_Per_Buff", "Attack_Speed_Val_Buff",
+                        "Critical_Chance_Val_Buff", "Critical_Damage_Val_Buff", "Enemy_HP_Absorption_Buff",
+                        "Enemy_MP_Absorption_Buff", "Enemy_Attack_Reflection_Buff"}));
 
     const Rows both = in.Charts({"ForceStat", "BuffStat"});
     in.Refer(both, {"Upgrade_Price_Type"}, Coins(in));
@@ -44,7 +47,8 @@ bool DependsOnItself(const MindTable& stat) {
 }
 
 void CheckMindAndLevels(Inspection& in) {
-    in.Require("Mind", "Mind_Id", {"300", "1000"}); // The guide trains the first, and every critical hit reads the second.
+    in.Require("Mind", "Mind_Id",
+               {"300", "1000"}); // The guide trains the first, and every critical hit reads the second.
     in.Refer(in.Chart("Mind"), {"Unlock_Mind_Id"}, in.Keys("Mind", "Mind_Id").Or({"0"}));
     for (const ChartRow& row : in.Chart("Mind")) {
         const MindTable& stat = CDataManager::dicMindTable.At(row.Int("Mind_Id"));
@@ -57,7 +61,11 @@ void CheckMindAndLevels(Inspection& in) {
     in.Count(in.Chart("Level"), "LevelTable_Id", 1);
     in.Range(in.Chart("Level"), {"Exp"}, 1);
     in.Refer(Unless(in.Chart("Level"), "LevelTable_Id", {"1"}), {"Reward_Type"}, Coins(in));
-    in.Require("BattleScore", "BattleScore_Name", {"Sword_Equip_Rate", "Axe_Equip_Rate", "Spear_Equip_Rate", "Mace_Equip_Rate", "Attack_Bonus_Rate", "BattleScore_Defense", "BattleScore_Hp", "BattleScore_Mp", "BattleScore_CoolDown_Val", "BattleScore_Force_Rock_CoolDown_Down_Val", "BattleScore_Force_Scissors_CoolDown_Down_Val", "BattleScore_Force_Paper_CoolDown_Down_Val", "Upgrade_Critical_Damage_Rate"});
+    in.Require("BattleScore", "BattleScore_Name",
+               {"Sword_Equip_Rate", "Axe_Equip_Rate", "Spear_Equip_Rate", "Mace_Equip_Rate", "Attack_Bonus_Rate",
+                "BattleScore_Defense", "BattleScore_Hp", "BattleScore_Mp", "BattleScore_CoolDown_Val",
+                "BattleScore_Force_Rock_CoolDown_Down_Val", "BattleScore_Force_Scissors_CoolDown_Down_Val",
+                "BattleScore_Force_Paper_CoolDown_Down_Val", "Upgrade_Critical_Damage_Rate"});
 }
 
 void CheckCostumes(Inspection& in) {
@@ -71,12 +79,14 @@ void CheckCostumes(Inspection& in) {
     CheckValueBands(in, costumes, "Potential_Passive_Skill_Min_Value_Percent");
     for (const ChartRow& row : Unless(costumes, "Costume_Set_Id", {"0"})) {
         const CostumeSetTable* set = CDataManager::dicCostumeSetTable.Find(row.Int("Costume_Set_Id"));
-        in.Expect(set && std::ranges::count(set->liCostumeIds, row.Int("CostumeTable_Id")) == 1, row, "Costume_Set_Id", "names no set that lists this costume");
+        in.Expect(set && std::ranges::count(set->liCostumeIds, row.Int("CostumeTable_Id")) == 1, row, "Costume_Set_Id",
+                  "names no set that lists this costume");
     }
 
     in.Refer(in.Chart("CostumeSet"), {"Price_Type"}, Coins(in));
     for (const auto& [id, steps] : GroupBy(in.Chart("CostumeSet"), "CostumeSetTable_Id")) {
-        const std::vector<std::string> members = GroupBy(Where(costumes, "Costume_Set_Id", {id}), "CostumeTable_Id").Keys();
+        const std::vector<std::string> members =
+            GroupBy(Where(costumes, "Costume_Set_Id", {id}), "CostumeTable_Id").Keys();
         in.Refer({steps.front()}, {"Costume_Id"}, {"a costume of this set", {members.begin(), members.end()}});
         in.Count(steps, "Passive_Skill_Step", kFirstCostumeSetStep);
         in.Range(steps, {"Passive_Skill_Step"}, 0, static_cast<double>(members.size()));
@@ -100,7 +110,8 @@ void CheckLegacies(Inspection& in) {
     in.Require("VarnokLegacyType", "Legacy_Type", types);
     in.Require("VarnokLegacyStat", "Legacy_Type", types);
     in.Refer(in.Chart("VarnokLegacyType"), {"Price_Type"}, Coins(in));
-    in.Refer(Where(in.Chart("VarnokLegacyType"), "Gacha_Pay_Type", {"Increase"}), {"Price_Type"}, Words::Of({"Gold", "TrainingPoint"}));
+    in.Refer(Where(in.Chart("VarnokLegacyType"), "Gacha_Pay_Type", {"Increase"}), {"Price_Type"},
+             Words::Of({"Gold", "TrainingPoint"}));
     in.Refer(legacies, {"Legacy_Type"}, Words::Of(types));
     in.Refer(legacies, {"Res_Color"}, Words::Of({"Red", "Blue", "Green", "Orange", "Yellow", "Pink", "Purple"}));
     in.Range(legacies, {"Legacy_Percent", "Legacy_Max_Level"}, 1);
@@ -110,7 +121,8 @@ void CheckLegacies(Inspection& in) {
 void CheckTitlesAndCutScenes(Inspection& in) {
     in.Require("VarnokTitle", "VarnokTitleTable_Id", {"1001", "12001"}); // Worn at the start; opened by a chat phrase.
     const auto expectWithin = [&](Names conditions, std::string_view chart) {
-        in.Range(Where(in.Chart("VarnokTitle"), "VarnokTitle_Type", conditions), {"VarnokTitle_Object_Id"}, 0, static_cast<double>(in.Chart(chart).size()));
+        in.Range(Where(in.Chart("VarnokTitle"), "VarnokTitle_Type", conditions), {"VarnokTitle_Object_Id"}, 0,
+                 static_cast<double>(in.Chart(chart).size()));
     };
     expectWithin({"Stage_Clear", "Stage_ClearTime"}, "Stage");
     expectWithin({"HardStage_ClearTime"}, "HardStage");
@@ -119,7 +131,8 @@ void CheckTitlesAndCutScenes(Inspection& in) {
     expectWithin({"ThiefStage_Complete"}, "ThiefStage");
     expectWithin({"Level_Complete"}, "Level");
 
-    for (const std::string_view scene : {"Intro", "PlayGuide", "Mind", "Force", "Buff", "Collection", "Coustume", "VarnokLegacy", "RiftStage", "RaidStage", "WantedStage", "Pet_4000"}) {
+    for (const std::string_view scene : {"Intro", "PlayGuide", "Mind", "Force", "Buff", "Collection", "Coustume",
+                                         "VarnokLegacy", "RiftStage", "RaidStage", "WantedStage", "Pet_4000"}) {
         in.Require("CutScene", "CutScene_Point", {fmt::format("CutScene_{}", scene)});
     }
 }

@@ -160,7 +160,8 @@ void Inspection::Parallel(const Rows& rows, Names columns) {
         const size_t expected = ListLength(row, first);
         for (const std::string_view column : columns) {
             const size_t found = ListLength(row, column);
-            Expect(found == expected, row, column, fmt::format("has {} entries, but {} has {}", found, first, expected));
+            Expect(found == expected, row, column,
+                   fmt::format("has {} entries, but {} has {}", found, first, expected));
         }
     }
 }

@@ -16,22 +16,30 @@ void CheckGuideTypes(Inspection& in) {
         known = known.Or(types);
         const ConstTable* firstStep = CDataManager::dicConstTable.Find(gate);
         // Everyone may fight the first stage, whatever the field's gate says.
-        for (const ChartRow& row : Unless(Where(in.Chart("GuideMission"), "Mission_Type", types), "Sort_Index", {"1"})) {
-            in.Expect(!firstStep || row.Int("Sort_Index") >= firstStep->constValue, row, "Mission_Type", fmt::format("comes before the step of {}", gate));
+        for (const ChartRow& row :
+             Unless(Where(in.Chart("GuideMission"), "Mission_Type", types), "Sort_Index", {"1"})) {
+            in.Expect(!firstStep || row.Int("Sort_Index") >= firstStep->constValue, row, "Mission_Type",
+                      fmt::format("comes before the step of {}", gate));
         }
     };
     gated("Unlock_Lobby_Field", {"Lobby_Field", "Field_Stage_Start", "Field_Stage_Clear"});
     gated("Unlock_Field_DailyStage", {"Field_Daily_Dungeon_Start", "Field_Daily_Dungeon_Clear"});
     gated("Unlock_Field_WantedStage", {"Field_Wanted_Dungeon_Start", "Field_Wanted_Dungeon_Clear"});
     gated("Unlock_Lobby_Mind", {"Lobby_Mind", "Mind_Training_Mind"});
-    gated("Unlock_Lobby_Force", {"Lobby_Force", "Force_Training_Info", "Force_Training_Force", "Force_Training_Force_Up"});
+    gated("Unlock_Lobby_Force",
+          {"Lobby_Force", "Force_Training_Info", "Force_Training_Force", "Force_Training_Force_Up"});
     gated("Unlock_Lobby_Buff", {"Lobby_Buff", "Buff_Training_Buff", "Buff_Training_Buff_Up"});
-    gated("Unlock_Lobby_Smithy", {"Lobby_Smithy", "Smithy_Gacha_Weapon", "Smithy_Gacha_Defense", "Smithy_Gacha_Accessory"});
-    gated("Unlock_Lobby_Costume_Menu", {"Lobby_Costume_Menu", "Costume_Menu_Equiped_Costume", "Costume_Menu_Equiped_Costume_Set"});
+    gated("Unlock_Lobby_Smithy",
+          {"Lobby_Smithy", "Smithy_Gacha_Weapon", "Smithy_Gacha_Defense", "Smithy_Gacha_Accessory"});
+    gated("Unlock_Lobby_Costume_Menu",
+          {"Lobby_Costume_Menu", "Costume_Menu_Equiped_Costume", "Costume_Menu_Equiped_Costume_Set"});
     gated("Unlock_Lobby_Pet_Menu", {"Lobby_Pet_Menu", "Pet_Menu_Level_Up"});
     gated("Unlock_Lobby_Collection", {"Lobby_Collection_Menu"});
     gated("Unlock_Lobby_Legacy", {"Lobby_Legacy_Menu"});
-    gated("", {"Lobby_Profile", "Lobby_Force_Menu", "Lobby_Buff_Menu", "Lobby_Equipment_Menu", "Force_Menu_Equiped_Force", "Equipment_Menu_Equiped", "Equipment_Menu_Equiped_Weapon", "Equipment_Menu_Equiped_Armor", "Equipment_Menu_Equiped_Accessory", "Equipment_Menu_Level", "Equipment_Menu_Enchantment_Count"});
+    gated("",
+          {"Lobby_Profile", "Lobby_Force_Menu", "Lobby_Buff_Menu", "Lobby_Equipment_Menu", "Force_Menu_Equiped_Force",
+           "Equipment_Menu_Equiped", "Equipment_Menu_Equiped_Weapon", "Equipment_Menu_Equiped_Armor",
+           "Equipment_Menu_Equiped_Accessory", "Equipment_Menu_Level", "Equipment_Menu_Enchantment_Count"});
     in.Refer(in.Chart("GuideMission"), {"Mission_Type"}, known);
 }
 
@@ -40,7 +48,9 @@ void CheckGuide(Inspection& in) {
     in.Count(steps, "Sort_Index", 1);
     in.Range(steps, {"Mission_Object_Value"}, 1);
     in.Refer(steps, {"Reward_Type"}, Coins(in));
-    in.Refer(steps, {"Guide_Icon_Target"}, Words::Of({"Field", "Smithy", "Force", "Buff", "Mind", "Profile", "Equipment_Menu", "Force_Menu", "Buff_Menu", "Costume_Menu", "Pet_Menu", "Collection_Menu", "Legacy_Menu"}));
+    in.Refer(steps, {"Guide_Icon_Target"},
+             Words::Of({"Field", "Smithy", "Force", "Buff", "Mind", "Profile", "Equipment_Menu", "Force_Menu",
+                        "Buff_Menu", "Costume_Menu", "Pet_Menu", "Collection_Menu", "Legacy_Menu"}));
     CheckGuideTypes(in);
 
     const auto objectOf = [&](Names types, const Words& objects) {
@@ -76,7 +86,8 @@ void CheckMissions(Inspection& in) {
     }
     for (const ChartRow& row : missions) {
         const std::string twin = "Weekly_" + row.Text("Mission_Default_Key");
-        in.Expect(!row.Flag("Mission_Default_Key_Repeated_Use") || CDataManager::dicMissionTable.Contains(twin), row, "Mission_Default_Key_Repeated_Use", "needs the mission " + twin);
+        in.Expect(!row.Flag("Mission_Default_Key_Repeated_Use") || CDataManager::dicMissionTable.Contains(twin), row,
+                  "Mission_Default_Key_Repeated_Use", "needs the mission " + twin);
     }
 }
 
@@ -94,7 +105,8 @@ void CheckVarnokMissions(Inspection& in) {
         {"Field_Wanted_Dungeon_Clear", CDataManager::dicWantedStageTable.Count()},
         {"Field_Raid_Dungeon_Clear", CDataManager::dicRaidStageTable.Count()},
         {"Field_Thief_Dungeon_Clear", CDataManager::dicThiefStageTable.Count()},
-        {"Field_Daily_Dungeon_Clear", static_cast<int>(Where(in.Chart("DailyStage"), "Chapter_Attribute", {"Sword"}).size())},
+        {"Field_Daily_Dungeon_Clear",
+         static_cast<int>(Where(in.Chart("DailyStage"), "Chapter_Attribute", {"Sword"}).size())},
     };
     for (const ChartRow& row : missions) {
         const std::string content = row.Text("Varnok_Sub_Desc");
@@ -120,8 +132,12 @@ void CheckCalendar(Inspection& in, std::string_view chart, std::string_view idCo
 void CheckTimedRewards(Inspection& in) {
     const Rows levels = in.Chart("TimeReward");
     in.Require("TimeReward", "TimeReward_Type", {"Gold", "TrainingPoint", "DemonSoul"});
-    in.Refer(levels, {"Coin_Value_Upgrade_Price_Type", "Onetime_Charge_Upgrade_Price_Type", "Charge_LimitTime_Upgrade_Price_Type"}, Coins(in).OrNone());
-    in.Range(levels, {"Coin_Value_Unlcok_Level", "Onetime_Charge_Unlcok_Level", "Charge_LimitTime_Unlcok_Level"}, 0, CDataManager::dicLevelTable.Count());
+    in.Refer(
+        levels,
+        {"Coin_Value_Upgrade_Price_Type", "Onetime_Charge_Upgrade_Price_Type", "Charge_LimitTime_Upgrade_Price_Type"},
+        Coins(in).OrNone());
+    in.Range(levels, {"Coin_Value_Unlcok_Level", "Onetime_Charge_Unlcok_Level", "Charge_LimitTime_Unlcok_Level"}, 0,
+             CDataManager::dicLevelTable.Count());
     for (const auto& [kind, rows] : GroupBy(levels, "TimeReward_Type")) {
         in.Count(rows, "TimeReward_Level", 1);
     }
@@ -130,7 +146,8 @@ void CheckTimedRewards(Inspection& in) {
 
 /// What the server mails to each tier of a ranking.
 void CheckRankRewards(Inspection& in) {
-    const OrderedMap<std::string, Words> rewards{{"Coin", Coins(in)}, {"VarnokTitle", in.Keys("VarnokTitle", "VarnokTitleTable_Id")}};
+    const OrderedMap<std::string, Words> rewards{{"Coin", Coins(in)},
+                                                 {"VarnokTitle", in.Keys("VarnokTitle", "VarnokTitleTable_Id")}};
     Json items = Json::Array();
     for (const Json& tier : in.Sources().rankRewards.Elements()) {
         items.Add(tier["rewardItems"]);
@@ -141,7 +158,8 @@ void CheckRankRewards(Inspection& in) {
         const std::vector<std::string> names = row.TextList("Reward_Sub_Type");
         for (size_t i = 0; i < kinds.size() && i < names.size(); ++i) {
             if (const Words* known = rewards.Find(kinds[i])) {
-                in.Expect(known->entries.contains(names[i]), row, "Reward_Sub_Type", fmt::format("\"{}\" is not {}", names[i], known->label));
+                in.Expect(known->entries.contains(names[i]), row, "Reward_Sub_Type",
+                          fmt::format("\"{}\" is not {}", names[i], known->label));
             }
         }
     }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "protocol/TableNames.h"
 #include "data/CDataManager.h"
+#include "protocol/TableNames.h"
 #include "tools/chartpack/Checks.h"
 
 namespace varnok::chartpack {
@@ -27,7 +27,8 @@ void CheckContents(Inspection& in) {
     const auto refer = [&](std::string_view category, std::string_view column, const Words& words) {
         in.Refer(Where(contents, "Product_Category", {category}), {column}, words);
     };
-    in.Refer(contents, {"Product_Category"}, Words::Of({"Coin", "Equipment", "Pet", "Costume", "Gacha", "Selected_Gacha"}));
+    in.Refer(contents, {"Product_Category"},
+             Words::Of({"Coin", "Equipment", "Pet", "Costume", "Gacha", "Selected_Gacha"}));
     refer("Coin", "Product_Type", Coins(in));
     refer("Gacha", "Product_Type", in.Keys("GachaBox", "Gacha_Name"));
     refer("Selected_Gacha", "Product_Type", SelectKeys());
@@ -40,7 +41,8 @@ void CheckContents(Inspection& in) {
 void ExpectSaved(Inspection& in, std::string_view category, std::string_view table) {
     for (const ChartRow& row : Where(in.Chart("Shop"), "Product_Category", {category})) {
         const auto* product = CDataManager::dicOneTimePurchaseLimitTable.Find(row.Text("StorePurchaseCode"));
-        in.Expect(product && std::ranges::count(product->liServerDataNames, table) > 0, row, "StorePurchaseCode", fmt::format("needs an OnetimeProduct row that names {}", table));
+        in.Expect(product && std::ranges::count(product->liServerDataNames, table) > 0, row, "StorePurchaseCode",
+                  fmt::format("needs an OnetimeProduct row that names {}", table));
     }
 }
 
@@ -49,11 +51,14 @@ void CheckProducts(Inspection& in) {
     in.Refer(shop, {"Price_Type"}, Coins(in).Or({"Cash", "Reward_Ads"}));
     in.Refer(shop, {"Daily_Product_Type"}, Coins(in).OrNone());
     in.Refer(shop, {"Event_Key"}, in.Keys("ShopEventPeriod", "Event_Key").OrNone());
-    in.Refer(Unless(shop, "Daily_Product_Type", {"None", ""}), {"StorePurchaseCode"}, in.Keys("PurchaseLimit", "Contents_Name"));
+    in.Refer(Unless(shop, "Daily_Product_Type", {"None", ""}), {"StorePurchaseCode"},
+             in.Keys("PurchaseLimit", "Contents_Name"));
     in.Refer(in.Charts({"PurchaseLimit", "OnetimeProduct"}), {"Contents_Name"}, in.Keys("Shop", "StorePurchaseCode"));
     for (const ChartRow& row : Where(shop, "Price_Type", {"Cash"})) {
         const std::string code = row.Text("StorePurchaseCode");
-        in.Expect(CDataManager::dicPurchaseLimitTable.Contains(code) || CDataManager::dicOneTimePurchaseLimitTable.Contains(code), row, "StorePurchaseCode", "is sold for cash without a limit");
+        in.Expect(CDataManager::dicPurchaseLimitTable.Contains(code) ||
+                      CDataManager::dicOneTimePurchaseLimitTable.Contains(code),
+                  row, "StorePurchaseCode", "is sold for cash without a limit");
     }
 
     const Words tables{"a player table", {kUserDataTableNames.begin(), kUserDataTableNames.end()}};
@@ -90,7 +95,8 @@ void CheckLimits(Inspection& in) {
     ExpectText(in, Unless(contents, "Purchase_Limit_Type", {"Weekly"}), "Purchase_Limit_Type", "Daily,Weekly");
     for (const ChartRow& row : contents) {
         const bool usesTickets = std::ranges::count(ticketed, row.Text("Contents_Name")) > 0;
-        in.Expect(row.Flag("Connect_Coin_Use") == usesTickets, row, "Connect_Coin_Use", fmt::format("must be {}", usesTickets));
+        in.Expect(row.Flag("Connect_Coin_Use") == usesTickets, row, "Connect_Coin_Use",
+                  fmt::format("must be {}", usesTickets));
     }
     // A reset copies these two counts into the exchange's step and the ladder's rung.
     ExpectText(in, Where(contents, "Contents_Name", {"DemonSoul_Change_Step"}), "Contents_Limit_Count", "0");
@@ -100,7 +106,8 @@ void CheckLimits(Inspection& in) {
 void ExpectWindow(Inspection& in, const Rows& rows, std::string_view start, std::string_view end) {
     for (const ChartRow& row : rows) {
         for (const std::string_view column : {start, end}) {
-            in.Expect(row.Date(column).ToUniversalTimeString() == row.Text(column), row, column, "is not written as yyyy-MM-dd HH:mm:ssZ");
+            in.Expect(row.Date(column).ToUniversalTimeString() == row.Text(column), row, column,
+                      "is not written as yyyy-MM-dd HH:mm:ssZ");
         }
         in.Expect(row.Date(start) <= row.Date(end), row, end, "lies before the start");
     }

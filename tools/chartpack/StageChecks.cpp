@@ -33,7 +33,8 @@ void CheckFields(Inspection& in) {
     in.Range(Where(stages, "Stage_Type", {"Boss"}), {"Stage_Clear_Limit_Time"}, 1);
     for (const ChartRow& row : stages) {
         const std::vector<int> distances = row.IntList("Stage_Distance");
-        in.Expect(std::ranges::adjacent_find(distances, std::greater_equal()) == distances.end(), row, "Stage_Distance", "does not rise from enemy to enemy");
+        in.Expect(std::ranges::adjacent_find(distances, std::greater_equal()) == distances.end(), row, "Stage_Distance",
+                  "does not rise from enemy to enemy");
         in.Range({row}, {"Fly_Move_Distance"}, 2, static_cast<double>(distances.size()));
     }
 }
@@ -53,8 +54,10 @@ void CheckLoot(Inspection& in) {
     in.Refer(Where(ladders, "Reward_Type", {"DropBox"}), {"Reward_Value"}, boxes);
     in.Refer(in.Chart("WantedStage"), {"Reward_Type"}, Words::Of({"Gold", "Gem"}));
 
-    const Rows withDebuffs = in.Charts({"RiftStage", "RiftHardStage", "WantedStage", "ThiefStage", "PrisonStage", "RaidStage"});
-    in.Refer(withDebuffs, {"Debuff_Skill_List"}, Words::Of({"Reduced_Enemy_Hp_Absorption", "Reduced_Critical_Chance"}).OrNone());
+    const Rows withDebuffs =
+        in.Charts({"RiftStage", "RiftHardStage", "WantedStage", "ThiefStage", "PrisonStage", "RaidStage"});
+    in.Refer(withDebuffs, {"Debuff_Skill_List"},
+             Words::Of({"Reduced_Enemy_Hp_Absorption", "Reduced_Critical_Chance"}).OrNone());
     in.Parallel(Unless(withDebuffs, "Debuff_Skill_List", {"None", ""}), {"Debuff_Skill_List", "Debuff_Skill_Value"});
 }
 
@@ -76,7 +79,8 @@ void CheckRoad(Inspection& in) {
     }
     in.ExpectOfChart(hard.size() == normal.size(), "HardStage", "needs as many rows as Stage");
     for (size_t i = 0; i < std::min(hard.size(), normal.size()); ++i) {
-        in.Expect(hard[i].Int("Chapter_Info") == normal[i].Int("Chapter_Info"), hard[i], "Chapter_Info", "differs from the normal stage's");
+        in.Expect(hard[i].Int("Chapter_Info") == normal[i].Int("Chapter_Info"), hard[i], "Chapter_Info",
+                  "differs from the normal stage's");
     }
 }
 
@@ -93,7 +97,8 @@ void CheckDailyStages(Inspection& in) {
         firstId += kDailyChapterStride;
         const Rows chapter = Where(stages, "Chapter_Attribute", {weapon});
         in.Require("DailyStage", "Chapter_Attribute", {weapon});
-        in.ExpectOfChart(chapter.size() <= kMostDailyStagesInChapter, "DailyStage", fmt::format("has too many stages of the {}", weapon));
+        in.ExpectOfChart(chapter.size() <= kMostDailyStagesInChapter, "DailyStage",
+                         fmt::format("has too many stages of the {}", weapon));
         in.Count(chapter, "DailyStageTable_Id", firstId);
         in.Refer(chapter, {"Reward_Point_Type"}, Words::Of({weapon}));
         in.Uniform(chapter, {"Available_Day"});
@@ -113,9 +118,11 @@ void CheckRaid(Inspection& in) {
     in.Parallel(stages, {"Damage_Type", "Damage_Value", "Damage_Percent"});
     in.Range(stages, {"Enemy_Hp", "Persistent_Count"}, 1);
     for (const ChartRow& row : stages) {
-        in.Expect(row.Text("Damage_Type") == "Single,All,Persistent", row, "Damage_Type", "must be \"Single,All,Persistent\"");
+        in.Expect(row.Text("Damage_Type") == "Single,All,Persistent", row, "Damage_Type",
+                  "must be \"Single,All,Persistent\"");
         in.TotalHundred({row}, {"Damage_Percent"});
-        in.Expect(row.DoubleList("Damage_Percent").front() > 0, row, "Damage_Percent", "gives the single attack no chance, so the boss may find nothing to do");
+        in.Expect(row.DoubleList("Damage_Percent").front() > 0, row, "Damage_Percent",
+                  "gives the single attack no chance, so the boss may find nothing to do");
     }
 }
 
@@ -126,7 +133,8 @@ void CheckPasses(Inspection& in) {
     in.Require("StagePass", "PurchasePass_Type", kinds);
     in.Range(steps, {"Purchase_Reward"}, 1);
     for (const std::string_view kind : kinds) {
-        in.Range(Where(steps, "PurchasePass_Type", {kind}), {"Stage_Id"}, 1, static_cast<double>(in.Chart(kind).size()));
+        in.Range(Where(steps, "PurchasePass_Type", {kind}), {"Stage_Id"}, 1,
+                 static_cast<double>(in.Chart(kind).size()));
     }
 }
 
@@ -149,7 +157,8 @@ void CheckSupportingCharts(Inspection& in) {
 } // namespace
 
 Rows FieldStages(const Inspection& in) {
-    return in.Charts({"Stage", "HardStage", "DailyStage", "RiftStage", "RiftHardStage", "WantedStage", "ThiefStage", "PrisonStage", "TripStage"});
+    return in.Charts({"Stage", "HardStage", "DailyStage", "RiftStage", "RiftHardStage", "WantedStage", "ThiefStage",
+                      "PrisonStage", "TripStage"});
 }
 
 void CheckStages(Inspection& in) {

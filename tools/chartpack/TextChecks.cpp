@@ -22,7 +22,8 @@ void CheckTranslations(Inspection& in) {
         for (const std::string_view language : {"KO", "EN", "CN", "TW"}) {
             const std::string text = row.Has(language) ? row.LanguageText(language).value_or("") : "";
             in.Expect(!text.empty(), row, language, "has no text");
-            in.Expect(text.empty() || Placeholders(text) == places, row, language, "has other placeholders than the English text");
+            in.Expect(text.empty() || Placeholders(text) == places, row, language,
+                      "has other placeholders than the English text");
         }
     }
 }
@@ -49,7 +50,9 @@ void CheckTextKeys(Inspection& in) {
     refer("Mind", {"MindName_Title", "MindName_Desc"});
     refer("EquipmentName", {"EquipmentName_Title"});
     in.Refer(in.Chart("EquipmentName"), {"Set_Group"}, optionalTexts);
-    in.Refer(in.Chart("EquipmentStat"), {"Set_Passive_Parts_2", "Set_Passive_Parts_3", "Set_Passive_Parts_4", "Set_Passive_Parts_5"}, optionalTexts);
+    in.Refer(in.Chart("EquipmentStat"),
+             {"Set_Passive_Parts_2", "Set_Passive_Parts_3", "Set_Passive_Parts_4", "Set_Passive_Parts_5"},
+             optionalTexts);
     refer("EquipmentLimit", {"Limit_Passive_Skill"});
     refer("Collection", {"Collection_Passive", "Collection_Desc"});
     refer("GachaBox", {"Gacha_Desc"});
@@ -65,7 +68,8 @@ void CheckTextKeys(Inspection& in) {
     refer("VarnokMission", {"Varnok_Main_Desc", "Varnok_Sub_Desc"});
     refer("VarnokLegacyStat", {"Passive_Skill", "Legacy_Name", "Legacy_Desc"});
     refer("CutScene", {"CutScene_Name", "CutScene_Desc"});
-    refer("TimeReward", {"TimeReward_Title", "Coin_Value_Title", "Coin_Value_Desc", "Onetime_Charge_Title", "Onetime_Charge_Desc", "Charge_LimitTime_Title", "Charge_LimitTime_Desc"});
+    refer("TimeReward", {"TimeReward_Title", "Coin_Value_Title", "Coin_Value_Desc", "Onetime_Charge_Title",
+                         "Onetime_Charge_Desc", "Charge_LimitTime_Title", "Charge_LimitTime_Desc"});
     refer("Mission", {"Mission_Desc"});
     refer("GuideMission", {"Mission_Desc"});
 }
@@ -75,7 +79,10 @@ void CheckTextKeys(Inspection& in) {
 void CheckTexts(Inspection& in) {
     CheckTranslations(in);
     CheckTextKeys(in);
-    in.Require("String", "String_Key", {"Event_Category_Name", "Pet1_Skill3_Script", "Pet2_Skill1_Attack_Up_Script", "Pet2_Skill1_Critical_Chance_Up_Script", "Pet2_Skill1_Critical_Damage_Up_Script", "Pet2_Skill2_Script", "Pet2_Skill3_Script", "Reduced_Enemy_Hp_Absorption", "Reduced_Critical_Chance"});
+    in.Require("String", "String_Key",
+               {"Event_Category_Name", "Pet1_Skill3_Script", "Pet2_Skill1_Attack_Up_Script",
+                "Pet2_Skill1_Critical_Chance_Up_Script", "Pet2_Skill1_Critical_Damage_Up_Script", "Pet2_Skill2_Script",
+                "Pet2_Skill3_Script", "Reduced_Enemy_Hp_Absorption", "Reduced_Critical_Chance"});
     for (int rarity = 1; rarity <= kTopGrade; ++rarity) {
         in.Require("String", "String_Key", {fmt::format("Equipment_Grade_{}", rarity)});
     }

@@ -27,7 +27,8 @@ std::vector<ChartFault> RunLoaders(const ChartSources& sources) {
 
 std::vector<ChartFault> RunChecks(const ChartSources& sources) {
     Inspection inspection(sources);
-    for (const auto check : {CheckTexts, CheckConfiguration, CheckPassives, CheckStages, CheckEquipment, CheckGrowth, CheckShop, CheckRewards}) {
+    for (const auto check : {CheckTexts, CheckConfiguration, CheckPassives, CheckStages, CheckEquipment, CheckGrowth,
+                             CheckShop, CheckRewards}) {
         try {
             check(inspection);
         } catch (const ChartError& error) {

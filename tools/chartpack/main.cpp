@@ -40,7 +40,8 @@ void WriteArchives(const std::filesystem::path& assets) {
     for (const ChartInfo& chart : AllCharts()) {
         const std::string text = ReadFile(BuiltChartPath(assets, chart.name));
         const std::string hash = Sha256Hex(text);
-        ChartArchive::SaveChartDataAt(ChartArchive::GetChartSavePath(shipped.string(), chart.name, hash), chart.name, text, hash);
+        ChartArchive::SaveChartDataAt(ChartArchive::GetChartSavePath(shipped.string(), chart.name, hash), chart.name,
+                                      text, hash);
     }
     std::filesystem::copy(shipped, content, std::filesystem::copy_options::recursive);
 }
