@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/Digest.h"
+#include "base/Paths.h"
 #include "server/Catalogue.h"
 #include "tests/server/ServerTest.h"
 
@@ -73,6 +74,9 @@ TEST_F(Content, TheSelectionFilePointsBackAtTheHostThatWasAsked) {
 TEST_F(Content, OnlyChartArchivesCanBeDownloaded) {
     TestClient device = NewDevice();
     const std::string folderPath = "/tq/service/info/chart/";
+    const std::filesystem::path archive =
+        *std::filesystem::directory_iterator(Paths::Assets() / "charts/content/chart");
+    EXPECT_TRUE(device.Get(folderPath + archive.filename().string()).body == ReadFile(archive));
     for (const std::string& name :
          {std::string(64, '0'), std::string("../../version.txt"), std::string("%2Fetc%2Fpasswd")}) {
         EXPECT_EQ(device.Get(folderPath + name).status, 404) << name;
