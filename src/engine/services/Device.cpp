@@ -1,0 +1,81 @@
+#include "engine/services/Device.h"
+
+#include <ctime>
+
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include "base/Digest.h"
+#include "base/Text.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/services/Preferences.h"
+
+namespace varnok::Device {
+namespace {
+
+constexpr std::string_view kIdentifierKey = "DeviceUniqueIdentifier";
+constexpr size_t kIdentifierBytes = 16;
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+} // namespace
+
+Platform GetPlatform() {
+#if defined(__ANDROID__)
+    return Platform::Android;
+#elif defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+    return Platform::IPhone;
+#else
+    return Platform::Desktop;
+#endif
+}
+
+std::string PlatformName() {
+    if (GetPlatform() == Platform::Desktop) {
+        return ToLower(SystemNames().sysname);
+    }
+    return GetPlatform() == Platform::Android ? "android" : "ios";
+}
+
+std::string OperatingSystem() {
+    const utsname names = SystemNames();
+    return fmt::format("{} {} {}", names.sysname, names.release, names.machine);
+}
+
+std::string UniqueIdentifier() {
+    if (Prefs().GetString(kIdentifierKey).empty()) {
+        Prefs().SetString(kIdentifierKey, SecureRandomHex(kIdentifierBytes));
+        Prefs().Save();
+    }
+    return Prefs().GetString(kIdentifierKey);
+}
+
+DateTime LocalNow() {
+    const DateTime now = Time::UtcNow();
+    const std::time_t seconds = now.ToUnixSeconds();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return now.AddSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+bool IsNetworkReachable() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return true; // A sandbox may hide them, which says nothing against the network.
+    }
+    bool isAnyUp = false;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        isAnyUp = isAnyUp || (entry->ifa_flags & IFF_UP) != 0;
+    }
+    freeifaddrs(interfaces);
+    return isAnyUp;
+}
+
+} // namespace varnok::Device
