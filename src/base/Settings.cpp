@@ -23,6 +23,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
         settings.tokenConstant = TextSetting(json, "tokenConstant");
         settings.encryptedChartTag = TextSetting(json, "encryptedChartTag");
         settings.plainChartTag = TextSetting(json, "plainChartTag");
+        settings.serverUrl = TextSetting(json, "serverUrl");
+        settings.cdnUrl = TextSetting(json, "cdnUrl");
         for (const Json& account : json["testDeviceAndEmails"].Elements()) {
             settings.testDeviceAndEmails.push_back(account.AsString());
         }

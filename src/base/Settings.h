@@ -8,6 +8,9 @@ namespace varnok {
 
 /// What an operator may change in config/settings.json.
 struct Settings {
+    /// The whole addresses of the game server and of the content server's root, until the program names its server.
+    std::string serverUrl;
+    std::string cdnUrl;
     /// Shared by the game and its server; part of every write token.
     std::string tokenConstant;
     /// The secret of the chart archives' passwords.

@@ -69,10 +69,14 @@ std::optional<std::string> LoadEmbededChartData(std::string_view chartName, std:
 std::optional<std::string> LoadCachedChartData(std::string_view chartName, std::string_view hash, bool needHashCheck) {
     std::optional<std::string> text = LoadChartData(Paths::Cache(), chartName, hash, needHashCheck);
     if (!text) {
-        std::error_code ignored;
-        std::filesystem::remove(CachePath(chartName, hash), ignored);
+        DeleteCachedChartData(chartName, hash);
     }
     return text;
+}
+
+void DeleteCachedChartData(std::string_view chartName, std::string_view hash) {
+    std::error_code ignored;
+    std::filesystem::remove(CachePath(chartName, hash), ignored);
 }
 
 void SaveChartDataAtCache(std::string_view chartName, std::string_view text, std::string_view hash) {

@@ -26,6 +26,7 @@ std::optional<std::string> LoadChartData(const std::filesystem::path& folder, st
 std::optional<std::string> LoadEmbededChartData(std::string_view chartName, std::string_view hash, bool needHashCheck);
 /// Also deletes a copy that does not load.
 std::optional<std::string> LoadCachedChartData(std::string_view chartName, std::string_view hash, bool needHashCheck);
+void DeleteCachedChartData(std::string_view chartName, std::string_view hash);
 
 // These throw when the file cannot be written.
 void SaveChartDataAtCache(std::string_view chartName, std::string_view text, std::string_view hash);

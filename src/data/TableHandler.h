@@ -30,6 +30,7 @@ public:
     static void UpdateVarnokLegacyRate(std::string_view updateLegacyRateType, const LegacyLevel& levelOf);
 
     int loadedTableCount() const { return static_cast<int>(m_loadedTables.size()); }
+    bool IsLoaded(std::string_view tableName) const { return m_loadedTables.contains(tableName); }
 
     /// True when the chart's loader completed. A loader that fails is logged and passed to `actLoadFailed`.
     bool SetJsonData(std::string_view tableName, const Json& chart);

@@ -1,0 +1,105 @@
+#include "net/BackendUtils.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
+#include "core/popups/ReconfirmTextPopup.h"
+#include "core/popups/ServerEventPopup.h"
+#include "core/scenes/CSceneManager.h"
+#include "data/CDataManager.h"
+#include "net/ZRNetManager.h"
+
+namespace varnok {
+namespace {
+
+// Built-in messages.
+constexpr int kSessionEndedText = 10;
+constexpr int kBarredText = 28;
+constexpr int kMaintenanceText = 29;
+constexpr int kAskToRetryText = 30;
+constexpr int kRetryText = 31;
+constexpr int kRestartText = 32;
+
+// Texts of the StringEx chart.
+constexpr int kNicknameTooLongText = 285;
+constexpr int kNicknameInvalidText = 286;
+constexpr int kNicknameTakenText = 290;
+
+void ShowNotice(std::string_view text, ServerErrorAction action) {
+    if (CPopupManager::FindInstance()) {
+        CGameUtils::ShowServerErrPopup(text, action);
+    }
+}
+
+void ShowNicknameFault(int text) {
+    if (CPopupManager::FindInstance()) {
+        ShowToast(CDataManager::GetStrExTableLocale(text));
+    }
+}
+
+void EndSession(StatusCode code, int text) {
+    const PlatformIdentity identity = ZRNetManager::actGetIdentity();
+    // A guest who is signed out can never get back to his account.
+    const bool wouldLoseGuest = code == StatusCode::Unauthorized && identity.isGuest;
+    if (identity.isSetup && !wouldLoseGuest) {
+        ZRNetManager::actRefused(code);
+    }
+    ShowNotice(CDataManager::GetStrDefTableLocale(text), ServerErrorAction::Quit);
+}
+
+} // namespace
+
+void BackendUtils::ShowServerErrPopup(const BackendReturnObject& result) const {
+    LogWarning(Format("A command failed: {0} {1}", result.GetStatusCode(), result.GetMessage()));
+    switch (const auto code = static_cast<StatusCode>(ParseInt(result.GetStatusCode()).value_or(0))) {
+    case StatusCode::NotLoggedIn:
+        return;
+    case StatusCode::Unauthorized:
+        return EndSession(code, kSessionEndedText);
+    case StatusCode::Maintenance:
+        return EndSession(code, kMaintenanceText);
+    case StatusCode::Barred:
+        return EndSession(code, kBarredText);
+    case StatusCode::NicknameInvalid:
+        return ShowNicknameFault(kNicknameInvalidText);
+    case StatusCode::NicknameTooLong:
+        return ShowNicknameFault(kNicknameTooLongText);
+    case StatusCode::NicknameTaken:
+        return ShowNicknameFault(kNicknameTakenText);
+    default:
+        return ShowNotice(Format("Server Error!!\nCode : {0}\nMsg : {1}", result.GetStatusCode(), result.GetMessage()),
+                          ServerErrorAction::Restart);
+    }
+}
+
+void BackendUtils::ShowServerErrPopup(std::string_view strErrorCode) const {
+    LogWarning(Format("A command failed: {0}", strErrorCode));
+    ShowNotice(Format("Server Error!!\nCode : {0}", strErrorCode), ServerErrorAction::Restart);
+}
+
+void BackendUtils::ShowServerErrReconfirmPopup(int64_t statusCode, const ZRNetAPI& cmd, std::string_view error,
+                                               Action onRetry) const {
+    LogWarning(Format("{0} got no answer: {1} {2}", cmd.ToString(), statusCode, error));
+    CPopupManager* popups = CPopupManager::FindInstance();
+    if (!popups) {
+        return;
+    }
+    const std::string question =
+        Format("({0}) {1}\n{2} ({3})", statusCode, CDataManager::GetStrDefTableLocale(kAskToRetryText),
+               EscapeRichText(error), cmd.GetHashCode());
+    popups->OpenServerPopup<ReconfirmTextPopup>()
+        .SetReconfirmText(question, std::move(onRetry), [] { CSceneManager::Instance().RestartGame(); })
+        .SetButtonText(CDataManager::GetStrDefTableLocale(kRetryText),
+                       CDataManager::GetStrDefTableLocale(kRestartText));
+}
+
+BackendReturnObject BackendUtils::GetServerTime() const {
+    return ZRNetManager::Instance().Request(ZRNetAPI::DB_GET_SERVERTIME, std::nullopt);
+}
+
+BackendRequestAsyncOperation BackendUtils::GetServerTime(BackendCallback callback) const {
+    return ZRNetManager::Instance().RequestAsync(ZRNetAPI::DB_GET_SERVERTIME, std::nullopt, std::move(callback));
+}
+
+} // namespace varnok

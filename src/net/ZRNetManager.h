@@ -1,0 +1,91 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Singleton.h"
+#include "engine/Slot.h"
+#include "net/BackendRequestAsyncOperation.h"
+#include "net/PlatformIdentity.h"
+#include "net/SendQueue.h"
+#include "protocol/StatusCode.h"
+#include "protocol/ZRNetAPI.h"
+
+namespace varnok {
+
+/// The client of the game server: its addresses, the two transports, and the login. Features call it through Backend.
+/// The player can touch nothing while a request is outstanding.
+class ZRNetManager : public Object, public Singleton<ZRNetManager> {
+public:
+    static constexpr std::chrono::seconds DEFAULT_TIMEOUT_POST{15};
+    static constexpr std::chrono::seconds DEFAULT_TIMEOUT_GET{30};
+    /// Seconds between two heartbeats.
+    static constexpr float ServerVerificationInterval = 60;
+
+    /// Replaces the settings' addresses with those of the server at `origin`, such as "http://127.0.0.1:8080".
+    static void UseServer(std::string_view origin);
+    static std::string SERVER_URL_PRODUCT();
+    static std::string CDN_URL_PRODUCT();
+
+    /// The addresses in use: the overrides where they are set, else the built-in ones.
+    static std::string SERVER_URL();
+    static std::string CDN_URL();
+
+    /// These two set an override, and store it for later starts on the same built-in server.
+    static std::string SetServerUrl(std::string url);
+    static std::string SetCdnUrl(std::string url);
+    /// Takes up the stored overrides, unless they were chosen under another built-in server.
+    static void InitializeOnLoad();
+
+    /// Adds "usn", "hid" and "did" where they are missing.
+    static Json SetUserId(Json jsonData);
+
+    /// Returns with the reply; nothing else runs meanwhile. When no usable reply comes, even at the second attempt,
+    /// it tells the player and makes up an error reply. A refusal by the server is the caller's to show.
+    BackendReturnObject Request(const ZRNetAPI& cmd, std::optional<Json> data);
+
+    /// When no usable reply comes, it tries once more, and then for as long as the player asks it to.
+    BackendRequestAsyncOperation RequestAsync(const ZRNetAPI& cmd, std::optional<Json> data,
+                                              BackendCallback callback = {}, bool ignoreError = false);
+
+    int IssueRequestId();
+    void OnRequestCompleted(int requestId);
+
+    /// The first step of the title's start-up.
+    Routine InitializeCoroutine();
+
+    /// On success the data manager holds the session, and `loggedIn` is told.
+    BackendRequestAsyncOperation Login(const PlatformIdentity& playerInfo);
+    BackendRequestAsyncOperation DeleteAccount(std::string_view appid, std::string_view hid, std::string_view did,
+                                               std::string_view sk, std::string_view corvexZone,
+                                               BackendCallback callback = {});
+
+    SendQueue& sendQueue() { return m_sendQueue; }
+
+    /// Filled by the platform layer. While it is empty, nothing is set up and nobody is signed in.
+    static inline Slot<PlatformIdentity()> actGetIdentity;
+    /// The platform's part in a refusal: it signs out without a restart for Unauthorized, and runs its maintenance
+    /// check for Maintenance and its blacklist check for Barred.
+    static inline Slot<void(StatusCode)> actRefused;
+    /// The load driver starts here, and the platform sends its login event.
+    static inline Signal<> loggedIn;
+
+protected:
+    void OnCreated() override;
+
+private:
+    static inline std::optional<std::string> serverOrigin;
+    static inline std::optional<std::string> OVERRIDE_SERVER_URL;
+    static inline std::optional<std::string> OVERRIDE_CDN_URL;
+    static inline int _requestId = 0;
+
+    SendQueue m_sendQueue;
+    std::vector<int> m_requestIdList;
+    std::shared_ptr<void> inputLock;
+};
+
+} // namespace varnok
