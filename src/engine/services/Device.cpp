@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 #include <ifaddrs.h>
-#include <net/if.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
 
 #include "base/Digest.h"
@@ -70,12 +70,13 @@ bool IsNetworkReachable() {
     if (getifaddrs(&interfaces) != 0) {
         return true; // A sandbox may hide them, which says nothing against the network.
     }
-    bool isAnyUp = false;
+    bool hasAddress = false;
     for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
-        isAnyUp = isAnyUp || (entry->ifa_flags & IFF_UP) != 0;
+        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        hasAddress = hasAddress || family == AF_INET || family == AF_INET6;
     }
     freeifaddrs(interfaces);
-    return isAnyUp;
+    return hasAddress;
 }
 
 } // namespace varnok::Device

@@ -21,7 +21,7 @@ std::string UniqueIdentifier();
 /// The time on the device's wall clock, in its own zone.
 DateTime LocalNow();
 
-/// Whether any interface is up. Loopback counts, since the game's own server is reached through it.
+/// Whether any interface has an address. Loopback counts, since the game's own server is reached through it.
 bool IsNetworkReachable();
 
 } // namespace varnok::Device
