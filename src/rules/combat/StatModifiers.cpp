@@ -1,0 +1,120 @@
+#include "rules/combat/StatModifiers.h"
+
+#include "base/Extention_Method.h"
+#include "base/Numeric.h"
+#include "data/CDataManager.h"
+#include "rules/define/Formulas.h"
+#include "rules/stats/StatCalculators.h"
+
+namespace varnok {
+namespace {
+
+constexpr float kDamageTestCriticalPenalty = 40;
+
+struct Resistances {
+    float (*hpAbsorption)(std::string_view weaponType);
+    float (*criticalRate)(std::string_view weaponType);
+};
+
+constexpr Resistances kRiftResistances{Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame,
+                                       Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame};
+constexpr Resistances kWantedResistances{Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame,
+                                         Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame};
+constexpr Resistances kRaidResistances{Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame,
+                                       Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame};
+
+void ApplyDebuffs(CharacterStatus& hero, const StageDebuffs& stage, const Resistances& resistances,
+                  std::string_view weaponType) {
+    const std::vector<std::string>& names = stage.liDebuffSkillList;
+    if (names.empty() || IsNoneOrEmpty(names.front())) {
+        return;
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto weaken = [&](eBuffStatusType statusType, float resistance) {
+            if (const int64_t loss = stage.liDebuffSkillValue.at(i) - CutToLong(resistance); loss > 0) {
+                ApplyStatModifier(hero, statusType, static_cast<float>(loss), false);
+            }
+        };
+        if (names[i] == "Reduced_Enemy_Hp_Absorption") {
+            weaken(eBuffStatusType::Enemy_Hp_Absorption_Rate, resistances.hpAbsorption(weaponType));
+        } else if (names[i] == "Reduced_Critical_Chance") {
+            weaken(eBuffStatusType::CriticalRate_Up_Val, resistances.criticalRate(weaponType));
+        }
+    }
+}
+
+} // namespace
+
+void ApplyStatModifier(CharacterStatus& hero, eBuffStatusType statusType, float value, bool isPlus) {
+    const auto multiply = [isPlus](float& stat, float factor) { stat = isPlus ? stat * factor : stat / factor; };
+    const auto add = [isPlus](float& stat, float amount) { stat = isPlus ? stat + amount : stat - amount; };
+    const float bonusFactor = PercentShare(value + 100);
+
+    using enum eBuffStatusType;
+    switch (statusType) {
+    case Attack_Up_Mul:
+        multiply(hero.attack, bonusFactor);
+        return multiply(hero.rewardBuffAddAttack, bonusFactor);
+    case Defense_Up_Per:
+        return multiply(hero.defense, bonusFactor);
+    case Attack_Speed_Mul:
+        return multiply(hero.attackSpeed, value);
+    case Attack_Speed_Val:
+        return multiply(hero.attackSpeed, bonusFactor);
+    case Move_Speed_Mul:
+        return multiply(hero.moveSpeed, value);
+    case Move_Speed_Val:
+        return multiply(hero.moveSpeed, bonusFactor);
+    case CriticalRate_Up_Val:
+        return add(hero.criticalRate, value);
+    case CriticalDamage_Up_Val:
+        return add(hero.criticalDamage, value);
+    case Enemy_Attack_Reflection:
+        return add(hero.reflectionRate, bonusFactor);
+    case Enemy_Hp_Absorption_Rate:
+        add(hero.hpAbsorptionRate, value);
+        hero.hpAbsorptionRate = std::max(hero.hpAbsorptionRate, 0.0f);
+        return;
+    case Enemy_Mp_Absorption_Rate:
+        return add(hero.mpAbsorptionRate, value);
+    case None:
+    case Attack_Up_Per:
+        return;
+    }
+}
+
+void ApplyStatModifier(CharacterStatus& hero, CharacterStatus& pets, eBuffStatusType statusType, float value,
+                       bool isPlus) {
+    ApplyStatModifier(hero, statusType, value, isPlus);
+    if (statusType == eBuffStatusType::Attack_Up_Mul) {
+        ApplyStatModifier(pets, statusType, value, isPlus);
+    }
+}
+
+void ApplyStageDebuff(CharacterStatus& hero, eStageBattleType stageBattleType, int stageId,
+                      std::string_view weaponType) {
+    using enum eStageBattleType;
+    switch (stageBattleType) {
+    case RiftStage:
+        return ApplyDebuffs(hero, CDataManager::dicRiftStageTable.At(stageId), kRiftResistances, weaponType);
+    case RiftHardStage:
+        return ApplyDebuffs(hero, CDataManager::dicRiftHardStageTable.At(stageId), kRiftResistances, weaponType);
+    case WantedStage:
+        return ApplyDebuffs(hero, CDataManager::dicWantedStageTable.At(stageId), kWantedResistances, weaponType);
+    case ThiefStage:
+        return ApplyDebuffs(hero, CDataManager::dicThiefStageTable.At(stageId), kWantedResistances, weaponType);
+    case PrisonStage:
+        return ApplyDebuffs(hero, CDataManager::dicPrisonStageTable.At(stageId), kWantedResistances, weaponType);
+    case RaidStage:
+        return ApplyDebuffs(hero, CDataManager::dicRaidStageTable.At(stageId), kRaidResistances, weaponType);
+    case DPSTestStage:
+        return ApplyStatModifier(hero, eBuffStatusType::CriticalRate_Up_Val, kDamageTestCriticalPenalty, false);
+    case NormalStage:
+    case HardStage:
+    case DailyWeaponStage:
+    case TripStage:
+        return;
+    }
+}
+
+} // namespace varnok
