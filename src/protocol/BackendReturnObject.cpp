@@ -17,6 +17,7 @@ BackendReturnObject BackendReturnObject::GetErrorReturnObject(std::string errorC
     BackendReturnObject reply;
     reply.m_statusCode = std::move(errorCode);
     reply.m_message = std::move(message);
+    reply.m_isStandIn = true;
     return reply;
 }
 

@@ -17,6 +17,8 @@ public:
     void SetData(std::string_view text);
 
     bool IsSuccess() const;
+    /// The client made it, in place of an answer that never came.
+    bool IsStandIn() const { return m_isStandIn; }
     /// These three are empty when the reply had none.
     const std::string& GetStatusCode() const { return m_statusCode; }
     const std::string& GetErrorCode() const { return m_statusCode; }
@@ -38,6 +40,7 @@ private:
 
     std::string m_statusCode;
     std::string m_message;
+    bool m_isStandIn = false;
     // The return value arrives in one of these two forms; the other is made when first asked for.
     mutable std::optional<std::string> m_returnValue;
     mutable std::optional<Json> m_returnJsonData;

@@ -2,6 +2,7 @@
 
 #include "base/JsonValueExtention.h"
 #include "base/Numeric.h"
+#include "core/CTimeManager.h"
 #include "data/CDataManager.h"
 #include "protocol/Param.h"
 #include "state/StateSlots.h"
@@ -60,6 +61,16 @@ int64_t FirstBalance(const CoinsTable& coin, const Json& row) {
 }
 
 } // namespace
+
+bool IsPeriodOpenEventShop(std::string_view eventKey) {
+    const EventTable* event = CDataManager::dicEventTable.Find(eventKey);
+    if (!event || !CDataManager::dicEventShopTable.Contains(eventKey) ||
+        !CDataManager::dicCoinsTable.Contains(eventKey)) {
+        return false;
+    }
+    const DateTime now = CTimeManager::Now();
+    return event->eventShopStartTime <= now && now <= event->eventShopEndTime;
+}
 
 int64_t CoinData::GetCurrentCoin(std::string_view priceType) const {
     if (const FixedCoin* coin = FindFixedCoin(priceType)) {

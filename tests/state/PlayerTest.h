@@ -1,0 +1,187 @@
+#pragma once
+
+#include <atomic>
+
+#include "base/JsonValueExtention.h"
+#include "core/CTimeManager.h"
+#include "core/popups/CPopupManager.h"
+#include "data/Charts.h"
+#include "engine/services/HttpClient.h"
+#include "net/Backend.h"
+#include "net/ZRNetManager.h"
+#include "protocol/ServerPaths.h"
+#include "protocol/TableNames.h"
+#include "server/CompanionServer.h"
+#include "server/Registry.h"
+#include "server/store/Store.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/state/Veteran.h"
+
+namespace varnok {
+
+/// A real server, the built charts, and a new player who has logged in and loaded. The game's clock and the server's
+/// stand at Wednesday, 4 March 2026, 12:00. The test itself can own slots and callbacks.
+class PlayerTest : public EngineTest, public Lifetime {
+protected:
+    /// A command that the game sent.
+    struct Request {
+        std::string command;
+        std::string table; ///< Empty for a command that names none.
+        Json data;
+    };
+
+    PlayerTest() {
+        LoadBuiltCharts();
+        engine.Kept().Add<CTimeManager>();
+        engine.Kept().Add<ZRNetManager>();
+        ZRNetManager::UseServer(companion.Address());
+        ZRNetManager::actGetIdentity.Set(*this, [this] { return identity; });
+        engine.Http().observer = [this](const HttpRequest& request) { Record(request); };
+        LogInNewPlayer();
+        EXPECT_TRUE(LoadPlayer());
+        requests.clear();
+    }
+
+    static UserData& user() { return CDataManager::userData(); }
+    static DateTime Now() { return CTimeManager::Now(); }
+
+    /// Moves the game's clock and the server's, with no tick and no play time.
+    void SetNow(DateTime time) {
+        serverTime = time;
+        CTimeManager::Instance().m_currentDateTime = time;
+    }
+
+    /// Runs a routine until it ends, or until it waits with no request under way. None for one that did not end.
+    template <class T>
+    std::optional<T> Await(Task<T> task) {
+        std::optional<T> result;
+        const RoutineHandle routine = engine.Kept().Start(KeepResult(std::move(task), &result));
+        AwaitReplies();
+        routine.Stop();
+        return result;
+    }
+
+    /// Steps until every non-blocking request has been answered.
+    void AwaitReplies() {
+        while (engine.Http().HasPending()) {
+            engine.Http().WaitForPending();
+            Step();
+        }
+    }
+
+    /// Another guest, of whom nothing is stored or loaded yet.
+    void LogInNewPlayer() {
+        server::Store store(serverFolder.Path(), server::Database::Mode::OpenExisting);
+        const Json guest = server::Registry(store, server::SystemTime).Answer(ServerPaths::kSdkGuest, "{}").value();
+        identity = {.isSetup = true,
+                    .deviceId = guest["did"].AsString(),
+                    .playerId = guest["hid"].AsLong(),
+                    .playerToken = guest["token"].AsString()};
+        ReplaceUserData();
+        ZRNetManager::Instance().Login(identity);
+        AwaitReplies();
+    }
+
+    /// The load of a login, into a new UserData. It stops at the first table that fails.
+    bool LoadPlayer() {
+        ReplaceUserData();
+        if (!std::ranges::all_of(kUserDataTableNames, [this](std::string_view table) { return LoadTable(table); })) {
+            return false;
+        }
+        user().SetOnLoadFinish();
+        return true;
+    }
+
+    bool LoadTable(std::string_view table) {
+        return Await(user().SetDataInfoCoroutine(std::string(table), false)).value_or(false);
+    }
+
+    /// Every table but the two rank rows, whose scores belong to the ranking commands.
+    void SaveEverything() {
+        for (const std::string_view table : kUserDataTableNames) {
+            EXPECT_TRUE(table.starts_with("Rank_") || user().SetDataInfo(table, true)) << table;
+        }
+        requests.clear();
+    }
+
+    void BecomeVeteran() {
+        MakeVeteran(user(), Now());
+        user().coinData.ClearGainCoins();
+        SaveEverything();
+    }
+
+    /// What the server holds now. The read is not recorded.
+    Json StoredRow(std::string_view table) {
+        const BackendReturnObject reply = Backend::GameInfo.GetPrivateContents(table);
+        requests.pop_back();
+        return reply.Rows() ? (*reply.Rows())[size_t{0}] : Json();
+    }
+
+    /// The commands since the last call, such as "DB_UPDATE CoinData".
+    std::vector<std::string> TakeRequests() {
+        std::vector<std::string> lines;
+        for (const Request& request : std::exchange(requests, {})) {
+            lines.push_back(request.table.empty() ? request.command : request.command + " " + request.table);
+        }
+        return lines;
+    }
+
+    /// The same, without the reads of tables.
+    std::vector<std::string> TakeWrites() {
+        std::erase_if(requests, [](const Request& request) { return request.command == "DB_PRIVATE_CONTENTS"; });
+        return TakeRequests();
+    }
+
+    /// Answers the chosen commands with a server error, without their reaching the server. Empty lets all through.
+    void RefuseRequests(std::function<bool(const Request&)> isRefused) {
+        engine.Http().interceptor = [this, isRefused](const HttpRequest&) {
+            return isRefused && isRefused(requests.back())
+                       ? HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})")
+                       : HttpInterception();
+        };
+    }
+
+    /// Brings up the display, which a test of rules otherwise does without.
+    void EnablePopups() { engine.Scene().Add<CPopupManager>(); }
+
+    /// Says how many there were.
+    int CloseErrorPopups() {
+        int count = 0;
+        for (; CPopupManager::Instance().IsOpenServerPopup(); ++count) {
+            CPopupManager::Instance().CloseServerPopup();
+            Step();
+        }
+        return count;
+    }
+
+    std::vector<Request> requests;
+    std::atomic<DateTime> serverTime = DateTime(2026, 3, 4, 12);
+    TemporaryFolder serverFolder;
+    server::CompanionServer companion{
+        {.dataFolder = serverFolder.Path(), .clock = [this] { return ServerClock(); }, .randomSeed = 1}};
+    CDataManager dataManager;
+    PlatformIdentity identity;
+    std::shared_ptr<UserData> userData; ///< Keep a copy to compare with after the next load.
+
+private:
+    template <class T>
+    static Routine KeepResult(Task<T> task, std::optional<T>* result) {
+        *result = co_await task;
+    }
+
+    std::chrono::system_clock::time_point ServerClock() const {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(serverTime.load().ToUnixMilliseconds()));
+    }
+
+    void ReplaceUserData() {
+        userData = std::make_shared<UserData>();
+        CDataManager::SetUserData(userData);
+    }
+
+    void Record(const HttpRequest& request) {
+        const Json data = Json::TryParse(request.Field("data")).value_or(Json::Object());
+        requests.push_back({request.Field("request"), SafeGetString(data, "table"), data});
+    }
+};
+
+} // namespace varnok
