@@ -1,8 +1,8 @@
 import QtQuick
 import Varnok
 
-// Scenery that fills its parent, cropped as the screen's shape requires.
+// Scenery that fills its parent. Behind a whole screen it keeps its own scale, so things can be placed on it.
 Picture {
     anchors.fill: parent
-    fillMode: Picture.Cover
+    fillMode: width >= Theme.canvasWidth ? Picture.Bleed : Picture.Cover
 }

@@ -42,7 +42,7 @@ FaceButton {
             iconSize: 22
             grey: !_button.interactable
             size: 16
-            color: !_button.interactable ? Theme.textDisabled : _button.affordable ? Theme.price : Theme.warning
+            color: !_button.interactable ? Theme.textDisabled : _button.affordable ? Theme.price : Theme.shortfall
         }
     }
 }

@@ -28,6 +28,7 @@ QtObject {
     readonly property color price: "#ffe45c"
     readonly property color bonus: "#8ff0c4"
     readonly property color warning: "#ff7a5c"
+    readonly property color shortfall: "#ffb4a4"
     readonly property color health: "#d9442a"
     readonly property color mana: "#3a82d8"
     readonly property color progress: "#3fae86"
@@ -55,6 +56,7 @@ QtObject {
     readonly property string blueFace: "Kit/ButtonBlue"
 
     // Lengths.
+    readonly property int canvasWidth: 1280
     readonly property int margin: 16
     readonly property int gap: 8
     readonly property int rowHeight: 108

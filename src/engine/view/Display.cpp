@@ -35,6 +35,13 @@ Vec2 Display::ScreenSize() const {
     return FromQt(QSizeF(stage->Window().size()) * stage->Window().effectiveDevicePixelRatio());
 }
 
+void Display::SetSafeArea(Rect area) {
+    const Vec2 screen = ScreenSize();
+    const Rect safe = area.size.x < 1 || area.size.y < 1 ? Rect{{}, screen} : area;
+    const QTransform toShares = QTransform::fromScale(1.0 / screen.x, 1.0 / screen.y);
+    stage->SetSafeShare(toShares.mapRect(QRectF(safe.position.x, safe.position.y, safe.size.x, safe.size.y)));
+}
+
 void Display::SetInputLocked(bool locked) {
     stage->SetInputLocked(locked);
 }

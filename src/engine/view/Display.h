@@ -38,6 +38,9 @@ public:
     Vec2 CanvasSize() const;
     Vec2 ScreenSize() const;
 
+    /// The part of the screen, in its pixels, that no cutout covers. All of it, until a host with one says otherwise.
+    void SetSafeArea(Rect area);
+
     /// While it is set, no tap or key reaches the game. The layers from the server popups up still take them.
     void SetInputLocked(bool locked);
 

@@ -54,6 +54,20 @@ std::vector<Quad> PictureItem::Quads(qreal scale) {
     return {quad};
 }
 
+QSizeF PictureItem::DrawnSize(QSizeF box, qreal scale) const {
+    switch (fillMode) {
+    case Fit:
+        return info->size.scaled(box, Qt::KeepAspectRatio);
+    case Cover:
+        return info->size.scaled(box, Qt::KeepAspectRatioByExpanding);
+    case Bleed:
+        return info->size.scaled(box.expandedTo(info->size * scale), Qt::KeepAspectRatioByExpanding);
+    case Stretch:
+        break;
+    }
+    return box;
+}
+
 Quad PictureItem::WholeQuad(qreal scale) const {
     SpriteLibrary& sprites = Stage::Current().Sprites();
     const SpriteLook look{.tint = color.rgb(), .grey = grey};
@@ -61,8 +75,7 @@ Quad PictureItem::WholeQuad(qreal scale) const {
     if (!info->border.isNull()) {
         return Place(sprites.RenderSliced(*info, box, scale, look), {}, scale);
     }
-    constexpr std::array kAspects{Qt::KeepAspectRatio, Qt::IgnoreAspectRatio, Qt::KeepAspectRatioByExpanding};
-    const QSize drawn = WholePixels(info->size.scaled(box, kAspects.at(fillMode)));
+    const QSize drawn = WholePixels(DrawnSize(box, scale));
     const QPoint corner((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2);
     Quad quad = Place(sprites.Render(*info, drawn, look), QPointF(corner) / scale, scale);
     quad.source &= QRect(-corner, box);

@@ -18,8 +18,8 @@ class PictureItem : public QuadItem {
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY lookChanged)
 
 public:
-    /// How a sprite that is not a nine-slice meets a box of another shape.
-    enum FillMode { Fit, Stretch, Cover };
+    /// How a sprite that is not a nine-slice meets a box of another shape. Bleed is Cover that never shrinks it.
+    enum FillMode { Fit, Stretch, Cover, Bleed };
     Q_ENUM(FillMode)
 
     PictureItem();
@@ -33,6 +33,7 @@ Q_SIGNALS:
 
 private:
     std::vector<Quad> Quads(qreal scale) override;
+    QSizeF DrawnSize(QSizeF box, qreal scale) const;
     Quad WholeQuad(qreal scale) const;
 
     QString sprite;

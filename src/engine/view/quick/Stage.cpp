@@ -92,6 +92,11 @@ Vec2 Stage::ToCanvas(QPointF scenePoint) const {
     return FromQt(canvas->mapFromScene(scenePoint));
 }
 
+void Stage::SetSafeShare(const QRectF& share) {
+    safeShare = share;
+    safeAreaChanged();
+}
+
 bool Stage::TakesInput(const QQuickItem& item) const {
     for (const Object* owner = NodeState::WidgetAround(item); owner; owner = owner->Parent()) {
         if (owner->IsDestroyPending()) {

@@ -50,6 +50,10 @@ public:
     qreal PixelScale() const { return pixelScale; }
     Vec2 ToCanvas(QPointF scenePoint) const;
 
+    /// The safe area, in shares of the screen.
+    const QRectF& SafeShare() const { return safeShare; }
+    void SetSafeShare(const QRectF& share);
+
     void SetInputLocked(bool locked) { inputLock->setVisible(locked); }
     bool IsInputLock(const QQuickItem& item) const { return &item == inputLock; }
     /// False under the input lock, and for a widget that is being destroyed.
@@ -66,6 +70,7 @@ public:
 
     /// For whatever brings its picture up to date only when it is going to be seen.
     Signal<> aboutToDraw;
+    Signal<> safeAreaChanged;
 
 private:
     bool eventFilter(QObject*, QEvent* event) override;
@@ -91,6 +96,7 @@ private:
     QQuickItem* inputLock = nullptr;
 
     qreal pixelScale = 1;
+    QRectF safeShare{0, 0, 1, 1};
     LanguageState language = CurrentLanguage();
     int64_t steps = 0;
     int64_t ticksSinceInput = 0;

@@ -7,6 +7,7 @@
 #include "engine/view/quick/LabelItem.h"
 #include "engine/view/quick/NodeState.h"
 #include "engine/view/quick/PictureItem.h"
+#include "engine/view/quick/SafeAreaHelper.h"
 #include "engine/view/quick/TemplateTexts.h"
 #include "engine/view/quick/TouchItems.h"
 
@@ -106,6 +107,7 @@ void TemplateLibrary::RegisterTypes() const {
     qmlRegisterType<BlockerItem>(kModule, 1, 0, "Blocker");
     qmlRegisterType<TappableItem>(kModule, 1, 0, "Tappable");
     qmlRegisterType<DragItem>(kModule, 1, 0, "DragArea");
+    qmlRegisterType<SafeAreaHelper>(kModule, 1, 0, "SafeArea");
     for (const auto& [name, source] : templates) {
         if (name == kTheme) {
             qmlRegisterSingletonType(source.url, kModule, 1, 0, name.c_str());

@@ -1,0 +1,79 @@
+#include "engine/view/World.h"
+#include "tests/engine/view/ViewTest.h"
+
+namespace varnok {
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xFF0000);
+constexpr Color kBlue = Color::Rgb(0x0000FF);
+
+/// A world at sixty canvas pixels to the unit.
+class Worlds : public ViewTest {
+protected:
+    Worlds() { world.MainCamera().SetSize(6); }
+
+    /// A white square of one unit.
+    static WorldSprite& AddSquare(Object& parent, Color tint) {
+        WorldSprite& square = parent.Add<WorldSprite>("Kit/White");
+        square.SetColor(tint);
+        return square;
+    }
+
+    World& world = engine.Scene().Add<World>(Node::Of(Layer::World));
+};
+
+TEST_F(Worlds, ASpriteIsDrawnWhereItsParentsAndTheCameraPutIt) {
+    WorldNode& arm = world.Add<WorldNode>();
+    arm.SetPosition({1, 0});
+    arm.SetRotation(90);
+    arm.SetScale({2, 2});
+    WorldSprite& hand = AddSquare(arm, kRed);
+    hand.SetPosition({1, 0});
+    world.MainCamera().SetPosition({-1, 0});
+
+    EXPECT_EQ(hand.WorldPosition(), (Vec2{1, 2}));
+    EXPECT_EQ(world.ToCanvas({1, 2}), (Vec2{760, 240}));
+    EXPECT_EQ(screen.ColorAt({810, 240}), kRed);
+
+    hand.SetWorldPosition({-1, 0});
+    EXPECT_EQ(screen.ColorAt({810, 240}), kBlack);
+    EXPECT_EQ(screen.ColorAt({640, 360}), kRed);
+    arm.SetActive(false);
+    EXPECT_EQ(screen.ColorAt({640, 360}), kBlack);
+}
+
+TEST_F(Worlds, SortingOrdersAddUpAndTheTreeBreaksTies) {
+    WorldNode& group = world.Add<WorldNode>();
+    WorldSprite& red = AddSquare(group, kRed);
+    AddSquare(world, kBlue).SetSortingOrder(2);
+
+    red.SetSortingOrder(2);
+    EXPECT_EQ(screen.ColorAt({640, 360}), kBlue);
+    group.SetSortingOrder(1);
+    EXPECT_EQ(screen.ColorAt({640, 360}), kRed);
+
+    red.SetFill(0.25f);
+    red.SetFlash(kWhite);
+    EXPECT_EQ(screen.ColorAt({618, 360}), kWhite);
+    EXPECT_EQ(screen.ColorAt({640, 360}), kBlue);
+
+    world.Destroy();
+    Step();
+    EXPECT_EQ(screen.ColorAt({640, 360}), kBlack);
+}
+
+TEST_F(Worlds, ATiledSpriteLeavesNoGapFarAlongTheMapOrWhileZooming) {
+    WorldSprite& strip = world.Add<WorldSprite>("Kit/Dock");
+    strip.SetTiled(true);
+    strip.SetFlash(kWhite);
+    world.MainCamera().SetPosition({5000.3f, 0});
+    for (const float size : {6.0f, 6.37f}) {
+        world.MainCamera().SetSize(size);
+        for (float x = 0; x < 1280; x += x < 130 ? 1 : 127) {
+            ASSERT_GT(screen.ColorAt({x, 360}).r, 200) << size << " at " << x;
+        }
+    }
+}
+
+} // namespace
+} // namespace varnok
