@@ -1,0 +1,45 @@
+#include "app/Scenes.h"
+
+#include "core/CSoundManager.h"
+#include "core/CSpriteManager.h"
+#include "core/popups/CIndicatorManager.h"
+#include "core/popups/CPopupManager.h"
+#include "core/scenes/CSceneManager.h"
+#include "core/scenes/StartScene.h"
+#include "data/CDataManager.h"
+#include "engine/Engine.h"
+
+namespace varnok {
+namespace {
+
+/// Gives a plain class a place among the managers that live from the title until a restart.
+template <class T>
+class Kept : public Object {
+protected:
+    void OnCreated() override { KeepAcrossScenes(); }
+
+private:
+    T value;
+};
+
+/// In the order in which they need each other.
+void AddManagers(Object& scene) {
+    scene.Add<Kept<CDataManager>>();
+    scene.Add<CSpriteManager>();
+    scene.Add<CSoundManager>();
+    scene.Add<CSceneManager>();
+    Spawn<CIndicatorManager>(Node::Of(Layer::Indicator));
+}
+
+} // namespace
+
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene(ToDesc(eScene::StartScene), [&engine] { engine.Scene().Add<StartScene>(nullptr); });
+    engine.RegisterScene(ToDesc(eScene::HomeScene), [&engine] {
+        AddManagers(engine.Scene());
+        engine.Scene().Add<CPopupManager>();
+    });
+    engine.firstSceneLoaded.Add(engine, CSceneManager::Initialize);
+}
+
+} // namespace varnok

@@ -1,0 +1,77 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/Script.h"
+
+namespace varnok {
+namespace {
+
+void SetScreenSize(PlaytestOptions& options, const std::string& text) {
+    constexpr int kLargestSide = 8192;
+    char cross = 0;
+    std::istringstream size(text);
+    size >> options.width >> cross >> options.height;
+    const auto [shorter, longer] = std::minmax(options.width, options.height);
+    if (!size || !size.eof() || cross != 'x' || shorter < 1 || longer > kLargestSide) {
+        throw CLI::ValidationError("--size", "write it like 1280x720");
+    }
+}
+
+void SetStartTime(PlaytestOptions& options, const std::string& text) {
+    options.now = DateTime::Parse(text);
+    if (options.now.IsNone()) {
+        throw CLI::ValidationError("--now", "write it like 2026-03-04T12:00:00Z");
+    }
+}
+
+void AddGameOptions(CLI::App& commandLine, PlaytestOptions& options) {
+    const auto add = [&](const char* name, const char* type, const char* help, auto set) {
+        return commandLine.add_option_function<std::string>(name, set, help)->type_name(type);
+    };
+    add("--data", "DIR", "The player's folder; a new temporary one without it",
+        [&](const std::string& folder) { options.dataFolder = folder; });
+    add("--lang", "CODE", "The game's language", [&](const std::string& code) {
+        options.language = LanguageFromCode(code);
+    })->check(CLI::IsMember({"ko", "en", "zh-hans", "zh-hant"}));
+    add("--size", "WxH", "The screen, in pixels", [&](const std::string& size) { SetScreenSize(options, size); });
+    commandLine.add_option("--seed", options.seed, "The same seed gives the same rolls")->type_name("N");
+    add("--now", "UTC", "When the virtual time begins", [&](const std::string& now) { SetStartTime(options, now); });
+    add("--server", "URL", "Play on this server instead of one of its own",
+        [&](const std::string& url) { options.serverUrl = url; });
+}
+
+void AddRunCommand(CLI::App& commandLine, const PlaytestOptions& options) {
+    CLI::App* command = commandLine.add_subcommand("run", "Play a script of one verb a line");
+    const CLI::Option* file = command->add_option("FILE", "The script; - reads standard input")->required();
+    command->footer("Verbs:\n" + DescribeVerbs());
+    command->callback([&options, file] {
+        const auto name = file->as<std::string>();
+        std::ifstream stored(name);
+        if (name != "-" && !stored) {
+            throw PlaytestFailure("cannot read " + name);
+        }
+        Playtest playtest(options);
+        RunScript(playtest, name == "-" ? std::cin : stored, std::cout);
+    });
+}
+
+} // namespace
+} // namespace varnok
+
+int main(int argc, char** argv) {
+    varnok::PlaytestOptions options;
+    CLI::App commandLine("Plays Varnok without a window, on virtual time.");
+    commandLine.require_subcommand(1)->fallthrough();
+    varnok::AddGameOptions(commandLine, options);
+    varnok::AddRunCommand(commandLine, options);
+    try {
+        CLI11_PARSE(commandLine, argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "playtest: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
