@@ -56,7 +56,8 @@ void Playtest::Tap(std::string_view path) {
 
 void Playtest::TapWhenReady(std::string_view path, double seconds) {
     try {
-        WaitFor(path, [&] { return !inspector->WhyNotTappable(path); }, seconds);
+        WaitFor(
+            path, [&] { return !inspector->WhyNotTappable(path); }, seconds);
     } catch (const PlaytestFailure& failure) {
         throw PlaytestFailure(fmt::format("{}; {}", failure.what(), inspector->WhyNotTappable(path).value_or("")));
     }
@@ -114,7 +115,8 @@ void Playtest::Until(std::string_view path, double seconds) {
 void Playtest::WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds) {
     for (int64_t steps = std::llround(seconds * kStepsPerSecond); !condition(); --steps) {
         if (steps <= 0) {
-            throw PlaytestFailure(fmt::format("gave up waiting for {} after {} s, {}", what, seconds, DescribeScreen()));
+            throw PlaytestFailure(
+                fmt::format("gave up waiting for {} after {} s, {}", what, seconds, DescribeScreen()));
         }
         Step();
     }

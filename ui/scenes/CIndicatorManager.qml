@@ -1,0 +1,16 @@
+import QtQuick
+import Varnok
+
+Item {
+    anchors.fill: parent
+    visible: false
+
+    Dimmer {
+        id: panel
+
+        color: Theme.shade
+    }
+    Spinner {
+        anchors.centerIn: parent
+    }
+}
