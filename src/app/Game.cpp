@@ -6,6 +6,7 @@
 #include "core/scenes/eScene.h"
 #include "engine/Clock.h"
 #include "engine/services/Preferences.h"
+#include "net/ZRNetManager.h"
 #include "server/CompanionServer.h"
 
 namespace varnok {
@@ -35,6 +36,8 @@ Game::Game(const GameOptions& options)
     if (options.language) {
         Prefs().SetInt("GameLanguage", static_cast<int>(*options.language));
     }
+    ZRNetManager::UseServer(serverAddress);
+    ZRNetManager::InitializeOnLoad();
     RegisterScenes(engine);
     engine.LoadScene(ToDesc(eScene::StartScene));
 }

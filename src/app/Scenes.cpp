@@ -2,12 +2,15 @@
 
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
+#include "core/CTimeManager.h"
 #include "core/popups/CIndicatorManager.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "core/scenes/StartScene.h"
 #include "data/CDataManager.h"
 #include "engine/Engine.h"
+#include "net/NetworkCheck.h"
+#include "net/ZRNetManager.h"
 
 namespace varnok {
 namespace {
@@ -25,6 +28,9 @@ private:
 /// In the order in which they need each other.
 void AddManagers(Object& scene) {
     scene.Add<Kept<CDataManager>>();
+    scene.Add<CTimeManager>();
+    scene.Add<ZRNetManager>();
+    scene.Add<NetworkCheck>().KeepAcrossScenes();
     scene.Add<CSpriteManager>();
     scene.Add<CSoundManager>();
     scene.Add<CSceneManager>();

@@ -80,8 +80,8 @@ TEST_F(Tables, NoSaveAndNoHeartbeatLeavesWhileNobodyIsSignedIn) {
 
 TEST(SaveLog, AnEntryListsItsItemsAndASingleItemNamesItsLockDifferently) {
     const ItemPtr item = MakeItem({.itemId = 1100, .grade = 2, .isLock = true});
-    const Json entry = LogCategory::EquipUpdate(eLogCategory::Shop, eLogCategory::ShopBuy, LogCategory::GetLogItems(item),
-                                                LogCategory::GetLogItems(ItemList()));
+    const Json entry = LogCategory::EquipUpdate(eLogCategory::Shop, eLogCategory::ShopBuy,
+                                                LogCategory::GetLogItems(item), LogCategory::GetLogItems(ItemList()));
 
     EXPECT_EQ(entry, Json::Parse(R"({"category":"상점","desc":"구매","addItems":null,"removeItems":null,"updateItems":[
         {"id":1100,"grade":2,"lv":1,"exp":0,"equipSlot":"-1","lock":1,"LimitUpTypes":"[\"-1\",\"-1\",\"-1\"]",

@@ -19,7 +19,9 @@ public:
         ZRNetManager::UseServer(Format("http://127.0.0.1:{0}", http.Port()));
     }
     BrokenServer(int status, std::string body)
-        : BrokenServer([=](const server::HttpRequest&) { return server::HttpResponse{status, "text/html", body}; }) {}
+        : BrokenServer([=](const server::HttpRequest&) {
+              return server::HttpResponse{status, "text/html", body};
+          }) {}
 
 private:
     server::HttpServer http;
