@@ -16,7 +16,11 @@ namespace varnok {
 /// the platform layer. Make it a member of a fixture that has an engine and a data manager.
 class GuestOnServer : public Lifetime {
 public:
-    GuestOnServer() {
+    GuestOnServer() : GuestOnServer([&clock = Engine::Instance().GetClock()] { return clock.UtcNow(); }) {}
+
+    /// With a server that has a clock of its own, which is read from the server's threads.
+    explicit GuestOnServer(std::function<DateTime()> serverTime)
+        : companion({.dataFolder = serverFolder.Path(), .clock = ServerClock(std::move(serverTime)), .randomSeed = 1}) {
         ZRNetManager::UseServer(companion.Address());
         ZRNetManager::actGetIdentity.Set(*this, [this] { return identity; });
         engine.Kept().Add<CTimeManager>();
@@ -50,14 +54,14 @@ public:
 
     Engine& engine = Engine::Instance();
     TemporaryFolder serverFolder;
-    server::CompanionServer companion{{.dataFolder = serverFolder.Path(), .clock = ServerClock(), .randomSeed = 1}};
+    server::CompanionServer companion;
     /// What the server client is told of the platform. Empty it to sign the player out.
     PlatformIdentity identity;
 
 private:
-    std::function<std::chrono::system_clock::time_point()> ServerClock() {
-        return [&clock = engine.GetClock()] {
-            const std::chrono::milliseconds sinceEpoch(clock.UtcNow().ToUnixMilliseconds());
+    static std::function<std::chrono::system_clock::time_point()> ServerClock(std::function<DateTime()> now) {
+        return [now = std::move(now)] {
+            const std::chrono::milliseconds sinceEpoch(now().ToUnixMilliseconds());
             return std::chrono::system_clock::time_point(sinceEpoch);
         };
     }

@@ -3,25 +3,16 @@
 #include <atomic>
 
 #include "base/JsonValueExtention.h"
-#include "core/CTimeManager.h"
-#include "core/popups/CPopupManager.h"
-#include "data/Charts.h"
-#include "engine/services/HttpClient.h"
-#include "net/Backend.h"
-#include "net/ZRNetManager.h"
-#include "protocol/ServerPaths.h"
 #include "protocol/TableNames.h"
-#include "server/CompanionServer.h"
-#include "server/Registry.h"
-#include "server/store/Store.h"
-#include "tests/engine/EngineTest.h"
+#include "tests/core/SceneTest.h"
+#include "tests/net/GuestOnServer.h"
 #include "tests/state/Veteran.h"
 
 namespace varnok {
 
 /// A real server, the built charts, and a new player who has logged in and loaded. The game's clock and the server's
 /// stand at Wednesday, 4 March 2026, 12:00. The test itself can own slots and callbacks.
-class PlayerTest : public EngineTest, public Lifetime {
+class PlayerTest : public WithCharts, public EngineTest, public Lifetime {
 protected:
     /// A command that the game sent.
     struct Request {
@@ -31,13 +22,7 @@ protected:
     };
 
     PlayerTest() {
-        LoadBuiltCharts();
-        engine.Kept().Add<CTimeManager>();
-        engine.Kept().Add<ZRNetManager>();
-        ZRNetManager::UseServer(companion.Address());
-        ZRNetManager::actGetIdentity.Set(*this, [this] { return identity; });
         engine.Http().observer = [this](const HttpRequest& request) { Record(request); };
-        LogInNewPlayer();
         EXPECT_TRUE(LoadPlayer());
         requests.clear();
     }
@@ -62,24 +47,12 @@ protected:
     }
 
     /// Steps until every non-blocking request has been answered.
-    void AwaitReplies() {
-        while (engine.Http().HasPending()) {
-            engine.Http().WaitForPending();
-            Step();
-        }
-    }
+    void AwaitReplies() { guest.AwaitReplies(); }
 
     /// Another guest, of whom nothing is stored or loaded yet.
     void LogInNewPlayer() {
-        server::Store store(serverFolder.Path(), server::Database::Mode::OpenExisting);
-        const Json guest = server::Registry(store, server::SystemTime).Answer(ServerPaths::kSdkGuest, "{}").value();
-        identity = {.isSetup = true,
-                    .deviceId = guest["did"].AsString(),
-                    .playerId = guest["hid"].AsLong(),
-                    .playerToken = guest["token"].AsString()};
         ReplaceUserData();
-        ZRNetManager::Instance().Login(identity);
-        AwaitReplies();
+        guest.LogInNewGuest();
     }
 
     /// The load of a login, into a new UserData. It stops at the first table that fails.
@@ -141,8 +114,14 @@ protected:
         };
     }
 
-    /// Brings up the display, which a test of rules otherwise does without.
-    void EnablePopups() { engine.Scene().Add<CPopupManager>(); }
+    /// Brings up the display and the core's managers, which a test of rules otherwise does without.
+    void EnablePopups() {
+        engine.Scene().Add<CSceneManager>();
+        engine.Scene().Add<CSpriteManager>();
+        engine.Scene().Add<CSoundManager>();
+        Spawn<CIndicatorManager>(Node::Of(Layer::Indicator));
+        engine.Scene().Add<CPopupManager>();
+    }
 
     /// Says how many there were.
     int CloseErrorPopups() {
@@ -156,21 +135,13 @@ protected:
 
     std::vector<Request> requests;
     std::atomic<DateTime> serverTime = DateTime(2026, 3, 4, 12);
-    TemporaryFolder serverFolder;
-    server::CompanionServer companion{
-        {.dataFolder = serverFolder.Path(), .clock = [this] { return ServerClock(); }, .randomSeed = 1}};
-    CDataManager dataManager;
-    PlatformIdentity identity;
+    GuestOnServer guest{[this] { return serverTime.load(); }};
     std::shared_ptr<UserData> userData; ///< Keep a copy to compare with after the next load.
 
 private:
     template <class T>
     static Routine KeepResult(Task<T> task, std::optional<T>* result) {
         *result = co_await task;
-    }
-
-    std::chrono::system_clock::time_point ServerClock() const {
-        return std::chrono::system_clock::time_point(std::chrono::milliseconds(serverTime.load().ToUnixMilliseconds()));
     }
 
     void ReplaceUserData() {
