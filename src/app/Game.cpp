@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/services/Preferences.h"
 #include "net/ZRNetManager.h"
+#include "platform/CCorvexManager.h"
 #include "server/CompanionServer.h"
 
 namespace varnok {
@@ -38,6 +39,7 @@ Game::Game(const GameOptions& options)
     }
     ZRNetManager::UseServer(serverAddress);
     ZRNetManager::InitializeOnLoad();
+    CCorvexManager::Initialize({.serverAddress = serverAddress, .isBuiltInServer = ownServer != nullptr});
     RegisterScenes(engine);
     engine.LoadScene(ToDesc(eScene::StartScene));
 }

@@ -11,6 +11,10 @@
 #include "engine/Engine.h"
 #include "net/NetworkCheck.h"
 #include "net/ZRNetManager.h"
+#include "platform/CAdManager.h"
+#include "platform/CApplicationManager.h"
+#include "platform/CCorvexManager.h"
+#include "platform/ChatAddressSettings.h"
 
 namespace varnok {
 namespace {
@@ -27,10 +31,13 @@ private:
 
 /// In the order in which they need each other.
 void AddManagers(Object& scene) {
+    scene.Add<CCorvexManager>();
+    scene.Add<CApplicationManager>();
     scene.Add<Kept<CDataManager>>();
     scene.Add<CTimeManager>();
     scene.Add<ZRNetManager>();
     scene.Add<NetworkCheck>().KeepAcrossScenes();
+    scene.Add<CAdManager>();
     scene.Add<CSpriteManager>();
     scene.Add<CSoundManager>();
     scene.Add<CSceneManager>();
@@ -40,12 +47,14 @@ void AddManagers(Object& scene) {
 } // namespace
 
 void RegisterScenes(Engine& engine) {
-    engine.RegisterScene(ToDesc(eScene::StartScene), [&engine] { engine.Scene().Add<StartScene>(nullptr); });
+    engine.RegisterScene(ToDesc(eScene::StartScene),
+                         [&engine] { engine.Scene().Add<StartScene>(CCorvexManager::PluginInstance()); });
     engine.RegisterScene(ToDesc(eScene::HomeScene), [&engine] {
         AddManagers(engine.Scene());
         engine.Scene().Add<CPopupManager>();
     });
     engine.firstSceneLoaded.Add(engine, CSceneManager::Initialize);
+    engine.firstSceneLoaded.Add(engine, ChatAddressSettings::InitializeOnLoad);
 }
 
 } // namespace varnok

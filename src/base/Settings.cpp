@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/JsonValueExtention.h"
 #include "base/Paths.h"
 
 namespace varnok {
@@ -12,6 +13,12 @@ const std::string& TextSetting(const Json& json, const std::string& key) {
         throw JsonError("\"" + key + "\" must be a text");
     }
     return json[key].AsString();
+}
+
+Settings::AdIds AdIdsSetting(const Json& json, const std::string& key) {
+    const Json* ids = json.Find(key);
+    return ids ? Settings::AdIds{TextSetting(*ids, "appId"), TextSetting(*ids, "rewardVideoUnitId")}
+               : Settings::AdIds();
 }
 
 } // namespace
@@ -28,6 +35,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
         for (const Json& account : json["testDeviceAndEmails"].Elements()) {
             settings.testDeviceAndEmails.push_back(account.AsString());
         }
+        settings.platform = SafeGetString(json, "platform", settings.platform);
+        settings.androidAds = AdIdsSetting(json, "androidAds");
+        settings.iosAds = AdIdsSetting(json, "iosAds");
+        settings.chatUrl = SafeGetString(json, "chatUrl");
         return settings;
     } catch (const JsonError& error) {
         throw std::runtime_error(file.string() + ": " + error.what());

@@ -8,6 +8,12 @@ namespace varnok {
 
 /// What an operator may change in config/settings.json.
 struct Settings {
+    /// What the ad kit knows the game by, on one phone platform.
+    struct AdIds {
+        std::string appId;
+        std::string rewardVideoUnitId;
+    };
+
     /// The whole addresses of the game server and of the content server's root, until the program names its server.
     std::string serverUrl;
     std::string cdnUrl;
@@ -18,6 +24,14 @@ struct Settings {
     std::string plainChartTag;
     /// Accounts that stay out of the rankings.
     std::vector<std::string> testDeviceAndEmails;
+
+    // These may be left out of the file.
+    /// What to answer as, which decides the ad ids and the providers offered: "android", "ios" or "desktop".
+    std::string platform = "android";
+    AdIds androidAds;
+    AdIds iosAds;
+    /// The chat's web server, until the server selection names one.
+    std::string chatUrl;
 
     /// Throws std::runtime_error, naming the file and the fault.
     static Settings Load(const std::filesystem::path& file);

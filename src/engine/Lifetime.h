@@ -8,6 +8,12 @@ namespace varnok {
 
 using Action = std::function<void()>;
 
+inline void RunIfSet(const Action& action) {
+    if (action) {
+        action();
+    }
+}
+
 /// Base of whatever owns callbacks or is pointed at across frames: others can ask whether it still exists.
 class Lifetime {
 public:

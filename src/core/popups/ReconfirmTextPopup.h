@@ -22,11 +22,12 @@ public:
 protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
 
+    Button okButton{this, "okButton", [this] { OnClickOkButton(); }};
+
 private:
     void Answer(Action action);
 
     Label reconfirmText{this, "reconfirmText"};
-    Button okButton{this, "okButton", [this] { OnClickOkButton(); }};
     Button cancelButton{this, "cancelButton", [this] { OnClickClose(); }};
 
     Action actOkButtonAction;

@@ -16,6 +16,12 @@ public:
     /// The scene is about to be left.
     virtual void CleanUp() {}
 
+    /// No listener or popup took the back key. False leaves it to the platform's exit view.
+    virtual bool OnBackButton() { return false; }
+
+    /// The game has gone to the background, with a player loaded and no screen saver on.
+    virtual void OnApplicationPause() {}
+
 protected:
     void OnCreated() override;
     void OnFirstShown() override;

@@ -8,6 +8,7 @@
 #include <sys/utsname.h>
 
 #include "base/Digest.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr std::string_view kIdentifierKey = "DeviceUniqueIdentifier";
 constexpr size_t kIdentifierBytes = 16;
+constexpr std::string_view kVersion = VARNOK_VERSION;
+
+std::optional<Platform> overridingPlatform;
 
 utsname SystemNames() {
     utsname names{};
@@ -28,13 +32,18 @@ utsname SystemNames() {
 } // namespace
 
 Platform GetPlatform() {
-#if defined(__ANDROID__)
-    return Platform::Android;
-#elif defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
-    return Platform::IPhone;
-#else
-    return Platform::Desktop;
-#endif
+    if (overridingPlatform) {
+        return *overridingPlatform;
+    }
+    const std::string& setting = Settings::Get().platform;
+    if (setting == "android") {
+        return Platform::Android;
+    }
+    return setting == "ios" ? Platform::IPhone : Platform::Desktop;
+}
+
+void OverridePlatform(std::optional<Platform> platform) {
+    overridingPlatform = platform;
 }
 
 std::string PlatformName() {
@@ -47,6 +56,10 @@ std::string PlatformName() {
 std::string OperatingSystem() {
     const utsname names = SystemNames();
     return fmt::format("{} {} {}", names.sysname, names.release, names.machine);
+}
+
+std::string ApplicationVersion() {
+    return std::string(kVersion);
 }
 
 std::string UniqueIdentifier() {

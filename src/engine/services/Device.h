@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/DateTime.h"
@@ -9,11 +10,16 @@ namespace varnok::Device {
 
 enum class Platform { Desktop, Android, IPhone };
 
+/// The platform to answer as: the setting "platform", unless another was put in its place.
 Platform GetPlatform();
+/// None returns to the setting.
+void OverridePlatform(std::optional<Platform> platform);
 /// "android", "ios", or the system's name in lower case.
 std::string PlatformName();
 /// The system's name, release and processor.
 std::string OperatingSystem();
+/// Such as "1.0.0".
+std::string ApplicationVersion();
 
 /// Random, made at first use and kept in the preferences, so that it tells nothing about the machine.
 std::string UniqueIdentifier();

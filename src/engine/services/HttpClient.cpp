@@ -44,6 +44,10 @@ HttpClient::RequestId HttpClient::PostMultipart(std::string url, HttpForm form, 
     return Send({HttpMethod::PostMultipart, std::move(url), std::move(form), timeout}, std::move(done));
 }
 
+HttpClient::RequestId HttpClient::PostJson(std::string url, std::string body, Timeout timeout, Completion done) {
+    return Send({HttpMethod::PostJson, std::move(url), {}, timeout, std::move(body)}, std::move(done));
+}
+
 HttpClient::RequestId HttpClient::Get(std::string url, Timeout timeout, Completion done) {
     return Send({HttpMethod::Get, std::move(url), {}, timeout}, std::move(done));
 }

@@ -42,6 +42,7 @@ public:
 
     // These return at once, with an id that is never 0. `done` runs once, from a later Poll.
     RequestId PostMultipart(std::string url, HttpForm form, Timeout timeout, Completion done);
+    RequestId PostJson(std::string url, std::string body, Timeout timeout, Completion done);
     RequestId Get(std::string url, Timeout timeout, Completion done);
     RequestId Head(std::string url, Timeout timeout, Completion done);
     RequestId Send(HttpRequest request, Completion done);

@@ -11,7 +11,7 @@ namespace varnok {
 /// Field names and their values, in the order they are sent.
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
-enum class HttpMethod { Get, Head, PostUrlEncoded, PostMultipart };
+enum class HttpMethod { Get, Head, PostUrlEncoded, PostMultipart, PostJson };
 
 /// What is asked of a server.
 struct HttpRequest {
@@ -20,6 +20,8 @@ struct HttpRequest {
     HttpForm form;
     /// For the whole exchange, in the device's time.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// Of a JSON post, which has no form.
+    std::string body = {};
 
     /// Empty when the form has no such field.
     std::string Field(std::string_view name) const {

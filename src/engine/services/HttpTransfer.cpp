@@ -105,7 +105,7 @@ HttpTransfer::HttpTransfer(HttpConnections& connections, const HttpRequest& requ
     }
     SetAddress(request.url);
     SetMethod(request);
-    headers.reset(curl_slist_append(nullptr, "Expect:")); // Saves a large post the 100-continue round trip.
+    AddHeader("Expect:"); // Saves a large post the 100-continue round trip.
     curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(handle.get(), CURLOPT_TCP_NODELAY, 1L);
@@ -169,6 +169,10 @@ void HttpTransfer::SetMethod(const HttpRequest& request) {
     case HttpMethod::PostMultipart:
         SetMultipartForm(request.form);
         break;
+    case HttpMethod::PostJson:
+        AddHeader("Content-Type: application/json");
+        SetBody(request.body);
+        break;
     }
 }
 
@@ -177,9 +181,16 @@ void HttpTransfer::SetUrlEncodedForm(const HttpForm& form) {
     for (const auto& [name, value] : form) {
         fields.push_back(Escape(name) + '=' + Escape(value));
     }
-    const std::string encoded = Join(fields, "&");
-    curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded.size()));
-    curl_easy_setopt(handle.get(), CURLOPT_COPYPOSTFIELDS, encoded.c_str());
+    SetBody(Join(fields, "&"));
+}
+
+void HttpTransfer::SetBody(const std::string& bytes) {
+    curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+    curl_easy_setopt(handle.get(), CURLOPT_COPYPOSTFIELDS, bytes.c_str());
+}
+
+void HttpTransfer::AddHeader(const char* line) {
+    headers.reset(curl_slist_append(headers.release(), line));
 }
 
 void HttpTransfer::SetMultipartForm(const HttpForm& form) {

@@ -48,6 +48,8 @@ private:
     void SetAddress(const std::string& url);
     void SetMethod(const HttpRequest& request);
     void SetUrlEncodedForm(const HttpForm& form);
+    void SetBody(const std::string& bytes);
+    void AddHeader(const char* line);
     void SetMultipartForm(const HttpForm& form);
 
     HttpConnections& connections;

@@ -58,6 +58,8 @@ public:
 
     /// Escape was pressed.
     Signal<> backPressed;
+    /// While this is filled it gets the back key instead, even when input is locked.
+    Slot<void()> backKeyTaker;
     /// A finger went down, at that point of the extended canvas.
     Signal<Vec2> touched;
     Signal<> resized;

@@ -242,7 +242,12 @@ bool Stage::OnKey(const QKeyEvent& key) {
         const QQuickItem* field = window->activeFocusItem();
         return field && !(field->isVisible() && TakesInput(*field));
     }
-    if (!key.isAutoRepeat() && !inputLock->isVisible()) {
+    if (key.isAutoRepeat()) {
+        return true;
+    }
+    if (display.backKeyTaker) {
+        Guarded(display.backKeyTaker);
+    } else if (!inputLock->isVisible()) {
         Guarded([&] { display.backPressed(); });
     }
     return true;

@@ -1,0 +1,38 @@
+#include "platform/ChatAddressSettings.h"
+
+#include "base/Settings.h"
+#include "base/Text.h"
+#include "engine/Engine.h"
+#include "engine/services/Preferences.h"
+
+namespace varnok {
+
+std::string ChatAddressSettings::SERVER_URL_PRODUCT() {
+    return Settings::Get().chatUrl;
+}
+
+std::string ChatAddressSettings::ChatSettingsFile() {
+    return OVERRIDE_CHAT_SETTING.value_or(std::string(ChatSettingsFile_PRODUCT));
+}
+
+void ChatAddressSettings::SetChatSetting(std::string url, std::string_view setting) {
+    if (!url.empty()) {
+        url = (Contains(url, "://") ? "" : "https://") + url + (url.ends_with('/') ? "" : "/");
+        Prefs().SetString(kOVERRIDE_CHAT_URL, url);
+        OVERRIDE_CHAT_URL = std::move(url);
+    }
+    if (IsPlainName(setting)) {
+        Prefs().SetString(kOVERRIDE_CHAT_SETTING, setting);
+        OVERRIDE_CHAT_SETTING = setting;
+    }
+    Prefs().Save();
+}
+
+void ChatAddressSettings::InitializeOnLoad() {
+    const std::string url = Prefs().GetString(kOVERRIDE_CHAT_URL);
+    const std::string setting = Prefs().GetString(kOVERRIDE_CHAT_SETTING);
+    OVERRIDE_CHAT_URL = url.empty() ? std::nullopt : std::optional(url);
+    OVERRIDE_CHAT_SETTING = IsPlainName(setting) ? std::optional(setting) : std::nullopt;
+}
+
+} // namespace varnok
