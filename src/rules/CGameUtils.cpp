@@ -4,7 +4,7 @@
 #include "base/Digest.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
-#include "rules/unlock/ContentsLock.h"
+#include "rules/unlock/LockReason.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -18,7 +18,7 @@ bool HasBagSpace(int addItemCount) {
 namespace CGameUtils {
 
 bool IsPossibleUnlockContents(const ContentsUnlockKey& key, bool isOpenTextPopup, bool isPossibleAddCheck) {
-    const std::optional<ContentsLock> lock = FindContentsLock(key, isPossibleAddCheck);
+    const std::optional<LockReason> lock = FindContentsLock(key, isPossibleAddCheck);
     if (lock && isOpenTextPopup) {
         ShowToast(lock->GetMessage());
     }

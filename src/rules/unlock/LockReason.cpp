@@ -1,4 +1,4 @@
-#include "rules/unlock/ContentsLock.h"
+#include "rules/unlock/LockReason.h"
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
@@ -21,32 +21,32 @@ constexpr std::string_view kLevelKeys[] = {
 
 } // namespace
 
-std::string ContentsLock::GetMessage() const {
-    switch (reason) {
-    case Reason::PlayerLevel:
+std::string LockReason::GetMessage() const {
+    switch (kind) {
+    case Kind::PlayerLevel:
         return Format(CDataManager::GetStrExTableLocale(kNeedsLevelText), threshold);
-    case Reason::HardStage:
+    case Kind::HardStage:
         return Format(CDataManager::GetStrExTableLocale(kNeedsHardStageText),
                       CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(threshold).stageNameDescId));
-    case Reason::GuideStep:
+    case Kind::GuideStep:
         return Format(CDataManager::GetStrExTableLocale(kNeedsGuideStepText), threshold);
-    case Reason::BeyondTopLevel:
+    case Kind::BeyondTopLevel:
         break;
     }
     return CDataManager::GetStrExTableLocale(kComingLaterText);
 }
 
-std::optional<ContentsLock> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck) {
-    using enum ContentsLock::Reason;
+std::optional<LockReason> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck) {
+    using enum LockReason::Kind;
     const UserData& userData = CDataManager::userData();
     const int threshold = CDataManager::GetConst(key);
-    const auto lockBelowThreshold = [threshold](ContentsLock::Reason reason, int progress) {
-        return progress < threshold ? std::optional(ContentsLock{reason, threshold}) : std::nullopt;
+    const auto lockBelowThreshold = [threshold](LockReason::Kind kind, int progress) {
+        return progress < threshold ? std::optional(LockReason{kind, threshold}) : std::nullopt;
     };
 
     if (std::ranges::find(kLevelKeys, key.ToString()) != std::end(kLevelKeys)) {
         if (threshold > CDataManager::dicLevelTable.Count()) {
-            return ContentsLock{BeyondTopLevel, threshold};
+            return LockReason{BeyondTopLevel, threshold};
         }
         return lockBelowThreshold(PlayerLevel, userData.playerData.level);
     }

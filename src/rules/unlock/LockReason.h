@@ -8,18 +8,18 @@
 namespace varnok {
 
 /// Why the player may not use a feature yet.
-struct ContentsLock {
-    enum class Reason { PlayerLevel, BeyondTopLevel, HardStage, GuideStep };
+struct LockReason {
+    enum class Kind { PlayerLevel, BeyondTopLevel, HardStage, GuideStep };
 
     /// What the player is told, in his language.
     std::string GetMessage() const;
-    bool operator==(const ContentsLock&) const = default;
+    bool operator==(const LockReason&) const = default;
 
-    Reason reason = Reason::GuideStep;
+    Kind kind = Kind::GuideStep;
     int threshold = 0;
 };
 
 /// Nothing when the feature is open. `isPossibleAddCheck` waives a step of the guide, but no level or stage.
-std::optional<ContentsLock> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck = false);
+std::optional<LockReason> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck = false);
 
 } // namespace varnok
