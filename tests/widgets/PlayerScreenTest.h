@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "engine/view/Inspector.h"
+#include "tests/state/PlayerTest.h"
+
+namespace varnok {
+
+/// A logged-in player in front of an empty scene that can show popups, in English.
+class PlayerScreenTest : public PlayerTest {
+protected:
+    PlayerScreenTest() { EnablePopups(); }
+
+    /// Checks that every text fits. With VARNOK_PICTURES set to a folder, also leaves a picture there.
+    void Inspect(const std::string& pictureName) {
+        for (const NodeReport& node : screen.Dump()) {
+            EXPECT_FALSE(node.overflows) << pictureName << ": " << node.path;
+        }
+        if (const char* folder = std::getenv("VARNOK_PICTURES")) {
+            screen.Screenshot(std::filesystem::path(folder) / (pictureName + ".png"));
+        }
+    }
+
+    Inspector screen{engine.GetDisplay()};
+};
+
+} // namespace varnok

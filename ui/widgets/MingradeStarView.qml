@@ -1,0 +1,48 @@
+import QtQuick
+import Varnok
+
+Row {
+    id: _stars
+
+    property real size: 16
+
+    height: size
+    spacing: -Math.round(size / 5)
+
+    Icon {
+        id: gradeStar0
+        visible: false
+        size: _stars.size
+        sprite: "Kit/StarOn"
+    }
+    Icon {
+        id: gradeStar1
+        visible: false
+        size: _stars.size
+        sprite: "Kit/StarOn"
+    }
+    Icon {
+        id: gradeStar2
+        visible: false
+        size: _stars.size
+        sprite: "Kit/StarOn"
+    }
+    Icon {
+        id: gradeStar3
+        visible: false
+        size: _stars.size
+        sprite: "Kit/StarOn"
+    }
+    Icon {
+        id: gradeStar4
+        visible: false
+        size: _stars.size
+        sprite: "Kit/StarOn"
+    }
+    Icon {
+        id: gradeStar5
+        visible: false
+        size: _stars.size
+        sprite: "Kit/StarOn"
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Varnok
+
+CaptionedContent {
+    pictureSize: 80
+}
