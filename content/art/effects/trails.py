@@ -4,12 +4,11 @@ import random
 
 from effects.light import CORE, FROST, GOLDEN, effect, ray, scatter, specks
 from studio.brush import brush, crescent
-from studio.palette import BLACK, CARD_LIGHT, INK, PAPER
+from studio.palette import BLACK, PAPER
 from studio.shapes import around, glow, sparkle
 from studio.sprite import Sprite
-from studio.svg import circle, line, linear, path, rect
+from studio.svg import circle, line, linear
 
-BUBBLE_BORDER = 18
 DUST = "#d8ccb4"
 
 
@@ -56,7 +55,7 @@ def touch():
 
 
 def sprites():
-    """Trails, dust, the touch, the shadow and the bubble."""
+    """Trails, dust, the touch and the shadow."""
     yield effect("JumpTrail", jump_trail(FROST))
     yield effect("JumpTrailGold", jump_trail(GOLDEN))
     yield effect("SpeedLines", speed_lines())
@@ -64,7 +63,3 @@ def sprites():
     yield effect("Touch", touch())
     yield effect("TouchRing", crescent(0, 0, 40, 40, -80, 262, 7, GOLDEN.pale))
     yield Sprite("Effect/Shadow", 200, 30, glow(100, 15, 100, 15, BLACK, 0.9))
-    bubble = rect(2, 2, 92, 44, CARD_LIGHT, 15, stroke=INK, stroke_width=2.5)
-    yield Sprite("Effect/SpeechBubble", 96, 48, bubble, border=BUBBLE_BORDER)
-    tail = path("M3 0L21 0L21 3Q16 14 4 18Q8 10 3 3Z", CARD_LIGHT) + line("M21 3Q16 14 4 18Q8 10 3 3", INK, 2.5)
-    yield Sprite("Effect/SpeechTail", 24, 20, tail, pivot=(12, 5))

@@ -37,6 +37,10 @@ public:
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 worldPosition);
 
+protected:
+    /// Just before it is drawn: the place for work that only the picture needs. It may change what is below it.
+    virtual void OnDraw() {}
+
 private:
     friend class WorldPainter;
 

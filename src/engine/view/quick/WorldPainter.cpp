@@ -68,6 +68,7 @@ void WorldPainter::Refresh() {
 
 void WorldPainter::Collect(Object& object, Entry above, std::vector<Entry>& entries) const {
     if (auto* node = dynamic_cast<WorldNode*>(&object)) {
+        node->OnDraw();
         above = {above.order + node->sortingOrder, node->OwnPicture(), LocalTransform(*node) * above.toViewport,
                  above.alpha * node->alpha};
         const bool anotherWorld = node != &world && dynamic_cast<World*>(node);
