@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 
 namespace varnok {
@@ -28,6 +29,9 @@ void ShowToastPopup(std::string_view message, float sec);
 
 /// Of two world positions along the road. Exactly `range` apart is in range.
 bool IsInRageX(float x1, float x2, float range);
+
+/// The point of the world under a point of the screen, whose y runs down. `cameraSize` is half the view's height.
+Vec2 GetMousePosition(Vec2 mousePosition, Vec2 screenSize, Vec2 cameraPosition, float cameraSize);
 
 std::string setStringBuilder(std::span<const std::string_view> str);
 std::string setStringAppend(std::string_view str1, std::string_view str2, std::string_view str3 = {},
