@@ -43,7 +43,8 @@ bool IsInRageX(float x1, float x2, float range) {
 }
 
 Vec2 GetMousePosition(Vec2 mousePosition, Vec2 screenSize, Vec2 cameraPosition, float cameraSize) {
-    const Vec2 onScreen{std::clamp(mousePosition.x, 0.0f, screenSize.x), std::clamp(mousePosition.y, 0.0f, screenSize.y)};
+    const Vec2 onScreen{std::clamp(mousePosition.x, 0.0f, screenSize.x),
+                        std::clamp(mousePosition.y, 0.0f, screenSize.y)};
     const Vec2 fromMiddle = (onScreen - screenSize * 0.5f) * (2 * cameraSize / screenSize.y);
     return cameraPosition + Vec2{fromMiddle.x, -fromMiddle.y};
 }

@@ -43,7 +43,7 @@ enum class ePIDList {
     RiftHardStagePass2 = 7601,
     BoostPack30days = 8000, ///< No longer sold.
     BoostPack90days = 8100, ///< No longer sold.
-    GemPack30days = 9000, ///< No longer sold.
+    GemPack30days = 9000,   ///< No longer sold.
     RemoveAdsPack = 9500,
     GuestBookPack = 9800,
     RiftPack1 = 20000,
