@@ -1,7 +1,7 @@
 import QtQuick
 import Varnok
 
-// Lanterns rise over the night while the reward is counted down.
+// Lanterns rise into the dusk while the reward is counted down.
 Blocker {
     id: _film
 
@@ -21,8 +21,9 @@ Blocker {
         }
     }
     Label {
-        y: parent.height * 0.22
-        width: parent.width
+        x: parent.width / 2 - 560
+        y: parent.height / 2 - 150
+        width: 560
         style: Theme.banner
         size: 56
         text: Texts.builtin(361)

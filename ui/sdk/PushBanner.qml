@@ -4,6 +4,7 @@ import Varnok
 // A notification that slides in from the top. It takes no taps.
 Panel {
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    z: 1
     width: 560
     height: 92
 

@@ -2,6 +2,7 @@
 
 #include "base/JsonValueExtention.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/services/HttpClient.h"
 #include "protocol/RegistryTerms.h"
 #include "protocol/ServerPaths.h"
@@ -118,8 +119,11 @@ Json RegistryClient::PlayerFields() const {
 Task<RegistryReply> RegistryClient::Call(std::string_view path, Json fields) {
     const Future<HttpResponse> response;
     Engine::Instance().Http().PostJson(address + std::string(path), fields.Dump(), kTimeout, response.Setter());
+    const DateTime sent = Time::UtcNow();
     const HttpResponse answer = co_await response;
-    co_return ReadReply(answer);
+    RegistryReply reply = ReadReply(answer);
+    reply.result.latencyMs = Time::UtcNow().ToUnixMilliseconds() - sent.ToUnixMilliseconds();
+    co_return reply;
 }
 
 Task<RegistryReply> RegistryClient::CallForPlayer(std::string_view path, Json fields) {

@@ -33,13 +33,12 @@ protected:
     void Choose(Choice choice);
 
 private:
-    /// The view that took the back key before this one.
     static inline Weak<SdkView> topmost;
 
     void TakeBackKey();
     void OnDestroyed() override;
 
-    Weak<SdkView> below;
+    Weak<SdkView> below; ///< Took the back key before this one, and gets it back.
     std::optional<Future<Choice>> awaited;
 };
 
