@@ -16,6 +16,7 @@
 #include "net/Backend.h"
 #include "platform/CCorvexManager.h"
 #include "platform/Heartbeat.h"
+#include "rules/LobbyRefresh.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -95,6 +96,8 @@ void OnClockResynchronised(DateTime /*now*/) {
     if (MayMoveOfflineStart()) {
         SaveOfflineStart(DateTime::None());
     }
+    LobbyRefresh::actUpdateLobbyLevelUpState(eSkillLevelUpEventType::None, eSkillType::BuffActiveSkill);
+    LobbyRefresh::actUpdateLobbyLevelUpState(eSkillLevelUpEventType::None, eSkillType::ForceActiveSkill);
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TEST(LogText, NeverHoldsASessionKeyOrAToken) {
 
     const PlatformPlayer player{7, "secret", "d1", {}};
     Define::LogErrorFormat("{0} {1} {2:N0} {3} {4}", player, Json::Object({{"sk", "abc"}}), 1200, "plain", nullptr);
-    EXPECT_THAT(TakeReportedErrors(), ElementsAre(R"(PlayerInfo { playerId = 7, did = d1 } {"sk":"***"} 1,200 plain null)"));
+    EXPECT_THAT(TakeReportedErrors(),
+                ElementsAre(R"(PlayerInfo { playerId = 7, did = d1 } {"sk":"***"} 1,200 plain null)"));
 }
 
 } // namespace

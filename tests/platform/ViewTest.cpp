@@ -17,7 +17,8 @@ protected:
             EXPECT_FALSE(node.overflows) << node.path << ": " << node.text;
         }
         if (const char* folder = std::getenv("VARNOK_SDK_PICTURES")) {
-            screen->Screenshot(fmt::format("{}/{}-{}{}.png", folder, CApplicationManager::GetLangCode(), view, variant));
+            screen->Screenshot(
+                fmt::format("{}/{}-{}{}.png", folder, CApplicationManager::GetLangCode(), view, variant));
         }
     }
 
@@ -34,8 +35,13 @@ protected:
         Back();
         Back();
 
-        Sdk().ShowConflict(48, {{"Name", "<b>Mira</b>"}, {"Level", "31"}, {"Gem", "820"}, {"Martial Medal", "96,400"},
-                                {"Coin", "1,234,567"}}, {});
+        Sdk().ShowConflict(48,
+                           {{"Name", "<b>Mira</b>"},
+                            {"Level", "31"},
+                            {"Gem", "820"},
+                            {"Martial Medal", "96,400"},
+                            {"Coin", "1,234,567"}},
+                           {});
         ExpectToFit("ConflictView");
         EXPECT_THAT(screen->TextOf("summaryList"), testing::HasSubstr("<b>Mira</b>"));
         Back();
@@ -74,7 +80,8 @@ TEST_F(SdkViews, FitTheirTextsInEveryLanguageAndOnBothPhones) {
     StartAsGuest();
     LogIn();
     for (const LanguageState language : kLanguages) {
-        Device::OverridePlatform(language == LanguageState::Korean ? Device::Platform::IPhone : Device::Platform::Android);
+        Device::OverridePlatform(language == LanguageState::Korean ? Device::Platform::IPhone
+                                                                   : Device::Platform::Android);
         CApplicationManager::SetLanguage(language);
         WalkTheAccountViews();
         WalkTheOtherViews();
