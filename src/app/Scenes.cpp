@@ -15,6 +15,11 @@
 #include "platform/CApplicationManager.h"
 #include "platform/CCorvexManager.h"
 #include "platform/ChatAddressSettings.h"
+#include "rules/guide/CGuideMissionManager.h"
+#include "rules/missions/CMissionManager.h"
+#include "rules/ranking/CRankManager.h"
+#include "rules/time/CPeriodManager.h"
+#include "rules/titles/CVarnokTitleManager.h"
 
 namespace varnok {
 namespace {
@@ -37,6 +42,11 @@ void AddManagers(Object& scene) {
     scene.Add<CTimeManager>();
     scene.Add<ZRNetManager>();
     scene.Add<NetworkCheck>().KeepAcrossScenes();
+    scene.Add<CPeriodManager>();
+    scene.Add<CGuideMissionManager>();
+    scene.Add<CMissionManager>();
+    scene.Add<CVarnokTitleManager>();
+    scene.Add<CRankManager>();
     scene.Add<CAdManager>();
     scene.Add<CSpriteManager>();
     scene.Add<CSoundManager>();

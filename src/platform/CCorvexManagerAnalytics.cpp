@@ -2,6 +2,7 @@
 #include "net/ZRNetManager.h"
 #include "platform/CCorvexManager.h"
 #include "platform/InGameLogAnalytics.h"
+#include "rules/guide/CGuideMissionManager.h"
 #include "state/StateSlots.h"
 
 namespace varnok {
@@ -62,6 +63,13 @@ void ReportLevelUp(int oldLevel, int newLevel) {
     InGameLogAnalytics::Analytics::SendLevelUpEvent(newLevel);
 }
 
+void ReportGuideAdvance(bool isPastWantedUnlock, bool isPastDailyUnlock) {
+    CCorvexManager::SendAnalyticsEvents({
+        {Event::Stage_4_Unlock_WantedStage, isPastWantedUnlock},
+        {Event::Stage_9_Unlock_DailyStage, isPastDailyUnlock},
+    });
+}
+
 } // namespace
 
 void CCorvexManager::SendAnalyticsEvent(const AnalyticsEvent& analyticsEvent) {
@@ -79,6 +87,8 @@ void CCorvexManager::SendAnalyticsEvents(FlaggedEvents analyticsEvents) {
 void CCorvexManager::ListenForAnalytics() {
     ZRNetManager::loggedIn.Add(*this, [] { InGameLogAnalytics::Analytics::SendLoginEvent(m_playerInfo); });
     StateSlots::actLevelUp.Set(*this, ReportLevelUp);
+    CGuideMissionManager::actGuideMissionCleared.Set(*this, InGameLogAnalytics::Analytics::SendGuideMission);
+    CGuideMissionManager::actGuideAdvanced.Set(*this, ReportGuideAdvance);
 }
 
 } // namespace varnok

@@ -185,6 +185,7 @@ public:
     ChatData chatData;
     RankData rankData;
     std::string guestDeviceId;
+    std::string googleId;
 
 private:
     friend class TableSync;

@@ -1,0 +1,104 @@
+#include "rules/preferences/GameCache.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "data/CDataManager.h"
+#include "engine/Engine.h"
+#include "engine/services/Preferences.h"
+#include "rules/preferences/PreferenceKeys.h"
+#include "rules/unlock/ContentsUnlockKey.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+using namespace PreferenceKey;
+
+constexpr std::pair<std::string_view, int> kDefaults[] = {
+    {kNormalStageRepeat, 0}, {kVarnokTitleOnOff, 1},    {kAutoBattle, 0},     {kAutoBattleFirstClicked, 0},
+    {kRewardBuffGuide, 0},   {kInGameLockChatState, 1}, {kNaverCafeClick, 0}, {kNoticeFirstClick, 0},
+    {kStageRepeatGuide, 0},  {kGachaDirectionState, 0},
+};
+
+/// With the weapon stages and the equipment filters, these are the account's.
+constexpr std::string_view kAccountKeys[] = {
+    kLoginType,           kDevId,
+    kSelectedNormalStage, kSelectedHardStage,
+    kSelectedRiftStage,   kSelectedRiftHardStage,
+    kStageModeType,       kNormalStageRepeat,
+    kAutoBattle,          kAutoBattleFirstClicked,
+    kRewardBuffGuide,     kNaverCafeClick,
+    kNoticeFirstClick,    kInGameLockChatState,
+    kGachaDirectionState,
+};
+constexpr std::string_view kAccountFilters[] = {"LevelUpgradeSetting", "GradeUpgradeSetting", "SellSetting"};
+constexpr int kFilterGrades = 6;
+
+/// The daily stages of the first weapon style follow this id, those of the second twice this, and so on.
+constexpr int kWeaponStageIdSpan = 1000;
+
+void SetIfMissing(std::string_view key, int value) {
+    if (!Prefs().HasKey(key)) {
+        Prefs().SetInt(key, value);
+    }
+}
+
+/// A player who has cleared the last stage has a possible stage that does not exist.
+void RepairSelection(std::string_view key, int possibleStage, int lastStage) {
+    const int playable = possibleStage > lastStage ? possibleStage - 1 : possibleStage;
+    if (!Prefs().HasKey(key) || Prefs().GetInt(key) > possibleStage) {
+        Prefs().SetInt(key, playable);
+    }
+}
+
+void RepairStageSelections(const StageData& stages) {
+    RepairSelection(kSelectedNormalStage, stages.normalPossibleStage, CDataManager::dicStageTable.Count());
+    SetIfMissing(kSelectedHardStage, std::max(stages.hardPossibleStage - 1, 1));
+    RepairSelection(kSelectedHardStage, stages.hardPossibleStage, CDataManager::dicHardStageTable.Count());
+    RepairSelection(kSelectedRiftStage, stages.riftPossibleStage, CDataManager::dicRiftStageTable.Count());
+    RepairSelection(kSelectedRiftHardStage, stages.riftHardPossibeStage, CDataManager::dicRiftHardStageTable.Count());
+
+    int idOffset = 0;
+    for (const std::string_view weaponType : kWeaponTypes) {
+        idOffset += kWeaponStageIdSpan;
+        const auto stageCount = std::ranges::count_if(CDataManager::dicDailyStageTable, [&](const auto& entry) {
+            return entry.second.chapterAttribute == weaponType;
+        });
+        RepairSelection(SelectedWeaponStage(weaponType), stages.GetCurrentWeaponStage(weaponType),
+                        idOffset + static_cast<int>(stageCount));
+    }
+}
+
+} // namespace
+
+void InitGameCacheData() {
+    const UserData& user = CDataManager::userData();
+    RepairStageSelections(user.stageData);
+    for (const auto& [key, value] : kDefaults) {
+        SetIfMissing(key, value);
+    }
+    if (!Prefs().HasKey(kStageModeType)) {
+        Prefs().SetString(kStageModeType, "NormalStage");
+    }
+    if (user.playerData.level < CDataManager::GetConst(ContentsUnlockKey::Unlock_Level_AutoBattle)) {
+        Prefs().SetInt(kAutoBattle, 0);
+    }
+}
+
+void ResetPreferenceCache() {
+    for (const std::string_view key : kAccountKeys) {
+        Prefs().DeleteKey(key);
+    }
+    for (const std::string_view weaponType : kWeaponTypes) {
+        Prefs().DeleteKey(SelectedWeaponStage(weaponType));
+    }
+    for (const std::string_view filter : kAccountFilters) {
+        for (int grade = 1; grade <= kFilterGrades; ++grade) {
+            Prefs().DeleteKey(Format("{0}_MinGrade_{1}", filter, grade));
+            Prefs().DeleteKey(Format("{0}_Grade_{1}", filter, grade));
+        }
+    }
+}
+
+} // namespace varnok

@@ -1,0 +1,14 @@
+#pragma once
+
+// The preferences belong to the device, and accounts come and go on it.
+
+namespace varnok {
+
+/// Gives missing preferences their defaults, and takes back choices that lie beyond this player's progress. For each
+/// login, once his tables are loaded.
+void InitGameCacheData();
+
+/// Forgets the preferences of the account that has signed out.
+void ResetPreferenceCache();
+
+} // namespace varnok

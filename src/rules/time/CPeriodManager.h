@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "engine/Object.h"
+#include "engine/Singleton.h"
+
+namespace varnok {
+
+/// What the passing of time does to the player: it counts his play time, and runs the resets of a new day, week or
+/// month. Days begin at midnight in universal time, weeks on Monday. It follows CTimeManager, which must exist first.
+class CPeriodManager : public Object, public Singleton<CPeriodManager> {
+public:
+    /// Seconds a day. The addition that passes it still counts whole.
+    static constexpr int kMaxGameConnectTime = 3 * 60 * 60;
+
+    /// Credits play time, and saves it on each full minute. Nothing counts until the offline reward is settled.
+    void AddGameConnectTime(float dt);
+
+    /// Runs one set of resets if the day has turned since the last, however long ago that was.
+    void CheckPeriodResets(DateTime currentDateTime);
+
+protected:
+    void OnCreated() override;
+};
+
+} // namespace varnok

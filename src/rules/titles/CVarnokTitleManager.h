@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Object.h"
+#include "engine/Singleton.h"
+
+namespace varnok {
+
+struct VarnokTitleTable;
+
+/// Opens titles as the player reaches their conditions. A title opens for good, and is marked as new.
+class CVarnokTitleManager : public Object, public Singleton<CVarnokTitleManager> {
+public:
+    /// Reports a measure. Most conditions compare only the id: a stage, a level, a score. The others are about one
+    /// object, and compare its count, time or rank. It saves once if any title opened, unless `isFirstData`.
+    void CheckVarnokTitleOpen(std::string_view checkType, int64_t varnokTitleObjectId, float varnokTitmeObjectValue = 1,
+                              bool isFirstData = false);
+
+    /// Catches up when the player's titles are first made. It saves nothing.
+    void CheckFirstData();
+
+    /// Checks the measures that no feature reports. For each start of the lobby.
+    void CheckEntryLobby();
+
+    /// The count that a title's description shows, or -1 for a condition without one.
+    static int64_t GetTitleProgress(const VarnokTitleTable& title);
+
+    /// Whether a title was earned and not yet looked at.
+    static bool IsFirstGainVarnokTitle();
+
+protected:
+    void OnCreated() override;
+
+private:
+    void CheckBattleScore(bool isFirstData);
+    void CheckCount(std::string_view checkType, int objectId, bool isFirstData);
+};
+
+} // namespace varnok
