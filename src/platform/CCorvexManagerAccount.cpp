@@ -9,6 +9,7 @@
 #include "net/ZRNetManager.h"
 #include "platform/CCorvexManager.h"
 #include "platform/ReconfirmDeleteAccountPopup.h"
+#include "rules/preferences/GameCache.h"
 
 namespace varnok {
 namespace {
@@ -125,6 +126,7 @@ void CCorvexManager::Logout(bool autoRestart, std::function<void(int code)> call
             return;
         }
         SetPlayerInfo(std::nullopt);
+        ResetPreferenceCache();
         if (autoRestart) {
             RestartGame();
         }
