@@ -20,6 +20,7 @@
 #include "rules/ranking/CRankManager.h"
 #include "rules/time/CPeriodManager.h"
 #include "rules/titles/CVarnokTitleManager.h"
+#include "widgets/UITouchEffect.h"
 
 namespace varnok {
 namespace {
@@ -52,6 +53,7 @@ void AddManagers(Object& scene) {
     scene.Add<CSoundManager>();
     scene.Add<CSceneManager>();
     Spawn<CIndicatorManager>(Node::Of(Layer::Indicator));
+    Spawn<UITouchEffect>(Node::Of(Layer::TouchEffect));
 }
 
 } // namespace

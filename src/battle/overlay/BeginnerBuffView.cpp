@@ -1,0 +1,28 @@
+#include "battle/overlay/BeginnerBuffView.h"
+
+#include "base/Format.h"
+#include "data/CDataManager.h"
+#include "rules/define/Formulas.h"
+#include "rules/products/CPIDManager.h"
+
+namespace varnok {
+namespace {
+
+float GetRate(eBeginnerBuffType type) {
+    if (type == eBeginnerBuffType::Exp) {
+        return Define::GetBeginnerEXPRate();
+    }
+    return CPIDManager::GetValueCoinPackUnLimit(type == eBeginnerBuffType::Gold ? eCoinType::Gold
+                                                                                : eCoinType::TrainingPoint);
+}
+
+} // namespace
+
+void BeginnerBuffView::SetBeginnerBuffView(eBeginnerBuffType type) {
+    constexpr int kFirstBoostText = 295;
+    const std::string& text = CDataManager::GetStrExTableLocale(kFirstBoostText + static_cast<int>(type));
+    explainText.SetText(Format(text, GetRate(type)));
+    boostUP.SetActive(type != eBeginnerBuffType::Exp);
+}
+
+} // namespace varnok
