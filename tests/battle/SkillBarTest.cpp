@@ -59,13 +59,12 @@ protected:
     bool IsLastAttackOnPlayerMonsterDead() const override { return false; }
     bool IsJumpRunStarted() const override { return false; }
 
-    void EnableActiveSkill(float, int count, int64_t consumeMp, const std::string&, const std::string&) override {
+    void EnableActiveSkill(float, int count, int64_t consumeMp, std::string_view, std::string_view) override {
         mana -= consumeMp;
         casts.push_back(fmt::format("force {}", count));
     }
 
-    void EnableBuffActiveSkill(eBuffStatusType, int, const std::string&, float, int64_t consumeMp,
-                               bool isPlus) override {
+    void EnableBuffActiveSkill(eBuffStatusType, int, std::string_view, float, int64_t consumeMp, bool isPlus) override {
         mana -= consumeMp;
         casts.emplace_back(isPlus ? "buff on" : "buff off");
     }

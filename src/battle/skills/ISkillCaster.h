@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "rules/combat/StatModifiers.h"
 #include "rules/stats/CharacterStatus.h"
@@ -18,11 +18,11 @@ public:
     virtual bool IsJumpRunStarted() const = 0;
 
     /// Starts a force of `count` blows, each `rate` times the attack, and spends its mana.
-    virtual void EnableActiveSkill(float rate, int count, int64_t consumeMp, const std::string& attribute,
-                                   const std::string& forceName) = 0;
+    virtual void EnableActiveSkill(float rate, int count, int64_t consumeMp, std::string_view attribute,
+                                   std::string_view forceName) = 0;
 
     /// Switches the buff on, spending its mana, or off.
-    virtual void EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, const std::string& buffColor,
+    virtual void EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, std::string_view buffColor,
                                        float rate, int64_t consumeMp, bool isPlus) = 0;
 
 protected:
