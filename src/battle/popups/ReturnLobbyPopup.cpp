@@ -6,6 +6,19 @@
 #include "engine/Time.h"
 
 namespace varnok {
+namespace {
+
+/// On real time, since a pause of the application may stop the game's again while taps are held back.
+Routine RestartStage() {
+    constexpr float kRestartSeconds = 1;
+    CIndicatorManager::Instance().OpenLoading(true);
+    co_await RealSeconds(kRestartSeconds);
+    CIndicatorManager::Instance().CloseLoading();
+    Time::SetTimeScale(1);
+    CSceneManager::Instance().ChangeScene(eScene::StageScene);
+}
+
+} // namespace
 
 void ReturnLobbyPopup::OnCreated() {
     // A battle that is fading out must not hand a stopped clock to the next scene.
@@ -20,19 +33,14 @@ void ReturnLobbyPopup::OnClickReturnLobby() {
 }
 
 void ReturnLobbyPopup::OnClickRestart() {
-    constexpr float kRestartSeconds = 1;
     const eScene scene = CSceneManager::eNowScene();
     if (scene == eScene::RaidScene) {
         LeaveBattle();
         CSceneManager::Instance().ChangeScene(scene);
     } else if (scene == eScene::StageScene) {
         LeaveBattle();
-        CIndicatorManager::Instance().OpenLoading(true);
         // The menu cannot own this wait: opened over a banner, it goes when that banner ends.
-        CSceneManager::Instance().After(kRestartSeconds, [] {
-            CIndicatorManager::Instance().CloseLoading();
-            CSceneManager::Instance().ChangeScene(eScene::StageScene);
-        });
+        CSceneManager::Instance().Start(RestartStage());
     }
 }
 
