@@ -1,0 +1,169 @@
+#include "base/Format.h"
+#include "tests/rules/progress/ProgressTest.h"
+
+namespace varnok {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GuideTest : public ProgressTest {
+protected:
+    /// Replaces the chain. Each step pays ten gems.
+    static void UseSteps(std::initializer_list<std::tuple<const char*, int, int>> steps) {
+        CDataManager::dicGuideMissionTable.Clear();
+        int number = 0;
+        for (const auto& [type, object, count] : steps) {
+            ++number;
+            CDataManager::dicGuideMissionTable.Add(number, {number, "", type, object, count, "Gem", 10, "", number});
+        }
+    }
+    static int Progress() { return user().guideMissionData.activateCount; }
+};
+
+TEST_F(GuideTest, OnlyTheActionThatTheStepAsksForCounts) {
+    UseSteps({{"Force_Training_Force", 101, 10}});
+    guide.CheckGuideMission("Buff_Training_Buff", 101, 5);
+    guide.CheckGuideMission("Force_Training_Force", 102, 5);
+    guide.CheckGuideMissionUpThanId("Force_Training_Force", 100);
+    EXPECT_FALSE(guide.ClaimGuideMission());
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+
+    guide.CheckGuideMission("Force_Training_Force", 101, 5);
+    guide.CheckGuideMissionUpThanId("Force_Training_Force", 102);
+    guide.CheckGuideMission("Force_Training_Force");
+    EXPECT_EQ(Progress(), 7);
+    guide.CheckGuideMission("Force_Training_Force", 101, 3, true);
+    EXPECT_EQ(Progress(), 3);
+    guide.CheckGuideMission("Force_Training_Force", 101, std::numeric_limits<int>::max());
+    guide.CheckGuideMission("Force_Training_Force", 101, 1, true);
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(Progress(), 10);
+}
+
+TEST_F(GuideTest, ANewStepIsCreditedWithWhatWasDoneBefore) {
+    UseSteps({{"Lobby_Profile", 0, 1},
+              {"Field_Stage_Clear", 11, 1},
+              {"Mind_Training_Mind", 300, 5},
+              {"Field_Wanted_Dungeon_Clear", 1, 1},
+              {"Field_Stage_Clear", 12, 1}});
+    user().stageData.normalPossibleStage = 12;
+    user().stageData.wantedPossibleStage = 2;
+    user().dicMindStatDatas.At(300).mindLevel = 7;
+    const int64_t gems = user().coinData.gem;
+    guide.CheckGuideMission("Lobby_Profile");
+    while (guide.ClaimGuideMission()) {
+    }
+    EXPECT_THAT(requests.back().data.Dump(), testing::HasSubstr("No.4"));
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(user().guideMissionData, (GuideMissionData{5, 0, 0}));
+    EXPECT_EQ(user().coinData.gem, gems + 40);
+}
+
+TEST_F(GuideTest, TheWholeChainCanBeWalkedAndThenFallsSilent) {
+    std::vector<int> pastWanted;
+    CGuideMissionManager::actGuideAdvanced.Set(*this, [&](bool isPastWantedUnlock, bool) {
+        if (isPastWantedUnlock) {
+            pastWanted.push_back(user().guideMissionData.guideMissionNumber);
+        }
+    });
+    while (const GuideMissionTable* step = guide.GetCurrentGuideMissionTable()) {
+        guide.CheckGuideMission(step->mission_Type, step->missionObjectId, step->missionObjectValue);
+        ASSERT_TRUE(guide.ClaimGuideMission()) << step->sortingIndex;
+    }
+    EXPECT_THAT(pastWanted, ElementsAre(CDataManager::GetConst("Unlock_Field_WantedStage") + 1));
+    TakeWrites();
+    guide.CheckGuideMission("Field_Stage_Clear");
+    EXPECT_FALSE(guide.ClaimGuideMission());
+    EXPECT_EQ(guide.GetGuideObjectId(), -1);
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+}
+
+using MissionTest = ProgressTest;
+
+TEST_F(MissionTest, ACounterStopsAtItsObjectiveWhileItsTwinGoesOn) {
+    missions.CheckMission("Daily_Stage_Clear", 19);
+    missions.CheckMission("Daily_Stage_Clear", 5);
+    missions.CheckMission("Daily_Stage_Clear", 5);
+    user().coinData.ConsumeCoin("TrainingPoint", 3'000'000'000);
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(Mission("Daily_Stage_Clear").currentCount, 20);
+    EXPECT_EQ(Mission("Weekly_Stage_Clear").currentCount, 29);
+    EXPECT_EQ(Mission("Daily_TrainingPoint_Spend").currentCount, 5000);
+
+    TakeWrites();
+    missions.CheckMission("Daily_TrainingPoint_Spend");
+    missions.CheckMission("Unheard_Of");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+}
+
+TEST_F(MissionTest, AFullMissionIsListedFirstAndPaysOnce) {
+    const MissionTable& gacha = CDataManager::dicMissionTable.At("Daily_Equipment_Gacha");
+    const int64_t gems = user().coinData.gem;
+    EXPECT_FALSE(missions.ClaimMission(gacha));
+    missions.CheckMission(gacha.missionKeyId, 3);
+    EXPECT_EQ(CMissionManager::ListMissions("Daily").front(), &gacha);
+    EXPECT_TRUE(CMissionManager::IsPossibleRewardMission());
+    EXPECT_FALSE(CMissionManager::IsPossibleRewardMission("Weekly"));
+
+    EXPECT_TRUE(missions.ClaimMission(gacha));
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_FALSE(missions.ClaimMission(gacha));
+    EXPECT_EQ(user().coinData.gem, gems + 20);
+    EXPECT_EQ(Mission("Daily_DailyMission_Clear").currentCount, 1);
+    EXPECT_EQ(CMissionManager::ListMissions("Daily").at(4), &gacha);
+}
+
+using TitleTest = ProgressTest;
+
+TEST_F(TitleTest, AReportOpensEveryTitleThatItReachesWithOneSave) {
+    const struct {
+        const char* type;
+        int id;
+        float value;
+        std::vector<int> opened;
+    } cases[] = {
+        {"Stage_Clear", 29, 1, {}},          {"Stage_Clear", 60, 1, {1002, 1003}}, {"Stage_Clear", 60, 1, {}},
+        {"Stage_ClearTime", 30, 20.5f, {}},  {"Stage_ClearTime", 31, 1, {}},       {"Stage_ClearTime", 30, 20, {9001}},
+        {"Costume_Complete", 0, 4, {7001}},  {"Rank_BattleScore", 0, 0, {}},       {"Rank_BattleScore", 0, -1, {}},
+        {"Rank_BattleScore", 0, 7, {11001}}, {"Raid_Complete", 0, 1, {}},
+    };
+    user().dicVarnokTitleDatas.Add(77, {.varnokTitleId = 77}); // Its chart row is gone.
+    user().dicVarnokTitleDatas.At(1001).isFirstGain = false;
+    for (const auto& [type, id, value, opened] : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2}", type, id, value));
+        titles.CheckVarnokTitleOpen(type, id, value);
+        std::vector<int> marked;
+        for (auto& [titleId, title] : user().dicVarnokTitleDatas) {
+            if (std::exchange(title.isFirstGain, false) && title.isOpen) {
+                marked.push_back(titleId);
+            }
+        }
+        EXPECT_EQ(marked, opened);
+        EXPECT_EQ(TakeWrites().size(), opened.empty() ? 0u : 1u);
+    }
+}
+
+TEST_F(TitleTest, TheLobbyFindsTheTitlesThatNoFeatureReports) {
+    titles.CheckEntryLobby();
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    user().coinData.gold = 5'000'000'000;
+    user().playerData.level = 20;
+    for (const int id : {101, 102, 103, 104}) {
+        user().dicForceStatDatas.At(id).forceLevel = 5;
+    }
+    for (auto& [id, entry] : user().dicItemBooksDatas) {
+        entry.isGain = ItemData{id}.FindBaseTable()->minGrade == 3;
+    }
+    titles.CheckEntryLobby();
+    ASSERT_TRUE(LoadPlayer());
+    for (const int id : {4003, 2001, 5001, 6002}) {
+        EXPECT_TRUE(IsTitleOpen(id)) << id;
+    }
+    for (const int id : {2002, 5002, 6003}) {
+        EXPECT_FALSE(IsTitleOpen(id)) << id;
+    }
+}
+
+} // namespace
+} // namespace varnok
