@@ -1,0 +1,194 @@
+#include "widgets/effects/DamageText.h"
+
+#include "core/CSpriteManager.h"
+#include "core/define/Numbers.h"
+#include "core/routines/Curve.h"
+#include "data/CDataManager.h"
+#include "engine/Tween.h"
+#include "state/UserData.h"
+#include "widgets/effects/DrawOrder.h"
+
+namespace varnok {
+namespace {
+
+constexpr float kFontSize = 36;
+constexpr float kArrowSize = 22;
+constexpr Vec2 kOriginScale{0.5f, 0.5f};
+constexpr Color kWinColor = Color::Rgb(0x12FF00);
+constexpr Color kLoseColor = Color::Rgb(0xFF0000);
+
+constexpr int kBasicOrder = 8;
+constexpr int kCriticalOrder = 9;
+constexpr int kUpgradeCriticalOrder = 10;
+
+constexpr int kCriticalText = 12;
+constexpr int kPetUpgradeCriticalText = 13;
+constexpr int kPetCriticalText = 14;
+constexpr int kPetText = 15;
+constexpr int kUpgradeCriticalMind = 1000;
+
+/// A rise is measured in the height of a fighter.
+constexpr float kFighterHeight = 4.5f;
+constexpr Vec2 kPetFlight{5, 1.2f};
+constexpr float kPetFlightSeconds = 0.9f;
+constexpr float kPetFlightBow = 2.5f;
+
+/// Numbers in quick succession take these places in turn, so that each can be read.
+constexpr std::array<Vec2, 5> kLanes = {{{0, 0}, {0.9f, -0.6f}, {-0.7f, -0.3f}, {0.6f, 0.3f}, {-0.3f, -0.9f}}};
+
+struct Leg {
+    float to = 0;
+    float seconds = 0;
+};
+
+struct Motion {
+    Leg pop;
+    Leg settle;
+    Leg rise{};
+    bool risesAfterPop = false;
+};
+
+constexpr Motion kGreatHit{{1.5f, 0.21f}, {1.35f, 0.07f}, {0.4f, 0.8f}};
+constexpr Motion kLesserCritical{{1.35f, 0.15f}, {1.17f, 0.065f}, {0.31f, 0.68f}};
+constexpr Motion kPlainHit{{1, 0.1f}, {0.8f, 0.03f}, {0.18f, 0.6f}};
+constexpr Motion kAbsorption{{1.2f, 0.1f}, {0.9f, 0.1f}, {0.2f, 0.3f}};
+constexpr Motion kReflection{{1.4f, 0.15f}, {0.9f, 0.15f}, {0.08f, 0.2f}, true};
+constexpr Motion kPetHit{{1.2f, 0.15f}, {1, 0.05f}};
+constexpr Motion kWound{{1.4f, 0.1f}, {1.1f, 0.1f}, {0.3f, 0.7f}};
+
+struct Style {
+    Gradient gradient;
+    int order;
+    Motion motion;
+    std::optional<int> prefixText{};
+    float tilt = 0;
+};
+
+Style UpgradeCriticalStyle(std::string_view weaponType) {
+    struct Lettering {
+        std::string_view weaponType;
+        int text;
+        Color color;
+    };
+    constexpr std::array<Lettering, 4> kLetterings = {{{"Sword", 8, Color::Rgb(0x38C8FF)},
+                                                       {"Spear", 9, Color::Rgb(0x3FE68A)},
+                                                       {"Mace", 10, Color::Rgb(0xC070FF)},
+                                                       {"Axe", 11, Color::Rgb(0xFF3A4A)}}};
+    constexpr float kTilt = 7;
+    const auto found = std::ranges::find(kLetterings, weaponType, &Lettering::weaponType);
+    if (found == kLetterings.end()) {
+        return {CSpriteManager::basicColorGradient, kUpgradeCriticalOrder, kGreatHit};
+    }
+    return {{kWhite, found->color}, kUpgradeCriticalOrder, kGreatHit, found->text, kTilt};
+}
+
+/// Once upgrade criticals can happen, a plain critical steps back for them.
+Style CriticalStyle() {
+    constexpr float kTilt = 5;
+    const MindStatData* mind = CDataManager::userData().dicMindStatDatas.Find(kUpgradeCriticalMind);
+    const Motion& motion = mind && mind->mindLevel > 0 ? kLesserCritical : kGreatHit;
+    return {CSpriteManager::criticalColorGradient, kCriticalOrder, motion, kCriticalText, kTilt};
+}
+
+Style PetStyle(CriticalRoll critical) {
+    if (critical.isUpgradeCritical) {
+        return {CSpriteManager::petUpgradeCriticalColorGradient, kUpgradeCriticalOrder, kPetHit,
+                kPetUpgradeCriticalText};
+    }
+    if (critical.isCritical) {
+        return {CSpriteManager::petCriticalColorGradient, kUpgradeCriticalOrder, kPetHit, kPetCriticalText};
+    }
+    return {CSpriteManager::petColorGradient, kUpgradeCriticalOrder, kPetHit, kPetText};
+}
+
+Style StyleOf(eAttackObjectType type, CriticalRoll critical, std::string_view weaponType) {
+    switch (type) {
+    case eAttackObjectType::Player_HpAbsorption:
+        return {CSpriteManager::hpAbsorptionColorGradient, kBasicOrder, kAbsorption};
+    case eAttackObjectType::Player_Reflection:
+        return {CSpriteManager::reflectionColorGradient, kBasicOrder, kReflection};
+    case eAttackObjectType::Monster:
+        return {CSpriteManager::playerAttackedColorGradient, kCriticalOrder, kWound};
+    case eAttackObjectType::Pet:
+        return PetStyle(critical);
+    case eAttackObjectType::Player:
+        break;
+    }
+    if (critical.isUpgradeCritical) {
+        return UpgradeCriticalStyle(weaponType);
+    }
+    return critical.isCritical ? CriticalStyle() : Style{CSpriteManager::basicColorGradient, kBasicOrder, kPlainHit};
+}
+
+void End(DamageNumber& number) {
+    tween::Kill(number);
+    number.SetActive(false);
+}
+
+/// Gives the last tween of the pop.
+Tween Pop(DamageNumber& number, const Motion& motion) {
+    const auto scale = [&](Leg leg) { return tween::Scale(number, number, {leg.to, leg.to}, leg.seconds); };
+    number.SetScale(kOriginScale);
+    const Tween pop = scale(motion.pop);
+    return pop.Then(scale(motion.settle));
+}
+
+} // namespace
+
+DamageNumber::DamageNumber() : WorldText(Face::Serif, kFontSize), arrow(Add<WorldText>(Face::Sans, kArrowSize)) {}
+
+void DamageNumber::SetArrow(eAttributeFightState fightState) {
+    arrow.SetActive(fightState != eAttributeFightState::Draw);
+    const bool wins = fightState == eAttributeFightState::Win;
+    const Color color = wins ? kWinColor : kLoseColor;
+    arrow.SetText(wins ? "▲" : "▼");
+    arrow.SetGradient({color, color});
+}
+
+void DamageNumber::OnDraw() {
+    constexpr float kGap = 0.26f;
+    arrow.SetPosition({Width() / 2 + kGap, 0});
+}
+
+DamageText::DamageText() {
+    SetSortingOrder(DrawOrder::kNumbers);
+}
+
+void DamageText::SetDamageText(Object& parentObject, int64_t attackPower, bool isCritical,
+                               eAttackObjectType attackObjectType, eAttributeFightState attributeFightState,
+                               bool isUpgradeCritical, std::string_view weaponType) {
+    DamageNumber* number = IsActiveInHierarchy() ? damageTexts.Take() : nullptr;
+    if (!number) {
+        return;
+    }
+    const Style style = StyleOf(attackObjectType, {isCritical, isUpgradeCritical}, weaponType);
+    const std::string prefix = style.prefixText ? CDataManager::GetStrExTableLocale(*style.prefixText) + " " : "";
+    number->SetText(prefix + Define::GetNumSeparator(attackPower, true));
+    number->SetArrow(attackObjectType == eAttackObjectType::Player ? attributeFightState : eAttributeFightState::Draw);
+    number->SetGradient(style.gradient);
+    number->SetSortingOrder(style.order);
+    number->SetRotation(style.tilt);
+    number->SetPosition(kLanes[shownCount++ % kLanes.size()]);
+
+    const Action end = [number] { End(*number); };
+    const Tween popped = Pop(*number, style.motion);
+    if (attackObjectType == eAttackObjectType::Pet) {
+        const Vec2 target = number->WorldPosition() + kPetFlight;
+        Start(Curve::CurveRoutineNonAngles(parentObject, *number, target, kPetFlightSeconds, kPetFlightBow, end));
+        return;
+    }
+    const Vec2 top = number->Position() + Vec2{0, style.motion.rise.to * kFighterHeight};
+    const Tween rise = tween::Move(*number, *number, top, style.motion.rise.seconds).OnComplete(end);
+    if (style.motion.risesAfterPop) {
+        popped.Then(rise);
+    }
+}
+
+/// The flights end with it, and would leave their numbers taken.
+void DamageText::OnDisabled() {
+    for (DamageNumber* number : damageTexts.Slots()) {
+        End(*number);
+    }
+}
+
+} // namespace varnok

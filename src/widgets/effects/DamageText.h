@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/view/World.h"
+#include "rules/combat/HitFormulas.h"
+#include "widgets/effects/Pool.h"
+
+namespace varnok {
+
+/// One floating number, and the arrow after it that tells how the elements matched.
+class DamageNumber : public WorldText {
+public:
+    DamageNumber();
+
+    void SetArrow(eAttributeFightState fightState);
+
+protected:
+    void OnDraw() override;
+
+private:
+    WorldText& arrow;
+};
+
+/// The numbers that pop up over one fighter. While all of them show, a further one is left out.
+class DamageText : public WorldNode {
+public:
+    static constexpr int kPoolSize = 8;
+
+    DamageText();
+
+    /// `parentObject` is the fighter: a pet's number ends its flight when that is hidden.
+    void SetDamageText(Object& parentObject, int64_t attackPower, bool isCritical, eAttackObjectType attackObjectType,
+                       eAttributeFightState attributeFightState = eAttributeFightState::Draw,
+                       bool isUpgradeCritical = false, std::string_view weaponType = {});
+
+    Pool<DamageNumber> damageTexts{*this, kPoolSize};
+
+protected:
+    void OnDisabled() override;
+
+private:
+    size_t shownCount = 0;
+};
+
+} // namespace varnok

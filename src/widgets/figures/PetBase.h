@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/rows/CollectibleTables.h"
+#include "widgets/effects/SpeechBubble.h"
+#include "widgets/figures/Figure.h"
+
+namespace varnok {
+
+/// How a pet helps.
+enum class ePetType { Attack, Buff, Function };
+
+/// A pet's figure and its speech bubble.
+class PetBase : public WorldNode {
+public:
+    PetBase(int petId, ePetType petType);
+
+    virtual void Idle() { figure.SetState("Idle"); }
+    virtual void Action() { figure.Trigger("Action"); }
+    virtual void Run() { figure.SetState("Run"); }
+
+    void InitPetWord() { petWordManager.InitPetWord(); }
+
+    /// Its skills at the level that the player has raised it to.
+    const PetSkillTypes& Skills() const;
+
+    const int petId;
+    const ePetType petType;
+    Figure& figure;
+    PetWordManager& petWordManager = Add<PetWordManager>();
+};
+
+} // namespace varnok
