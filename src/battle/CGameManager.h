@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/fighters/Player.h"
+#include "battle/skills/ISkillCaster.h"
 #include "engine/Singleton.h"
 #include "rules/combat/StatModifiers.h"
 #include "widgets/effects/CameraShake.h"
@@ -19,7 +20,7 @@ class CStageManager;
 
 /// Runs the battle of the stage scene: steers the hero, deals out the blows, and knows when it is won or lost.
 /// It outlives the scenes. Which stage is fought is in BattleSelection.
-class CGameManager : public Object, public Singleton<CGameManager> {
+class CGameManager : public Object, public Singleton<CGameManager>, public ISkillCaster {
 public:
     static constexpr float defaultCameraSize = 5.5f;
     static constexpr float flyMoveWaveCameraSize = 7;
@@ -49,13 +50,16 @@ public:
     void ApplyReflectionAttackPlayerToMonster(int64_t reflectionDamage);
     void ApplyAttackMonsterToPlayer();
     void SetIsMonsterDead();
-    bool IsLastAttackOnPlayerMonsterDead() const;
+    bool IsLastAttackOnPlayerMonsterDead() const override;
 
     // Skills and buffs.
-    void EnableActiveSkill(float rate, int count, int64_t consumeMp, std::string_view attribute,
-                           std::string_view forceName);
-    void EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, std::string_view buffColor, float rate,
-                               int64_t consumeMp, bool isPlus);
+    const CharacterStatus& GetCasterStatus() const override { return characterStatus; }
+    int64_t GetCurrentMp() const override { return player->currentPlayerInfo.currentMp; }
+    bool IsJumpRunStarted() const override { return isFlyMoveWaveDirectionStart; }
+    void EnableActiveSkill(float rate, int count, int64_t consumeMp, const std::string& attribute,
+                           const std::string& forceName) override;
+    void EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, const std::string& buffColor, float rate,
+                               int64_t consumeMp, bool isPlus) override;
     void EnablePetBuff(eBuffStatusType buffStatusType, float rate, bool isPlus);
     void AddCharacterStat(eBuffStatusType statusType, float value, bool isPlus);
     void SetPlayerSkillReset();
@@ -79,7 +83,7 @@ public:
     bool isFlyMoveWaveDirectionStart = false;
 
 protected:
-    void OnCreated() override { KeepAcrossScenes(); }
+    void OnCreated() override;
 
 private:
     void RunStartActions();
@@ -95,7 +99,7 @@ private:
 
     bool IsMonsterReadyForBlow();
     void StrikeWithPet(const PetHit& hit);
-    void SettleBlow();
+    bool SettleBlow();
 
     Weak<EnemyBase> lastAttackOnPlayerMonster;
     Tween zoom;

@@ -1,8 +1,8 @@
-"""What hangs over a fighter: his gauges and the plate for his words."""
+"""What goes with a fighter: his gauges and the plate for his words. Also the cloud that the fox rides."""
 
-from studio.palette import BLUE_FILL, GOLD, GOLD_DARK, INK, LACQUER_DARK, LACQUER_FILL, RED_FILL, WHITE
+from studio.palette import BLUE_FILL, GOLD, GOLD_DARK, INK, LACQUER_DARK, LACQUER_FILL, PAPER_FILL, RED_FILL, WHITE
 from studio.sprite import Sprite
-from studio.svg import line, path, rect
+from studio.svg import circle, line, path, rect
 
 GAUGE_WIDTH = 104
 GAUGE_HEIGHT = 8
@@ -14,8 +14,19 @@ def gauge_fill(name, fill):
     return Sprite(f"Effect/{name}", GAUGE_WIDTH, GAUGE_HEIGHT, body)
 
 
+def cloud():
+    """A curled cloud with a tail, about its top's middle."""
+    puffs = ((44, 24, 15), (72, 22, 20), (102, 24, 19), (128, 24, 14))
+    edge = "".join(circle(x, y, radius + 1.6, GOLD_DARK) for x, y, radius in puffs)
+    tail = path("M2 22Q24 34 46 20L60 38Q24 44 2 22Z", PAPER_FILL, stroke=GOLD_DARK, stroke_width=1.6)
+    body = "".join(circle(x, y, radius, PAPER_FILL) for x, y, radius in puffs)
+    curls = line("M62 28Q62 14 75 16Q82 24 73 27M94 30Q94 17 106 19Q112 26 104 29", GOLD_DARK, 1.6)
+    return Sprite("Effect/Cloud", 148, 48, edge + tail + body + curls, pivot=(84, 12))
+
+
 def sprites():
-    """The gauges, and the plate with its tail."""
+    """The gauges, the plate with its tail, and the cloud."""
+    yield cloud()
     track = rect(1, 1, GAUGE_WIDTH + 4, GAUGE_HEIGHT + 4, INK, 4, stroke=GOLD_DARK, stroke_width=1.2)
     yield Sprite("Effect/GaugeTrack", GAUGE_WIDTH + 6, GAUGE_HEIGHT + 6, track)
     yield gauge_fill("GaugeHealth", RED_FILL)

@@ -44,8 +44,6 @@ public:
     // His health as the overlay shows it: in equal lines, of which the top one is being drained.
     int GetRemainHpLine() const;
     float GetMonsterHpFillAmount() const;
-    int GetPrevHpLine() const { return prevLineCount; }
-    void SetPrevHpLine(int _updatePrevLine) { prevLineCount = _updatePrevLine; }
 
     const EnemyTable& enemyTable;
     EnemyInfo monsterInfo;
@@ -64,7 +62,6 @@ private:
     Gauge& hpRoot = Add<Gauge>("Effect/GaugeHealth");
     WorldSprite& attribute = hpRoot.Add<WorldSprite>();
     std::optional<RoutineHandle> attackFlowCoroutine;
-    int prevLineCount = 0;
     bool isBattle = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Rand.h"
 #include "data/rows/CollectibleTables.h"
 #include "widgets/effects/SpeechBubble.h"
 #include "widgets/figures/Figure.h"
@@ -27,6 +28,10 @@ public:
     const ePetType petType;
     Figure& figure;
     PetWordManager& petWordManager = Add<PetWordManager>();
+
+protected:
+    /// A chance of 0 is a skill that it has not learnt: that is not rolled at all.
+    static bool RollSkill(float chance) { return chance != 0 && Rand::Percent(chance); }
 };
 
 } // namespace varnok

@@ -1,0 +1,355 @@
+#include "battle/fighters/Player.h"
+
+#include "base/Numeric.h"
+#include "base/RandomSource.h"
+#include "battle/CGameManager.h"
+#include "battle/overlay/Ui_Game.h"
+#include "core/CSoundManager.h"
+#include "core/CSpriteManager.h"
+#include "core/define/Numbers.h"
+#include "data/CDataManager.h"
+#include "engine/Time.h"
+#include "rules/stats/Calculators.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+/// From this speed on, changing between two swings would only flicker.
+constexpr float kSingleSwingSpeed = 5;
+/// A force's counter stands this far above its blows: one for the closing blow, and it ends on 1.
+constexpr int kSkillCounterLead = 2;
+
+// Places, from his feet.
+constexpr Vec2 kHpPlace{0, 4.85f};
+constexpr Vec2 kMpPlace{0, 4.66f};
+constexpr Vec2 kTitlePlace{0, 5.35f};
+constexpr Vec2 kBubblePlace{0.6f, 5.6f};
+constexpr Vec2 kNumbersPlace{-1.7f, 3.9f};
+constexpr Vec2 kResultPlace{1.75f, 4.8f};
+constexpr Vec2 kForceNamePlace{0, 6.1f};
+constexpr Vec2 kTrailPlace{0.15f, 2.9f};
+constexpr Vec2 kDustPlace{-0.6f, 0};
+constexpr Vec2 kElementOnGauge{-1.05f, -0.1f};
+constexpr Vec2 kElementScale{0.45f, 0.45f};
+
+constexpr std::array kTrailScaleByTier = {0.3f, 0.5f, 0.7f, 0.9f, 1.0f, 1.1f, 1.1f};
+constexpr BurstMotion kResult{.seconds = 0.4f, .fromScale = {0.2f, 0.2f}, .toScale = {0.4f, 0.4f}, .fadesFrom = 0.8f};
+constexpr BurstMotion kSkillFlash{.seconds = 0.3f, .fromScale = {0.4f, 0.4f}, .toScale = {1.4f, 1.4f}};
+constexpr BurstMotion kDust{
+    .seconds = 0.35f, .fromScale = {0.6f, 0.6f}, .toScale = {1.2f, 1.2f}, .drift = {-1.6f, 0}, .fadesFrom = 0.2f};
+constexpr float kStrideSeconds = 0.28f;
+
+constexpr float kForceNameSize = 34;
+constexpr Gradient kForceNameGradient{Color::Rgb(0xFFFAEA), Color::Rgb(0xE3B65C)};
+constexpr float kForceNameSeconds = 1.2f;
+
+struct WeaponSounds {
+    std::string_view weaponType;
+    eSound normal;
+    eSound critical;
+};
+
+constexpr std::array<WeaponSounds, 4> kWeaponSounds = {{
+    {"Sword", eSound::Stage_Weapon_Normal_Sword, eSound::Stage_Weapon_Critical_Sword},
+    {"Spear", eSound::Stage_Weapon_Normal_Spear, eSound::Stage_Weapon_Critical_Spear},
+    {"Axe", eSound::Stage_Weapon_Normal_Axe, eSound::Stage_Weapon_Critical_Axe},
+    {"Mace", eSound::Stage_Weapon_Normal_Mace, eSound::Stage_Weapon_Critical_Mace},
+}};
+
+std::string OutOf(int64_t current, int64_t full) {
+    return Define::GetThousandCutValue(current) + " / " + Define::GetThousandCutValue(full);
+}
+
+} // namespace
+
+Player::Player() : forceDescriptions(*this, 2, WorldText::Face::Serif, kForceNameSize) {
+    hp.SetPosition(kHpPlace);
+    mp.SetPosition(kMpPlace);
+    attributeSprite.SetPosition(kElementOnGauge);
+    attributeSprite.SetScale(kElementScale);
+    attributeSprite.SetSortingOrder(1);
+    varnokTitleSpriteRenderer.SetPosition(kTitlePlace);
+    speechBubble.SetPosition(kBubblePlace);
+    damageText.SetPosition(kNumbersPlace);
+    jumpEffect.SetPosition(kTrailPlace);
+    jumpEffect.SetSortingOrder(DrawOrder::kBehindFighters);
+    InitJumpEffect();
+    figure.animator.onEvent = [this](std::string_view name) { OnAnimationEvent(name); };
+}
+
+void Player::SetPlayer(CharacterStatus& status) {
+    const UserData& userData = CDataManager::userData();
+    characterStatus = &status;
+    flyMoveTable = Calculator_MoveSpeed::GetCurrentMoveSpeedTable(userData.currentEquipmentTypeData.currentEquipmentType);
+    currentWeaponType = userData.GetWeaponSubType();
+    InitJumpEffectScale();
+    InitAttribute();
+    SetPlayerAppearance("None");
+    SetIdle();
+}
+
+void Player::SetIdle() {
+    isRun = false;
+    figure.animator.SetSpeed(1);
+    SetMotion(isDead() ? eAnimatorState::Dead : eAnimatorState::Idle);
+    InitJumpEffect();
+}
+
+void Player::SetRun() {
+    MoveOn(eAnimatorState::Run);
+    InitJumpEffect();
+}
+
+void Player::SetJump() {
+    MoveOn(eAnimatorState::Jump);
+}
+
+void Player::SetAttack(EnemyBase& enemy) {
+    monster = enemy;
+    isAttack = true;
+    isRun = false;
+    BeginSwing(activeSkillRemainCount);
+    InitJumpEffect();
+}
+
+void Player::ChangeAttribute(bool isInit, float attackRate, int attackCount, int64_t consumeMp,
+                             std::string_view attribute, std::string_view forceName) {
+    currentPlayerInfo.attribute = attribute;
+    if (!attribute.empty()) {
+        attributeSprite.SetSprite(CSpriteManager::GetDynamicSprites(attribute));
+    }
+    if (isInit) {
+        return;
+    }
+    isActiveSkillAttacking = true;
+    activeSkillRemainCount = activeSkillOriginCount = attackCount + kSkillCounterLead;
+    SpendMp(consumeMp);
+    characterStatus->attack *= attackRate;
+    characterStatus->rewardBuffAddAttack *= attackRate;
+    forceAttackRateCache = attackRate;
+    if (attackCount != 1) {
+        figure.animator.SetSpeed(characterStatus->attackSpeed * static_cast<float>(attackCount));
+    }
+    ShowForceName(forceName);
+    skillFlashes.Play("Effect/SkillFlash", kSkillFlash, figure.rig.hitPoint);
+    UpdateSkillCharacterHead(true);
+}
+
+void Player::ResetActiveSkillAttack() {
+    activeSkillRemainCount = activeSkillOriginCount = 1;
+    characterStatus->attack /= forceAttackRateCache;
+    characterStatus->rewardBuffAddAttack /= forceAttackRateCache;
+    figure.animator.SetSpeed(characterStatus->attackSpeed);
+    isActiveSkillAttacking = false;
+    CGameManager::Instance().skillManager->ToggleIsPosssibleActiveSkill(true);
+    UpdateSkillCharacterHead(false);
+}
+
+void Player::Attacked(int64_t monsterAttackPower) {
+    const HitTaken hit = GetHitTaken(*characterStatus, monsterAttackPower);
+    currentPlayerInfo.currentHp = std::max<int64_t>(currentPlayerInfo.currentHp - hit.damage, 0);
+    damageText.SetDamageText(*this, hit.damage, false, eAttackObjectType::Monster);
+    if (hit.reflected) {
+        CGameManager::Instance().ApplyReflectionAttackPlayerToMonster(*hit.reflected);
+    }
+    SetRedMaterial();
+    UpdateHpMpStateView();
+}
+
+void Player::AbsorbHp(int64_t amount) {
+    currentPlayerInfo.currentHp = std::min(SaturatingAdd(currentPlayerInfo.currentHp, amount), currentPlayerInfo.startHp);
+    if (amount != 0) {
+        SetBuffDamageText(amount, false, eAttackObjectType::Player_HpAbsorption);
+    }
+    UpdateHpMpStateView();
+}
+
+void Player::SetAttributeResult(std::string_view resultSprite) {
+    attributeResultSprites.Play(resultSprite, kResult, kResultPlace);
+}
+
+void Player::SetBuffEffectAnimation(int buffId, std::string_view buffColor, int64_t consumeMp, bool isPlus) {
+    if (isPlus) {
+        SpendMp(consumeMp);
+        buffEffect.SetBuffEffect(buffId, buffColor);
+    } else {
+        buffEffect.ResetBuffEffect();
+    }
+}
+
+void Player::SetPetBuffEffectAnimation(bool isPlus) {
+    if (isPlus) {
+        petBuffEffect.SetBuffEffect(0, "Pet");
+    } else {
+        petBuffEffect.ResetBuffEffect();
+    }
+}
+
+void Player::SetBuffDamageText(int64_t value, bool isCritical, eAttackObjectType attackObjectType) {
+    damageText.SetDamageText(*this, value, isCritical, attackObjectType);
+}
+
+void Player::UpdateHpMpStateView() {
+    const CurrentPlayerInfo& info = currentPlayerInfo;
+    hp.Show(info.currentHp, info.startHp);
+    mp.Show(info.currentMp, info.startMp);
+    Ui_Game::actUpdateHpMpState(Gauge::Share(info.currentHp, info.startHp), Gauge::Share(info.currentMp, info.startMp),
+                                OutOf(info.currentHp, info.startHp), OutOf(info.currentMp, info.startMp));
+}
+
+bool Player::IsPossibleJumpRunMp(int64_t jumpRunDistance) const {
+    if (!flyMoveTable) {
+        return false;
+    }
+    const bool hasMp = currentPlayerInfo.currentMp >= jumpRunDistance * flyMoveTable->consumeMp;
+    if (!hasMp) {
+        CGameManager::Instance().skillManager->CheckLackOfSkillMp(eSkillType::JumpRunSkill);
+    }
+    return hasMp;
+}
+
+void Player::ConsumeJumpRunMp(int64_t jumpRunDistance) {
+    SpendMp(jumpRunDistance * flyMoveTable->consumeMp);
+}
+
+void Player::SetJumRunSpeechBubble(bool isActivate) {
+    if (flyMoveTable) {
+        speechBubble.SetSpeechBubble(CDataManager::GetStrTableLocale(flyMoveTable->flyMoveInGameTitleId), isActivate);
+    }
+}
+
+void Player::OnFrame() {
+    sinceDust += Time::DeltaTime();
+    if (isRun && sinceDust >= kStrideSeconds) {
+        sinceDust = 0;
+        dust.Play("Effect/Dust", kDust, kDustPlace);
+    }
+}
+
+void Player::OnAnimationEvent(std::string_view name) {
+    if (name == "StartAttackAnimation") {
+        isAttackAnimationEnd = false;
+    } else if (name == "Attack") {
+        Attack();
+    } else if (name == "EndAttackAnimation") {
+        isAttackAnimationEnd = true;
+    } else if (name == "ChangeAttackType") {
+        ChangeAttackType();
+    } else if (name == "SetJumpEffect") {
+        SetJumpEffect();
+    } else if (name == "InitJumpEffect") {
+        InitJumpEffect();
+    }
+}
+
+void Player::Attack() {
+    if (!isAttack) {
+        return;
+    }
+    CGameManager& game = CGameManager::Instance();
+    if (isActiveSkillAttacking) {
+        --activeSkillRemainCount;
+    }
+    if (activeSkillRemainCount != 1) {
+        game.cameraShake->Shake_Three();
+    } else if (isActiveSkillAttacking) {
+        ResetActiveSkillAttack();
+    }
+    SetAttackSound();
+    SetAttackAnimation();
+    if (monster) {
+        game.ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isActiveSkillAttacking, *monster,
+                                        activeSkillRemainCount, currentWeaponType);
+    }
+}
+
+void Player::ChangeAttackType() {
+    if (isAttack) {
+        BeginSwing(activeSkillOriginCount);
+    }
+}
+
+void Player::SetJumpEffect() {
+    PlaySound(eSound::Stage_Flymove_Walk);
+    jumpEffect.SetActive(true);
+}
+
+void Player::InitJumpEffectScale() {
+    const size_t tier = flyMoveTable ? flyMoveTable->flyMoveTableId : 0;
+    const bool isHighest = tier + 1 == kTrailScaleByTier.size();
+    jumpEffect.SetSprite(isHighest ? "Effect/JumpTrailGold" : "Effect/JumpTrail");
+    if (tier < kTrailScaleByTier.size()) {
+        jumpEffect.SetScale({kTrailScaleByTier[tier], kTrailScaleByTier[tier]});
+    }
+}
+
+void Player::InitAttribute() {
+    const std::vector<ForceStatData*>& forces = CDataManager::userData().liEquipForceStatDatas;
+    const std::string element =
+        forces.empty() ? "None" : CDataManager::dicForceStatTable.At(forces.front()->forceNameId).at(0).forceAttribute;
+    const int64_t startHp = CutToLong(characterStatus->hp);
+    const int64_t startMp = CutToLong(characterStatus->mp);
+    currentPlayerInfo = {startHp, startHp, startMp, startMp, element};
+    attributeSprite.SetActive(!forces.empty());
+    ChangeAttribute(true, 1, 1, 0, element, {});
+}
+
+void Player::MoveOn(eAnimatorState state) {
+    isAttack = false;
+    isRun = state == eAnimatorState::Run;
+    figure.animator.SetSpeed(1);
+    SetMotion(state);
+    if (isActiveSkillAttacking) {
+        ResetActiveSkillAttack();
+    }
+}
+
+void Player::BeginSwing(int speedFactor) {
+    critical = RollCritical(*characterStatus);
+    const int swings = characterStatus->attackSpeed >= kSingleSwingSpeed ? 1 : 2;
+    randomAttack = RandomSource::Shared().Range(0, swings) == 0 ? eAnimatorState::Attack1 : eAnimatorState::Attack2;
+    figure.animator.SetSpeed(characterStatus->attackSpeed * static_cast<float>(speedFactor));
+    SetMotion(randomAttack);
+}
+
+void Player::SetAttackSound() const {
+    const auto sounds = std::ranges::find(kWeaponSounds, currentWeaponType, &WeaponSounds::weaponType);
+    if (sounds != kWeaponSounds.end()) {
+        PlaySound(critical.isCritical ? sounds->critical : sounds->normal);
+    }
+}
+
+void Player::SetAttackAnimation() {
+    const bool isSecond = randomAttack == eAnimatorState::Attack2;
+    if (AttackEffect* slash = (isSecond ? attack2Effects : attack1Effects).Take()) {
+        slash->attribute = currentPlayerInfo.attribute;
+        slash->isRising = isSecond;
+        slash->SetAttackEffect(critical.isCritical, critical.isUpgradeCritical, figure.animator.Speed());
+    }
+}
+
+void Player::ShowForceName(std::string_view forceName) {
+    constexpr Vec2 kFirstScale{1.4f, 1.4f};
+    WorldText* name = forceDescriptions.Take();
+    if (!name) {
+        return;
+    }
+    name->SetText(forceName);
+    name->SetGradient(kForceNameGradient);
+    name->SetSortingOrder(DrawOrder::kWords);
+    name->SetPosition(kForceNamePlace);
+    name->SetScale(kFirstScale);
+    tween::Scale(*this, *name, {1, 1}, kForceNameSeconds).SetEase(Ease::OutCubic).OnComplete([name] {
+        name->SetActive(false);
+    });
+}
+
+void Player::SpendMp(int64_t amount) {
+    CurrentPlayerInfo& info = currentPlayerInfo;
+    const int64_t before = std::exchange(info.currentMp, info.currentMp - amount);
+    mp.Show(info.currentMp, info.startMp);
+    Ui_Game::actUpdateMpStateDirection(before, info.currentMp, info.startMp);
+}
+
+} // namespace varnok

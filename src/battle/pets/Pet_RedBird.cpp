@@ -1,0 +1,96 @@
+#include "battle/pets/Pet_RedBird.h"
+
+#include "battle/CGameManager.h"
+#include "battle/skills/CDynamicBuffManager.h"
+
+namespace varnok {
+namespace {
+
+struct BirdBuff {
+    eRedBirdBuffType type;
+    std::string_view icon;
+    std::string_view line;
+};
+
+constexpr std::array<BirdBuff, 3> kBuffs = {{
+    {eRedBirdBuffType::TwoMultyAttack, "BuffName_Title_1000", "Pet2_Skill1_Attack_Up_Script"},
+    {eRedBirdBuffType::CriticalRateUp, "BuffName_Title_4000", "Pet2_Skill1_Critical_Chance_Up_Script"},
+    {eRedBirdBuffType::CriticalDamageUp, "BuffName_Title_5000", "Pet2_Skill1_Critical_Damage_Up_Script"},
+}};
+
+constexpr float kFirstBuffAfter = 1;
+constexpr float kTimerStep = 0.1f;
+
+} // namespace
+
+Pet_RedBird::Pet_RedBird() : PetBase(PetData::KeyPetToto, ePetType::Buff) {
+    figure.shadow.SetActive(false);
+}
+
+void Pet_RedBird::SetEvent(BuffAction switchBuff, std::function<void()> resetSkill) {
+    actSkill1 = std::move(switchBuff);
+    actPlayerSkillReset = std::move(resetSkill);
+}
+
+void Pet_RedBird::SetRedBird(bool starts) {
+    const PetSkillTypes& skills = Skills();
+    buffDuration = skills.liPetSkillValues[0];
+    allBuffChance = skills.liPetSkillValues[1];
+    skillResetChance = skills.liPetSkillValues[2];
+    cooldown = skills.liPetSkillCooldowns[0];
+    timeCheck = cooldown - kFirstBuffAfter;
+    isStart = starts;
+}
+
+void Pet_RedBird::DoUpdate(float deltaTime) {
+    if (!isStart) {
+        return;
+    }
+    timeCheck += deltaTime;
+    if (timeCheck >= cooldown) {
+        Action();
+        timeCheck = 0;
+        GrantBuff();
+    }
+}
+
+void Pet_RedBird::GrantBuff() {
+    SwitchOff();
+    const bool resetsSkill = RollSkill(skillResetChance);
+    if (resetsSkill) {
+        actPlayerSkillReset();
+    }
+    const bool isAllBuff = RollSkill(allBuffChance);
+    const BirdBuff& drawn = kBuffs[RandomSource::Shared().Range(0, static_cast<int>(eRedBirdBuffType::Max))];
+    for (const BirdBuff& buff : kBuffs) {
+        if (isAllBuff || buff.type == drawn.type) {
+            SwitchOn(buff.type);
+            CGameManager::Instance().dynamicBuffManager->SetDynamicBuff(eDynamicBuffType::PetBuff, buff.icon,
+                                                                        buffDuration, "RedBird");
+        }
+    }
+    const std::string_view buffLine = isAllBuff ? "Pet2_Skill2_Script" : drawn.line;
+    petWordManager.SetPetWord(resetsSkill ? "Pet2_Skill3_Script" : buffLine);
+    buffTimer.Stop();
+    buffTimer = Start(AsyncSkill(buffDuration));
+}
+
+void Pet_RedBird::SwitchOn(eRedBirdBuffType type) {
+    runningBuffs.push_back(type);
+    actSkill1(type, redBirdBuffValue, true);
+}
+
+void Pet_RedBird::SwitchOff() {
+    for (const eRedBirdBuffType type : std::exchange(runningBuffs, {})) {
+        actSkill1(type, redBirdBuffValue, false);
+    }
+}
+
+Routine Pet_RedBird::AsyncSkill(float duration) {
+    for (; duration > 0; duration -= kTimerStep) {
+        co_await Seconds(kTimerStep);
+    }
+    SwitchOff();
+}
+
+} // namespace varnok

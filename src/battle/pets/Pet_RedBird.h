@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "widgets/figures/PetBase.h"
+
+namespace varnok {
+
+enum class eRedBirdBuffType { None = -1, TwoMultyAttack, CriticalRateUp, CriticalDamageUp, Max };
+
+/// What each of the bird's buffs gives, in percent.
+struct RedBirdBuffValue {
+    float twoMultyAttackValue = 100;
+    float criticalRateUp = 20;
+    float criticalDamageUp = 300;
+};
+
+/// The bird, who grants the hero a random buff whenever her cool time is up. A new buff replaces the last.
+class Pet_RedBird : public PetBase {
+public:
+    using BuffAction = std::function<void(eRedBirdBuffType, const RedBirdBuffValue&, bool isPlus)>;
+
+    Pet_RedBird();
+
+    void SetEvent(BuffAction switchBuff, std::function<void()> resetSkill);
+    void SetRedBird(bool starts);
+    void DoUpdate(float deltaTime);
+
+private:
+    void GrantBuff();
+    void SwitchOn(eRedBirdBuffType type);
+    void SwitchOff();
+    Routine AsyncSkill(float duration);
+
+    BuffAction actSkill1;
+    std::function<void()> actPlayerSkillReset;
+    const RedBirdBuffValue redBirdBuffValue{};
+    std::vector<eRedBirdBuffType> runningBuffs;
+    RoutineHandle buffTimer;
+    float buffDuration = 0;
+    float allBuffChance = 0;
+    float skillResetChance = 0;
+    float cooldown = 0;
+    float timeCheck = 0;
+    bool isStart = false;
+};
+
+} // namespace varnok

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "battle/fighters/EnemyBase.h"
+#include "widgets/figures/PetBase.h"
+
+namespace varnok {
+
+/// The tiger, who claws the hero's foe whenever his own cool time is up.
+class Pet_WhiteTiger : public PetBase {
+public:
+    using SkillAction = std::function<void(float damagePercent, float twoMultyAttack, int doubleAttack, EnemyBase&)>;
+
+    Pet_WhiteTiger();
+
+    void SetEvent(SkillAction action) { actSkill = std::move(action); }
+    void SetWhiteTiger(bool starts);
+    void SetAttackState(bool attacks, EnemyBase& enemy);
+    void DoUpdate(float deltaTime);
+    void Run() override;
+
+private:
+    void SetAttackEffect();
+    void AnimatiornEndAttack();
+
+    BurstPool petAttackEffects{*this, 3};
+    SkillAction actSkill;
+    Weak<EnemyBase> monster;
+    float damagePercent = 0;
+    float twoMultyChance = 0;
+    float doubleAttackChance = 0;
+    float cooldown = 0;
+    float timeCheck = 0;
+    bool isStart = false;
+    bool isAttack = false;
+    bool isDoubleAttack = false;
+    bool isTwoMultyAttack = false;
+};
+
+} // namespace varnok
