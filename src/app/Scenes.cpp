@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "battle/CGameManager.h"
+#include "battle/StageScene.h"
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
 #include "core/CTimeManager.h"
@@ -52,6 +54,7 @@ void AddManagers(Object& scene) {
     scene.Add<CSpriteManager>();
     scene.Add<CSoundManager>();
     scene.Add<CSceneManager>();
+    scene.Add<CGameManager>();
     Spawn<CIndicatorManager>(Node::Of(Layer::Indicator));
     Spawn<UITouchEffect>(Node::Of(Layer::TouchEffect));
 }
@@ -65,6 +68,7 @@ void RegisterScenes(Engine& engine) {
         AddManagers(engine.Scene());
         engine.Scene().Add<CPopupManager>();
     });
+    engine.RegisterScene(ToDesc(eScene::StageScene), StageScene::Build);
     engine.firstSceneLoaded.Add(engine, CSceneManager::Initialize);
     engine.firstSceneLoaded.Add(engine, ChatAddressSettings::InitializeOnLoad);
 }

@@ -13,6 +13,7 @@
 #include "platform/InGameLogAnalytics.h"
 #include "rules/CGameUtils.h"
 #include "rules/missions/CMissionManager.h"
+#include "rules/preferences/PreferenceKeys.h"
 #include "state/UserData.h"
 
 // The course of a battle. The blows and the buffs are in CGameManagerBlows.cpp.
@@ -63,8 +64,9 @@ void CGameManager::SetGame(Player& hero, CStageManager& field, CPetManager& pets
     monster = field.GetFirstEnemy();
     pets.SetPetManager();
     skills.SetSkillManager(*this, buffIcons);
-    rewardBuffs.SetInGameRewardBuffs([this](eBuffStatusType type, float value) { AddCharacterStat(type, value, true); });
-    selection.SetAutoBattle(Prefs().GetInt("AutoBattle") != 0);
+    rewardBuffs.SetInGameRewardBuffs(
+        [this](eBuffStatusType type, float value) { AddCharacterStat(type, value, true); });
+    selection.SetAutoBattle(Prefs().GetInt(PreferenceKey::kAutoBattle) != 0);
 }
 
 void CGameManager::CheckEndGame() {

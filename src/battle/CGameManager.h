@@ -56,9 +56,9 @@ public:
     const CharacterStatus& GetCasterStatus() const override { return characterStatus; }
     int64_t GetCurrentMp() const override { return player->currentPlayerInfo.currentMp; }
     bool IsJumpRunStarted() const override { return isFlyMoveWaveDirectionStart; }
-    void EnableActiveSkill(float rate, int count, int64_t consumeMp, const std::string& attribute,
-                           const std::string& forceName) override;
-    void EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, const std::string& buffColor, float rate,
+    void EnableActiveSkill(float rate, int count, int64_t consumeMp, std::string_view attribute,
+                           std::string_view forceName) override;
+    void EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, std::string_view buffColor, float rate,
                                int64_t consumeMp, bool isPlus) override;
     void EnablePetBuff(eBuffStatusType buffStatusType, float rate, bool isPlus);
     void AddCharacterStat(eBuffStatusType statusType, float value, bool isPlus);

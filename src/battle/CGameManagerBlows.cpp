@@ -81,12 +81,12 @@ bool CGameManager::IsLastAttackOnPlayerMonsterDead() const {
     return lastAttackOnPlayerMonster && lastAttackOnPlayerMonster->isDead();
 }
 
-void CGameManager::EnableActiveSkill(float rate, int count, int64_t consumeMp, const std::string& attribute,
-                                     const std::string& forceName) {
+void CGameManager::EnableActiveSkill(float rate, int count, int64_t consumeMp, std::string_view attribute,
+                                     std::string_view forceName) {
     player->ChangeAttribute(false, rate, count, consumeMp, attribute, forceName);
 }
 
-void CGameManager::EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, const std::string& buffColor,
+void CGameManager::EnableBuffActiveSkill(eBuffStatusType buffStatusType, int buffId, std::string_view buffColor,
                                          float rate, int64_t consumeMp, bool isPlus) {
     if (buffStatusType != eBuffStatusType::None) {
         player->SetBuffEffectAnimation(buffId, buffColor, consumeMp, isPlus);

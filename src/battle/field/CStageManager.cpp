@@ -77,7 +77,8 @@ EnemyBase* CStageManager::GetCurrentEnemy() {
     if (number == count && IsBossStage(*stageTable) && kind->announcesBoss) {
         AnnounceBoss();
     }
-    isFlyMoveWaveMonsterState = std::ranges::count(stageTable->liFlyMoveWaveMonsterIndexs, static_cast<int>(number)) > 0;
+    isFlyMoveWaveMonsterState =
+        std::ranges::count(stageTable->liFlyMoveWaveMonsterIndexs, static_cast<int>(number)) > 0;
     return liMonsters[currentEnemyIndex];
 }
 
@@ -151,7 +152,8 @@ void CStageManager::RotateTiles() {
 
 void CStageManager::AnnounceBoss() const {
     OpenPopup<AppearBossDirectionPopup>().SetAppearBossDirectionPopup(
-        CDataManager::GetStrTableLocale(stageTable->bossNameId), CDataManager::GetStrTableLocale(stageTable->bossDescId));
+        CDataManager::GetStrTableLocale(stageTable->bossNameId),
+        CDataManager::GetStrTableLocale(stageTable->bossDescId));
 }
 
 } // namespace varnok

@@ -81,7 +81,8 @@ Player::Player() : forceDescriptions(*this, 2, WorldText::Face::Serif, kForceNam
 void Player::SetPlayer(CharacterStatus& status) {
     const UserData& userData = CDataManager::userData();
     characterStatus = &status;
-    flyMoveTable = Calculator_MoveSpeed::GetCurrentMoveSpeedTable(userData.currentEquipmentTypeData.currentEquipmentType);
+    flyMoveTable =
+        Calculator_MoveSpeed::GetCurrentMoveSpeedTable(userData.currentEquipmentTypeData.currentEquipmentType);
     currentWeaponType = userData.GetWeaponSubType();
     InitJumpEffectScale();
     InitAttribute();
@@ -158,7 +159,8 @@ void Player::Attacked(int64_t monsterAttackPower) {
 }
 
 void Player::AbsorbHp(int64_t amount) {
-    currentPlayerInfo.currentHp = std::min(SaturatingAdd(currentPlayerInfo.currentHp, amount), currentPlayerInfo.startHp);
+    currentPlayerInfo.currentHp =
+        std::min(SaturatingAdd(currentPlayerInfo.currentHp, amount), currentPlayerInfo.startHp);
     if (amount != 0) {
         SetBuffDamageText(amount, false, eAttackObjectType::Player_HpAbsorption);
     }

@@ -5,6 +5,7 @@
 #include "data/CDataManager.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
+#include "rules/preferences/PreferenceKeys.h"
 #include "state/UserData.h"
 #include "widgets/effects/DrawOrder.h"
 
@@ -115,8 +116,8 @@ void PlayerBase::UpdateCostumeAppearance(std::string_view weaponType) {
 void PlayerBase::UpdateVarnokTitleAppearance() {
     const VarnokTitleTable* title =
         CDataManager::dicVarnokTitleTable.Find(CDataManager::userData().chatData.varnokTitleId);
-    const bool shown =
-        title && Prefs().GetInt("VarnokTitleOnOff") == 1 && CSceneManager::eNowScene() != eScene::RaidScene;
+    const bool shown = title && Prefs().GetInt(PreferenceKey::kVarnokTitleOnOff) == 1 &&
+                       CSceneManager::eNowScene() != eScene::RaidScene;
     varnokTitleSpriteRenderer.SetActive(shown);
     if (shown) {
         varnokTitleSpriteRenderer.SetSprite(CSpriteManager::GetVarnokTitleSprites(title->varnokTitleResName));
