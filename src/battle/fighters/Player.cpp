@@ -25,20 +25,24 @@ constexpr Vec2 kHpPlace{0, 4.85f};
 constexpr Vec2 kMpPlace{0, 4.66f};
 constexpr Vec2 kTitlePlace{0, 5.35f};
 constexpr Vec2 kBubblePlace{0.6f, 5.6f};
-constexpr Vec2 kNumbersPlace{-1.7f, 3.9f};
-constexpr Vec2 kResultPlace{1.75f, 4.8f};
+constexpr Vec2 kNumbersPlace{-1.8f, 4.1f};
+constexpr Vec2 kResultPlace{1.8f, 4.6f};
 constexpr Vec2 kForceNamePlace{0, 6.1f};
 constexpr Vec2 kTrailPlace{0.15f, 2.9f};
+constexpr Vec2 kSpeedLinesPlace{17, 3.6f};
 constexpr Vec2 kDustPlace{-0.6f, 0};
 constexpr Vec2 kElementOnGauge{-1.05f, -0.1f};
 constexpr Vec2 kElementScale{0.45f, 0.45f};
 
 constexpr std::array kTrailScaleByTier = {0.3f, 0.5f, 0.7f, 0.9f, 1.0f, 1.1f, 1.1f};
-constexpr BurstMotion kResult{.seconds = 0.4f, .fromScale = {0.2f, 0.2f}, .toScale = {0.4f, 0.4f}, .fadesFrom = 0.8f};
+constexpr BurstMotion kResult{.seconds = 0.4f, .fromScale = {0.42f, 0.42f}, .toScale = {0.52f, 0.52f}, .fadesFrom = 0.8f};
 constexpr BurstMotion kSkillFlash{.seconds = 0.3f, .fromScale = {0.4f, 0.4f}, .toScale = {1.4f, 1.4f}};
 constexpr BurstMotion kDust{
     .seconds = 0.35f, .fromScale = {0.6f, 0.6f}, .toScale = {1.2f, 1.2f}, .drift = {-1.6f, 0}, .fadesFrom = 0.2f};
+constexpr BurstMotion kSpeedLines{.seconds = 0.5f, .drift = {-24, 0}, .fadesFrom = 0.1f};
 constexpr float kStrideSeconds = 0.28f;
+constexpr float kLeapHeight = 0.9f;
+constexpr float kLiftPerSecond = 12;
 
 constexpr float kForceNameSize = 34;
 constexpr Gradient kForceNameGradient{Color::Rgb(0xFFFAEA), Color::Rgb(0xE3B65C)};
@@ -69,9 +73,12 @@ Player::Player() : forceDescriptions(*this, 2, WorldText::Face::Serif, kForceNam
     attributeSprite.SetPosition(kElementOnGauge);
     attributeSprite.SetScale(kElementScale);
     attributeSprite.SetSortingOrder(1);
+    varnokTitleSpriteRenderer.SetParent(overhead);
     varnokTitleSpriteRenderer.SetPosition(kTitlePlace);
+    speechBubble.SetParent(overhead);
     speechBubble.SetPosition(kBubblePlace);
     damageText.SetPosition(kNumbersPlace);
+    jumpEffect.SetSoft(true);
     jumpEffect.SetPosition(kTrailPlace);
     jumpEffect.SetSortingOrder(DrawOrder::kBehindFighters);
     InitJumpEffect();
@@ -91,7 +98,7 @@ void Player::SetPlayer(CharacterStatus& status) {
 }
 
 void Player::SetIdle() {
-    isRun = false;
+    gait = eAnimatorState::Idle;
     figure.animator.SetSpeed(1);
     SetMotion(isDead() ? eAnimatorState::Dead : eAnimatorState::Idle);
     InitJumpEffect();
@@ -109,7 +116,7 @@ void Player::SetJump() {
 void Player::SetAttack(EnemyBase& enemy) {
     monster = enemy;
     isAttack = true;
-    isRun = false;
+    gait = eAnimatorState::Idle;
     BeginSwing(activeSkillRemainCount);
     InitJumpEffect();
 }
@@ -222,10 +229,19 @@ void Player::SetJumRunSpeechBubble(bool isActivate) {
 }
 
 void Player::OnFrame() {
-    sinceDust += Time::DeltaTime();
-    if (isRun && sinceDust >= kStrideSeconds) {
-        sinceDust = 0;
-        dust.Play("Effect/Dust", kDust, kDustPlace);
+    const bool leaps = gait == eAnimatorState::Jump;
+    const float lift = std::lerp(overhead.Position().y, leaps ? kLeapHeight : 0, kLiftPerSecond * Time::DeltaTime());
+    overhead.SetPosition({0, lift});
+
+    sinceStride += Time::DeltaTime();
+    if (gait == eAnimatorState::Idle || sinceStride < kStrideSeconds) {
+        return;
+    }
+    sinceStride = 0;
+    if (leaps) {
+        strideEffects.Play("Effect/SpeedLines", kSpeedLines, kSpeedLinesPlace);
+    } else {
+        strideEffects.Play("Effect/Dust", kDust, kDustPlace);
     }
 }
 
@@ -299,7 +315,7 @@ void Player::InitAttribute() {
 
 void Player::MoveOn(eAnimatorState state) {
     isAttack = false;
-    isRun = state == eAnimatorState::Run;
+    gait = state;
     figure.animator.SetSpeed(1);
     SetMotion(state);
     if (isActiveSkillAttacking) {
@@ -342,6 +358,7 @@ void Player::ShowForceName(std::string_view forceName) {
     name->SetSortingOrder(DrawOrder::kWords);
     name->SetPosition(kForceNamePlace);
     name->SetScale(kFirstScale);
+    name->ExpectScale(kFirstScale.x);
     tween::Scale(*this, *name, {1, 1}, kForceNameSeconds).SetEase(Ease::OutCubic).OnComplete([name] {
         name->SetActive(false);
     });

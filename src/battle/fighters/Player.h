@@ -60,7 +60,7 @@ public:
     bool isAttack = false;
     bool isAttackAnimationEnd = true;
     bool isActiveSkillAttacking = false;
-    DamageText& damageText = Add<DamageText>();
+    DamageText& damageText = Add<DamageText>(-0.4f);
 
 protected:
     void OnFrame() override;
@@ -90,11 +90,12 @@ private:
     int activeSkillRemainCount = 1;
     int activeSkillOriginCount = 1;
     float forceAttackRateCache = 1;
-    bool isRun = false;
-    float sinceDust = 0;
+    eAnimatorState gait = eAnimatorState::Idle; ///< Idle also while he fights.
+    float sinceStride = 0;
 
-    Gauge& hp = Add<Gauge>("Effect/GaugeHealth");
-    Gauge& mp = Add<Gauge>("Effect/GaugeMana");
+    WorldNode& overhead = Add<WorldNode>(); ///< What hangs above his head, and rises when he leaps.
+    Gauge& hp = overhead.Add<Gauge>("Effect/GaugeHealth");
+    Gauge& mp = overhead.Add<Gauge>("Effect/GaugeMana");
     WorldSprite& attributeSprite = hp.Add<WorldSprite>();
     WorldSprite& jumpEffect = Add<WorldSprite>();
     BuffEffect& petBuffEffect = Add<BuffEffect>();
@@ -104,7 +105,7 @@ private:
     Pool<WorldText> forceDescriptions;
     BurstPool attributeResultSprites{*this, 1, DrawOrder::kWords};
     BurstPool skillFlashes{*this, 1, DrawOrder::kBehindFighters};
-    BurstPool dust{*this, 3, DrawOrder::kBehindFighters};
+    BurstPool strideEffects{*this, 3, DrawOrder::kBehindFighters};
 };
 
 } // namespace varnok

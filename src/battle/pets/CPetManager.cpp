@@ -7,9 +7,9 @@
 namespace varnok {
 namespace {
 
-constexpr Vec2 kTigerPlace{-3.3f, 0.1f};
+constexpr Vec2 kTigerPlace{-3.1f, 0.1f};
 constexpr Vec2 kBirdPlace{-3.3f, 0.7f};
-constexpr Vec2 kPandaPlace{-5.5f, 0.25f};
+constexpr Vec2 kPandaPlace{-5.8f, 0.25f};
 constexpr Vec2 kFoxPlace{-5.6f, 2.6f};
 
 bool IsOwned(const PetBase& pet) {

@@ -55,7 +55,7 @@ struct WorldSprite::Look : WorldPicture {
         if (!info) {
             return;
         }
-        const QSize size = WholePixels(info->size * placement.Detail());
+        const QSize size = RasterSize(placement);
         const SpriteLook wanted{.tint = ToQt(tint).rgb()};
         SpriteLibrary& sprites = Stage::Current().Sprites();
         if (!raster || raster->Size() != size || rasterLook != wanted) {
@@ -69,17 +69,27 @@ struct WorldSprite::Look : WorldPicture {
         }
     }
 
+    /// A picture that has shrunk a little, as all do when the camera draws back, keeps its raster.
+    QSize RasterSize(const WorldPlacement& placement) const {
+        constexpr qreal kToleratedShrink = 0.65;
+        const qreal detail = soft ? placement.pixelScale * WorldPlacement::kAtRest : placement.Detail();
+        const QSize needed = WholePixels(info->size * detail);
+        const int width = raster ? raster->Size().width() : 0;
+        return needed.width() < width && needed.width() > width * kToleratedShrink ? raster->Size() : needed;
+    }
+
     void Add(const RasterPtr& source, uint8_t alpha, const WorldPlacement& placement, std::vector<Quad>& quads) {
         const QRectF art(-info->pivot, info->size);
         Quad quad = Spread(source, art, placement);
         quad.opacity *= alpha / 255.0;
+        quad.coarse = soft;
         const QRectF shown = placement.toViewport.mapRect(art);
         if (tiled && shown.width() >= 1) {
             const qreal passed = std::ceil(shown.left() / shown.width()) * shown.width();
             quad.transform *= QTransform::fromTranslate(-passed, 0);
         }
         const QSize onScreen = WholePixels(shown.size() * placement.pixelScale);
-        if (tiled || onScreen.width() * onScreen.height() >= kSceneryPixels) {
+        if (tiled || (!soft && onScreen.width() * onScreen.height() >= kSceneryPixels)) {
             FitScenery(quad, onScreen, placement.pixelScale);
         }
         if (tiled) {
@@ -114,6 +124,7 @@ struct WorldSprite::Look : WorldPicture {
     Color flash = kWhite.WithAlpha(0);
     float fill = 1;
     bool tiled = false;
+    bool soft = false;
 
     RasterPtr raster;
     SpriteLook rasterLook;
@@ -155,6 +166,10 @@ void WorldSprite::SetTiled(bool tiled) {
     look->tiled = tiled;
 }
 
+void WorldSprite::SetSoft(bool soft) {
+    look->soft = soft;
+}
+
 Vec2 WorldSprite::Size() const {
     return look->info ? FromQt(look->info->size / kArtPixelsPerUnit) : Vec2{};
 }
@@ -177,8 +192,10 @@ struct WorldText::Look : WorldPicture {
             return;
         }
         // A text that pops and shrinks keeps the finest raster that it has needed.
-        if (!raster || placement.Detail() > detail) {
-            detail = std::max(placement.Detail(), placement.pixelScale);
+        const qreal expected = placement.pixelScale * WorldPlacement::kAtRest * expectedScale;
+        const qreal needed = expectedScale > 0 ? expected : placement.Detail();
+        if (!raster || needed > detail) {
+            detail = std::max(needed, placement.pixelScale);
             const TextInk ink{ToQt(gradient.top), ToQt(gradient.bottom), font.size * kOutlineShare,
                               ToQt(kOutlineColor)};
             raster = std::make_shared<Raster>(Block().PaintedSize(ink, detail), [block = Block(), ink, scale = detail] {
@@ -197,6 +214,7 @@ struct WorldText::Look : WorldPicture {
     std::optional<TextBlock> block;
     RasterPtr raster;
     qreal detail = 0;
+    float expectedScale = 0;
 };
 
 WorldText::WorldText(Face face, float size) : look(std::make_unique<Look>()) {
@@ -221,6 +239,10 @@ void WorldText::SetGradient(Gradient gradient) {
     if (std::exchange(look->gradient, gradient) != gradient) {
         look->raster.reset();
     }
+}
+
+void WorldText::ExpectScale(float scale) {
+    look->expectedScale = scale;
 }
 
 float WorldText::Width() const {

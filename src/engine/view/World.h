@@ -76,6 +76,9 @@ public:
     /// Repeats the picture to both sides, across the whole view: a layer of a map.
     void SetTiled(bool tiled);
 
+    /// For a glow or a fleeting effect: one raster serves every scale, and software draws it unfiltered, which is fast.
+    void SetSoft(bool soft);
+
     /// In world units, before scaling.
     Vec2 Size() const;
 
@@ -99,6 +102,9 @@ public:
     void SetText(std::string_view text);
     const std::string& Text() const;
     void SetGradient(Gradient gradient);
+
+    /// The scale that it is about to grow to, so that it is painted once and not at every size on the way.
+    void ExpectScale(float scale);
 
     /// In world units, before scaling.
     float Width() const;

@@ -13,14 +13,15 @@ constexpr std::array<std::string_view, 5> kColors = {"Red", "Blue", "Green", "Pu
 constexpr float kRiseSeconds = 0.3f;
 constexpr float kRadiansPerSecond = 4 * std::numbers::pi_v<float>;
 constexpr float kSwell = 0.03f;
-constexpr float kMeanAlpha = 0.75f;
-constexpr float kFlicker = 0.15f;
+constexpr float kMeanAlpha = 0.55f;
+constexpr float kFlicker = 0.12f;
 
 } // namespace
 
 BuffEffect::BuffEffect() {
     SetSortingOrder(DrawOrder::kBehindFighters);
     SetActive(false);
+    flame.SetSoft(true);
 }
 
 void BuffEffect::SetBuffEffect(int /*buffId*/, std::string_view buffColor) {

@@ -21,7 +21,11 @@ struct BurstMotion {
 /// One picture that plays a motion and hides itself.
 class Burst : public WorldSprite {
 public:
-    explicit Burst(int order = DrawOrder::kEffects) { SetSortingOrder(order); }
+    /// Only one among the words is drawn crisply.
+    explicit Burst(int order = DrawOrder::kEffects) {
+        SetSortingOrder(order);
+        SetSoft(order != DrawOrder::kWords);
+    }
 
     void Play(std::string_view sprite, const BurstMotion& motion, Vec2 place, float angle = 0);
 };

@@ -12,7 +12,9 @@ namespace varnok {
 namespace {
 
 constexpr float kFontSize = 36;
-constexpr float kArrowSize = 22;
+constexpr float kPrefixSize = 16;
+constexpr Vec2 kPrefixPlace{0, 0.42f};
+constexpr float kArrowSize = 18;
 constexpr Vec2 kOriginScale{0.5f, 0.5f};
 constexpr Color kWinColor = Color::Rgb(0x12FF00);
 constexpr Color kLoseColor = Color::Rgb(0xFF0000);
@@ -34,7 +36,7 @@ constexpr float kPetFlightSeconds = 0.9f;
 constexpr float kPetFlightBow = 2.5f;
 
 /// Numbers in quick succession take these places in turn, so that each can be read.
-constexpr std::array<Vec2, 5> kLanes = {{{0, 0}, {0.9f, -0.6f}, {-0.7f, -0.3f}, {0.6f, 0.3f}, {-0.3f, -0.9f}}};
+constexpr std::array<Vec2, 5> kLanes = {{{0, 0}, {1.9f, -1.0f}, {0.3f, -1.7f}, {2.3f, 0.2f}, {2.6f, -2.1f}}};
 
 struct Leg {
     float to = 0;
@@ -129,13 +131,19 @@ void End(DamageNumber& number) {
 Tween Pop(DamageNumber& number, const Motion& motion) {
     const auto scale = [&](Leg leg) { return tween::Scale(number, number, {leg.to, leg.to}, leg.seconds); };
     number.SetScale(kOriginScale);
+    number.ExpectScale(motion.settle.to);
     const Tween pop = scale(motion.pop);
     return pop.Then(scale(motion.settle));
 }
 
 } // namespace
 
-DamageNumber::DamageNumber() : WorldText(Face::Serif, kFontSize), arrow(Add<WorldText>(Face::Sans, kArrowSize)) {}
+DamageNumber::DamageNumber()
+    : WorldText(Face::Serif, kFontSize), prefix(Add<WorldText>(Face::Serif, kPrefixSize)), arrow(Add<WorldText>(Face::Sans, kArrowSize)) {
+    prefix.SetPosition(kPrefixPlace);
+    prefix.ExpectScale(kGreatHit.pop.to);
+    arrow.ExpectScale(kGreatHit.settle.to);
+}
 
 void DamageNumber::SetArrow(eAttributeFightState fightState) {
     arrow.SetActive(fightState != eAttributeFightState::Draw);
@@ -146,11 +154,11 @@ void DamageNumber::SetArrow(eAttributeFightState fightState) {
 }
 
 void DamageNumber::OnDraw() {
-    constexpr float kGap = 0.26f;
+    constexpr float kGap = 0.2f;
     arrow.SetPosition({Width() / 2 + kGap, 0});
 }
 
-DamageText::DamageText() {
+DamageText::DamageText(float spread) : spread(spread) {
     SetSortingOrder(DrawOrder::kNumbers);
 }
 
@@ -162,13 +170,18 @@ void DamageText::SetDamageText(Object& parentObject, int64_t attackPower, bool i
         return;
     }
     const Style style = StyleOf(attackObjectType, {isCritical, isUpgradeCritical}, weaponType);
-    const std::string prefix = style.prefixText ? CDataManager::GetStrExTableLocale(*style.prefixText) + " " : "";
-    number->SetText(prefix + Define::GetNumSeparator(attackPower, true));
+    number->prefix.SetActive(style.prefixText.has_value());
+    if (style.prefixText) {
+        number->prefix.SetText(CDataManager::GetStrExTableLocale(*style.prefixText));
+        number->prefix.SetGradient(style.gradient);
+    }
+    number->SetText(Define::GetNumSeparator(attackPower, true));
     number->SetArrow(attackObjectType == eAttackObjectType::Player ? attributeFightState : eAttributeFightState::Draw);
     number->SetGradient(style.gradient);
     number->SetSortingOrder(style.order);
     number->SetRotation(style.tilt);
-    number->SetPosition(kLanes[shownCount++ % kLanes.size()]);
+    const Vec2 lane = kLanes[shownCount++ % kLanes.size()];
+    number->SetPosition({lane.x * spread, lane.y * std::abs(spread)});
 
     const Action end = [number] { End(*number); };
     const Tween popped = Pop(*number, style.motion);

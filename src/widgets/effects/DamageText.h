@@ -9,12 +9,14 @@
 
 namespace varnok {
 
-/// One floating number, and the arrow after it that tells how the elements matched.
+/// One floating number, with the name of its blow above it, and an arrow after it that tells how the elements matched.
 class DamageNumber : public WorldText {
 public:
     DamageNumber();
 
     void SetArrow(eAttributeFightState fightState);
+
+    WorldText& prefix;
 
 protected:
     void OnDraw() override;
@@ -28,7 +30,8 @@ class DamageText : public WorldNode {
 public:
     static constexpr int kPoolSize = 8;
 
-    DamageText();
+    /// How widely the numbers fan out: to the right, or to the left when it is negative.
+    explicit DamageText(float spread = 1);
 
     /// `parentObject` is the fighter: a pet's number ends its flight when that is hidden.
     void SetDamageText(Object& parentObject, int64_t attackPower, bool isCritical, eAttackObjectType attackObjectType,
@@ -41,6 +44,7 @@ protected:
     void OnDisabled() override;
 
 private:
+    float spread;
     size_t shownCount = 0;
 };
 

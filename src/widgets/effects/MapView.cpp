@@ -45,6 +45,7 @@ MapView::MapView(std::string_view mapName) {
     }
     for (int index = 0; index < kMotes; ++index) {
         motes.push_back(&Add<WorldSprite>("Scene/Ember"));
+        motes.back()->SetSoft(true);
     }
 }
 

@@ -23,6 +23,8 @@ constexpr float kDismissSeconds = 0.25f;
 SpeechPlate::SpeechPlate() : words(Add<WorldText>(WorldText::Face::Sans, kTextSize)) {
     plate.SetPosition(kPlateCentre);
     words.SetPosition(kPlateCentre);
+    words.SetSortingOrder(1);
+    words.ExpectScale(1);
     words.SetGradient({kTextColor, kTextColor});
     SetSortingOrder(DrawOrder::kWords);
     SetActive(false);

@@ -33,6 +33,7 @@ void Sample(const Rig& rig, Animator::Moment moment, std::span<BonePose> poses) 
 Figure::Figure(std::string_view rigName)
     : rig(Rig::Named(rigName)), poses(rig.bones.size()), posesLeft(rig.bones.size()) {
     shadow.SetScale({rig.shadowWidth / shadow.Size().x, 1});
+    shadow.SetSoft(true);
     shadow.SetSortingOrder(DrawOrder::kShadows);
     for (const RigBone& bone : rig.bones) {
         WorldNode& holder = bone.parent ? static_cast<WorldNode&>(*joints.at(*bone.parent)) : *this;

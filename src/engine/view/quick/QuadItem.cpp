@@ -24,6 +24,22 @@ QTransform Snapped(const QTransform& toScreen) {
     return QTransform::fromTranslate(std::floor(toScreen.dx() + kBias), std::floor(toScreen.dy() + kBias));
 }
 
+void Draw(QPainter& painter, const Quad& quad, const QTransform& toDevice) {
+    painter.setTransform(toDevice);
+    painter.drawImage(quad.source.topLeft(), quad.raster->Image(), quad.source);
+    painter.resetTransform();
+}
+
+/// Qt hands a filtered picture of 96 rows or more to other threads, and waking them takes longer than the work.
+void DrawInBands(QPainter& painter, const Quad& quad, const QTransform& toDevice, const QRegion& clip) {
+    constexpr int kBandHeight = 90;
+    const QRect area = clip.boundingRect();
+    for (int top = area.top(); top <= area.bottom(); top += kBandHeight) {
+        painter.setClipRegion(clip & QRect(area.left(), top, area.width(), kBandHeight));
+        Draw(painter, quad, toDevice);
+    }
+}
+
 /// Paints an item's quads with the software backend's own painter.
 class SoftwareQuads : public QSGRenderNode {
 public:
@@ -60,10 +76,20 @@ public:
         for (const Quad& quad : quads) {
             const QTransform toScreen = quad.transform * itemToScreen;
             const bool exact = IsPixelForPixel(toScreen);
-            painter.setTransform((exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio));
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact && !quad.coarse);
+            const QTransform toDevice = (exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio);
+            const QRect covered = toDevice.mapRect(QRectF(quad.source)).toAlignedRect();
+            if (!state->clipRegion()->intersects(covered)) {
+                continue;
+            }
+            const bool filtered = !exact && !quad.coarse;
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, filtered);
             painter.setOpacity(inheritedOpacity() * quad.opacity);
-            painter.drawImage(quad.source.topLeft(), quad.raster->Image(), quad.source);
+            if (filtered) {
+                DrawInBands(painter, quad, toDevice, *state->clipRegion() & covered);
+                painter.setClipRegion(*state->clipRegion());
+            } else {
+                Draw(painter, quad, toDevice);
+            }
         }
     }
 

@@ -7,7 +7,6 @@ namespace varnok {
 
 qreal WorldPlacement::Detail() const {
     // The steps are half octaves about the scale of a camera at rest, where scenery is then drawn pixel for pixel.
-    constexpr qreal kAtRest = kCanvasSize.y / (2 * Camera::kDefaultSize) / kArtPixelsPerUnit;
     constexpr qreal kToleratedStretch = 0.25;
     constexpr qreal kLowestStep = -3;
     constexpr qreal kHighestStep = 3;

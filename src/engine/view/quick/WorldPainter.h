@@ -7,6 +7,9 @@ namespace varnok {
 
 /// Where a picture stands in the frame that is being drawn.
 struct WorldPlacement {
+    /// Canvas pixels to an art pixel, through a camera at rest.
+    static constexpr qreal kAtRest = kCanvasSize.y / (2 * Camera::kDefaultSize) / kArtPixelsPerUnit;
+
     /// From art pixels about its pivot, with y down, to the viewport.
     QTransform toViewport;
     qreal alpha;
