@@ -35,7 +35,8 @@ constexpr Vec2 kElementOnGauge{-1.05f, -0.1f};
 constexpr Vec2 kElementScale{0.45f, 0.45f};
 
 constexpr std::array kTrailScaleByTier = {0.3f, 0.5f, 0.7f, 0.9f, 1.0f, 1.1f, 1.1f};
-constexpr BurstMotion kResult{.seconds = 0.4f, .fromScale = {0.42f, 0.42f}, .toScale = {0.52f, 0.52f}, .fadesFrom = 0.8f};
+constexpr BurstMotion kResult{
+    .seconds = 0.4f, .fromScale = {0.42f, 0.42f}, .toScale = {0.52f, 0.52f}, .fadesFrom = 0.8f};
 constexpr BurstMotion kSkillFlash{.seconds = 0.3f, .fromScale = {0.4f, 0.4f}, .toScale = {1.4f, 1.4f}};
 constexpr BurstMotion kDust{
     .seconds = 0.35f, .fromScale = {0.6f, 0.6f}, .toScale = {1.2f, 1.2f}, .drift = {-1.6f, 0}, .fadesFrom = 0.2f};

@@ -17,7 +17,7 @@ constexpr int kSceneryPixels = 300'000;
 constexpr int kFramesToSettle = 4;
 
 constexpr Color kOutlineColor = Color::Rgb(0x160F14);
-constexpr qreal kOutlineShare = 0.1;
+constexpr qreal kOutlineShare = 0.08;
 
 Stage& ReadyStage() {
     Engine::Instance().GetDisplay();
@@ -82,7 +82,7 @@ struct WorldSprite::Look : WorldPicture {
         const QRectF art(-info->pivot, info->size);
         Quad quad = Spread(source, art, placement);
         quad.opacity *= alpha / 255.0;
-        quad.coarse = soft;
+        quad.coarse = soft || flash.a > 0; // A flash is too brief for anyone to see its edges.
         const QRectF shown = placement.toViewport.mapRect(art);
         if (tiled && shown.width() >= 1) {
             const qreal passed = std::ceil(shown.left() / shown.width()) * shown.width();
@@ -196,8 +196,8 @@ struct WorldText::Look : WorldPicture {
         const qreal needed = expectedScale > 0 ? expected : placement.Detail();
         if (!raster || needed > detail) {
             detail = std::max(needed, placement.pixelScale);
-            const TextInk ink{ToQt(gradient.top), ToQt(gradient.bottom), font.size * kOutlineShare,
-                              ToQt(kOutlineColor)};
+            const TextInk ink{ToQt(gradient.top), ToQt(gradient.bottom), font.size * kOutlineShare, ToQt(kOutlineColor),
+                              true};
             raster = std::make_shared<Raster>(Block().PaintedSize(ink, detail), [block = Block(), ink, scale = detail] {
                 return block.Paint(ink, scale);
             });

@@ -139,7 +139,9 @@ Tween Pop(DamageNumber& number, const Motion& motion) {
 } // namespace
 
 DamageNumber::DamageNumber()
-    : WorldText(Face::Serif, kFontSize), prefix(Add<WorldText>(Face::Serif, kPrefixSize)), arrow(Add<WorldText>(Face::Sans, kArrowSize)) {
+    : WorldText(Face::Serif, kFontSize),
+      prefix(Add<WorldText>(Face::Serif, kPrefixSize)),
+      arrow(Add<WorldText>(Face::Sans, kArrowSize)) {
     prefix.SetPosition(kPrefixPlace);
     prefix.ExpectScale(kGreatHit.pop.to);
     arrow.ExpectScale(kGreatHit.settle.to);

@@ -76,7 +76,8 @@ public:
         for (const Quad& quad : quads) {
             const QTransform toScreen = quad.transform * itemToScreen;
             const bool exact = IsPixelForPixel(toScreen);
-            const QTransform toDevice = (exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio);
+            const QTransform toDevice =
+                (exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio);
             const QRect covered = toDevice.mapRect(QRectF(quad.source)).toAlignedRect();
             if (!state->clipRegion()->intersects(covered)) {
                 continue;

@@ -1,5 +1,7 @@
 #include "engine/view/quick/TextBlock.h"
 
+#include <numbers>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -74,6 +76,22 @@ QPainterPath OutlineOf(const QGlyphRun& run) {
     return path;
 }
 
+/// Copies the letters' shape all round a circle, which takes a fraction of the time of stroking them.
+void StampOutline(QPainter& painter, QSize size, const std::vector<QPainterPath>& paths, QColor color, qreal radius) {
+    constexpr int kStamps = 16;
+    QImage shape = BlankImage(size);
+    QPainter shapePainter(&shape);
+    shapePainter.setRenderHint(QPainter::Antialiasing);
+    for (const QPainterPath& path : paths) {
+        shapePainter.fillPath(path, color);
+    }
+    shapePainter.end();
+    for (int stamp = 0; stamp < kStamps; ++stamp) {
+        const qreal angle = 2 * std::numbers::pi * stamp / kStamps;
+        painter.drawImage(QPointF(radius * std::cos(angle), radius * std::sin(angle)).toPoint(), shape);
+    }
+}
+
 } // namespace
 
 QString FontFamily(bool serif) {
@@ -145,7 +163,9 @@ QImage TextBlock::Paint(const TextInk& ink, qreal scale) const {
     QImage image = BlankImage(PaintedSize(ink, scale));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (ink.outline > 0) {
+    if (ink.hasty) {
+        StampOutline(painter, image.size(), paths, ink.outlineColor, ink.outline * scale);
+    } else if (ink.outline > 0) {
         const QPen pen(ink.outlineColor, 2 * ink.outline * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         for (const QPainterPath& path : paths) {
             painter.strokePath(path, pen);

@@ -19,6 +19,7 @@ struct TextInk {
     QColor bottom;
     qreal outline = 0;
     QColor outlineColor;
+    bool hasty = false; ///< A slightly rougher outline, for a text that is painted anew many times a second.
 };
 
 /// The Noto family whose Han shapes are those of the game's language.
