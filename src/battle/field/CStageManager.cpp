@@ -35,7 +35,7 @@ void CStageManager::SetStage(int stageId, eStageBattleType stageBattleType) {
     stageTable = &kind->Row(stageId);
     PlaySound(kind->Music(stageId));
 
-    mapView = &Add<MapView>(stageTable->mapName);
+    mapView = &Add<MapView>(stageTable->mapName, *CGameManager::Instance().mainCamera);
     for (const Place place : {Left, Center, Right}) {
         liStageMaps[place] = &Add<StageMap>();
         liStageMaps[place]->SetPosition({static_cast<float>(place - Center) * MapView::kTileWidth, MapView::kGroundY});

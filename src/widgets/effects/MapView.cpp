@@ -36,9 +36,9 @@ void PlaceMote(WorldNode& mote, int index, double age, double travelled) {
 
 } // namespace
 
-MapView::MapView(std::string_view mapName) {
+MapView::MapView(std::string_view mapName, Camera& camera)
+    : camera(camera), sky(Add<WorldSprite>(Format("Map/{0}/Sky", mapName))) {
     SetSortingOrder(DrawOrder::kScenery);
-    Add<WorldSprite>(Format("Map/{0}/Sky", mapName));
     for (const Depth& depth : kDepths) {
         layers.push_back(&Add<WorldSprite>(Format("Map/{0}/{1}", mapName, depth.piece)));
         layers.back()->SetTiled(true);
@@ -54,6 +54,9 @@ void MapView::OnFrame() {
 }
 
 void MapView::OnDraw() {
+    // The sky is too far off to shrink when the camera draws back, and so stays cheap to draw.
+    const float zoom = camera.Size() / Camera::kDefaultSize;
+    sky.SetScale({zoom, zoom});
     for (size_t index = 0; index < layers.size(); ++index) {
         const double passed = std::fmod(travelled * kDepths[index].speedShare, kTileWidth);
         layers[index]->SetPosition({-static_cast<float>(passed), 0});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/view/World.h"
 
@@ -15,7 +15,7 @@ public:
     /// After this many units each layer repeats.
     static constexpr float kTileWidth = 19;
 
-    explicit MapView(std::string_view mapName);
+    MapView(std::string_view mapName, Camera& camera);
 
     /// The ground passes to the left by `step`.
     void Scroll(float step) { travelled += step; }
@@ -25,6 +25,8 @@ protected:
     void OnDraw() override;
 
 private:
+    Camera& camera;
+    WorldSprite& sky;
     std::vector<WorldSprite*> layers;
     std::vector<WorldSprite*> motes;
     double travelled = 0;
