@@ -34,9 +34,10 @@ Quad Spread(RasterPtr raster, const QRectF& art, const WorldPlacement& placement
 /// Repeats a tile that reaches over the viewport's left edge, up to its right edge.
 void AddTiles(Quad tile, qreal viewportWidth, std::vector<Quad>& quads) {
     const QRectF first = tile.transform.mapRect(QRectF(tile.source));
-    for (qreal left = first.left(); first.width() >= 1 && left < viewportWidth; left += first.width()) {
+    const qreal step = first.width() - (tile.coarse ? 1 : 0); // Unfiltered, a tile may come out a pixel short.
+    for (qreal left = first.left(); step >= 1 && left < viewportWidth; left += step) {
         quads.push_back(tile);
-        tile.transform *= QTransform::fromTranslate(first.width(), 0);
+        tile.transform *= QTransform::fromTranslate(step, 0);
     }
 }
 
