@@ -6,7 +6,7 @@
 #include "protocol/TableNames.h"
 #include "tests/core/SceneTest.h"
 #include "tests/net/GuestOnServer.h"
-#include "tests/state/Veteran.h"
+#include "tools/playtest/Veteran.h"
 
 namespace varnok {
 

@@ -11,7 +11,8 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "engine/Time.h"
-#include "engine/services/HttpClient.h"
+#include "protocol/TableNames.h"
+#include "tools/playtest/Veteran.h"
 
 namespace varnok {
 namespace {
@@ -97,6 +98,9 @@ void Playtest::Step() {
     engine.Http().WaitForPending(); // On virtual time every reply takes one frame, however busy the machine is.
     engine.Step();
     ThrowReportedErrors();
+    if (afterStep) {
+        afterStep();
+    }
 }
 
 void Playtest::Wait(double seconds) {
@@ -142,6 +146,16 @@ void Playtest::Relaunch(double secondsAway) {
     Launch();
 }
 
+void Playtest::BecomeVeteran() {
+    UserData& user = CDataManager::userData();
+    MakeVeteran(user, clock->UtcNow());
+    for (const std::string_view table : kUserDataTableNames) {
+        user.SetDataInfo(table, true);
+    }
+    Relaunch();
+    Enter();
+}
+
 void Playtest::Launch() {
     Paths::SetUserRoot(options.dataFolder);
     game = std::make_unique<Game>(GameOptions{
@@ -154,6 +168,9 @@ void Playtest::Launch() {
         if (!request.Field("request").empty()) {
             requests.push_back(DescribeCommand(request));
         }
+    };
+    game->GetEngine().Http().interceptor = [this](const HttpRequest& request) {
+        return interceptor ? interceptor(request) : HttpInterception{};
     };
     inspector = std::make_unique<Inspector>(game->GetEngine().GetDisplay());
     paused = false;

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "base/Files.h"
 #include "engine/Clock.h"
+#include "engine/services/HttpClient.h"
 #include "engine/view/Inspector.h"
 
 namespace varnok {
@@ -72,16 +73,25 @@ public:
     /// Closes the window as a player would, and starts the game again on the same folder that much later.
     void Relaunch(double secondsAway = 0);
 
+    /// From the lobby: gives the player 600 items and every system in use, saves him, and enters again.
+    void BecomeVeteran();
+
+    /// "in the scene LobbyScene under SettingPopup"
+    std::string DescribeScreen();
+
     Inspector& Screen() { return *inspector; }
     Game& GetGame() { return *game; }
     VirtualClock& GetClock() { return *clock; }
+
+    // These hold across a relaunch.
+    std::function<HttpInterception(const HttpRequest&)> interceptor;
+    Action afterStep;
 
 private:
     void Launch();
     void Close();
     /// Lets the game react to an input.
     void Settle();
-    std::string DescribeScreen();
 
     PlaytestOptions options;
     std::optional<TemporaryFolder> temporaryFolder;

@@ -5,6 +5,7 @@
 
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Script.h"
+#include "tools/playtest/monkey/Monkey.h"
 
 namespace varnok {
 namespace {
@@ -58,6 +59,21 @@ void AddRunCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     });
 }
 
+void AddMonkeyCommand(CLI::App& commandLine, const PlaytestOptions& options) {
+    CLI::App* command = commandLine.add_subcommand("monkey", "Play at random and make trouble; --seed repeats a run");
+    const CLI::Option* taps = command->add_option("--taps", "Taps for each account")->type_name("N")->required();
+    const CLI::Option* only =
+        command->add_option("--account", "Only this one")->check(CLI::IsMember({"new", "veteran"}));
+    command->callback([&options, taps, only] {
+        for (const std::string account : {"new", "veteran"}) {
+            if (only->empty() || only->as<std::string>() == account) {
+                PlayMonkey(options, account == "veteran", taps->as<int>());
+                std::cout << account << ": no fault in " << taps->as<int>() << " taps" << std::endl;
+            }
+        }
+    });
+}
+
 } // namespace
 } // namespace varnok
 
@@ -67,6 +83,7 @@ int main(int argc, char** argv) {
     commandLine.require_subcommand(1)->fallthrough();
     varnok::AddGameOptions(commandLine, options);
     varnok::AddRunCommand(commandLine, options);
+    varnok::AddMonkeyCommand(commandLine, options);
     try {
         CLI11_PARSE(commandLine, argc, argv);
     } catch (const std::exception& failure) {

@@ -6,7 +6,7 @@
 
 #include "data/Charts.h"
 #include "rules/stats/CharacterStatus.h"
-#include "tests/state/Veteran.h"
+#include "tools/playtest/Veteran.h"
 
 namespace {
 

@@ -1,0 +1,227 @@
+#include "tools/playtest/monkey/Monkey.h"
+
+#include <fmt/format.h>
+
+#include "base/JsonValueExtention.h"
+#include "core/popups/CPopupManager.h"
+#include "core/scenes/CSceneManager.h"
+#include "data/CDataManager.h"
+
+namespace varnok {
+namespace {
+
+constexpr size_t kMovesRemembered = 30;
+constexpr int kTapsBetweenWaysOut = 60;
+constexpr int kMovesToFindWayOut = 400;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+
+constexpr std::array kTexts{
+    "Crane",
+    "달빛검객",
+    "白鹤",
+    "",
+    " ",
+    "<color=#FF0000>x</color>",
+    "{0}{",
+    "'; DROP TABLE x;--",
+    "../../etc",
+    "😀😀",
+    "AVeryLongNameThatGoesOnAndOnAndOn",
+};
+
+bool IsPlayerLoaded() {
+    const CDataManager* data = CDataManager::Instance();
+    return data && data->loadedUserDataCount == CDataManager::getUserDataTableCounts();
+}
+
+bool IsInOpenLobby() {
+    return CSceneManager::eNowScene() == eScene::LobbyScene && !CPopupManager::Instance().isOpenPopup() &&
+           !CPopupManager::Instance().IsOpenServerPopup() && !Engine::Instance().IsInputLocked();
+}
+
+} // namespace
+
+Monkey::Monkey(Playtest& game, uint64_t seed) : game(game), random(seed) {
+    game.interceptor = [this](const HttpRequest& request) { return Intercept(request); };
+    game.afterStep = [this] {
+        const bool wasLoaded = std::exchange(playerLoaded, IsPlayerLoaded());
+        if (playerLoaded && !wasLoaded) {
+            ledger.CheckLogin();
+        }
+    };
+}
+
+Monkey::~Monkey() {
+    game.interceptor = nullptr;
+    game.afterStep = nullptr;
+}
+
+void Monkey::Play(int taps) {
+    try {
+        while (tapCount < taps) {
+            const int until = std::min(taps, tapCount + kTapsBetweenWaysOut);
+            for (int moves = 0; tapCount < until && moves < kMovesToFindWayOut; ++moves) {
+                MakeMove();
+            }
+            FindWayOut();
+        }
+        Relaunch();
+        FindWayOut();
+    } catch (const std::exception& failure) {
+        throw PlaytestFailure(fmt::format("{}\nafter {} taps; the last moves:\n  {}", failure.what(), tapCount,
+                                          fmt::join(lastMoves, "\n  ")));
+    }
+}
+
+void Monkey::MakeMove() {
+    static constexpr std::pair<int, void (Monkey::*)()> kMovesInHundred[]{
+        {70, &Monkey::TapSomething}, {7, &Monkey::PressBack}, {2, &Monkey::TypeSomething},
+        {2, &Monkey::Swipe},         {12, &Monkey::Idle},     {3, &Monkey::VisitBackground},
+        {1, &Monkey::JumpClock},     {1, &Monkey::Relaunch},  {2, &Monkey::BreakRequests},
+    };
+    int roll = random.Range(0, 100);
+    for (const auto& [share, move] : kMovesInHundred) {
+        if ((roll -= share) < 0) {
+            (this->*move)();
+            break;
+        }
+    }
+    AfterMove();
+}
+
+void Monkey::TapSomething() {
+    std::vector<NodeReport> nodes = game.Screen().Dump();
+    std::erase_if(nodes, [](const NodeReport& node) { return !node.tappable; });
+    if (nodes.empty()) {
+        Wait(0.5);
+        return;
+    }
+    const std::string& path = nodes[random.Range(0, static_cast<int>(nodes.size()))].path;
+    Note("tap " + path);
+    ++tapCount;
+    game.Tap(path);
+    Wait(random.Range(0, 2) * random.Value()); // Half of the taps follow at once, into whatever is still moving.
+}
+
+void Monkey::PressBack() {
+    Note("back");
+    game.Back();
+}
+
+void Monkey::TypeSomething() {
+    const char* text = kTexts[random.Range(0, static_cast<int>(kTexts.size()))];
+    try {
+        game.Screen().Type(text);
+        Note(fmt::format("type {}", text));
+    } catch (const InspectorError&) {
+        // No field has the focus.
+    }
+}
+
+void Monkey::Swipe() {
+    const auto anywhere = [this] { return Vec2{random.Range(0.0f, kCanvasSize.x), random.Range(0.0f, kCanvasSize.y)}; };
+    const Vec2 from = anywhere();
+    const Vec2 to = anywhere();
+    Note(fmt::format("swipe from {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
+    game.Screen().Drag(from, to);
+}
+
+void Monkey::Idle() {
+    constexpr int kLongestSeconds = 40;
+    const int seconds = random.Range(1, kLongestSeconds);
+    Note(fmt::format("wait {}", seconds));
+    Wait(seconds);
+}
+
+void Monkey::VisitBackground() {
+    constexpr int kLongestSeconds = 600;
+    const int seconds = random.Range(0, kLongestSeconds);
+    Note(fmt::format("pause for {} s", seconds));
+    game.Pause();
+    game.GetClock().Skip(seconds);
+    game.Resume();
+}
+
+void Monkey::JumpClock() {
+    constexpr int kMostDays = 40;
+    const double days = random.Value() * (random.Range(0, 2) ? 1 : kMostDays);
+    Note(fmt::format("jump {:.2f} days", days));
+    game.GetClock().Skip(days * kSecondsPerDay);
+}
+
+void Monkey::Relaunch() {
+    const double secondsAway = random.Range(0, 2) * random.Value() * kSecondsPerDay;
+    Note(fmt::format("relaunch after {:.0f} s", secondsAway));
+    game.Relaunch(secondsAway);
+}
+
+void Monkey::BreakRequests() {
+    constexpr int kMostSpared = 8;
+    const bool lost = random.Range(0, 2) == 0;
+    trouble = lost ? HttpInterception::LoseReply() : HttpInterception::Fail();
+    requestsToSpare = random.Range(0, kMostSpared);
+    requestsToBreak = random.Range(1, 4); // The link repeats a request once, so one fault passes unseen.
+    Note(fmt::format("after {} requests, {} {}", requestsToSpare, lost ? "lose" : "fail", requestsToBreak));
+}
+
+void Monkey::FindWayOut() {
+    Note("look for the lobby");
+    requestsToBreak = 0;
+    const int tapsBefore = tapCount;
+    for (int moves = 0; !IsInOpenLobby(); ++moves) {
+        if (moves == kMovesToFindWayOut) {
+            throw PlaytestFailure("there is no way out " + game.DescribeScreen());
+        }
+        static constexpr std::array kWays{&Monkey::PressBack, &Monkey::TapSomething, &Monkey::TapSomething,
+                                          &Monkey::TypeSomething, &Monkey::Swipe};
+        (this->*kWays[moves % kWays.size()])();
+        Wait(0.5);
+        AfterMove();
+    }
+    tapCount = tapsBefore;
+}
+
+void Monkey::Wait(double seconds) {
+    if (!game.GetGame().GetEngine().HasQuit()) {
+        game.Wait(seconds);
+    }
+}
+
+void Monkey::AfterMove() {
+    if (game.GetGame().GetEngine().HasQuit()) {
+        Relaunch();
+    }
+}
+
+HttpInterception Monkey::Intercept(const HttpRequest& request) {
+    HttpInterception verdict;
+    if (requestsToBreak > 0 && request.method != HttpMethod::Head && requestsToSpare-- <= 0) {
+        --requestsToBreak;
+        verdict = trouble;
+    }
+    if (verdict.reachesServer && IsPlayerLoaded() && request.Field("request") == "DB_UPDATE") {
+        ledger.NoteSave(SafeGetString(Json::Parse(request.Field("data")), "table", ""));
+    }
+    return verdict;
+}
+
+void Monkey::Note(std::string move) {
+    lastMoves.push_back(std::move(move));
+    if (lastMoves.size() > kMovesRemembered) {
+        lastMoves.pop_front();
+    }
+}
+
+void PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
+    if (options.now.IsNone()) {
+        options.now = DateTime(2027, 3, 3, 12);
+    }
+    Playtest game(options);
+    game.Enter();
+    if (asVeteran) {
+        game.BecomeVeteran();
+    }
+    Monkey(game, options.seed).Play(taps);
+}
+
+} // namespace varnok

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "base/RandomSource.h"
+#include "engine/services/HttpClient.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/monkey/ProgressLedger.h"
+
+namespace varnok {
+
+/// Plays at random and makes trouble. It taps whatever can be tapped, so a new screen needs nothing here.
+class Monkey {
+public:
+    /// The game stands in the lobby.
+    Monkey(Playtest& game, uint64_t seed);
+    ~Monkey();
+
+    /// Throws, with its last moves, on a reported error, a screen with no way out, or lost progress.
+    void Play(int taps);
+
+private:
+    void MakeMove();
+    void TapSomething();
+    void PressBack();
+    void TypeSomething();
+    void Swipe();
+    void Idle();
+    void VisitBackground();
+    void JumpClock();
+    void Relaunch();
+    void BreakRequests();
+
+    /// Shows that the lobby can still be reached from here.
+    void FindWayOut();
+    void Wait(double seconds);
+    void AfterMove();
+    HttpInterception Intercept(const HttpRequest& request);
+    void Note(std::string move);
+
+    Playtest& game;
+    RandomSource random;
+    ProgressLedger ledger;
+    std::deque<std::string> lastMoves;
+    int tapCount = 0;
+    bool playerLoaded = true;
+
+    HttpInterception trouble;
+    int requestsToSpare = 0;
+    int requestsToBreak = 0;
+};
+
+/// Lets a monkey loose on a new or a veteran account. Without a start time of its own, a seed always has the same.
+void PlayMonkey(PlaytestOptions options, bool asVeteran, int taps);
+
+} // namespace varnok
