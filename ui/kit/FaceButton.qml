@@ -7,6 +7,8 @@ Tappable {
 
     property string face: Theme.redFace
     property string selectedFace: Theme.redFace
+    // Unlit, it is grey but still takes taps.
+    property bool lit: interactable
     default property alias content: _content.data
 
     width: 180
@@ -14,7 +16,7 @@ Tappable {
 
     Picture {
         anchors.fill: parent
-        sprite: !_button.interactable ? "Kit/ButtonDisabled" : (_button.selected ? _button.selectedFace : _button.face) + (_button.pressed ? "Pressed" : "")
+        sprite: !_button.lit ? "Kit/ButtonDisabled" : (_button.selected ? _button.selectedFace : _button.face) + (_button.pressed ? "Pressed" : "")
     }
     Item {
         id: _content

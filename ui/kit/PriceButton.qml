@@ -23,7 +23,7 @@ FaceButton {
         centered: true
         style: Theme.button
         size: 19
-        color: _button.interactable ? Theme.white : Theme.textDisabled
+        color: _button.lit ? Theme.white : Theme.textDisabled
     }
     Inset {
         id: _well
@@ -40,9 +40,9 @@ FaceButton {
             maxWidth: parent.width - 8
             spacing: 3
             iconSize: 22
-            grey: !_button.interactable
+            grey: !_button.lit
             size: 16
-            color: !_button.interactable ? Theme.textDisabled : _button.affordable ? Theme.price : Theme.shortfall
+            color: !_button.lit ? Theme.textDisabled : _button.affordable ? Theme.price : Theme.shortfall
         }
     }
 }

@@ -17,9 +17,9 @@ FaceButton {
         maxWidth: _button.width - 24
         spacing: 8
         iconSize: Math.round(_button.height * 0.54)
-        grey: !_button.interactable
+        grey: !_button.lit
         style: Theme.button
         size: _button.height >= Theme.tallButtonHeight ? 22 : 19
-        color: _button.interactable ? Theme.white : Theme.textDisabled
+        color: _button.lit ? Theme.white : Theme.textDisabled
     }
 }
