@@ -1,0 +1,66 @@
+import QtQuick
+import Varnok
+
+FullScreen {
+    title: Texts.ex(1830)
+    icon: "Icon_Mind"
+    backdrop: "Scene/Menu"
+    sideWidth: 204
+    header: GameBasicCoins {
+        id: gameBasicCoins
+
+        anchors.right: parent.right
+    }
+    side: Item {
+        anchors.fill: parent
+
+        Column {
+            x: 12
+            y: 44
+            width: parent.width - 24
+            spacing: Theme.gap
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 88
+                sprite: "Icon_Mind"
+            }
+            Label {
+                width: parent.width
+                height: 84
+                centered: true
+                wrap: true
+                text: Texts.ex(1831)
+                style: Theme.heading
+            }
+            Rule {
+                width: parent.width
+            }
+            Label {
+                width: parent.width
+                height: 84
+                centered: true
+                wrap: true
+                text: Texts.ex(1832)
+                size: 15
+            }
+        }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            sprite: "Kit/Sunset"
+
+            Picture {
+                anchors.centerIn: parent
+                sprite: "HeroFull/Crane"
+            }
+        }
+    }
+
+    ScrollList {
+        id: mindStatList
+
+        anchors.fill: parent
+        anchors.margins: 10
+    }
+}
