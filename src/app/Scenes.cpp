@@ -1,5 +1,9 @@
 #include "app/Scenes.h"
 
+#include "app/HomeScene.h"
+#include "app/LoadDriver.h"
+#include "app/LobbyScene.h"
+#include "app/Slots.h"
 #include "battle/CGameManager.h"
 #include "battle/StageScene.h"
 #include "core/CSoundManager.h"
@@ -42,6 +46,7 @@ void AddManagers(Object& scene) {
     scene.Add<CCorvexManager>();
     scene.Add<CApplicationManager>();
     scene.Add<Kept<CDataManager>>();
+    scene.Add<LoadDriver>();
     scene.Add<CTimeManager>();
     scene.Add<ZRNetManager>();
     scene.Add<NetworkCheck>().KeepAcrossScenes();
@@ -59,6 +64,12 @@ void AddManagers(Object& scene) {
     Spawn<UITouchEffect>(Node::Of(Layer::TouchEffect));
 }
 
+template <class Controller>
+void BuildScene() {
+    Engine::Instance().Scene().Add<CPopupManager>();
+    Spawn<Controller>(Node::Of(Layer::Scene));
+}
+
 } // namespace
 
 void RegisterScenes(Engine& engine) {
@@ -66,8 +77,10 @@ void RegisterScenes(Engine& engine) {
                          [&engine] { engine.Scene().Add<StartScene>(CCorvexManager::PluginInstance()); });
     engine.RegisterScene(ToDesc(eScene::HomeScene), [&engine] {
         AddManagers(engine.Scene());
-        engine.Scene().Add<CPopupManager>();
+        FillSlots(CApplicationManager::Instance());
+        BuildScene<HomeScene>();
     });
+    engine.RegisterScene(ToDesc(eScene::LobbyScene), BuildScene<LobbyScene>);
     engine.RegisterScene(ToDesc(eScene::StageScene), StageScene::Build);
     engine.firstSceneLoaded.Add(engine, CSceneManager::Initialize);
     engine.firstSceneLoaded.Add(engine, ChatAddressSettings::InitializeOnLoad);

@@ -39,6 +39,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
         settings.androidAds = AdIdsSetting(json, "androidAds");
         settings.iosAds = AdIdsSetting(json, "iosAds");
         settings.chatUrl = SafeGetString(json, "chatUrl");
+        settings.publisherUrl = SafeGetString(json, "publisherUrl");
         return settings;
     } catch (const JsonError& error) {
         throw std::runtime_error(file.string() + ": " + error.what());

@@ -32,6 +32,8 @@ struct Settings {
     AdIds iosAds;
     /// The chat's web server, until the server selection names one.
     std::string chatUrl;
+    /// The web site that lists the publisher's other games.
+    std::string publisherUrl;
 
     /// Throws std::runtime_error, naming the file and the fault.
     static Settings Load(const std::filesystem::path& file);

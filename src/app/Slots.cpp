@@ -1,0 +1,17 @@
+#include "app/Slots.h"
+
+#include "app/HomeScene.h"
+#include "battle/StageScene.h"
+#include "platform/CCorvexManager.h"
+#include "widgets/CutScenePopup.h"
+
+namespace varnok {
+
+void FillSlots(const Lifetime& owner) {
+    CCorvexManager::actShowGameStartButton.Set(owner, [] { HomeScene::SetGameStartButton(true); });
+    StageScene::actPlayCutScene.Set(owner, [](const std::string& cutSceneId, Action next) {
+        CutScenePopup::CheckCutScene(cutSceneId, true, std::move(next));
+    });
+}
+
+} // namespace varnok

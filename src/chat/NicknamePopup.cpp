@@ -1,0 +1,73 @@
+#include "chat/NicknamePopup.h"
+
+#include "core/CSoundManager.h"
+#include "core/ChatSlots.h"
+#include "core/popups/CommonTextPopup.h"
+#include "data/CDataManager.h"
+#include "net/Backend.h"
+#include "platform/CCorvexManager.h"
+#include "protocol/Nickname.h"
+
+namespace varnok {
+namespace {
+
+constexpr int kTooLongText = 285;
+constexpr int kHasSpaceText = 286;
+constexpr int kNotAllowedText = 287;
+constexpr int kCreatedText = 288;
+constexpr int kEmptyText = 289;
+
+std::vector<std::string> ForbiddenWords() {
+    std::vector<std::string> words;
+    for (const auto& [id, row] : CDataManager::dicForbiddenNicknameTable) {
+        words.push_back(row.forbiddenWord);
+    }
+    return words;
+}
+
+int NoticeFor(NicknameFault fault) {
+    switch (fault) {
+    case NicknameFault::Empty:
+        return kEmptyText;
+    case NicknameFault::HasSpace:
+        return kHasSpaceText;
+    case NicknameFault::TooLong:
+        return kTooLongText;
+    case NicknameFault::BadCharacter:
+    case NicknameFault::ForbiddenWord:
+        break;
+    }
+    return kNotAllowedText;
+}
+
+} // namespace
+
+void NicknamePopup::SetNicknamePopup(Action onNamed) {
+    actLobbyDirection = std::move(onNamed);
+    inputField.OnSubmit([this] { OnClickDuplicateNickname(); });
+}
+
+void NicknamePopup::OnClickDuplicateNickname() {
+    const std::string name = inputField.Text();
+    if (const std::optional<NicknameFault> fault = FindNicknameFault(name, ForbiddenWords())) {
+        ShowToast(CDataManager::GetStrExTableLocale(NoticeFor(*fault)));
+        if (fault != NicknameFault::TooLong) {
+            inputField.SetText("");
+        }
+        return;
+    }
+    PlaySound(eSound::Common_Normal_Touch);
+    Backend::BMember.CreateNickname(name,
+                                    WhileAlive([this, name](const BackendReturnObject&) { OnNicknameCreated(name); }));
+}
+
+void NicknamePopup::OnNicknameCreated(const std::string& name) {
+    CDataManager::SetNickName(name);
+    actInitLobby(name);
+    CloseThis(actLobbyDirection);
+    ChatSlots::actFastJoin(true);
+    CCorvexManager::SendAnalyticsEvent(CCorvexManager::AnalyticsEvent::Account_Creation);
+    ShowToast(CDataManager::GetStrExTableLocale(kCreatedText));
+}
+
+} // namespace varnok

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Slot.h"
+
+/// What the rest of the game asks of the chat.
+namespace varnok::ChatSlots {
+
+/// The player has a nickname and stands in the lobby: connect.
+inline Slot<void()> actInitChatManager;
+
+/// Join the first channel with room, with or without a notice.
+inline Slot<void(bool showsNotice)> actFastJoin;
+
+/// The game's language has changed.
+inline Slot<void()> actResetLanguage;
+
+} // namespace varnok::ChatSlots

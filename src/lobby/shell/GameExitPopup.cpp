@@ -1,0 +1,46 @@
+#include "lobby/shell/GameExitPopup.h"
+
+#include "base/Settings.h"
+#include "data/CDataManager.h"
+#include "engine/Engine.h"
+#include "platform/CApplicationManager.h"
+
+namespace varnok {
+namespace {
+
+// Built-in messages.
+constexpr int kReviewAddress = 100;
+constexpr int kCommunityAddress = 101;
+
+void LeaveFor(int address) {
+    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(address));
+    Engine::Instance().Quit();
+}
+
+} // namespace
+
+void GameExitPopup::OnClickOkButton() {
+    Engine::Instance().Quit();
+}
+
+void GameExitPopup::OnClickNaveCafe() {
+    LeaveFor(kCommunityAddress);
+}
+
+void GameExitPopup::OnClickReview() {
+    LeaveFor(kReviewAddress);
+}
+
+void GameExitPopup::OnClickMoreGamesButton() {
+    Engine::Instance().GetDisplay().OpenUrl(Settings::Get().publisherUrl + "/games");
+}
+
+void GameExitPopup::OnCreated() {
+    m_moreGamesButton.SetText(
+        CDataManager::SelectLocaleString("더 많은 게임", "查看更多游戏", "查看更多遊戲", "More Games"));
+    m_cafeText.SetActive(CApplicationManager::IsKorean());
+    m_cafeButton.SetActive(CApplicationManager::IsKorean());
+    m_reviewButton.SetActive(false);
+}
+
+} // namespace varnok

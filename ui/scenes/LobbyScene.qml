@@ -1,0 +1,10 @@
+import QtQuick
+import Varnok
+
+Item {
+    anchors.fill: parent
+
+    Backdrop {
+        sprite: "Scene/Lobby"
+    }
+}
