@@ -55,7 +55,7 @@ void Display::AddTemplateFolder(const std::filesystem::path& folder) {
 }
 
 void Display::ReleaseUnusedAssets() {
-    stage->Sprites().Clear();
+    stage->Sprites().ReleaseUnused();
     stage->Templates().ReleaseUnused();
 }
 

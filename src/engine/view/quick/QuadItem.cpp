@@ -30,14 +30,28 @@ void Draw(QPainter& painter, const Quad& quad, const QTransform& toDevice) {
     painter.resetTransform();
 }
 
-/// Qt hands a filtered picture of 96 rows or more to other threads, and waking them takes longer than the work.
+/// Keeps a filtered picture on this thread: waking others takes longer than the work.
 void DrawInBands(QPainter& painter, const Quad& quad, const QTransform& toDevice, const QRegion& clip) {
-    constexpr int kBandHeight = 90;
+    constexpr int kBandHeight = kLeastSharedHeight - 1;
     const QRect area = clip.boundingRect();
     for (int top = area.top(); top <= area.bottom(); top += kBandHeight) {
         painter.setClipRegion(clip & QRect(area.left(), top, area.width(), kBandHeight));
         Draw(painter, quad, toDevice);
     }
+}
+
+/// Qt stretches every pixel alike, though most of a map's layer is either empty or needs no blending.
+void DrawPatches(QPainter& painter, const Quad& quad, const QTransform& toDevice, const QRect& clipBounds) {
+    const QImage& image = quad.raster->Image();
+    const QImage solid(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    const QRect seen = quad.source & toDevice.inverted().mapRect(QRectF(clipBounds)).toAlignedRect();
+    painter.setTransform(toDevice);
+    for (const Raster::Patch& patch : quad.raster->Patches()) {
+        if (const QRect area = patch.area & quad.source; area.intersects(seen)) {
+            painter.drawImage(area.topLeft(), patch.opaque ? solid : image, area);
+        }
+    }
+    painter.resetTransform();
 }
 
 /// Paints an item's quads with the software backend's own painter.
@@ -88,6 +102,8 @@ public:
             if (filtered) {
                 DrawInBands(painter, quad, toDevice, *state->clipRegion() & covered);
                 painter.setClipRegion(*state->clipRegion());
+            } else if (!exact && !toDevice.isRotating()) {
+                DrawPatches(painter, quad, toDevice, state->clipRegion()->boundingRect());
             } else {
                 Draw(painter, quad, toDevice);
             }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QSGTexture>
@@ -16,21 +17,33 @@ class Raster {
 public:
     using Paint = std::function<QImage()>;
 
+    /// A part of the picture that is not empty.
+    struct Patch {
+        QRect area;
+        bool opaque;
+    };
+
     Raster(QSize size, Paint paint) : size(size), paint(std::move(paint)) {}
 
     QSize Size() const { return size; }
     const QImage& Image();
     bool IsOpaque() { return !Image().hasAlphaChannel(); }
+    /// They do not overlap, and all that they leave out is transparent.
+    const std::vector<Patch>& Patches();
     QSGTexture* Texture(QQuickWindow& window);
 
 private:
     QSize size;
     Paint paint;
     QImage image;
+    std::optional<std::vector<Patch>> patches;
     std::unique_ptr<QSGTexture> texture;
 };
 
 using RasterPtr = std::shared_ptr<Raster>;
+
+/// Qt hands a shape or a filtered picture of this many rows to other threads.
+constexpr int kLeastSharedHeight = 96;
 
 QImage BlankImage(QSize size);
 

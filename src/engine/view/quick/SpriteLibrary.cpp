@@ -1,7 +1,10 @@
 #include "engine/view/quick/SpriteLibrary.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include "base/Files.h"
 #include "base/Json.h"
@@ -11,7 +14,8 @@
 namespace varnok {
 namespace {
 
-constexpr qsizetype kCachedPixels = 40'000'000;
+/// On a screen of the canvas's size: room for a battle with its map at both zooms, in 48 MB.
+constexpr qsizetype kCachedPixels = 12'000'000;
 
 QMarginsF ReadBorder(const Json* border) {
     if (!border) {
@@ -76,6 +80,17 @@ QImage StretchSlices(const QImage& source, QMargins edges, QSize size) {
     return image;
 }
 
+/// Qt shares every tall shape out among its pool of threads, which for a drawing of many shapes costs several times the
+/// work itself. It does not when it is called from one of them.
+void RunOnPool(const std::function<void()>& work) {
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        work();
+        done.release();
+    });
+    done.acquire();
+}
+
 QString KeyOf(const SpriteInfo& sprite, const SpriteLook& look) {
     return sprite.file + QString::asprintf("|%x|%d%d", look.tint, look.grey, look.silhouette);
 }
@@ -132,23 +147,46 @@ RasterPtr SpriteLibrary::Resample(const RasterPtr& raster, QSize size) {
 RasterPtr SpriteLibrary::Cached(const QString& key, QSize size, Raster::Paint paint) {
     constexpr qsizetype kLeastCost = 2000; // Bounds the number of entries as well.
     const QString sizedKey = key + QString::asprintf("@%dx%d", size.width(), size.height());
-    if (const RasterPtr* found = cache.object(sizedKey)) {
-        return *found;
+    if (Entry* found = cache.object(sizedKey)) {
+        found->releasesUnused = 0;
+        return found->raster;
     }
     auto raster = std::make_shared<Raster>(size, std::move(paint));
-    cache.insert(sizedKey, new RasterPtr(raster), std::max<qsizetype>(kLeastCost, size.width() * size.height()));
+    cache.insert(sizedKey, new Entry{raster}, std::max<qsizetype>(kLeastCost, size.width() * size.height()));
     return raster;
+}
+
+void SpriteLibrary::ReleaseUnused() {
+    constexpr int kScenesKept = 2;
+    for (const QString& key : cache.keys()) {
+        if (++cache.object(key)->releasesUnused > kScenesKept) {
+            cache.remove(key);
+        }
+    }
+}
+
+void SpriteLibrary::FitCacheTo(qreal pixelScale) {
+    cache.setMaxCost(qRound64(kCachedPixels * std::max(1.0, pixelScale * pixelScale)));
 }
 
 QImage RenderSvg(const QString& file, QSize size) {
     QImage image = BlankImage(size);
-    QSvgRenderer renderer(file);
+    QFile source(file);
+    const QByteArray drawing = source.open(QFile::ReadOnly) ? source.readAll() : QByteArray();
+    QSvgRenderer renderer(drawing);
     if (!renderer.isValid()) {
         ReportError(fmt::format("{} is not a drawing", file.toStdString()));
         return image;
     }
-    QPainter painter(&image);
-    renderer.render(&painter, image.rect());
+    const auto render = [&] {
+        QPainter painter(&image);
+        renderer.render(&painter, image.rect());
+    };
+    if (size.height() < kLeastSharedHeight || drawing.contains("<text")) { // Each thread would load the fonts anew.
+        render();
+    } else {
+        RunOnPool(render);
+    }
     return image;
 }
 

@@ -51,12 +51,23 @@ public:
     /// The raster that `key` describes completely; `paint` makes it if it is not at hand.
     RasterPtr Cached(const QString& key, QSize size, Raster::Paint paint);
 
+    /// For a change of scene. It keeps what the last two scenes asked for, since the player goes back and forth.
+    void ReleaseUnused();
+
     /// Whatever is on show keeps its own raster.
     void Clear() { cache.clear(); }
 
+    /// A larger screen needs a larger cache for the same pictures.
+    void FitCacheTo(qreal pixelScale);
+
 private:
+    struct Entry {
+        RasterPtr raster;
+        int releasesUnused = 0;
+    };
+
     QHash<QString, SpriteInfo> sprites;
-    QCache<QString, RasterPtr> cache;
+    QCache<QString, Entry> cache;
 };
 
 /// Blank, and reported, when the file is not a drawing.
