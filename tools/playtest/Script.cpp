@@ -65,6 +65,11 @@ void Dump(Call& call) {
     }
 }
 
+void Where(Call& call) {
+    const Vec2 centre = call.game.Screen().BoundsOf(call.Word()).Centre();
+    call.output << std::lround(centre.x) << ' ' << std::lround(centre.y) << '\n';
+}
+
 void Requests(Call& call) {
     for (const std::string& request : call.game.TakeRequests()) {
         call.output << request << '\n';
@@ -90,6 +95,7 @@ constexpr Verb kVerbs[]{
     {"expect", "PATH TEXT", "fails unless the node's text contains TEXT", Expect},
     {"shot", "FILE", "writes a PNG of the screen", [](Call& call) { call.game.Shot(call.Rest()); }},
     {"dump", "", "prints each visible node's path and text, and whether it can be tapped", Dump},
+    {"where", "PATH", "prints the x and y of a node's middle on the canvas", Where},
     {"requests", "", "prints the commands sent since it was last asked", Requests},
 };
 

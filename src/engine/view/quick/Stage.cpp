@@ -6,7 +6,9 @@
 #include <QQuickRenderTarget>
 #include <QTimer>
 
+#include "base/Log.h"
 #include "base/Paths.h"
+#include "engine/Engine.h"
 #include "engine/Guarded.h"
 #include "engine/Time.h"
 #include "engine/view/ScreenFit.h"
@@ -127,6 +129,12 @@ void Stage::RunWindow(const std::function<bool()>& tick) {
         // At least a millisecond, so that input and drawing get their turn however slow the game is.
         timer.start(std::max(1, qRound((due - now()) * 1000)));
     });
+    connect(window.get(), &QQuickWindow::frameSwapped, &loop, [shown = std::string()]() mutable {
+        if (const std::string& scene = Engine::Instance().ActiveSceneName(); scene != shown) {
+            shown = scene;
+            LogInfo(fmt::format("Showing the scene {}", scene));
+        }
+    });
     window->setMinimumSize(kLeastWindowSize);
     window->show();
     watch.start();
@@ -233,6 +241,7 @@ void Stage::OnPress(QPointF scenePoint) {
         QGuiApplication::inputMethod()->commit();
         field->setFocus(false);
     }
+    LogInfo(fmt::format("Touched at {} {}", scenePoint.x(), scenePoint.y()));
     Guarded([&] { display.touched(ToCanvas(scenePoint)); });
 }
 
@@ -277,6 +286,7 @@ void Stage::Refit() {
         return;
     }
     pixelScale = scale;
+    sprites.FitCacheTo(scale);
     canvas->setScale(fit.scale);
     canvas->setSize(size);
     for (QQuickItem* layer : canvas->childItems()) {

@@ -1,6 +1,8 @@
 #include "engine/view/quick/TouchItems.h"
 
+#include "base/Log.h"
 #include "engine/Guarded.h"
+#include "engine/view/quick/NodeState.h"
 #include "engine/view/quick/Stage.h"
 
 namespace varnok {
@@ -37,6 +39,7 @@ void TappableItem::mouseReleaseEvent(QMouseEvent*) {
     const bool clicked = pressed && isVisible() && Stage::Current().TakesInput(*this);
     SetPressed(false);
     if (clicked) {
+        LogInfo(fmt::format("Clicked {}", Describe(*this)));
         Call(onClick);
     }
 }
