@@ -1,0 +1,54 @@
+import QtQuick
+import Varnok
+
+// As wide as the list or column that holds it.
+Item {
+    id: _row
+
+    property bool compact: false
+
+    width: parent ? parent.width : 540
+    height: compact ? 30 : 37
+
+    Picture {
+        id: backgroundImage
+
+        anchors.fill: parent
+        sprite: "Ui_Inventory_Inpo_Box"
+    }
+    Picture {
+        id: blueWash
+
+        anchors.fill: parent
+        visible: false
+        opacity: 0.3
+        sprite: "Kit/White"
+        color: Theme.mana
+    }
+    Label {
+        id: passiveActivateLevelText
+
+        x: 16
+        width: 72
+        height: parent.height
+        size: passiveInfoText.size
+    }
+    Label {
+        id: passiveInfoText
+
+        x: 96
+        width: parent.width - x - 44
+        height: parent.height
+        size: _row.compact ? 14 : 17
+        rich: true
+    }
+    Icon {
+        id: unLockImageObject
+
+        x: parent.width - width - 12
+        anchors.verticalCenter: parent.verticalCenter
+        visible: false
+        size: _row.height - 12
+        sprite: "Icon_Lock"
+    }
+}
