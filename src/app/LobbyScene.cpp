@@ -6,6 +6,7 @@
 #include "core/CSoundManager.h"
 #include "core/ChatSlots.h"
 #include "core/popups/CPopupManager.h"
+#include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "lobby/shell/GameExitPopup.h"
 #include "net/Backend.h"
@@ -40,6 +41,15 @@ void CheckGuideCutScene() {
 bool LobbyScene::OnBackButton() {
     OpenPopup<GameExitPopup>();
     return true;
+}
+
+void LobbyScene::OnClickDPSTestScene() {
+    BattleSelection::Instance().currentStage = 1;
+    BattleSelection::Instance().stageBattleType = eStageBattleType::DPSTestStage;
+    CLobbyDirectionManager::Instance().OnIdleToBattleMove(
+        [] { CSceneManager::Instance().ChangeScene(eScene::StageScene); });
+    CPopupManager::Instance().CloseAllPopups();
+    LobbyRefresh::actUiLockPanelOnOff(true);
 }
 
 void LobbyScene::OnFirstShown() {
@@ -86,9 +96,12 @@ void LobbyScene::SetNickName() {
     }
 }
 
-void LobbyScene::InitLobby() {}
+void LobbyScene::InitLobby() {
+    lobbyManager.InitLobby();
+}
 
 void LobbyScene::WelcomeHero() {
+    CLobbyDirectionManager::Instance().OnStartToIdleMove();
     ChatSlots::actInitChatManager();
 }
 

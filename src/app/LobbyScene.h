@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/scenes/SceneBase.h"
+#include "lobby/CLobbyManager.h"
 
 namespace varnok {
 
@@ -15,6 +16,8 @@ public:
 
     eScene scene() const override { return eScene::LobbyScene; }
     bool OnBackButton() override;
+
+    static void OnClickDPSTestScene();
 
 protected:
     void OnFirstShown() override;
@@ -29,6 +32,8 @@ private:
     /// Once for a login, and else only its inner part.
     void UpdateOpenPopupState();
     void UpdateOpenPopupStateInner();
+
+    CLobbyManager lobbyManager{this};
 };
 
 } // namespace varnok

@@ -14,4 +14,7 @@ inline Slot<void(bool showsNotice)> actFastJoin;
 /// The game's language has changed.
 inline Slot<void()> actResetLanguage;
 
+/// Puts the chat behind the scene, or back in front of it.
+inline Slot<void(bool isLock)> actSetLayerLock;
+
 } // namespace varnok::ChatSlots

@@ -4,7 +4,7 @@ import Varnok
 Item {
     anchors.fill: parent
 
-    Backdrop {
-        sprite: "Scene/Lobby"
+    Ui_Lobby {
+        id: uiLobby
     }
 }

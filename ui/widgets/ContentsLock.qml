@@ -8,6 +8,7 @@ Item {
     property bool round: false
     property bool shaded: true
     property real iconSize: Math.min(40, Math.round(height * 0.5))
+    property real iconOffset: 0
 
     anchors.fill: parent
 
@@ -22,6 +23,7 @@ Item {
     Column {
         id: lockImage
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: _lock.iconOffset
         visible: false
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -33,5 +33,6 @@ inline constexpr std::string_view kRewardBuffGuide = "RewardBuffGuide";
 inline constexpr std::string_view kStageRepeatGuide = "StageRepeatGuide";
 inline constexpr std::string_view kNaverCafeClick = "NaverCafeClick";
 inline constexpr std::string_view kNoticeFirstClick = "NoticeFirstClick";
+inline constexpr std::string_view kRankClick = "RankClick";
 
 } // namespace varnok::PreferenceKey

@@ -1,0 +1,38 @@
+#include "lobby/LobbyScreens.h"
+
+#include <map>
+
+#include "core/popups/CPopupManager.h"
+#include "growth/mind/MindCenterPopup.h"
+#include "widgets/coins/CoinBagPopup.h"
+
+namespace varnok {
+namespace {
+
+using Subject = const ScreenSubject&;
+using enum eLobbyScreen;
+
+/// How each screen is opened. A line here is all it takes for a screen's buttons to appear.
+const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
+    {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},
+    {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
+};
+
+} // namespace
+
+bool HasLobbyScreen(eLobbyScreen screen) {
+    return kOpeners.contains(screen);
+}
+
+void OpenLobbyScreen(eLobbyScreen screen, const ScreenSubject& subject) {
+    if (HasLobbyScreen(screen)) {
+        kOpeners.at(screen)(subject);
+    }
+}
+
+ScreenButton::ScreenButton(Widget* widget, std::string_view id, eLobbyScreen screen, Action onClick)
+    : Button(widget, id, std::move(onClick)), screen(screen) {
+    SetOffered(true);
+}
+
+} // namespace varnok

@@ -1,0 +1,65 @@
+#include "lobby/hero/CLobbyDirectionManager.h"
+
+#include "core/CSoundManager.h"
+#include "core/ChatSlots.h"
+#include "state/StateSlots.h"
+
+namespace varnok {
+namespace {
+
+constexpr float kPixelsPerUnit = 40;
+constexpr float kCameraSize = 360 / kPixelsPerUnit;
+
+// From the middle of the canvas. The first and the last lie beyond the edges of the widest screen.
+constexpr float kStartX = -880 / kPixelsPerUnit;
+constexpr float kIdleX = 20 / kPixelsPerUnit;
+constexpr float kBattleX = 920 / kPixelsPerUnit;
+constexpr float kGroundY = -250 / kPixelsPerUnit;
+
+constexpr float kWalkSeconds = 2;
+
+} // namespace
+
+CLobbyDirectionManager::CLobbyDirectionManager(const Node& field)
+    : world(Add<World>(field)), lobbyPlayer(world.Add<Player_Ui>()) {}
+
+void CLobbyDirectionManager::OnCreated() {
+    world.MainCamera().SetSize(kCameraSize);
+    lobbyPlayer.SetPosition({kStartX, kGroundY});
+    lobbyPlayer.SetPlayerUi();
+    StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });
+}
+
+void CLobbyDirectionManager::OnStartToIdleMove() {
+    WalkTo(kIdleX, [this] { lobbyPlayer.Idle(); });
+}
+
+void CLobbyDirectionManager::OnIdleToBattleMove(Action action) {
+    ChatSlots::actSetLayerLock(true);
+    WalkTo(kBattleX, std::move(action));
+}
+
+void CLobbyDirectionManager::WalkTo(float x, Action onArrived) {
+    PlaySound(eSound::Stage_Enter_Walk);
+    lobbyPlayer.Run();
+    tween::Kill(lobbyPlayer);
+    tween::Move(*this, lobbyPlayer, {x, kGroundY}, kWalkSeconds).SetEase(Ease::Linear).OnComplete(std::move(onArrived));
+}
+
+void CLobbyDirectionManager::UpdateWeaponAppearance(std::string_view weaponType, bool isPreviewMode) {
+    lobbyPlayer.UpdateWeaponAppearance(weaponType, isPreviewMode);
+}
+
+void CLobbyDirectionManager::UpdateCostumeAppearance(std::string_view weaponType) {
+    lobbyPlayer.UpdateCostumeAppearance(weaponType);
+}
+
+void CLobbyDirectionManager::UpdateVarnokTitleAppearance() {
+    lobbyPlayer.UpdateVarnokTitleAppearance();
+}
+
+void CLobbyDirectionManager::PrevealCostumeUi(const CostumeData& costumeData, std::string_view weaponType) {
+    lobbyPlayer.PrevealCostumeUi(costumeData, weaponType);
+}
+
+} // namespace varnok

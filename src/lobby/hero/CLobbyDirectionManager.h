@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Singleton.h"
+#include "engine/Tween.h"
+#include "engine/view/Node.h"
+#include "widgets/figures/Player_Ui.h"
+
+namespace varnok {
+
+/// Stages the lobby's hero, and is the one door through which a screen changes his looks. It ends with the lobby.
+class CLobbyDirectionManager : public Object, public Singleton<CLobbyDirectionManager> {
+public:
+    /// `field` is as high as the plain canvas, and centred on it. The hero waits beyond its left edge.
+    explicit CLobbyDirectionManager(const Node& field);
+
+    void OnStartToIdleMove();
+    /// Replaces any walk under way, whose end then never comes.
+    void OnIdleToBattleMove(Action action);
+
+    void UpdateWeaponAppearance(std::string_view weaponType, bool isPreviewMode);
+    void UpdateCostumeAppearance(std::string_view weaponType);
+    void UpdateVarnokTitleAppearance();
+    void PrevealCostumeUi(const CostumeData& costumeData, std::string_view weaponType);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void WalkTo(float x, Action onArrived);
+
+    World& world;
+    Player_Ui& lobbyPlayer;
+};
+
+} // namespace varnok

@@ -1,0 +1,135 @@
+#include "lobby/overlay/Ui_Lobby_TopViewer.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "battle/overlay/BattleCaptions.h"
+#include "core/define/Names.h"
+#include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
+#include "core/popups/ReconfirmTextPopup.h"
+#include "data/CDataManager.h"
+#include "platform/CApplicationManager.h"
+#include "rules/LobbyRefresh.h"
+#include "rules/badges/CContentUpdateStateManager.h"
+#include "rules/define/Formulas.h"
+#include "rules/products/CPIDManager.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+constexpr int kLevelText = 172;
+constexpr int kBeginnerBuffText = 468;
+constexpr int kTimeRewardLockedText = 469;
+constexpr int kNoEventText = 470;
+
+constexpr int kBeginnerBelowLevel = 45;
+constexpr int kLastBeginnerDayIndex = 6;
+
+float ExpRatio(const PlayerData& player) {
+    const int64_t needed = CDataManager::dicLevelTable.At(player.level).exp;
+    return needed == 0 ? 0 : static_cast<float>(player.exp) / static_cast<float>(needed);
+}
+
+/// Rounded down, so that only a full bar reads 100%.
+std::string ExpPercentText(float ratio) {
+    constexpr float kHalfOfLastDigit = 0.00005f;
+    return Format("{0:P2}", ratio == 1 ? ratio : std::max(0.0f, ratio - kHalfOfLastDigit));
+}
+
+} // namespace
+
+void Ui_Lobby_TopViewer::OnCreated() {
+    const auto showMenuBadge = std::bind_front(&Node::SetActive, Node(this, "menuBadge"));
+    lobbySpreadContents->BindBadges(CContentUpdateStateManager::Instance().AddSpreadTab(showMenuBadge));
+}
+
+void Ui_Lobby_TopViewer::SetTopViewer() {
+    LobbyRefresh::actUpdateGuideMission.Set(*this, [this] { UpdateGuideMission(); });
+    LobbyRefresh::actUpdateLobbyLeftIcons.Set(*this, [this] { UpdateLeftIcons(); });
+    userNickname.SetText(CDataManager::nickName());
+    guideMission->SetGuideMission(true);
+    UpdateTopViewer();
+    UpdateLeftIcons();
+    UpdateRightIcons();
+}
+
+void Ui_Lobby_TopViewer::UpdateTopViewer() {
+    const PlayerData& player = CDataManager::userData().playerData;
+    const float ratio = ExpRatio(player);
+    portraitImage.SetSprite(GetHeroPortraitSprite());
+    userLevel.SetText(Format(CDataManager::GetStrExTableLocale(kLevelText), player.level));
+    userExpProgressBar.SetFill(ratio);
+    userExpPercent.SetText(ExpPercentText(ratio));
+    if (CPIDManager::IsGetFirstPurchaseReward()) {
+        firstPurchaseIcon.SetOffered(false);
+    }
+}
+
+void Ui_Lobby_TopViewer::UpdateGuideMission() {
+    if (guideMission->IsActiveSelf()) {
+        guideMission->UpdateGuideMission(false);
+    }
+}
+
+void Ui_Lobby_TopViewer::UpdateLeftIcons() {
+    const UserData& userData = CDataManager::userData();
+    const auto& calendar = userData.beginnerAttendanceData;
+    beginnerAttendanceIcon.SetOffered(calendar.dayIndex < kLastBeginnerDayIndex || !calendar.isReceive);
+    beginnerBuffIcon.SetActive(userData.playerData.level < kBeginnerBelowLevel);
+    varnokMissionIcon.SetOffered(userData.guideMissionData.varnokMissionNumber <
+                                 std::ssize(CDataManager::liVarnokMissionTable));
+}
+
+void Ui_Lobby_TopViewer::UpdateRightIcons() {
+    eventShopIcon.SetOffered(CPIDManager::IsPeriodOpenEventShop(""));
+}
+
+void Ui_Lobby_TopViewer::OnClickSpreadInfo() {
+    CApplicationManager& application = CApplicationManager::Instance();
+    isOpenLobbySpreadContents = !isOpenLobbySpreadContents;
+    menuButton.SetSelected(isOpenLobbySpreadContents);
+    if (isOpenLobbySpreadContents) {
+        lobbySpreadContents->OpenSpreadContents();
+        using Handler = CApplicationManager::BackButtonHandler;
+        application.AddBackButtonListener(*this, Handler::Of<&Ui_Lobby_TopViewer::CloseSpreadInfoByBackButton>(*this),
+                                          true);
+    } else {
+        lobbySpreadContents->CloseSpreadContents();
+        application.RemoveBackButtonListener(*this);
+    }
+}
+
+bool Ui_Lobby_TopViewer::CloseSpreadInfoByBackButton() {
+    if (CPopupManager::Instance().isOpenPopup() || !isOpenLobbySpreadContents) {
+        return false;
+    }
+    OnClickSpreadInfo();
+    return true;
+}
+
+void Ui_Lobby_TopViewer::OnClickBeginnerBuff() {
+    const std::string text = Format(CDataManager::GetStrExTableLocale(kBeginnerBuffText), Define::GetBeginnerEXPRate(),
+                                    Define::GetBeginnerGoldRate(), Define::GetBeginnerTrainingPointRate());
+    OpenPopup<ReconfirmTextPopup>().SetReconfirmText(Define::GetSlashDownString(text), {}, {}, true);
+}
+
+void Ui_Lobby_TopViewer::OnClickTimeReward() {
+    const int openingLevel = CDataManager::GetConst(ContentsUnlockKey::Unlock_Level_TimeReward);
+    if (CDataManager::userData().playerData.level >= openingLevel) {
+        OpenLobbyScreen(eLobbyScreen::TimeReward);
+    } else {
+        ShowToast(Format(CDataManager::GetStrExTableLocale(kTimeRewardLockedText), openingLevel));
+    }
+}
+
+void Ui_Lobby_TopViewer::OnClickEventShopPopup() {
+    if (CPIDManager::IsPeriodOpenEventShop("")) {
+        OpenLobbyScreen(eLobbyScreen::EventShop);
+    } else {
+        ShowToast(CDataManager::GetStrExTableLocale(kNoEventText));
+    }
+}
+
+} // namespace varnok

@@ -1,0 +1,153 @@
+import QtQuick
+import Varnok
+
+// The dock grows to the left from the battle button, by as many tabs as are shown.
+Item {
+    anchors.fill: parent
+
+    Panel {
+        anchors.left: _tabs.left
+        anchors.leftMargin: -16
+        anchors.right: parent.right
+        anchors.rightMargin: -80
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -16
+        height: 96
+    }
+    Row {
+        id: _tabs
+        anchors.right: battleButton.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        DockTab {
+            id: equipmentTab
+            icon: "Icon_Equipment"
+            text: Texts.ex(2217)
+            GuideFingers {
+                id: equipmentTabFinger
+                x: parent.width / 2
+                y: 14
+                fromAbove: true
+            }
+        }
+        DockTab {
+            id: forceTab
+            icon: "Icon_Force"
+            text: Texts.ex(2218)
+            GuideFingers {
+                id: forceTabFinger
+                x: parent.width / 2
+                y: 14
+                fromAbove: true
+            }
+        }
+        DockTab {
+            id: buffTab
+            icon: "Icon_Buff"
+            text: Texts.ex(2219)
+            GuideFingers {
+                id: buffTabFinger
+                x: parent.width / 2
+                y: 14
+                fromAbove: true
+            }
+        }
+        DockTab {
+            id: costumeTab
+            icon: "Icon_Costume"
+            text: Texts.ex(2220)
+            ContentsLock {
+                id: costumeLock
+                shaded: false
+                iconSize: 30
+                iconOffset: 26
+            }
+            GuideFingers {
+                id: costumeTabFinger
+                x: parent.width / 2
+                y: 14
+                fromAbove: true
+            }
+        }
+        DockTab {
+            id: petTab
+            icon: "Icon_Pet"
+            text: Texts.ex(2221)
+            ContentsLock {
+                id: petLock
+                shaded: false
+                iconSize: 30
+                iconOffset: 26
+            }
+            GuideFingers {
+                id: petTabFinger
+                x: parent.width / 2
+                y: 14
+                fromAbove: true
+            }
+        }
+        DockTab {
+            id: shopTab
+            icon: "Icon_Shop"
+            text: Texts.ex(2222)
+        }
+        DockTab {
+            id: collectionTab
+            icon: "Icon_Collection"
+            text: Texts.ex(2223)
+            ContentsLock {
+                id: collectionLock
+                shaded: false
+                iconSize: 30
+                iconOffset: 26
+            }
+            GuideFingers {
+                id: collectionTabFinger
+                x: parent.width / 2
+                y: 14
+                fromAbove: true
+            }
+        }
+        DockTab {
+            id: legacyTab
+            icon: "Icon_Legacy"
+            text: Texts.ex(2224)
+            ContentsLock {
+                id: legacyLock
+                shaded: false
+                iconSize: 30
+                iconOffset: 26
+            }
+            GuideFingers {
+                id: legacyTabFinger
+                x: parent.width / 2
+                y: 14
+                fromAbove: true
+            }
+        }
+    }
+    SealButton {
+        id: battleButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 6
+        anchors.bottomMargin: -8
+        icon: "Icon_Battle"
+        text: Texts.ex(2216)
+        Item {
+            anchors.fill: parent
+            anchors.margins: 18
+            ContentsLock {
+                id: battleLock
+                round: true
+                iconSize: 56
+            }
+        }
+        GuideFingers {
+            id: battleFinger
+            x: parent.width / 2
+            y: 34
+            fromAbove: true
+        }
+    }
+}
