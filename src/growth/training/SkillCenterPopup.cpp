@@ -8,8 +8,8 @@ namespace varnok {
 namespace {
 
 // In world units: the hero stands at the foot of his little view, and fills most of it.
-constexpr float kHeroViewHalfHeight = 2.9f;
-constexpr Vec2 kHeroViewCentre{0.3f, 2.6f};
+constexpr float kHeroViewHalfHeight = 3.3f;
+constexpr Vec2 kHeroViewCentre{-0.15f, 2.8f};
 
 } // namespace
 

@@ -36,6 +36,7 @@ FullScreen {
                 id: heroView
 
                 anchors.fill: parent
+                clip: true
             }
         }
         Item {

@@ -29,10 +29,16 @@ Item {
         size: Math.round(_icon.size * 0.38)
     }
     Icon {
+        anchors.centerIn: weaponTypeImage
+        visible: weaponTypeImage.visible
+        size: attributeImage.size
+        sprite: "Kit/Medal"
+    }
+    Icon {
         id: weaponTypeImage
 
-        x: parent.width - width + 6
-        y: parent.height - height + 4
-        size: attributeImage.size
+        x: parent.width - width + 3
+        y: parent.height - height + 1
+        size: attributeImage.size - 6
     }
 }

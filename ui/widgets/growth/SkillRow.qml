@@ -3,7 +3,7 @@ import Varnok
 
 // A force or a buff in a training list. One of the four things at its right shows at a time.
 Card {
-    width: parent ? parent.width - 16 : 972
+    width: parent ? parent.width - 12 : 972
     wash: true
 
     Swash {
