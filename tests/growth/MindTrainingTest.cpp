@@ -1,3 +1,4 @@
+#include "base/Language.h"
 #include "engine/Time.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "rules/guide/CGuideMissionManager.h"
@@ -43,7 +44,6 @@ TEST_F(MindTrainingTest, ClosingSavesTheWalletAndThenTheLevelsWithWhatWasGained)
     EXPECT_EQ(screen.TextOf(kAttackRow + "nameText"), "Burning Heart (12/5,000)");
     EXPECT_EQ(screen.TextOf(kAttackRow + "passiveValueText"), "36");
     EXPECT_EQ(TakeWrites(), Writes{});
-    Inspect("mind");
 
     screen.Tap("closeButton");
     ASSERT_FALSE(requests.empty());
@@ -89,7 +89,6 @@ TEST_F(MindTrainingTest, TenLevelsNeedTheirFullPriceButOnlyThoseBelowTheCapAreCh
     Open(1000);
     EXPECT_TRUE(screen.IsVisible(kAttackRow + "upgradeMaxRoot"));
     EXPECT_FALSE(screen.IsVisible(kAttackRow + "x1Button"));
-    Inspect("mind-at-cap");
 }
 
 TEST_F(MindTrainingTest, ALockedStatCannotBeTrainedUntilAnotherRowOpensIt) {
@@ -129,6 +128,20 @@ TEST_F(MindTrainingTest, TheLargerStepsStayUntilTwoSecondsAfterTheLastPurchase) 
     Wait(0.2f);
     screen.Tap(kAttackRow + "x1Button");
     EXPECT_FALSE(screen.IsVisible("x10Button"));
+}
+
+TEST_F(MindTrainingTest, EveryTextFitsInEveryLanguage) {
+    Mind(200).mindLevel = 5000;
+    Mind(300).mindLevel = 4000;
+    for (const LanguageState language : kLanguages) {
+        SetCurrentLanguage(language);
+        Open(500'000'000);
+        screen.Tap(kAttackRow + "x1Button");
+        screen.Tap(kAttackRow + "x1Button");
+        Inspect("mind-" + std::string(LanguageCode(language)));
+        screen.Tap("closeButton");
+        Step();
+    }
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 from figures.cast import posed
 from studio.sprite import Sprite
 
-WIDTH = 204
-HEIGHT = 230
+WIDTH = 224
+HEIGHT = 290
 
 
 def sprites():
-    """The crane stance of the mind hall."""
-    crane = posed("Hero", WIDTH / 2, HEIGHT - 8, scale=0.68, clip="Attack2", time=0.6)
+    """The hero in the crane stance."""
+    crane = posed("Hero", WIDTH / 2 - 4, HEIGHT - 50, scale=0.52, clip="Attack2", time=0.6)
     yield Sprite("HeroFull/Crane", WIDTH, HEIGHT, crane)

@@ -45,22 +45,14 @@ FullScreen {
                 size: 15
             }
         }
-        Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            sprite: "Kit/Sunset"
-
-            Picture {
-                anchors.centerIn: parent
-                sprite: "HeroFull/Crane"
-            }
-        }
+        HeroAtSunset {}
     }
 
     ScrollList {
         id: mindStatList
 
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.rightMargin: 6
+        padding: 8
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Card {
-    width: parent ? parent.width : 976
+    width: parent ? parent.width - 16 : 972
     wash: true
 
     Swash {
@@ -28,18 +28,12 @@ Card {
             color: Theme.goldLight
         }
     }
-    Picture {
-        x: 14
-        y: 11
-        width: Theme.slotSize
-        height: Theme.slotSize
-        sprite: "Item_Slot_None"
+    Icon {
+        id: mindImage
 
-        Icon {
-            id: mindImage
-            anchors.centerIn: parent
-            size: 64
-        }
+        x: 9
+        y: 6
+        size: 94
     }
     Row {
         x: 120

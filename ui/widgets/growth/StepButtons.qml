@@ -9,12 +9,16 @@ Item {
     Row {
         id: multiStepRoot
 
+        anchors.right: x1Button.left
+        anchors.rightMargin: Theme.gap
         visible: false
         spacing: Theme.gap
 
         PriceButton {
             id: x100Button
 
+            // A hundred of the last mind levels cost billions.
+            width: x1Button.width + (price.length > 11 ? 20 : 0)
             text: Texts.ex(7)
             coin: "TrainingPoint"
         }
