@@ -3,6 +3,8 @@
 #include <map>
 
 #include "core/popups/CPopupManager.h"
+#include "growth/equip/BuffEquipmentPopup.h"
+#include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "widgets/coins/CoinBagPopup.h"
 
@@ -15,6 +17,8 @@ using enum eLobbyScreen;
 /// How each screen is opened. A line here is all it takes for a screen's buttons to appear.
 const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},
+    {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
+    {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
 };
 

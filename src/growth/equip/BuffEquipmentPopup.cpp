@@ -47,7 +47,8 @@ void BuffEquipmentPopup::SetBuffInfo(BuffStatData& record) {
     buffNameText.SetText(skill.Name());
 
     const std::string description = Define::GetSlashDownString(CDataManager::GetStrTableLocale(row.buffSkill_Desc));
-    if (const int count = GetCharCountInString(description); count >= kLeastPlaceholders && count <= kMostPlaceholders) {
+    if (const int count = GetCharCountInString(description);
+        count >= kLeastPlaceholders && count <= kMostPlaceholders) {
         buffExplainText.SetText(Format(description, row.buffSkill_DurationTime, row.buffSkill_Rate,
                                        row.buffSkill_CoolTime, row.buffSkill_Percent));
     }
@@ -68,7 +69,8 @@ void BuffEquipmentPopup::UpdateView() {
     const bool isEquipment = shownBuff != nullptr;
     detailRoot.SetActive(isEquipment);
     buffEquipmentStateText.SetActive(!isEquipment || shownBuff->isEquipment);
-    buffEquipmentStateText.SetText(CDataManager::GetStrExTableLocale(isEquipment ? kEquippedText : kNothingEquippedText));
+    buffEquipmentStateText.SetText(
+        CDataManager::GetStrExTableLocale(isEquipment ? kEquippedText : kNothingEquippedText));
 }
 
 } // namespace varnok

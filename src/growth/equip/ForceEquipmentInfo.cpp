@@ -52,7 +52,8 @@ void ForceEquipmentInfo::OnClickEquipForce() {
     }
     const EquipResult result = EquipForce(*changeForceStatData, equipIndex);
     if (result != EquipResult::Equipped) {
-        ShowToast(CDataManager::GetStrExTableLocale(result == EquipResult::NoWeapon ? kNoWeaponText : kOtherWeaponText));
+        ShowToast(
+            CDataManager::GetStrExTableLocale(result == EquipResult::NoWeapon ? kNoWeaponText : kOtherWeaponText));
         return;
     }
     ForceEquipmentPopup::actUpdateCurrentForceEquipView();

@@ -9,8 +9,13 @@ FullScreen {
     side: Item {
         anchors.fill: parent
 
-        HeroAtSunset {}
-        ForceFilter { id: forceFilter; x: 9; y: 6 }
+        HeroAtSunset {
+        }
+        ForceFilter {
+            id: forceFilter
+            x: 9
+            y: 6
+        }
     }
 
     ScrollList {
@@ -22,7 +27,17 @@ FullScreen {
         anchors.margins: 6
         padding: 4
     }
-    Label { id: forceBlankRoot; anchors.fill: forceList; anchors.margins: 24; visible: false; centered: true; wrap: true; text: Texts.ex(1600); style: Theme.paperBody; color: Theme.textSecondary }
+    Label {
+        id: forceBlankRoot
+        anchors.fill: forceList
+        anchors.margins: 24
+        visible: false
+        centered: true
+        wrap: true
+        text: Texts.ex(1600)
+        style: Theme.paperBody
+        color: Theme.textSecondary
+    }
     Item {
         id: _panels
         anchors.right: parent.right
@@ -31,7 +46,13 @@ FullScreen {
         anchors.margins: 10
         width: Math.round(parent.width * 0.6)
 
-        ForceEquipListPopup { id: forceEquipListPopup; anchors.fill: parent }
-        ForceStatInfoPopup_Equip { id: forceStatInfoPopup_Equip; anchors.fill: parent }
+        ForceEquipListPopup {
+            id: forceEquipListPopup
+            anchors.fill: parent
+        }
+        ForceStatInfoPopup_Equip {
+            id: forceStatInfoPopup_Equip
+            anchors.fill: parent
+        }
     }
 }

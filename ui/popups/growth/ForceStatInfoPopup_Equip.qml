@@ -6,7 +6,12 @@ Card {
     height: 588
     visible: false
 
-    ForceDetails { id: forceDetails; anchors.fill: parent; anchors.margins: 15; anchors.bottomMargin: 84 }
+    ForceDetails {
+        id: forceDetails
+        anchors.fill: parent
+        anchors.margins: 15
+        anchors.bottomMargin: 84
+    }
     Item {
         anchors.left: parent.left
         anchors.right: parent.right
@@ -14,8 +19,23 @@ Card {
         anchors.margins: 16
         height: 58
 
-        IconButton { id: backButton; icon: "Icon_Back" }
-        TextButton { id: equipmentButton; anchors.centerIn: parent; width: 240; height: parent.height; face: Theme.jadeFace; text: Texts.ex(324) }
-        TextButton { id: clearButton; anchors.fill: equipmentButton; visible: false; text: Texts.ex(323) }
+        IconButton {
+            id: backButton
+            icon: "Icon_Back"
+        }
+        TextButton {
+            id: equipmentButton
+            anchors.centerIn: parent
+            width: 240
+            height: parent.height
+            face: Theme.jadeFace
+            text: Texts.ex(324)
+        }
+        TextButton {
+            id: clearButton
+            anchors.fill: equipmentButton
+            visible: false
+            text: Texts.ex(323)
+        }
     }
 }

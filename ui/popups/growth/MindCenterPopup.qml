@@ -45,7 +45,8 @@ FullScreen {
                 size: 15
             }
         }
-        HeroAtSunset {}
+        HeroAtSunset {
+        }
     }
 
     ScrollList {

@@ -7,5 +7,11 @@ Picture {
     anchors.margins: -3
     sprite: "Kit/Selection"
 
-    Icon { anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 14; size: 30; sprite: "Kit/CheckOn" }
+    Icon {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 14
+        size: 30
+        sprite: "Kit/CheckOn"
+    }
 }

@@ -7,5 +7,8 @@ Picture {
     anchors.bottom: parent.bottom
     sprite: "Kit/Sunset"
 
-    Picture { anchors.centerIn: parent; sprite: "HeroFull/Crane" }
+    Picture {
+        anchors.centerIn: parent
+        sprite: "HeroFull/Crane"
+    }
 }
