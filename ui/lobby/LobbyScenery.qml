@@ -72,39 +72,39 @@ Backdrop {
                 }
             }
         }
-        Floater {
+        Drifter {
             sprite: "Scene/Smoke"
             from: Qt.point(341, 350)
             to: Qt.point(285, 235)
             seconds: 6
         }
-        Floater {
+        Drifter {
             sprite: "Scene/Smoke"
             from: Qt.point(341, 350)
             to: Qt.point(285, 235)
             seconds: 6
-            head: 0.5
+            phase: 0.5
         }
-        Floater {
+        Drifter {
             sprite: "Scene/SkyLantern"
             from: Qt.point(790, 330)
             to: Qt.point(900, 90)
             seconds: 34
-            head: 0.4
+            phase: 0.4
         }
-        Floater {
+        Drifter {
             sprite: "Scene/Petal"
             from: Qt.point(440, 340)
             to: Qt.point(250, 600)
             seconds: 9
-            head: 0.3
+            phase: 0.3
         }
-        Floater {
+        Drifter {
             sprite: "Scene/Petal"
             from: Qt.point(1190, 430)
             to: Qt.point(1000, 620)
             seconds: 7
-            head: 0.6
+            phase: 0.6
         }
     }
 }
