@@ -6,6 +6,7 @@
 #include "growth/equip/BuffEquipmentPopup.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
+#include "growth/training/SkillScreens.h"
 #include "widgets/coins/CoinBagPopup.h"
 
 namespace varnok {
@@ -16,6 +17,8 @@ using enum eLobbyScreen;
 
 /// How each screen is opened. A line here is all it takes for a screen's buttons to appear.
 const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
+    {ForceCenter, [](Subject) { OpenTrainingScreen(eSkillType::ForceActiveSkill); }},
+    {BuffCenter, [](Subject) { OpenTrainingScreen(eSkillType::BuffActiveSkill); }},
     {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},

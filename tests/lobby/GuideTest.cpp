@@ -1,4 +1,5 @@
 #include "core/define/Numbers.h"
+#include "growth/mind/MindCenterPopup.h"
 #include "tests/lobby/OverlayFixture.h"
 
 namespace varnok {
@@ -38,6 +39,21 @@ TEST_F(LobbyGuide, ItPointsAtAStepThenAtItsRewardPaysOnceAndPointsAtTheNext) {
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().guideMissionData.guideMissionNumber, 2);
     EXPECT_EQ(user().coinData.GetCurrentCoin("Gold"), gold + 200);
+}
+
+TEST_F(LobbyGuide, TheGoToOpensTheBuildingUnderItsStoryAndCountsTheVisit) {
+    EnterAt(2);
+    Tap("guideDirectPopupMove");
+    EXPECT_TRUE(CPopupManager::Instance().IsOpenPopup<MindCenterPopup>());
+    EXPECT_EQ(CPopupManager::Instance().GetPopup()->Name(), "CutScenePopup");
+    EXPECT_TRUE(CGuideMissionManager::Instance().IsCompleteGuideMission());
+}
+
+TEST_F(LobbyGuide, TheGoToWaitsForARunningUpgrade) {
+    user().dicForceStatDatas.At(101).isActivating = true;
+    EnterAt(7);
+    EXPECT_EQ(ToastOfTap("guideDirectPopupMove"), "A force is being upgraded.");
+    EXPECT_FALSE(CPopupManager::Instance().isOpenPopup());
 }
 
 TEST_F(LobbyGuide, TheHandsEndAtTheClosingStepAndTheCardThenStartsFolded) {

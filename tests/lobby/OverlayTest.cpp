@@ -116,12 +116,15 @@ TEST_F(LobbyOverlay, ItFitsInEveryLanguageAndShape) {
     BecomeVeteran();
     user().playerData.level = 38;
     user().playerData.exp = CDataManager::dicLevelTable.At(38).exp * 2 / 3;
-    const int shapes[][3] = {{1280, 720, 5}, {1280, 960, 1}, {1600, 720, 10}};
+    user().dicForceStatDatas.At(101).isActivating = true;
+    user().dicForceStatDatas.At(101).upgradeEndTime = Now().AddSeconds(5050);
+    user().dicBuffStatDatas.At(1000).isActivating = true;
+    const int shapes[][3] = {{1280, 720, 5}, {1280, 960, 1}, {1600, 720, 12}};
     for (const LanguageState language : kLanguages) {
         Speak(language);
         for (const auto& [width, height, step] : shapes) {
             screen.Resize(width, height);
-            EnterAt(step, step == 10 ? 0 : 1);
+            EnterAt(step, step == 12 ? 0 : 1);
             CLobbyDirectionManager::Instance().OnStartToIdleMove();
             Pass(2.5f);
             if (step == 1) {

@@ -6,9 +6,9 @@
 #include "core/CTimeManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "growth/training/TimedUpgrade.h"
 #include "lobby/LobbyEntrance.h"
 #include "rules/CGameUtils.h"
-#include "rules/LobbyRefresh.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "state/UserData.h"
 #include "widgets/CutScenePopup.h"
@@ -40,7 +40,11 @@ void GoToForge(Step step) {
 }
 
 /// Unlike a tap on the building, it tests no lock.
-void GoToTraining(const LobbyEntrance& entrance, eSkillType, int) {
+void GoToTraining(const LobbyEntrance& entrance, eSkillType skillType, int upgradingText) {
+    if (FindRunningUpgrade(skillType)) {
+        ShowToast(CDataManager::GetStrExTableLocale(upgradingText));
+        return;
+    }
     entrance.Visit();
     entrance.TellStory();
 }

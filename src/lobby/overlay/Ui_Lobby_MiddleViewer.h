@@ -2,6 +2,7 @@
 
 #include "engine/view/Widget.h"
 #include "lobby/LobbyEntrance.h"
+#include "lobby/overlay/TimedUpgradeMark.h"
 #include "rules/LobbyRefresh.h"
 
 namespace varnok {
@@ -14,6 +15,8 @@ public:
     void SetMiddleViewer();
     /// Whatever has happened to the upgrade, it is read anew from the player's records.
     void UpdateMiddleViewer(eSkillLevelUpEventType skillLevelUpEventType, eSkillType skillType);
+    void SetForceLevelUpgrade() { forceUpgradeMark->Read(eSkillType::ForceActiveSkill); }
+    void SetBuffLevelUpgrade() { buffUpgradeMark->Read(eSkillType::BuffActiveSkill); }
 
     static void OnClickForgeCenter() { Entrance::kForge.Enter(); }
     void OnClickForceCenter();
@@ -22,6 +25,8 @@ public:
 
 private:
     Picture varnokTitleImage{this, "varnokTitleImage"};
+    Child<TimedUpgradeMark> forceUpgradeMark{this, "forceUpgradeMark"};
+    Child<TimedUpgradeMark> buffUpgradeMark{this, "buffUpgradeMark"};
     ScreenButton forgeButton{this, "forgeButton", eLobbyScreen::Forge, OnClickForgeCenter};
     Button forceButton{this, "forceButton", [this] { OnClickForceCenter(); }};
     Button buffButton{this, "buffButton", [this] { OnClikBuffCenter(); }};
