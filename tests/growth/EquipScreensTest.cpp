@@ -114,10 +114,12 @@ TEST_F(EquipScreens, ATapEquipsABuffButOnlyShowsALockedOne) {
     screen.Tap("BuffSlot[2]/slotButton");
     EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE BuffStatData"});
     EXPECT_EQ(screen.TextOf("buffExplainText"), "For 10 s: Defense +50%\nCooldown: 20 s");
+    EXPECT_EQ(screen.TextOf("buffEquipmentStateText"), "Equipped");
 
     screen.Tap("BuffSlot[3]/slotButton");
     EXPECT_EQ(TakeWrites(), Writes{});
     EXPECT_EQ(screen.TextOf("buffNameText"), "Hawk's Eye");
+    EXPECT_FALSE(screen.IsVisible("buffEquipmentStateText"));
     EXPECT_EQ(screen.TextOf("BuffSlot[3]/lockRoot"), "Lv. 18");
     EXPECT_TRUE(screen.IsVisible("BuffSlot[2]/buffClickImage"));
     ASSERT_TRUE(LoadPlayer());
