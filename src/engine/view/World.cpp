@@ -34,7 +34,7 @@ Quad Spread(RasterPtr raster, const QRectF& art, const WorldPlacement& placement
 /// Repeats a tile that reaches over the viewport's left edge, up to its right edge.
 void AddTiles(Quad tile, qreal viewportWidth, std::vector<Quad>& quads) {
     const QRectF first = tile.transform.mapRect(QRectF(tile.source));
-    const qreal step = first.width() - (tile.coarse ? 1 : 0); // Unfiltered, a tile may come out a pixel short.
+    const qreal step = first.width();
     for (qreal left = first.left(); step >= 1 && left < viewportWidth; left += step) {
         quads.push_back(tile);
         tile.transform *= QTransform::fromTranslate(step, 0);

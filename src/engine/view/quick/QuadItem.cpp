@@ -40,16 +40,42 @@ void DrawInBands(QPainter& painter, const Quad& quad, const QTransform& toDevice
     }
 }
 
-/// Qt stretches every pixel alike, though most of a map's layer is either empty or needs no blending.
-void DrawPatches(QPainter& painter, const Quad& quad, const QTransform& toDevice, const QRect& clipBounds) {
+/// For each screen pixel from `first` to `last` along one axis, the raster's pixel under its middle.
+std::vector<int> NearestPixels(int first, int last, qreal scale, qreal shift, int lowest, int highest) {
+    std::vector<int> pixels(last - first + 1);
+    for (int& pixel : pixels) {
+        pixel = std::clamp(static_cast<int>((first++ + 0.5 - shift) / scale), lowest, highest);
+    }
+    return pixels;
+}
+
+/// Draws an upright quad unfiltered. Qt blends several times faster what it need not stretch as well, so the pixels are
+/// picked here, a strip at a time that stays in the processor's cache.
+void DrawStretched(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRect& clipOnScreen) {
+    constexpr int kStripHeight = 16;
+    const QRectF exact = toScreen.mapRect(QRectF(quad.source));
+    const QRect area = QRect(exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1)) & clipOnScreen;
+    if (area.isEmpty()) {
+        return;
+    }
+    const QRect& from = quad.source;
+    const auto xs = NearestPixels(area.left(), area.right(), toScreen.m11(), toScreen.dx(), from.left(), from.right());
+    const auto ys = NearestPixels(area.top(), area.bottom(), toScreen.m22(), toScreen.dy(), from.top(), from.bottom());
     const QImage& image = quad.raster->Image();
-    const QImage solid(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
-    const QRect seen = quad.source & toDevice.inverted().mapRect(QRectF(clipBounds)).toAlignedRect();
-    painter.setTransform(toDevice);
-    for (const Raster::Patch& patch : quad.raster->Patches()) {
-        if (const QRect area = patch.area & quad.source; area.intersects(seen)) {
-            painter.drawImage(area.topLeft(), patch.opaque ? solid : image, area);
+    QImage strip(area.width(), kStripHeight, image.format());
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.scale(1 / ratio, 1 / ratio);
+    for (int top = 0; top < area.height(); top += kStripHeight) {
+        const int height = std::min(kStripHeight, area.height() - top);
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(ys[top + y]));
+            auto* picked = reinterpret_cast<QRgb*>(strip.scanLine(y));
+#pragma GCC unroll 8
+            for (const int x : xs) {
+                *picked++ = row[x];
+            }
         }
+        painter.drawImage(area.topLeft() + QPoint(0, top), strip, QRect(0, 0, area.width(), height));
     }
     painter.resetTransform();
 }
@@ -87,6 +113,7 @@ public:
 
         const qreal ratio = painter.device()->devicePixelRatio();
         const QTransform itemToScreen = matrix()->toTransform() * QTransform::fromScale(ratio, ratio);
+        const QRect clipOnScreen = QTransform::fromScale(ratio, ratio).mapRect(state->clipRegion()->boundingRect());
         for (const Quad& quad : quads) {
             const QTransform toScreen = quad.transform * itemToScreen;
             const bool exact = IsPixelForPixel(toScreen);
@@ -103,7 +130,7 @@ public:
                 DrawInBands(painter, quad, toDevice, *state->clipRegion() & covered);
                 painter.setClipRegion(*state->clipRegion());
             } else if (!exact && !toDevice.isRotating()) {
-                DrawPatches(painter, quad, toDevice, state->clipRegion()->boundingRect());
+                DrawStretched(painter, quad, toScreen, clipOnScreen);
             } else {
                 Draw(painter, quad, toDevice);
             }

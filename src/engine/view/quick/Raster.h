@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <QImage>
 #include <QSGTexture>
@@ -17,26 +16,17 @@ class Raster {
 public:
     using Paint = std::function<QImage()>;
 
-    /// A part of the picture that is not empty.
-    struct Patch {
-        QRect area;
-        bool opaque;
-    };
-
     Raster(QSize size, Paint paint) : size(size), paint(std::move(paint)) {}
 
     QSize Size() const { return size; }
     const QImage& Image();
     bool IsOpaque() { return !Image().hasAlphaChannel(); }
-    /// They do not overlap, and all that they leave out is transparent.
-    const std::vector<Patch>& Patches();
     QSGTexture* Texture(QQuickWindow& window);
 
 private:
     QSize size;
     Paint paint;
     QImage image;
-    std::optional<std::vector<Patch>> patches;
     std::unique_ptr<QSGTexture> texture;
 };
 
