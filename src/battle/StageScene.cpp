@@ -40,7 +40,8 @@ bool StageScene::OnBackButton() {
 }
 
 void StageScene::OnApplicationPause() {
-    if (!CPopupManager::Instance().IsOpenPopup<ReturnLobbyPopup>()) {
+    // Leaving through the menu would drop a result that is not saved yet.
+    if (!isGameOver && !CPopupManager::Instance().IsOpenPopup<ReturnLobbyPopup>()) {
         OpenPopup<ReturnLobbyPopup>();
     }
 }

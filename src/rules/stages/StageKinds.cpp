@@ -5,7 +5,7 @@
 #include "data/CDataManager.h"
 #include "rules/define/Formulas.h"
 #include "rules/stages/InGameEvents.h"
-#include "state/BattleSelection.h"
+#include "state/UserData.h"
 
 namespace varnok {
 namespace {
@@ -53,40 +53,58 @@ constexpr StageKind kStageKinds[] = {
     {.type = NormalStage,
      .chart = ChartOf<CDataManager::dicStageTable>(),
      .keepsSelection = true,
-     .experience = Boosted},
+     .experience = Boosted,
+     .progress = &StageData::normalPossibleStage,
+     .limitKey = "NormalStage_Boss"},
     {.type = HardStage,
      .chart = ChartOf<CDataManager::dicHardStageTable>(),
      .keepsSelection = true,
-     .experience = Boosted},
+     .experience = Boosted,
+     .progress = &StageData::hardPossibleStage,
+     .limitKey = "HardStage_Boss"},
     {.type = DailyWeaponStage,
      .chart = ChartOf<CDataManager::dicDailyStageTable>(),
      .music = eSound::DailyStage_BGM_Default,
      .keepsSelection = true,
-     .startMission = "Daily_DailyStage_Start"},
+     .startMission = "Daily_DailyStage_Start",
+     .ticket = "DailyStageTicket",
+     .repeatCount = &BattleSelection::dailyStageBattleCount},
     {.type = RiftStage,
      .chart = ChartOf<CDataManager::dicRiftStageTable>(),
      .music = eSound::RiftStage_BGM_Default,
      .keepsSelection = true,
-     .experience = Plain},
+     .experience = Plain,
+     .progress = &StageData::riftPossibleStage,
+     .ticket = "RiftStageTicket",
+     .repeatCount = &BattleSelection::riftStageBattleCount},
     {.type = WantedStage,
      .chart = ChartOf<CDataManager::dicWantedStageTable>(),
      .music = eSound::WantedStage_BGM_Default,
-     .resultWaitsForBoss = false},
+     .resultWaitsForBoss = false,
+     .progress = &StageData::wantedPossibleStage},
     {.type = ThiefStage,
      .chart = ChartOf<CDataManager::dicThiefStageTable>(),
      .music = eSound::Stage_BGM_Default_2,
-     .resultWaitsForBoss = false},
+     .resultWaitsForBoss = false,
+     .progress = &StageData::thiefPossibleStage},
     {.type = RiftHardStage,
      .chart = ChartOf<CDataManager::dicRiftHardStageTable>(),
      .music = eSound::Stage_BGM_Default_3,
      .keepsSelection = true,
-     .experience = Plain},
-    {.type = TripStage, .chart = ChartOf<CDataManager::dicTripStageTable>(), .music = eSound::Stage_BGM_Default_2},
+     .experience = Plain,
+     .progress = &StageData::riftHardPossibeStage,
+     .ticket = "RiftHardStageTicket",
+     .repeatCount = &BattleSelection::riftHardStageBattleCount},
+    {.type = TripStage,
+     .chart = ChartOf<CDataManager::dicTripStageTable>(),
+     .music = eSound::Stage_BGM_Default_2,
+     .progress = &StageData::tripPossibleStage},
     {.type = PrisonStage,
      .chart = ChartOf<CDataManager::dicPrisonStageTable>(),
      .music = eSound::DailyStage_BGM_Default,
      .announcesBoss = false,
-     .resultWaitsForBoss = false},
+     .resultWaitsForBoss = false,
+     .progress = &StageData::prisonPossibleStage},
     {.type = DPSTestStage,
      .chart = {FindDamageTestRow, [] { return std::vector{1}; }},
      .music = eSound::Stage_BGM_Default_3},
@@ -144,6 +162,18 @@ int64_t StageKind::ClearExperience(int stageId) const {
     }
     const int64_t forBeginner = CutToLong(static_cast<float>(rewardExp) * Define::GetBeginnerEXPRate());
     return SaturatingMultiply(forBeginner, GetInGameEventValue(eInGameEventType::Exp, NormalStage));
+}
+
+int& StageKind::PossibleStage() const {
+    return CDataManager::userData().stageData.*progress;
+}
+
+ContentsLimitData& StageKind::Limit() const {
+    return CDataManager::userData().dicContentsLimitDatas.At(std::string(limitKey));
+}
+
+bool StageKind::IsOutOfTickets() const {
+    return !ticket.empty() && CDataManager::userData().coinData[ticket] <= 0;
 }
 
 const StageKind* FindStageKind(eStageBattleType type) {

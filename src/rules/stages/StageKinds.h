@@ -8,8 +8,12 @@
 #include "base/eSound.h"
 #include "base/eStageBattleType.h"
 #include "data/rows/StageTables.h"
+#include "state/BattleSelection.h"
+#include "state/records/ProgressRecords.h"
 
 namespace varnok {
+
+struct ContentsLimitData;
 
 /// What sets one kind of stage apart from the others that are fought on the stage field.
 struct StageKind {
@@ -42,6 +46,12 @@ struct StageKind {
     /// What clearing it gives the player as he is now.
     int64_t ClearExperience(int stageId) const;
 
+    /// The highest stage that the player may enter. Only for a kind with one line of progress.
+    int& PossibleStage() const;
+    /// What is left of its entries today. Only for a kind with a `limitKey`.
+    ContentsLimitData& Limit() const;
+    bool IsOutOfTickets() const;
+
     static constexpr int kNoTimeLimit = -1;
 
     eStageBattleType type;
@@ -52,6 +62,10 @@ struct StageKind {
     std::string_view startMission{};
     bool announcesBoss = true;
     bool resultWaitsForBoss = true; ///< Its result opens only after the boss's announcement.
+    int StageData::*progress = nullptr;
+    std::string_view limitKey{};
+    std::string_view ticket{};                   ///< The coin that a clear uses up.
+    int BattleSelection::*repeatCount = nullptr; ///< Its automatic repeats still to come.
 };
 
 /// No pointer for the raid, which has a field of its own.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "rules/stages/StageKinds.h"
+
+namespace varnok {
+
+/// The player's way along the normal or the hard stages: what is open, what he has cleared, and his boss repeats.
+class Road {
+public:
+    /// Anything but the hard stages is the normal road.
+    explicit Road(eStageBattleType type = eStageBattleType::NormalStage);
+
+    const StageKind& kind() const { return *m_kind; }
+    eStageBattleType type() const { return m_kind->type; }
+    bool IsHard() const { return type() == eStageBattleType::HardStage; }
+
+    const StageTable& Row(int stageId) const { return m_kind->Row(stageId); }
+    int StageCount() const;
+    int ChapterCount() const { return Row(StageCount()).chapterId; }
+    std::vector<const StageTable*> ChapterRows(int chapterId) const;
+
+    bool IsOpen(int stageId) const { return stageId <= m_kind->PossibleStage(); }
+    bool IsCleared(int stageId) const;
+    /// Whole seconds, or StageFirstClearData::kNoClearTime.
+    int BestTime(int stageId) const;
+    bool HasBestTime(int stageId) const { return BestTime(stageId) != StageFirstClearData::kNoClearTime; }
+
+    /// The stage that the tab remembers.
+    int SelectedStage() const;
+    void SelectStage(int stageId) const;
+
+    /// The hard stages open after the first chapter.
+    static bool IsHardModeOpen();
+    /// Whether the tab lets the player into a chapter.
+    bool IsChapterLocked(int chapterId) const;
+    /// Whether a result stops him from going straight on. This is stricter than the tab's lock.
+    bool IsHardGateClosedAfter(int stageId) const;
+
+    /// A boss stage, with none of today's repeats left.
+    bool IsUsedUp(int stageId) const;
+    /// The same, but a boss that was never beaten may always be fought.
+    bool IsBarred(int stageId) const { return IsUsedUp(stageId) && IsCleared(stageId); }
+
+    /// Opens the stage after this one; false if there was none to open. It is saved with the result.
+    bool OpenStageAfter(int stageId) const;
+
+    // Each of these saves what it changes.
+
+    /// Does nothing but for a boss that was beaten before.
+    void SpendBossRepeat(int stageId) const;
+    void RefillBossRepeat() const;
+    /// True for a first clear.
+    bool RecordClearTime(int stageId, float seconds) const;
+
+private:
+    std::vector<bool>& FirstClears() const;
+    std::vector<int>& ClearTimes() const;
+
+    const StageKind* m_kind;
+};
+
+} // namespace varnok

@@ -1,0 +1,81 @@
+#include "rules/stages/StageRewards.h"
+
+#include "base/Format.h"
+#include "base/RandomSource.h"
+#include "data/CDataManager.h"
+#include "rules/draws/Draws.h"
+#include "rules/items/MaterialFilter.h"
+#include "rules/stages/StageKinds.h"
+#include "rules/stats/Calculators.h"
+#include "state/LogCategory.h"
+#include "state/UserData.h"
+
+namespace varnok {
+
+RewardRates RewardRates::OfPlayer() {
+    const std::string& weaponType = CDataManager::userData().currentEquipmentTypeData.currentEquipmentType;
+    return {Calculator_TrainingPointRate::GetAllTrainingPointRate_InGame(weaponType),
+            Calculator_GoldRate::GetAllGoldRate_InGame(weaponType)};
+}
+
+void ApplyRewards(std::span<const RewardLine> lines, StagePayout& payout) {
+    for (const RewardLine& line : lines) {
+        CDataManager::userData().coinData.AddCoin(line.coinType, line.Total());
+        payout.lines.push_back(line);
+    }
+}
+
+int RollDropCount(const StageTable& row) {
+    return RandomSource::Shared().Range(row.dropBoxCountMin, row.dropBoxCountMax + 1);
+}
+
+int TakeDropBoxId(const StageTable& row) {
+    UserData& user = CDataManager::userData();
+    if (user.userFirstActionData.isFirstStageClear) {
+        return row.dropBoxId;
+    }
+    user.userFirstActionData.DoAction("FirstStageClear");
+    user.SetUserFirstActionData(true);
+    return CDataManager::GetConst("Tutorial1_DropBox_Id");
+}
+
+void GrantDrops(int dropBoxId, int count, StagePayout& payout) {
+    UserData& user = CDataManager::userData();
+    for (const int dropId : DropItemRandom::GetItemList(dropBoxId, count)) {
+        const EquipmentStatTable& row = CDataManager::dicDropBoxToEquipmentTable.At(dropId);
+        const std::optional<int64_t> price = FindAutoSellPrice(row);
+        if (price) {
+            user.coinData.AddCoin("Gold", *price);
+        } else {
+            payout.liDropItemDatas.push_back(MakeItem({.itemId = row.equipment_Id, .grade = row.grade}));
+            user.AddItemData(payout.liDropItemDatas.back());
+        }
+        payout.drops.push_back({&row, price});
+    }
+    user.CheckItemBookFirstGain_List(payout.liDropItemDatas);
+}
+
+std::string GetClearStageName(eStageBattleType type, int stageId) {
+    if (type == eStageBattleType::DPSTestStage) {
+        return Format("[{0}] ", type);
+    }
+    const std::string& nameId = type == eStageBattleType::RaidStage
+                                    ? CDataManager::dicRaidStageTable.At(stageId).stageNameDescId
+                                    : StageKindOf(type).Row(stageId).stageNameDescId;
+    return Format("[{0}] {1}", type, CDataManager::GetStrTableLocale(nameId, true));
+}
+
+void SaveStageResult(eLogCategory reason, std::string_view stageName, const ItemList& gainedItems,
+                     std::initializer_list<std::string_view> tables) {
+    UserData& user = CDataManager::userData();
+    user.SetCoinData(true, LogCategory::Log(eLogCategory::StageClear, reason), stageName);
+    if (!gainedItems.empty()) {
+        const Json items = LogCategory::GetLogItems(gainedItems);
+        user.SetInventoryData(true, LogCategory::EquipInsert(eLogCategory::StageClear, reason, items), stageName);
+    }
+    for (const std::string_view table : tables) {
+        user.SetDataInfo(table, true);
+    }
+}
+
+} // namespace varnok

@@ -1,0 +1,70 @@
+#include "stages/entry/BattleEntryPopup.h"
+
+#include "base/Format.h"
+#include "core/popups/CPopupManager.h"
+#include "engine/Engine.h"
+#include "engine/services/Preferences.h"
+#include "rules/CGameUtils.h"
+#include "rules/preferences/PreferenceKeys.h"
+#include "stages/entry/Entrances.h"
+#include "stages/entry/StageLooks.h"
+#include "stages/normal/Battle_NormalStage.h"
+#include "widgets/ContentsLock.h"
+
+namespace varnok {
+namespace {
+
+/// The button of a gated kind of stage.
+class BattleEntryCard : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetEntrance(const Entrance& entrance) {
+        SetActive(entrance.open != nullptr);
+        contentsLock->SetContsLock(!CGameUtils::IsPossibleUnlockContents(entrance.unlockKey, false));
+        cardButton.OnClick([&entrance] {
+            if (entrance.Admits()) {
+                entrance.open();
+            }
+        });
+    }
+
+private:
+    Button cardButton{this, "cardButton"};
+    Child<ContentsLock> contentsLock{this, "contentsLock"};
+};
+
+void DrawProgress(const Bar& bar, const Road& road) {
+    const int possible = road.kind().PossibleStage();
+    const int cleared = road.IsCleared(possible) ? possible : possible - 1;
+    bar.SetFill(static_cast<float>(cleared) / static_cast<float>(road.StageCount()));
+    bar.SetString("text", Format("{0}/{1}", cleared, road.StageCount()));
+}
+
+} // namespace
+
+void BattleEntryPopup::SetBattleEntryPopup() {
+    for (const Entrance& entrance : Entrances()) {
+        Child<BattleEntryCard>(this, entrance.nodeId)->SetEntrance(entrance);
+    }
+    Root().SetFlag("hasSideCards", std::ranges::any_of(Entrances(), &Entrance::open));
+    DrawRoadCard();
+}
+
+void BattleEntryPopup::OnClickNormalStage() {
+    using enum eStageBattleType;
+    const bool isHard = Prefs().GetString(PreferenceKey::kStageModeType) == ToText(HardStage);
+    OpenPopup<Battle_NormalStage>().SetBattleStage(isHard ? HardStage : NormalStage);
+}
+
+void BattleEntryPopup::DrawRoadCard() {
+    const Road road;
+    const StageTable& reached = road.Row(road.kind().PossibleStage());
+    mapImage.SetSprite(MapPreviewOf(reached));
+    bossImage.SetSprite(LeaderPictureOf(*road.ChapterRows(reached.chapterId).back()));
+    chapterNameText.SetText(ChapterNameOf(reached));
+    DrawProgress(normalProgress, road);
+    DrawProgress(hardProgress, Road(eStageBattleType::HardStage));
+}
+
+} // namespace varnok

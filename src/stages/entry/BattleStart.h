@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/eStageBattleType.h"
+#include "engine/Slot.h"
+
+namespace varnok {
+
+/// The way from any tab into its battle, once the tab's own checks have passed.
+struct BattleStart {
+    /// Selects the stage, closes every popup, and sends the hero off.
+    void Run() const;
+
+    /// Lets the lobby's hero run to the gate, and then calls back. While it is empty, the scene changes at once.
+    static inline Slot<void(Action onArrived)> actLeaveLobby;
+
+    eStageBattleType type;
+    int stageId;
+    std::string_view guideMission{}; ///< Reported with the stage's id.
+    int repeatCount = 0;             ///< For the kinds that are fought in series.
+};
+
+} // namespace varnok

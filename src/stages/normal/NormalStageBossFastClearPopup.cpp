@@ -1,0 +1,11 @@
+#include "stages/normal/NormalStageBossFastClearPopup.h"
+
+#include "stages/normal/RoadSettlement.h"
+
+namespace varnok {
+
+StagePayout NormalStageBossFastClearPopup::Sweep(const StageTable& row, RewardRates rates) {
+    return SweepBossStage(Road(BattleSelection::Instance().stageBattleType), row.stage_TableId, rates);
+}
+
+} // namespace varnok

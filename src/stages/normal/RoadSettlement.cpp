@@ -1,0 +1,88 @@
+#include "stages/normal/RoadSettlement.h"
+
+#include "data/CDataManager.h"
+#include "platform/CCorvexManager.h"
+#include "platform/InGameLogAnalytics.h"
+#include "rules/CGameUtils.h"
+#include "rules/guide/CGuideMissionManager.h"
+#include "rules/missions/CMissionManager.h"
+#include "rules/stages/RoadRewards.h"
+#include "rules/titles/CVarnokTitleManager.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+void ReportToGuideAndTitles(const Road& road, int stageId, float seconds) {
+    CVarnokTitleManager& titles = CVarnokTitleManager::Instance();
+    if (road.IsHard()) {
+        titles.CheckVarnokTitleOpen("HardStage_ClearTime", stageId, seconds);
+        return;
+    }
+    CGuideMissionManager::Instance().CheckGuideMission("Lobby_Field");
+    CGuideMissionManager::Instance().CheckGuideMission("Field_Stage_Clear", stageId);
+    titles.CheckVarnokTitleOpen("Stage_Clear", stageId);
+    titles.CheckVarnokTitleOpen("Stage_ClearTime", stageId, seconds);
+}
+
+/// The normal road leads to the hard one, and that to the rift.
+void Advance(const Road& road, int stageId) {
+    const int before = road.kind().PossibleStage();
+    if (!road.OpenStageAfter(stageId)) {
+        return;
+    }
+    const int milestone = road.IsHard() ? CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_RiftStage)
+                                        : road.ChapterRows(1).back()->stage_TableId + 1;
+    if (before < milestone && road.IsOpen(milestone)) {
+        using Event = CCorvexManager::AnalyticsEvent;
+        CCorvexManager::SendAnalyticsEvent(road.IsHard() ? Event::Stage_3_Unlock_RiftStage
+                                                         : Event::Stage_2_Unlock_HardStage);
+    }
+}
+
+void CountClear(const Road& road, const StageTable& row) {
+    road.SpendBossRepeat(row.stage_TableId);
+    InGameLogAnalytics::Analytics::SendStageClear(road.type(), row.stage_TableId);
+    CMissionManager::Instance().CheckMission(IsBossStage(row) ? "Daily_Stage_BossClear" : "Daily_Stage_Clear");
+}
+
+} // namespace
+
+StagePayout SettleRoadClear(const Road& road, int stageId, float clearTotalSeconds, RewardRates rates) {
+    const StageTable& row = road.Row(stageId);
+    ReportToGuideAndTitles(road, stageId, clearTotalSeconds);
+    Advance(road, stageId);
+    CountClear(road, row); // Before the first clear is recorded, so that it uses no repeat.
+    const bool isFirstClear = road.RecordClearTime(stageId, clearTotalSeconds);
+
+    StagePayout payout;
+    if (const std::optional<RewardLine> experience = FindExperienceLine(row)) {
+        payout.lines.push_back(*experience);
+    }
+    ApplyRewards(RollRoadCoins(road, row, rates, isFirstClear), payout);
+    if (const int count = RollRoadDropCount(row); CGameUtils::IsEnoughBagSpace(count)) {
+        GrantDrops(TakeDropBoxId(row), count, payout);
+    }
+    return payout;
+}
+
+StagePayout SweepBossStage(const Road& road, int stageId, RewardRates rates) {
+    const StageTable& row = road.Row(stageId);
+    if (!road.IsHard()) {
+        CVarnokTitleManager::Instance().CheckVarnokTitleOpen("Stage_Clear", stageId);
+    }
+    CountClear(road, row);
+
+    StagePayout payout;
+    if (const std::optional<RewardLine> experience = FindExperienceLine(row)) {
+        payout.lines.push_back(*experience);
+        CDataManager::userData().playerData.AddExp(experience->Total());
+    }
+    ApplyRewards(RollRoadCoins(road, row, rates, false), payout);
+    GrantDrops(TakeDropBoxId(row), RollRoadDropCount(row), payout);
+    SaveStageResult(eLogCategory::StageFastClearReward, GetClearStageName(road.type(), stageId), payout.liDropItemDatas,
+                    {"PlayerData", "StageData", "ContentsLimitData"});
+    return payout;
+}
+
+} // namespace varnok

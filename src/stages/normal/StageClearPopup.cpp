@@ -1,0 +1,69 @@
+#include "stages/normal/StageClearPopup.h"
+
+#include "battle/CGameManager.h"
+#include "core/popups/CommonTextPopup.h"
+#include "data/CDataManager.h"
+#include "stages/normal/RoadContinuation.h"
+#include "stages/normal/RoadSettlement.h"
+
+namespace varnok {
+namespace {
+
+using enum eCommonTextPopupType;
+
+constexpr int kGuideRewardWaitsText = 446;
+constexpr float kGuideToastSeconds = 1.5f;
+
+} // namespace
+
+void StageClearPopup::SetStageClearPopup(float clearTotalSeconds) {
+    SetStageClearBase(true);
+    stageNameText.SetText(CDataManager::GetStrTableLocale(road.Row(stageId).stageNameDescId));
+    Root().SetFlag("firstClear", !road.IsCleared(stageId));
+
+    const CharacterStatus& status = CGameManager::Instance().characterStatus;
+    ShowPayout(SettleRoadClear(road, stageId, clearTotalSeconds, {status.trainingPointRate, status.goldRate}));
+    SetClearTime(clearTotalSeconds);
+    SetAutoStartCheck();
+}
+
+void StageClearPopup::OnClickCurrentStage() {
+    if (const std::optional<std::string> refusal = FindReplayRefusal(road, stageId)) {
+        Refuse(*refusal);
+    } else {
+        StageClearBase::OnClickCurrentStage();
+    }
+}
+
+void StageClearPopup::OnClickNextStage() {
+    if (const std::optional<std::string> refusal = FindNextStageRefusal(road, stageId)) {
+        Refuse(*refusal);
+    } else {
+        StageClearBase::OnClickNextStage();
+    }
+}
+
+void StageClearPopup::OnCountdownEnd(ResultExit exit) {
+    // With no stage to go on to, the repeat button falls back to repeating.
+    if (exit == ResultExit::Replay) {
+        SetRepeatStageState(eRepeatStageState::RepeatCurrent);
+    }
+    StageClearBase::OnCountdownEnd(exit);
+}
+
+void StageClearPopup::SetAutoStartCheck() {
+    if (IsCalledBackByGuide(road, stageId)) {
+        ShowToast(CDataManager::GetStrExTableLocale(kGuideRewardWaitsText), kGuideToastSeconds,
+                  ClickUnlockType_SizeBig);
+    }
+    Continuation continuation = ChooseContinuation(road, stageId);
+    continuation.isNextRefused |= stageId == road.StageCount();
+    Continue(continuation);
+}
+
+void StageClearPopup::Refuse(const std::string& reason) const {
+    ShowToast(reason, kToastSeconds,
+              IsCalledBackByGuide(road, stageId) ? ClickLockType_SizeBig : ClickUnlockType_SizeBig);
+}
+
+} // namespace varnok

@@ -1,0 +1,101 @@
+#include "rules/stages/RoadRewards.h"
+#include "stages/entry/Entrances.h"
+#include "tests/stages/StageFlowTest.h"
+
+namespace varnok {
+namespace {
+
+using Entry = StageFlowTest;
+
+TEST_F(Entry, TapsLeadFromTheWindowThroughTheBannerIntoTheChosenStage) {
+    Reach(3);
+    VisitLobby();
+    Prefs().SetString(PreferenceKey::kStageModeType, "Nonsense");
+    OpenPopup<BattleEntryPopup>().SetBattleEntryPopup();
+    EXPECT_FALSE(screen.IsVisible("riftCard"));
+    screen.Tap("normalStageButton");
+
+    EXPECT_EQ(ToastOf("StageRow[3]/stageButton"), "This stage is not open yet.");
+    EXPECT_EQ(ToastOf("Chapter[1]/chapterButton"), "Finish the previous chapter first.");
+    EXPECT_EQ(ToastOf("hardModeButton"), "Clear Moonlit Bamboo Pass on Normal first.");
+    screen.Tap("StageRow[2]/stageButton");
+    screen.Tap("battleStartButton");
+    StepUntil([this] { return screen.IsVisible("StageStartFadePopup"); }, 5);
+    EXPECT_EQ(currentStage(), 3);
+    Step(2 * kStepsPerSecond + 5);
+    EXPECT_FALSE(screen.IsVisible("StageStartFadePopup"));
+}
+
+TEST_F(Entry, ASweepPaysAndSavesAtOnceAndARefillCostsNothing) {
+    Reach(11);
+    repeatsLeft() = 1;
+    Road().kind().Limit().purchaseCount = 1;
+    const CoinData before = user().coinData;
+    OpenTab(10);
+
+    screen.Tap("fastClearButton");
+    EXPECT_EQ(TakeSaves(), (Lines{"ContentsLimitData", "CoinData", "InventoryData", "PlayerData", "StageData",
+                                  "ContentsLimitData"}));
+    EXPECT_GT(user().coinData.gold, before.gold);
+    EXPECT_GT(user().coinData.trainingPoint, before.trainingPoint);
+    EXPECT_NE(user().playerData, PlayerData());
+    screen.Tap("NormalStageBossFastClearPopup/closeButton");
+    EXPECT_EQ(ToastOf("fastClearButton"), "You have no boss attempts left to sweep with.");
+
+    const int64_t gems = user().coinData.gem;
+    screen.Tap("battleStartButton");
+    EXPECT_EQ(ToastOf("ReconfirmCoinPopup/okButton"), "You have one more boss attempt.");
+    EXPECT_EQ(TakeSaves(), Lines{"ContentsLimitData"});
+    EXPECT_EQ(screen.TextOf("battleStartButton"), "Fight 1/10");
+    EXPECT_EQ(user().coinData.gem, gems);
+
+    repeatsLeft() = 0;
+    EXPECT_EQ(ToastOf("battleStartButton"), "There are no boss refills left today.");
+}
+
+TEST_F(Entry, AnEventRowShowsOnlyForAnEntryWithAKeyAndAValue) {
+    for (auto& [key, event] : CDataManager::dicEventTable) {
+        event.eventDropStartTime = Now().AddDays(-1);
+        event.eventDropEndTime = Now().AddDays(1);
+    }
+    using Entries = std::pair<std::string, std::vector<int64_t>>;
+    for (const auto& [key, values] :
+         {Entries{"Event_GoldDragon", {3}}, {"Event_GoldDragon", {}}, {"", {3}}, {"None", {3}}}) {
+        CDataManager::dicStageTable.At(1).liEventRewardTypes = {key};
+        CDataManager::dicStageTable.At(1).liEventRewardValues = values;
+        OpenTab(1);
+        EXPECT_EQ(screen.IsVisible("eventCoinReward"), key.starts_with("Event") && !values.empty()) << key;
+        screen.Tap("Battle_NormalStage/closeButton");
+        Step();
+    }
+}
+
+TEST_F(Entry, TheYieldCountsFiveSecondsBetweenRunsAndStepsOnlyToClearedStages) {
+    Reach(3);
+    user().playerData.level = 60;
+    CDataManager::dicStageTable.At(1).rewardGoldMin = 100;
+    CDataManager::dicStageTable.At(1).rewardGoldMax = 201;
+    // 150 a minute, times 1.25, times the chart's standing factor of 2.
+    EXPECT_EQ(GetStageYields(Road(), 1, {.gold = 1.25f}).at(1).values, (std::array<int64_t, 3>{375, 22'500, 180'000}));
+
+    OpenTab(1);
+    screen.Tap("efficiencyButton");
+    EXPECT_EQ(ToastOf("leftButton"), "There are no more stages that way.");
+    EXPECT_EQ(ToastOf("rightButton"), "");
+    EXPECT_NE(ToastOf("rightButton"), "");
+}
+
+TEST_F(Entry, AWeeklyLadderClosesAroundTheWeeksStartAndWhenItIsDone) {
+    Reach(2);
+    const Entrance& wanted = *std::ranges::find(Entrances(), eStageBattleType::WantedStage, &Entrance::type);
+    user().stageData.wantedPossibleStage = CDataManager::dicWantedStageTable.Count();
+    EXPECT_TRUE(wanted.Admits());
+    SetNow(DateTime(2026, 3, 8, 23, 58, 30));
+    EXPECT_FALSE(wanted.Admits());
+    SetNow(DateTime(2026, 3, 9, 0, 3));
+    ++user().stageData.wantedPossibleStage;
+    EXPECT_FALSE(wanted.Admits());
+}
+
+} // namespace
+} // namespace varnok

@@ -1,0 +1,173 @@
+import QtQuick
+import Varnok
+
+FullScreen {
+    id: _window
+
+    property bool hasSideCards: false
+
+    title: Texts.ex(1280)
+    icon: "Icon_Battle"
+    backdrop: "Scene/Menu"
+    paper: false
+    header: GameBasicCoins {
+        id: gameBasicCoins
+        anchors.right: parent.right
+    }
+
+    StageMap {
+        id: mapImage
+        x: 6
+        y: 6
+        width: parent.width - 12 - (_window.hasSideCards ? _sideCards.width + 12 : 0)
+        height: parent.height - 12
+
+        Picture {
+            anchors.fill: parent
+            sprite: "Kit/Vignette"
+            fillMode: Picture.Stretch
+        }
+        Icon {
+            anchors.centerIn: bossImage
+            size: bossImage.size * 1.3
+            sprite: "Kit/Glow"
+            opacity: 0.7
+        }
+        Icon {
+            id: bossImage
+            x: parent.width * 0.72 - size / 2
+            y: _foot.y - size * 0.92
+            size: Math.min(420, parent.width * 0.45)
+        }
+        Icon {
+            x: parent.width * 0.3 - size / 2
+            y: _foot.y - size * 0.92
+            size: bossImage.size * 0.86
+            sprite: "Costume/Costume_Full_100"
+        }
+        Swash {
+            x: 16
+            y: 20
+            width: 380
+            height: 68
+            icon: "Icon_StageNormal"
+            style: Theme.banner
+            text: Texts.ex(1281)
+        }
+        Label {
+            id: chapterNameText
+            x: 40
+            y: 92
+            maxWidth: 480
+            style: Theme.title
+            outline: 3
+        }
+        Rectangle {
+            id: _foot
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 108
+            color: Theme.dim
+
+            IconLabel {
+                x: 24
+                y: 18
+                maxWidth: 116
+                icon: "Icon_StageNormal"
+                text: Texts.ex(1051)
+            }
+            ProgressBar {
+                id: normalProgress
+                x: 148
+                y: 21
+                width: _go.x - x - 40
+                height: 24
+            }
+            IconLabel {
+                x: 24
+                y: 62
+                maxWidth: 116
+                icon: "Icon_StageHard"
+                text: Texts.ex(1052)
+            }
+            ProgressBar {
+                id: hardProgress
+                x: 148
+                y: 65
+                width: normalProgress.width
+                height: 24
+                sprite: "Kit/BarHealth"
+            }
+            TextButton {
+                id: _go
+                x: parent.width - width - 20
+                y: 18
+                width: Math.min(300, parent.width * 0.33)
+                height: 76
+                icon: "Icon_Battle"
+                text: Texts.ex(1290)
+                scale: normalStageButton.pressed ? 0.96 : 1
+            }
+        }
+        Tappable {
+            id: normalStageButton
+            anchors.fill: parent
+        }
+    }
+    Grid {
+        id: _sideCards
+        x: parent.width - width - 6
+        anchors.verticalCenter: parent.verticalCenter
+        columns: 2
+        spacing: 12
+
+        BattleEntryCard {
+            id: dailyCard
+            map: "Map/DailyMap_1/Preview"
+            icon: "Icon_StageDaily"
+            text: Texts.ex(1282)
+        }
+        BattleEntryCard {
+            id: riftCard
+            map: "Map/RiftMap_1/Preview"
+            icon: "Icon_StageRift"
+            text: Texts.ex(1283)
+        }
+        BattleEntryCard {
+            id: wantedCard
+            map: "Map/WantedMap_1/Preview"
+            icon: "Icon_StageWanted"
+            text: Texts.ex(1284)
+        }
+        BattleEntryCard {
+            id: raidCard
+            map: "Map/RaidMap_1/Preview"
+            icon: "Icon_StageRaid"
+            text: Texts.ex(1285)
+        }
+        BattleEntryCard {
+            id: thiefCard
+            map: "Map/ThiefMap_1/Preview"
+            icon: "Icon_StageThief"
+            text: Texts.ex(1286)
+        }
+        BattleEntryCard {
+            id: riftHardCard
+            map: "Map/RiftHardMap_1/Preview"
+            icon: "Icon_StageRiftHard"
+            text: Texts.ex(1287)
+        }
+        BattleEntryCard {
+            id: tripCard
+            map: "Map/TripMap_1/Preview"
+            icon: "Icon_StageTrip"
+            text: Texts.ex(1288)
+        }
+        BattleEntryCard {
+            id: prisonCard
+            map: "Map/PrisonMap_1/Preview"
+            icon: "Icon_StagePrison"
+            text: Texts.ex(1289)
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Varnok
+
+Dimmer {
+    visible: false
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.shade
+    }
+    Item {
+        anchors.centerIn: parent
+        width: Theme.canvasWidth
+        height: 720
+
+        ResultBanner {
+            id: titleImage
+            x: 320
+            y: 40
+            text: stageNameText.text
+        }
+        Label {
+            id: stageNameText
+            visible: false
+        }
+        Pill {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 264
+            height: 36
+            icon: "Icon_Sweep"
+            style: Theme.body
+            text: Texts.ex(1080)
+        }
+        RewardBoard {
+            id: rewardBoard
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 316
+        }
+        TextButton {
+            id: closeButton
+            x: 520
+            y: 576
+            width: 240
+            height: 68
+            face: Theme.jadeFace
+            text: Texts.ex(2025)
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Varnok
+
+StageResultFrame {
+    won: false
+    replayText: Texts.ex(2140)
+
+    Panel {
+        x: 220
+        y: 270
+        width: 840
+        height: 254
+
+        Label {
+            y: 12
+            width: parent.width
+            centered: true
+            style: Theme.heading
+            text: Texts.ex(2141)
+        }
+        Rule {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            width: 320
+        }
+        Row {
+            x: 24
+            y: 62
+            spacing: 12
+
+            FailureAdvice {
+                icon: "Icon_Force"
+                text: Texts.ex(2142)
+            }
+            FailureAdvice {
+                icon: "Icon_Mind"
+                text: Texts.ex(2143)
+            }
+            FailureAdvice {
+                icon: "Rock"
+                text: Texts.ex(2144)
+            }
+        }
+    }
+}
