@@ -7,6 +7,8 @@
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
+#include "stages/entry/BattleEntryPopup.h"
+#include "stages/normal/Battle_NormalStage.h"
 #include "widgets/coins/CoinBagPopup.h"
 
 namespace varnok {
@@ -15,11 +17,18 @@ namespace {
 using Subject = const ScreenSubject&;
 using enum eLobbyScreen;
 
+void OpenNormalStage(Subject subject) {
+    const int stageId = subject.stageId > 0 ? subject.stageId : Battle_NormalStage::kRememberedStage;
+    OpenPopup<Battle_NormalStage>().SetBattleStage(eStageBattleType::NormalStage, stageId);
+}
+
 /// How each screen is opened. A line here is all it takes for a screen's buttons to appear.
 const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {ForceCenter, [](Subject) { OpenTrainingScreen(eSkillType::ForceActiveSkill); }},
     {BuffCenter, [](Subject) { OpenTrainingScreen(eSkillType::BuffActiveSkill); }},
     {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},
+    {BattleEntry, [](Subject) { OpenPopup<BattleEntryPopup>().SetBattleEntryPopup(); }},
+    {NormalStage, OpenNormalStage},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},

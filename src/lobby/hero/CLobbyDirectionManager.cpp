@@ -2,6 +2,7 @@
 
 #include "core/CSoundManager.h"
 #include "core/ChatSlots.h"
+#include "stages/entry/BattleStart.h"
 #include "state/StateSlots.h"
 
 namespace varnok {
@@ -27,6 +28,7 @@ void CLobbyDirectionManager::OnCreated() {
     world.MainCamera().SetSize(kCameraSize);
     lobbyPlayer.SetPosition({kStartX, kGroundY});
     lobbyPlayer.SetPlayerUi();
+    BattleStart::actLeaveLobby.Set(*this, [this](Action onArrived) { OnIdleToBattleMove(std::move(onArrived)); });
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });
 }
 
