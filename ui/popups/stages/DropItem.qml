@@ -8,10 +8,10 @@ Item {
     height: 156
 
     Icon {
-        x: -20
-        y: -26
-        size: 160
-        sprite: "Kit/Rays"
+        x: -14
+        y: -20
+        size: 148
+        sprite: "Kit/Glow"
         opacity: 0.8
     }
     Picture {
