@@ -73,8 +73,8 @@ void LobbyScene::OnFirstShown() {
 bool LobbyScene::GetNickName() {
     const BackendReturnObject reply = Backend::BMember.GetUserInfo();
     if (!reply.IsSuccess()) {
-        if (!CPopupManager::Instance().IsOpenServerPopup()) {
-            Backend::Utils.ShowServerErrPopup(reply.GetStatusCode());
+        if (!reply.IsStandIn()) { // The transport has already told of an answer that never came.
+            Backend::Utils.ShowServerErrPopup(reply);
         }
         return false;
     }

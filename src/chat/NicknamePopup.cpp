@@ -2,6 +2,7 @@
 
 #include "core/CSoundManager.h"
 #include "core/ChatSlots.h"
+#include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "net/Backend.h"
@@ -45,6 +46,7 @@ int NoticeFor(NicknameFault fault) {
 void NicknamePopup::SetNicknamePopup(Action onNamed) {
     actLobbyDirection = std::move(onNamed);
     inputField.OnSubmit([this] { OnClickDuplicateNickname(); });
+    Start(TakeKeyboard());
 }
 
 void NicknamePopup::OnClickDuplicateNickname() {
@@ -59,6 +61,14 @@ void NicknamePopup::OnClickDuplicateNickname() {
     PlaySound(eSound::Common_Normal_Touch);
     Backend::BMember.CreateNickname(name,
                                     WhileAlive([this, name](const BackendReturnObject&) { OnNicknameCreated(name); }));
+}
+
+// The opening story is about to be laid over it, and keys pressed meanwhile are no part of the name.
+Routine NicknamePopup::TakeKeyboard() {
+    const auto isOnTop = [this] { return CPopupManager::Instance().GetPopup() == this; };
+    co_await NextFrame();
+    co_await Until(isOnTop);
+    inputField.Focus();
 }
 
 void NicknamePopup::OnNicknameCreated(const std::string& name) {

@@ -23,6 +23,7 @@ public:
     static inline Slot<void(const std::string& nickName)> actInitLobby;
 
 private:
+    Routine TakeKeyboard();
     void OnNicknameCreated(const std::string& name);
 
     Input inputField{this, "inputField"};

@@ -79,42 +79,37 @@ Item {
         anchors.fill: parent
         visible: false
 
-        Row {
+        Swash {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 56
-            spacing: 24
+            anchors.bottomMargin: 44
+            width: 460
+            height: 76
+            sprite: "Kit/SwashRed"
 
-            Rule {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 170
-            }
             Label {
-                maxWidth: 520
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: -8
+                maxWidth: 360
                 text: Texts.builtin(17)
-                style: Theme.banner
-                size: 34
-                bottomColor: Theme.gold
+                style: Theme.title
+                size: 32
 
                 SequentialAnimation on opacity  {
                     running: gameStartButton.visible
                     loops: Animation.Infinite
 
                     NumberAnimation {
-                        to: 0.55
+                        to: 0.6
                         duration: 1100
-                        easing.type: Easing.InQuad
+                        easing.type: Easing.InCubic
                     }
                     NumberAnimation {
                         to: 1
                         duration: 900
-                        easing.type: Easing.OutQuad
+                        easing.type: Easing.OutCubic
                     }
                 }
-            }
-            Rule {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 170
             }
         }
     }
