@@ -40,9 +40,8 @@ TEST_F(CutScene, PagesTurnBothWaysAndItEndsOnceHoweverOftenItIsCompleted) {
     game.Tap("nextButton");
     EXPECT_EQ(Page(), '3');
 
-    const Rect button = game.Screen().BoundsOf("CutScenePopup/completeButton");
     game.Tap("CutScenePopup/completeButton");
-    game.Screen().TapAt({button.x + 10, button.y + 10});
+    game.Screen().TapAt({1200, 650});
     game.Back();
     EXPECT_EQ(TopPopup(), "CutScenePopup");
     game.Wait(3);

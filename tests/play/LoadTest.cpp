@@ -112,14 +112,20 @@ TEST_F(Load, TheLobbyWaitsForALastRequestToBeRetried) {
 }
 
 TEST_F(Load, WithTheServerDownTheTitleStillComesUpAndSaysWhatIsWrong) {
-    RelaunchAs([](UserData&) {});
+    game.Enter();
+    const std::string name = CDataManager::nickName();
     game.interceptor = [](const HttpRequest&) { return HttpInterception::Fail(); };
     game.Relaunch();
 
     game.TapWhenReady("gameStartButton");
+    game.TapWhenReady("guestButton");
     game.Wait(1);
     Photograph("ServerDown");
-    std::cout << game.DescribeScreen(); for (auto& n : game.Screen().Dump()) std::cout << n.path << " " << n.text << "\n";
+    EXPECT_THAT(TextOf("SignInView"), HasSubstr("could not be reached"));
+
+    game.interceptor = nullptr;
+    game.Enter();
+    EXPECT_EQ(CDataManager::nickName(), name);
 }
 
 TEST_F(Load, EveryMinuteAHeartbeatGoesOutAndTheClockIsSet) {

@@ -1,27 +1,30 @@
 import QtQuick
 import Varnok
 
-Tappable {
-    property alias sprite: _face.sprite
+// A language's name, and a switch that shows whether it is in use.
+FaceButton {
+    property alias sprite: _switch.sprite
     property alias text: _name.text
 
-    width: 250
-    height: 76
-    scale: pressed ? 0.97 : 1
+    width: 264
+    height: Theme.tallButtonHeight
+    face: Theme.darkFace
 
-    Picture {
-        id: _face
-
-        anchors.fill: parent
-        fillMode: Picture.Stretch
-    }
     Label {
         id: _name
 
-        anchors.fill: parent
-        anchors.bottomMargin: 5
+        x: 24
+        width: _switch.x - x
+        height: parent.height
         style: Theme.button
         size: 24
-        centered: true
+    }
+    Picture {
+        id: _switch
+
+        x: parent.width - width - 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 80
+        height: 44
     }
 }

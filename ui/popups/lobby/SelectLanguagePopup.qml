@@ -4,7 +4,7 @@ import Varnok
 // Each language is named in itself, so that a player can always find his own.
 Dialog {
     title: Texts.ex(2350)
-    panelWidth: 600
+    panelWidth: 630
     panelHeight: 280
 
     Grid {
