@@ -5,6 +5,7 @@
 
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Script.h"
+#include "tools/playtest/bench/Bench.h"
 #include "tools/playtest/monkey/Monkey.h"
 
 namespace varnok {
@@ -59,6 +60,14 @@ void AddRunCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     });
 }
 
+void AddBenchCommand(CLI::App& commandLine, const PlaytestOptions& options) {
+    CLI::App* command = commandLine.add_subcommand("bench", "Print the game's speed and memory, a figure a line");
+    const auto bench = std::make_shared<BenchOptions>();
+    command->add_option("TOPIC", bench->only, "Only this one")->check(CLI::IsMember(BenchOptions::kTopics));
+    command->add_flag_callback("--cpu", [bench] { bench->time = TimeKind::Processor; }, "Count processor time only");
+    command->callback([&options, bench] { RunBench(options, *bench, std::cout); });
+}
+
 void AddMonkeyCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     CLI::App* command = commandLine.add_subcommand("monkey", "Play at random and make trouble; --seed repeats a run");
     const CLI::Option* taps = command->add_option("--taps", "Taps for each account")->type_name("N")->required();
@@ -83,6 +92,7 @@ int main(int argc, char** argv) {
     commandLine.require_subcommand(1)->fallthrough();
     varnok::AddGameOptions(commandLine, options);
     varnok::AddRunCommand(commandLine, options);
+    varnok::AddBenchCommand(commandLine, options);
     varnok::AddMonkeyCommand(commandLine, options);
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/bench/Stopwatch.h"
+
+namespace varnok {
+
+struct BenchOptions {
+    static inline const std::vector<std::string> kTopics{"title", "login", "popup", "battle", "save", "memory"};
+
+    TimeKind time = TimeKind::Wall;
+    /// One of the topics; all of them when it is empty.
+    std::string only;
+};
+
+/// Times a veteran's game, drawn in software, and prints a line "name value unit" for each figure.
+void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, std::ostream& output);
+
+} // namespace varnok

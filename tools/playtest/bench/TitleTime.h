@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "tools/playtest/bench/Stopwatch.h"
+
+namespace varnok {
+
+/// Starts the shipped program on that folder, with a window that no screen shows, and gives the milliseconds until it
+/// has drawn the title.
+double TimeTitle(const std::filesystem::path& dataFolder, TimeKind kind);
+
+} // namespace varnok
