@@ -64,7 +64,8 @@ void AddBenchCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     CLI::App* command = commandLine.add_subcommand("bench", "Print the game's speed and memory, a figure a line");
     const auto bench = std::make_shared<BenchOptions>();
     command->add_option("TOPIC", bench->only, "Only this one")->check(CLI::IsMember(BenchOptions::kTopics));
-    command->add_flag_callback("--cpu", [bench] { bench->time = TimeKind::Processor; }, "Count processor time only");
+    command->add_flag_callback(
+        "--cpu", [bench] { bench->time = TimeKind::Processor; }, "Count processor time only");
     command->callback([&options, bench] { RunBench(options, *bench, std::cout); });
 }
 

@@ -22,9 +22,12 @@ public:
     explicit GameProcess(const std::filesystem::path& dataFolder) {
         const std::string program = Paths::Assets().parent_path() / "bin" / "varnok";
         const std::array<const char*, 4> arguments{program.c_str(), "--data", dataFolder.c_str(), nullptr};
-        const std::array<const char*, 6> environment{"VARNOK_VERBOSE=1",          "QT_QPA_PLATFORM=offscreen",
-                                                     "QT_QUICK_BACKEND=software", "SDL_AUDIODRIVER=dummy",
-                                                     "LANG=C.UTF-8",              nullptr};
+        const std::array<const char*, 6> environment{"VARNOK_VERBOSE=1",
+                                                     "QT_QPA_PLATFORM=offscreen",
+                                                     "QT_QUICK_BACKEND=software",
+                                                     "SDL_AUDIODRIVER=dummy",
+                                                     "LANG=C.UTF-8",
+                                                     nullptr};
         std::array<int, 2> ends{};
         if (pipe2(ends.data(), O_CLOEXEC) != 0) {
             throw PlaytestFailure("cannot open a pipe");

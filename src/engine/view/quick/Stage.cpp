@@ -36,6 +36,21 @@ void ForEach(QQuickItem& item, const Visit& visit) {
     }
 }
 
+/// Says which backend draws, and when a scene has first been drawn, for as long as `listener` lives.
+void LogDrawing(QQuickWindow& window, QObject& listener) {
+    QObject::connect(&window, &QQuickWindow::sceneGraphInitialized, &listener, [&window] {
+        const QSGRendererInterface::GraphicsApi api = window.rendererInterface()->graphicsApi();
+        const char* gpu = api == QSGRendererInterface::OpenGL ? "opengl" : "the GPU";
+        LogInfo(fmt::format("Drawing with {}", api == QSGRendererInterface::Software ? "software" : gpu));
+    });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [shown = std::string()]() mutable {
+        if (const std::string& scene = Engine::Instance().ActiveSceneName(); scene != shown) {
+            shown = scene;
+            LogInfo(fmt::format("Showing the scene {}", scene));
+        }
+    });
+}
+
 } // namespace
 
 void DecorationClock::CatchUp() {
@@ -129,12 +144,7 @@ void Stage::RunWindow(const std::function<bool()>& tick) {
         // At least a millisecond, so that input and drawing get their turn however slow the game is.
         timer.start(std::max(1, qRound((due - now()) * 1000)));
     });
-    connect(window.get(), &QQuickWindow::frameSwapped, &loop, [shown = std::string()]() mutable {
-        if (const std::string& scene = Engine::Instance().ActiveSceneName(); scene != shown) {
-            shown = scene;
-            LogInfo(fmt::format("Showing the scene {}", scene));
-        }
-    });
+    LogDrawing(*window, loop);
     window->setMinimumSize(kLeastWindowSize);
     window->show();
     watch.start();
@@ -205,6 +215,8 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
+        LogInfo("Touch ended");
+        [[fallthrough]];
     case QEvent::Wheel:
         ticksSinceInput = 0;
         break;
@@ -241,7 +253,6 @@ void Stage::OnPress(QPointF scenePoint) {
         QGuiApplication::inputMethod()->commit();
         field->setFocus(false);
     }
-    LogInfo(fmt::format("Touched at {} {}", scenePoint.x(), scenePoint.y()));
     Guarded([&] { display.touched(ToCanvas(scenePoint)); });
 }
 
