@@ -7,6 +7,7 @@
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
+#include "lobby/story/CutScenePreviewPopup.h"
 #include "stages/entry/BattleEntryPopup.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/coins/CoinBagPopup.h"
@@ -31,6 +32,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {NormalStage, OpenNormalStage},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
+    {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
 };
 

@@ -38,12 +38,12 @@ void CutScenePopup::SetLoadCutScene(std::string id, bool turnsPagesItself, Actio
 
 void CutScenePopup::OnClickPrev() {
     isAutoPageUpMode = false;
-    TurnTo(index_ - 1);
+    SetClickPrev();
 }
 
 void CutScenePopup::OnClickNext() {
     isAutoPageUpMode = false;
-    TurnTo(index_ + 1);
+    SetClickNext();
 }
 
 void CutScenePopup::OnClickComplete() {
@@ -81,7 +81,7 @@ Routine CutScenePopup::TurnPages() {
         if (!isAutoPageUpMode) {
             co_return;
         }
-        IsOnLastPage() ? OnClickComplete() : TurnTo(index_ + 1);
+        IsOnLastPage() ? OnClickComplete() : SetClickNext();
     }
 }
 

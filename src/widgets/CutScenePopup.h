@@ -29,6 +29,8 @@ public:
 private:
     void SetCutSceneNameDirection();
     Routine TurnPages();
+    void SetClickPrev() { TurnTo(index_ - 1); }
+    void SetClickNext() { TurnTo(index_ + 1); }
     void TurnTo(size_t page);
     void ShowPage();
     bool IsOnLastPage() const { return index_ + 1 >= liCutSceneImages.size(); }

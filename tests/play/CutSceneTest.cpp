@@ -68,7 +68,7 @@ TEST_F(CutScene, APageTurnedByHandEndsTheAutomaticOnes) {
     EXPECT_EQ(Page(), '2');
 }
 
-TEST_F(CutScene, OneThatWasSeenIsSkippedAndWatchingItAgainSavesNothing) {
+TEST_F(CutScene, OneThatWasSeenIsSkippedAndOnlySuchCanBeReadAgainInTheGallery) {
     game.Enter();
     game.TakeRequests();
     bool hasEnded = false;
@@ -76,10 +76,17 @@ TEST_F(CutScene, OneThatWasSeenIsSkippedAndWatchingItAgainSavesNothing) {
     EXPECT_TRUE(hasEnded);
     EXPECT_EQ(TopPopup(), "");
 
-    OpenPopup<CutScenePopup>().SetLoadCutScene("CutScene_Intro");
+    game.Tap("menuButton");
+    game.TapWhenReady("cutSceneButton");
+    game.Wait(0.5);
+    Photograph("CutScenePreviewPopup");
+    game.Tap("CutScenePreview[1]/openButton");
+    game.Expect("CommonTextPopup", "not come upon");
+    game.TapWhenReady("CutScenePreview[0]/openButton");
+    EXPECT_EQ(TopPopup(), "CutScenePopup");
     game.Back();
     game.Wait(1.1);
-    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(TopPopup(), "CutScenePreviewPopup");
     EXPECT_THAT(game.TakeRequests(), Not(Contains("DB_UPDATE CutSceneData")));
 }
 

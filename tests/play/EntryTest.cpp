@@ -1,3 +1,4 @@
+#include "chat/GuildCreatePanel.h"
 #include "core/CTimeManager.h"
 #include "lobby/shell/SelectLanguagePopup.h"
 #include "tests/play/PlayTest.h"
@@ -172,6 +173,15 @@ TEST_F(Entry, AChosenLanguageRebuildsTheLobbyAndIsRemembered) {
     game.Relaunch();
     game.Until("gameStartButton");
     EXPECT_EQ(CurrentLanguage(), LanguageState::Korean);
+}
+
+TEST_F(Entry, TheGuildFormForgetsItsNameWhenItIsHidden) {
+    game.Until("gameStartButton");
+    GuildCreatePanel& panel = Spawn<GuildCreatePanel>(Node::Of(Layer::Popups));
+    game.Tap("GuildCreatePanel/inputField");
+    game.Type("Cranes");
+    panel.SetActive(false);
+    EXPECT_EQ(Input(&panel, "inputField").Text(), "");
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+import QtQuick
+import Varnok
+
+FullScreen {
+    title: Texts.ex(1530)
+    icon: "Icon_Story"
+    backdrop: "Scene/Menu"
+
+    ScrollGrid {
+        id: previewList
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 1200
+        height: parent.height
+        columns: 4
+        spacing: 12
+    }
+}
