@@ -2,6 +2,7 @@
 
 #include "core/CSoundManager.h"
 #include "core/ChatSlots.h"
+#include "engine/view/SceneRest.h"
 #include "stages/entry/BattleStart.h"
 #include "state/StateSlots.h"
 
@@ -17,6 +18,7 @@ constexpr float kIdleX = 20 / kPixelsPerUnit;
 constexpr float kBattleX = 920 / kPixelsPerUnit;
 constexpr float kGroundY = -250 / kPixelsPerUnit;
 
+constexpr Vec2 kTitleScale{1.1f, 1.1f}; // Readable, though he is smaller here than in a battle.
 constexpr float kWalkSeconds = 2;
 
 } // namespace
@@ -29,6 +31,8 @@ void CLobbyDirectionManager::OnCreated() {
     lobbyPlayer.SetPosition({kStartX, kGroundY});
     lobbyPlayer.SetPlayerUi();
     BattleStart::actLeaveLobby.Set(*this, [this](Action onArrived) { OnIdleToBattleMove(std::move(onArrived)); });
+    lobbyPlayer.varnokTitleSpriteRenderer.SetScale(kTitleScale);
+    actIsSceneAtRest.Set(*this, [this] { return !walk.IsActive(); });
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });
 }
 
@@ -44,8 +48,9 @@ void CLobbyDirectionManager::OnIdleToBattleMove(Action action) {
 void CLobbyDirectionManager::WalkTo(float x, Action onArrived) {
     PlaySound(eSound::Stage_Enter_Walk);
     lobbyPlayer.Run();
-    tween::Kill(lobbyPlayer);
-    tween::Move(*this, lobbyPlayer, {x, kGroundY}, kWalkSeconds).SetEase(Ease::Linear).OnComplete(std::move(onArrived));
+    walk.Kill();
+    walk = tween::Move(*this, lobbyPlayer, {x, kGroundY}, kWalkSeconds);
+    walk.SetEase(Ease::Linear).OnComplete(std::move(onArrived));
 }
 
 void CLobbyDirectionManager::UpdateWeaponAppearance(std::string_view weaponType, bool isPreviewMode) {

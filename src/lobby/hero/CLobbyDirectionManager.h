@@ -30,6 +30,7 @@ private:
 
     World& world;
     Player_Ui& lobbyPlayer;
+    Tween walk;
 };
 
 } // namespace varnok

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Guarded.h"
 #include "engine/Time.h"
+#include "engine/view/SceneRest.h"
 #include "engine/view/ScreenFit.h"
 #include "engine/view/quick/Application.h"
 #include "engine/view/quick/Conversions.h"
@@ -160,10 +161,15 @@ void Stage::AnimateWindow(double seconds) {
     }
     // In software, a screen that nobody touches animates its decoration at half the rate.
     constexpr int kLivelyTicks = 2 * kStepsPerSecond;
-    if (++ticksSinceInput < kLivelyTicks || !software || ticksSinceInput % 2 == 0) {
+    const bool isAtRest = actIsSceneAtRest();
+    const int ticksPerFrame = isAtRest ? 3 : 2;
+    const bool isLively = ++ticksSinceInput < kLivelyTicks || !software || ticksSinceInput % ticksPerFrame == 0;
+    if (isLively) {
         decorationClock.CatchUp();
     }
-    aboutToDraw();
+    if (isLively || !isAtRest) {
+        aboutToDraw();
+    }
 }
 
 void Stage::OnStepped() {
