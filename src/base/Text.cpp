@@ -136,16 +136,21 @@ std::string Trim(std::string_view text) {
 }
 
 std::string TrimWhere(std::string_view text, bool (*isTrimmed)(char32_t)) {
-    const char* first = nullptr;
-    const char* last = nullptr;
-    while (!text.empty()) {
-        const char* start = text.data();
-        if (!isTrimmed(TakeCharacter(text))) {
-            first = first ? first : start;
-            last = text.data();
-        }
+    for (std::string_view rest = text; !rest.empty() && isTrimmed(TakeCharacter(rest));) {
+        text = rest;
     }
-    return first ? std::string(first, last) : std::string();
+    while (!text.empty()) {
+        size_t start = text.size() - 1;
+        while (start > 0 && (text[start] & 0xC0) == 0x80) {
+            --start;
+        }
+        std::string_view last = text.substr(start);
+        if (!isTrimmed(TakeCharacter(last)) || !last.empty()) {
+            break;
+        }
+        text = text.substr(0, start);
+    }
+    return std::string(text);
 }
 
 std::string ToLower(std::string_view text) {
