@@ -157,16 +157,20 @@ void PrintMemory(Bench& bench, std::ostream& output) {
     constexpr int kFirstStage = 2; // After the very first, the guide calls the player back.
     constexpr int kEarlyStages = 20;
     constexpr int kStages = 200;
+    constexpr int kReadings = 9; // Each stage shows other pictures, so a single reading swings by some megabytes.
     StageRun run(bench.game, kFirstStage, eRepeatStageState::NextStage);
-    double early = 0;
-    for (int fought = 1; fought <= kStages; ++fought) {
-        run.WinFight();
-        LogInfo(fmt::format("{:.1f} MB after {} stages", ResidentMegabytes(), fought));
-        if (fought == kEarlyStages) {
-            early = ResidentMegabytes();
+    int fought = 0;
+    const auto memoryAfter = [&](int stages) {
+        std::vector<double> readings;
+        for (; fought < stages; ++fought) {
+            run.WinFight();
+            readings.push_back(ResidentMegabytes());
+            LogInfo(fmt::format("{:.1f} MB after {} stages", readings.back(), fought + 1));
         }
-    }
-    const double late = ResidentMegabytes();
+        return Percentile({readings.end() - kReadings, readings.end()}, 0.5);
+    };
+    const double early = memoryAfter(kEarlyStages);
+    const double late = memoryAfter(kStages);
     Print(output, "rss_mb", late, "MB");
     Print(output, "rss_growth_mb", late - early, "MB");
 }

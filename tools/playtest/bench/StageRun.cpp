@@ -20,12 +20,14 @@ void AllowBossFight() {
     StageKindOf(eStageBattleType::NormalStage).Limit().currentCount = 2;
 }
 
-/// Mana for every skill, and foes who take a few seconds each whatever the stage.
+/// Mana for every skill, no wound worth the name, and foes who take a few seconds each whatever the stage.
 void EvenTheOdds(CGameManager& battle) {
-    constexpr int64_t kPlenty = 1'000'000'000'000'000;
+    constexpr int kManaFactor = 100;
+    constexpr float kDefensePerDamage = 2;
     constexpr double kFoeHealthPerAttack = 4000;
     auto& hero = battle.player->currentPlayerInfo;
-    hero.currentMp = hero.startMp = hero.currentHp = hero.startHp = kPlenty;
+    hero.currentMp = hero.startMp *= kManaFactor;
+    battle.characterStatus.defense = static_cast<float>(std::ranges::max(CurrentStageRow().liEnemyDamages)) * kDefensePerDamage;
     const std::vector<int64_t>& healths = CurrentStageRow().liEnemyHps;
     const double attack = std::ceil(std::accumulate(healths.begin(), healths.end(), 0.0) / kFoeHealthPerAttack);
     for (CharacterStatus* status : {&battle.characterStatus, &battle.attackPetUseStatus}) {
@@ -70,7 +72,7 @@ void StageRun::Leave() {
 }
 
 void StageRun::WatchUntil(std::string_view what, const std::function<bool()>& condition) {
-    constexpr int kStepsBetweenFrames = kStepsPerSecond / 2;
+    constexpr int kStepsBetweenFrames = kStepsPerSecond;
     int steps = 0;
     const auto watch = [&] {
         if (++steps % kStepsBetweenFrames == 0) {
