@@ -1,5 +1,7 @@
 #include "engine/view/Display.h"
 
+#include <malloc.h>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -57,6 +59,7 @@ void Display::AddTemplateFolder(const std::filesystem::path& folder) {
 void Display::ReleaseUnusedAssets() {
     stage->Sprites().ReleaseUnused();
     stage->Templates().ReleaseUnused();
+    malloc_trim(0); // Freed pictures leave holes in the heap, which the allocator would keep for good.
 }
 
 void Display::CopyToClipboard(std::string_view text) {

@@ -31,11 +31,10 @@ void Draw(QPainter& painter, const Quad& quad, const QTransform& toDevice) {
 }
 
 /// Keeps a filtered picture on this thread: waking others takes longer than the work.
-void DrawInBands(QPainter& painter, const Quad& quad, const QTransform& toDevice, const QRegion& clip) {
+void DrawInBands(QPainter& painter, const Quad& quad, const QTransform& toDevice, const QRect& area) {
     constexpr int kBandHeight = kLeastSharedHeight - 1;
-    const QRect area = clip.boundingRect();
     for (int top = area.top(); top <= area.bottom(); top += kBandHeight) {
-        painter.setClipRegion(clip & QRect(area.left(), top, area.width(), kBandHeight));
+        painter.setClipRect(area & QRect(area.left(), top, area.width(), kBandHeight));
         Draw(painter, quad, toDevice);
     }
 }
@@ -80,6 +79,28 @@ void DrawStretched(QPainter& painter, const Quad& quad, const QTransform& toScre
     painter.resetTransform();
 }
 
+/// One rectangle of the clip at a time, since Qt's fast ways of drawing take no other shape.
+void DrawClipped(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRegion& clip) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const bool exact = IsPixelForPixel(toScreen);
+    const bool filtered = !exact && !quad.coarse;
+    const QTransform toDevice = (exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio);
+    const QRect covered = toDevice.mapRect(QRectF(quad.source)).toAlignedRect();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, filtered);
+    for (const QRect& area : clip & covered) {
+        if (filtered) {
+            DrawInBands(painter, quad, toDevice, area);
+            continue;
+        }
+        painter.setClipRect(area);
+        if (exact || toScreen.isRotating()) {
+            Draw(painter, quad, toDevice);
+        } else {
+            DrawStretched(painter, quad, toScreen, QTransform::fromScale(ratio, ratio).mapRect(area));
+        }
+    }
+}
+
 /// Paints an item's quads with the software backend's own painter.
 class SoftwareQuads : public QSGRenderNode {
 public:
@@ -108,32 +129,13 @@ public:
         auto& painter = *static_cast<QPainter*>(
             window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
         painter.resetTransform();
-        painter.setClipRegion(*state->clipRegion());
         painter.setRenderHint(QPainter::Antialiasing, false);
 
         const qreal ratio = painter.device()->devicePixelRatio();
         const QTransform itemToScreen = matrix()->toTransform() * QTransform::fromScale(ratio, ratio);
-        const QRect clipOnScreen = QTransform::fromScale(ratio, ratio).mapRect(state->clipRegion()->boundingRect());
         for (const Quad& quad : quads) {
-            const QTransform toScreen = quad.transform * itemToScreen;
-            const bool exact = IsPixelForPixel(toScreen);
-            const QTransform toDevice =
-                (exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio);
-            const QRect covered = toDevice.mapRect(QRectF(quad.source)).toAlignedRect();
-            if (!state->clipRegion()->intersects(covered)) {
-                continue;
-            }
-            const bool filtered = !exact && !quad.coarse;
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, filtered);
             painter.setOpacity(inheritedOpacity() * quad.opacity);
-            if (filtered) {
-                DrawInBands(painter, quad, toDevice, *state->clipRegion() & covered);
-                painter.setClipRegion(*state->clipRegion());
-            } else if (!exact && !toDevice.isRotating()) {
-                DrawStretched(painter, quad, toScreen, clipOnScreen);
-            } else {
-                Draw(painter, quad, toDevice);
-            }
+            DrawClipped(painter, quad, quad.transform * itemToScreen, *state->clipRegion());
         }
     }
 

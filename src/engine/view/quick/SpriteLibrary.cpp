@@ -158,9 +158,16 @@ RasterPtr SpriteLibrary::Cached(const QString& key, QSize size, Raster::Paint pa
 
 void SpriteLibrary::ReleaseUnused() {
     constexpr int kScenesKept = 2;
+    // A look-up counts as a use, so the stalest go first: a full cache then still drops them first.
+    std::multimap<int, QString, std::greater<>> byAge;
     for (const QString& key : cache.keys()) {
-        if (++cache.object(key)->releasesUnused > kScenesKept) {
+        byAge.emplace(++cache.object(key)->releasesUnused, key);
+    }
+    for (const auto& [age, key] : byAge) {
+        if (age > kScenesKept) {
             cache.remove(key);
+        } else {
+            cache.object(key);
         }
     }
 }
