@@ -1,11 +1,10 @@
 #include "engine/view/Display.h"
 
-#include <malloc.h>
-
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSvgRenderer>
+#include <malloc.h>
 
 #include "base/Log.h"
 #include "engine/view/quick/Application.h"

@@ -62,6 +62,19 @@ TEST_F(Worlds, SortingOrdersAddUpAndTheTreeBreaksTies) {
     EXPECT_EQ(screen.ColorAt({640, 360}), kBlack);
 }
 
+TEST_F(Worlds, AStretchedSoftSpriteBlendsEachOfItsRowsOnce) {
+    WorldSprite& glow = AddSquare(world, kRed);
+    glow.SetSoft(true);
+    glow.SetAlpha(0.5f);
+    glow.SetScale({-3.3f, 2.07f}); // Mirrored, from row 298 to row 421.
+    const Color blended = screen.ColorAt({640, 360});
+    EXPECT_NEAR(blended.r, 128, 2);
+    for (float y = 302; y < 418; ++y) {
+        ASSERT_EQ(screen.ColorAt({700, y}), blended) << y;
+    }
+    EXPECT_EQ(screen.ColorAt({700, 424}), kBlack);
+}
+
 TEST_F(Worlds, ATiledSpriteLeavesNoGapFarAlongTheMapOrWhileZooming) {
     WorldSprite& strip = world.Add<WorldSprite>("Kit/Dock");
     strip.SetTiled(true);

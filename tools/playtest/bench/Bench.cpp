@@ -21,10 +21,15 @@ constexpr int kRuns = 5;
 
 /// The taps that lead from the lobby to each popup that is timed.
 const std::vector<std::vector<std::string_view>> kPopupRoutes = {
-    {"battleButton"}, {"battleButton", "normalStageButton"},
-    {"forceButton"},  {"buffButton"},
-    {"mindButton"},   {"forceTab"},
-    {"buffTab"},      {"menuButton", "coinBagButton"},
+    {"battleButton"},
+    {"battleButton", "normalStageButton"},
+    {"forceButton"},
+    {"buffButton"},
+    {"mindButton"},
+    {"forceTab"},
+    {"buffTab"},
+    {"menuButton", "coinBagButton"},
+    {"menuButton", "cutSceneButton"},
 };
 
 /// Measures one veteran's game, which stays open from the first figure to the last.

@@ -27,7 +27,8 @@ void EvenTheOdds(CGameManager& battle) {
     constexpr double kFoeHealthPerAttack = 4000;
     auto& hero = battle.player->currentPlayerInfo;
     hero.currentMp = hero.startMp *= kManaFactor;
-    battle.characterStatus.defense = static_cast<float>(std::ranges::max(CurrentStageRow().liEnemyDamages)) * kDefensePerDamage;
+    battle.characterStatus.defense =
+        static_cast<float>(std::ranges::max(CurrentStageRow().liEnemyDamages)) * kDefensePerDamage;
     const std::vector<int64_t>& healths = CurrentStageRow().liEnemyHps;
     const double attack = std::ceil(std::accumulate(healths.begin(), healths.end(), 0.0) / kFoeHealthPerAttack);
     for (CharacterStatus* status : {&battle.characterStatus, &battle.attackPetUseStatus}) {

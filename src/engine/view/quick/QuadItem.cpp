@@ -87,7 +87,7 @@ void DrawClipped(QPainter& painter, const Quad& quad, const QTransform& toScreen
     const QTransform toDevice = (exact ? Snapped(toScreen) : toScreen) * QTransform::fromScale(1 / ratio, 1 / ratio);
     const QRect covered = toDevice.mapRect(QRectF(quad.source)).toAlignedRect();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, filtered);
-    for (const QRect& area : clip & covered) {
+    for (const QRect& area : clip& covered) {
         if (filtered) {
             DrawInBands(painter, quad, toDevice, area);
             continue;
