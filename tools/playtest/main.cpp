@@ -6,6 +6,7 @@
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/bench/Bench.h"
+#include "tools/playtest/bot/Bot.h"
 #include "tools/playtest/monkey/Monkey.h"
 
 namespace varnok {
@@ -69,6 +70,18 @@ void AddBenchCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     command->callback([&options, bench] { RunBench(options, *bench, std::cout); });
 }
 
+void AddBotCommand(CLI::App& commandLine, const PlaytestOptions& options) {
+    CLI::App* command = commandLine.add_subcommand("bot", "Play as a sensible player would, and print his timeline");
+    const auto goal = std::make_shared<BotGoal>();
+    command->add_option("--until-step", goal->step, "Stop at this step of the guide")->type_name("N");
+    command->add_option("--hours", goal->hours, "Stop after so much game time")->type_name("H");
+    command->require_option();
+    command->callback([&options, goal] {
+        Playtest playtest(options);
+        PlayBot(playtest, *goal, std::cout);
+    });
+}
+
 void AddMonkeyCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     CLI::App* command = commandLine.add_subcommand("monkey", "Play at random and make trouble; --seed repeats a run");
     const CLI::Option* taps = command->add_option("--taps", "Taps for each account")->type_name("N")->required();
@@ -94,6 +107,7 @@ int main(int argc, char** argv) {
     varnok::AddGameOptions(commandLine, options);
     varnok::AddRunCommand(commandLine, options);
     varnok::AddBenchCommand(commandLine, options);
+    varnok::AddBotCommand(commandLine, options);
     varnok::AddMonkeyCommand(commandLine, options);
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -1,0 +1,147 @@
+#include "tools/playtest/bot/Bot.h"
+
+#include <fmt/format.h>
+
+#include "data/CDataManager.h"
+#include "lobby/guide/GuideRoutes.h"
+#include "rules/guide/CGuideMissionManager.h"
+#include "state/UserData.h"
+#include "tools/playtest/bot/Fighter.h"
+#include "tools/playtest/bot/Trainer.h"
+
+namespace varnok {
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+/// Without a new step, level or stage.
+constexpr double kStuckSeconds = 2 * kSecondsPerHour;
+constexpr std::string_view kGoTo = "guideDirectPopupMove";
+
+using Step = const GuideMissionTable&;
+
+/// Takes turns in the lobby until the goal is reached.
+class Bot {
+public:
+    Bot(Playtest& game, std::ostream& out) : game(game), timeline(game, out) {}
+
+    Milestones Play(const BotGoal& goal);
+
+private:
+    /// Works at a step of the guide. False when he must earn more first.
+    using Errand = bool (*)(Bot&, Step);
+    static const std::map<std::string_view, Errand> kErrands;
+
+    bool HasReached(const BotGoal& goal) const;
+    void TakeTurn(const BotGoal& goal);
+    void CheckGuideCard(Step step);
+
+    bool ClearStage(Step step);
+    bool Study(const Hall& hall, Step step);
+    bool Upgrade(const Hall& hall);
+    bool LookInside();
+
+    Playtest& game;
+    Timeline timeline;
+    Hand hand{game};
+    Trainer trainer{game};
+    Fighter fighter{game, timeline};
+};
+
+/// A line here teaches the bot a kind of guide step.
+const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
+    {"Field_Stage_Clear", [](Bot& bot, Step step) { return bot.ClearStage(step); }},
+    {"Mind_Training_Mind", [](Bot& bot, Step step) { return bot.Study(Hall::kMind, step); }},
+    {"Force_Training_Force", [](Bot& bot, Step step) { return bot.Study(Hall::kForce, step); }},
+    {"Buff_Training_Buff", [](Bot& bot, Step step) { return bot.Study(Hall::kBuff, step); }},
+    {"Force_Training_Force_Up", [](Bot& bot, Step) { return bot.Upgrade(Hall::kForce); }},
+    {"Buff_Training_Buff_Up", [](Bot& bot, Step) { return bot.Upgrade(Hall::kBuff); }},
+    {"Force_Menu_Equiped_Force", [](Bot& bot, Step) { return bot.trainer.EquipForce(kGoTo); }},
+    {"Lobby_Mind", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Buff_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+};
+
+Milestones Bot::Play(const BotGoal& goal) {
+    game.Enter();
+    for (timeline.Update(); !HasReached(goal); timeline.Update()) {
+        if (timeline.SecondsSinceNews() > kStuckSeconds) {
+            throw PlaytestFailure("the bot is stuck: two hours have brought no step, level or stage");
+        }
+        TakeTurn(goal);
+        game.TakeRequests();
+    }
+    return timeline.Passed();
+}
+
+bool Bot::HasReached(const BotGoal& goal) const {
+    const Milestones& passed = timeline.Passed();
+    return (goal.step && passed.steps.rbegin()->first >= *goal.step) ||
+           (goal.chapter && passed.chapters.rbegin()->first >= *goal.chapter) ||
+           (goal.hours && timeline.Seconds() >= *goal.hours * kSecondsPerHour);
+}
+
+void Bot::TakeTurn(const BotGoal& goal) {
+    trainer.CollectUpgrades();
+    const CGuideMissionManager& guide = CGuideMissionManager::Instance();
+    const GuideMissionTable* step = guide.GetCurrentGuideMissionTable();
+    if (guide.IsCompleteGuideMission()) {
+        hand.Tap("GuideMission/completeButton");
+        return;
+    }
+    if (step) {
+        CheckGuideCard(*step);
+    }
+    if (step && kErrands.contains(step->mission_Type)) {
+        if (!kErrands.at(step->mission_Type)(*this, *step)) {
+            fighter.GoOut();
+        }
+        return;
+    }
+    if (goal.step && !goal.hours && !goal.chapter) {
+        throw PlaytestFailure(
+            step ? fmt::format("the bot is stuck at step {}: he cannot do {}", step->sortingIndex, step->mission_Type)
+                 : "the guide ends before that step");
+    }
+    trainer.TrainFreely();
+    trainer.EquipTheBest();
+    fighter.GoOut();
+}
+
+void Bot::CheckGuideCard(Step step) {
+    const std::string& asked = CDataManager::GetStrTableLocale(step.missionDesc);
+    game.Expect("GuideMission/guideText", asked);
+    if (game.Screen().IsVisible(kGoTo) != HasGuideRoute(step)) {
+        throw PlaytestFailure(fmt::format("the go-to button is wrong for \"{}\"", asked));
+    }
+}
+
+bool Bot::ClearStage(Step step) {
+    // While he is told to win the very next stage, he keeps his points for what the guide will ask after it.
+    if (step.missionObjectId > CDataManager::userData().stageData.normalPossibleStage || fighter.HasLost()) {
+        trainer.TrainFreely();
+    }
+    fighter.GoOutFor(step.missionObjectId);
+    return true;
+}
+
+bool Bot::Study(const Hall& hall, Step step) {
+    const int left = step.missionObjectValue - CGuideMissionManager::guideMissionData().activateCount;
+    return trainer.Study(kGoTo, hall, step.missionObjectId, left);
+}
+
+bool Bot::Upgrade(const Hall& hall) {
+    return trainer.Upgrade(kGoTo, hall) || trainer.Study(kGoTo, hall, 0, std::numeric_limits<int>::max());
+}
+
+bool Bot::LookInside() {
+    hand.Open(kGoTo);
+    hand.Close();
+    return true;
+}
+
+} // namespace
+
+Milestones PlayBot(Playtest& game, const BotGoal& goal, std::ostream& out) {
+    return Bot(game, out).Play(goal);
+}
+
+} // namespace varnok

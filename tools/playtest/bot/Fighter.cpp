@@ -1,0 +1,142 @@
+#include "tools/playtest/bot/Fighter.h"
+
+#include <fmt/format.h>
+
+#include "battle/CGameManager.h"
+#include "data/CDataManager.h"
+#include "engine/services/Preferences.h"
+#include "rules/CGameUtils.h"
+#include "rules/preferences/PreferenceKeys.h"
+#include "rules/stages/Road.h"
+#include "tools/playtest/bot/Lessons.h"
+
+namespace varnok {
+namespace {
+
+constexpr double kLongestFightSeconds = 600;
+constexpr double kGlanceSeconds = 0.5;
+constexpr int kRepeatsPerOuting = 3;
+constexpr double kGrowthBeforeRetry = 1.2;
+
+int NextStage() {
+    return std::min(Road().kind().PossibleStage(), Road().StageCount());
+}
+
+double Strength() {
+    const CharacterStatus hero = CurrentHero();
+    return static_cast<double>(hero.attack) * hero.attackSpeed * hero.hp;
+}
+
+/// A full bag closes the stages that drop items, though a result still leads on into them.
+bool CanStart(int stageId) {
+    return HasBagSpace(Road().Row(stageId).dropBoxCountMax) && !Road().IsBarred(stageId);
+}
+
+template <class Test>
+int FindStageDownFrom(int stageId, Test passes) {
+    for (; stageId >= 1; --stageId) {
+        if (passes(stageId)) {
+            return stageId;
+        }
+    }
+    throw PlaytestFailure("the bot is stuck: no stage can be started");
+}
+
+} // namespace
+
+void Fighter::GoOut() {
+    hand.Tap("battleButton");
+    hand.Tap("normalStageButton");
+    DaresNextStage() ? TryNextStage() : RepeatEarlierStage();
+}
+
+void Fighter::GoOutFor(int guidedStageId) {
+    if (guidedStageId < NextStage() || !DaresNextStage()) {
+        GoOut();
+        return;
+    }
+    hand.Tap("guideDirectPopupMove");
+    TryNextStage();
+}
+
+bool Fighter::DaresNextStage() const {
+    return !Road().IsCleared(NextStage()) && (losses == 0 || Strength() >= strengthAtLoss * kGrowthBeforeRetry);
+}
+
+void Fighter::Start(int stageId) {
+    const Road road;
+    const int chapterId = road.Row(stageId).chapterId;
+    if (road.Row(NextStage()).chapterId > 1) {
+        hand.Tap(fmt::format("Chapter[{}]/chapterButton", chapterId - 1));
+    }
+    hand.Tap(fmt::format("StageRow[{}]/stageButton", stageId - road.ChapterRows(chapterId).front()->stage_TableId));
+    hand.Tap("battleStartButton");
+}
+
+void Fighter::TryNextStage() {
+    const int target = NextStage();
+    int stageId = FindStageDownFrom(target, CanStart);
+    Start(stageId);
+    bool isWon = Fight();
+    for (; isWon && stageId < target; ++stageId) {
+        hand.Tap("nextStageButton");
+        isWon = Fight();
+    }
+    if (isWon) {
+        timeline.NoteFirstClear(target, fightSeconds, std::exchange(losses, 0));
+    } else {
+        ++losses;
+        strengthAtLoss = Strength();
+    }
+    ReturnToLobby();
+}
+
+void Fighter::RepeatEarlierStage() {
+    const auto isEasy = [](int stageId) { return CanStart(stageId) && !IsBossStage(Road().Row(stageId)); };
+    Start(FindStageDownFrom(NextStage() - 1, isEasy));
+    for (int fights = 1; Fight() && fights < kRepeatsPerOuting; ++fights) {
+        hand.Tap("currentStageButton");
+    }
+    ReturnToLobby();
+}
+
+bool Fighter::Fight() {
+    const CGameManager& battle = CGameManager::Instance();
+    const auto isRaging = [&] {
+        return battle.player && battle.isGameStart && !battle.isGameFinish && !battle.isGameOver;
+    };
+    game.WaitFor("the fight", isRaging);
+    const double start = timeline.Seconds();
+    while (isRaging()) {
+        fightSeconds = timeline.Seconds() - start;
+        if (fightSeconds > kLongestFightSeconds) {
+            throw PlaytestFailure("the bot is stuck in a fight that does not end, " + game.DescribeScreen());
+        }
+        UseSkills();
+        game.Wait(kGlanceSeconds);
+    }
+    const bool isWon = battle.isGameFinish;
+    game.WaitFor("the result", [&] {
+        hand.SkipStory();
+        return game.Screen().IsVisible(isWon ? "StageClearPopup" : "StageFailPopup");
+    });
+    timeline.Update();
+    return isWon;
+}
+
+void Fighter::UseSkills() {
+    if (Prefs().GetInt(PreferenceKey::kAutoBattle) != 0) {
+        return;
+    }
+    const bool hasAuto = CGameUtils::IsPossibleUnlockContents(ContentsUnlockKey::Unlock_Level_AutoBattle, false);
+    if (const char* button = hasAuto ? "autoButton" : "ForceActiveSkillViewer[0]/skillButton"; hand.CanTap(button)) {
+        game.Tap(button);
+    }
+}
+
+void Fighter::ReturnToLobby() {
+    hand.Tap("lobbyButton");
+    game.Enter();
+}
+
+} // namespace varnok

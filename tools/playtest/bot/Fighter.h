@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tools/playtest/bot/Hand.h"
+#include "tools/playtest/bot/Timeline.h"
+
+namespace varnok {
+
+/// The bot on the road. He goes on until he loses, and then repeats an earlier stage until he has grown stronger.
+class Fighter {
+public:
+    Fighter(Playtest& game, Timeline& timeline) : game(game), hand(game), timeline(timeline) {}
+
+    /// From the lobby to the lobby: one try at the next stage, or a few repeats.
+    void GoOut();
+    /// The same, but through the guide's go-to where that leads to the stage he has in mind.
+    void GoOutFor(int guidedStageId);
+
+    /// Whether the next stage has beaten him.
+    bool HasLost() const { return losses > 0; }
+
+private:
+    bool DaresNextStage() const;
+    /// From the stage window.
+    void Start(int stageId);
+    void TryNextStage();
+    void RepeatEarlierStage();
+    /// Until the result shows. True for a win.
+    bool Fight();
+    void UseSkills();
+    void ReturnToLobby();
+
+    Playtest& game;
+    Hand hand;
+    Timeline& timeline;
+    double fightSeconds = 0;
+    int losses = 0;
+    double strengthAtLoss = 0;
+};
+
+} // namespace varnok

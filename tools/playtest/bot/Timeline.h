@@ -1,0 +1,50 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <string_view>
+
+#include "tools/playtest/Playtest.h"
+
+namespace varnok {
+
+/// The first win of a normal stage.
+struct FirstClear {
+    double reachedAt = 0;
+    double fightSeconds = 0;
+    int lossesBefore = 0;
+};
+
+/// When the bot got where, in seconds of game time since the title.
+struct Milestones {
+    std::map<int, double> steps; ///< When each became the guide's current one.
+    std::map<int, double> levels;
+    std::map<int, double> chapters;
+    std::map<int, FirstClear> stages;
+};
+
+/// Notes the player's milestones, and prints each as it is passed.
+class Timeline {
+public:
+    Timeline(Playtest& game, std::ostream& out);
+
+    double Seconds() const;
+    double SecondsSinceNews() const { return Seconds() - lastNewsAt; }
+    const Milestones& Passed() const { return passed; }
+
+    /// Looks at the guide step, the level and the chapter.
+    void Update();
+    void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
+
+private:
+    void Reach(std::map<int, double>& times, std::string_view what, int number);
+    void Print(std::string_view news);
+
+    Playtest& game;
+    std::ostream& out;
+    const DateTime start;
+    Milestones passed;
+    double lastNewsAt = 0;
+};
+
+} // namespace varnok
