@@ -46,8 +46,10 @@ await_scene() {
 
 # Makes a returning player, and plays the same way without a window to learn where each button is.
 rehearse() {
-    local button
-    "$programs/playtest" --data "$work/player" --lang en run - <<<enter
+    local button later
+    # He leaves in the future, so that no reward for time away covers the lobby, however slowly this runs.
+    later=$(date --utc --date='10 minutes' +%FT%TZ)
+    "$programs/playtest" --data "$work/player" --now "$later" --lang en run - <<<enter
     cp --recursive "$work/player" "$work/rehearsal"
     for button in gameStartButton battleButton normalStageButton battleStartButton; do
         printf '%s\n' "until $button" "wait 3" "where $button" "tap $button"
