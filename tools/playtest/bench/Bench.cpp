@@ -191,9 +191,6 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
         Print(output, "title_ms", MedianOf(kRuns, [&] { return TimeTitle(folder.Path(), kind); }), "ms");
     }
     Bench bench(options, kind);
-    if (wants("login")) {
-        Print(output, "login_ms", MedianOf(kRuns, [&] { return bench.TimeLogin(); }), "ms");
-    }
     if (wants("popup")) {
         Print(output, "popup_ms", bench.TimeSlowestPopup(), "ms");
     }
@@ -205,6 +202,9 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
     }
     if (wants("memory")) {
         PrintMemory(bench, output);
+    }
+    if (wants("login")) { // Last, since starting the game anew in one process leaves memory behind.
+        Print(output, "login_ms", MedianOf(kRuns, [&] { return bench.TimeLogin(); }), "ms");
     }
 }
 
