@@ -7,6 +7,7 @@
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
+#include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
 #include "stages/entry/BattleEntryPopup.h"
 #include "stages/normal/Battle_NormalStage.h"
@@ -32,6 +33,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {NormalStage, OpenNormalStage},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
+    {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
 };
