@@ -30,6 +30,7 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"buffTab"},
     {"menuButton", "coinBagButton"},
     {"menuButton", "cutSceneButton"},
+    {"menuButton", "settingButton"},
 };
 
 /// Measures one veteran's game, which stays open from the first figure to the last.
