@@ -2,7 +2,8 @@
 
 The model's player fights with the first sword and an even element, casts whenever he can, and buys whatever
 training helps most for its price. He tries the next stage once he would survive it within a minute, and otherwise
-repeats his best one. Equipment, pets and the rest are not played: past chapter 1, GEAR_* stand in for them.
+repeats his best one. Like every player he always has the three battle blessings and the doubled coins.
+Equipment, pets and the rest are not played: past chapter 1, GEAR_* stand in for them.
 Run: PYTHONPATH=content/text python3 -B content/charts/pace.py
 """
 
@@ -78,12 +79,14 @@ class Player:
         critical = self.const["Defalut_Critical_Chance"] + bonus["Critical_Damage_Val"] - 100
         critical += bonus["Upgrade_Critical_Chance_Val"] / 100 * bonus["Upgrade_Critical_Damage_Val"]
         spread = (self.const["Damage_Per_Attack_Min"] + self.const["Damage_Per_Attack_Max"]) / 2
+        attack += bonus["Attack_Up_Val"] * self.const["Reward_Value_Attack_Up_Per"] / 100
         hit = attack * spread * (1 + bonus["Critical_Chance_Val"] * critical / 10_000)
         return hit * self.attack_speed(bonus) * GEAR_DAMAGE_PERCENT(self.cleared + 1) / 100
 
     def attack_speed(self, bonus):
         """Returns the hero's hits a second."""
-        return (self.const["Char_Attack_Speed"] + bonus["Attack_Speed_Val"]) / 1000
+        speed = (self.const["Char_Attack_Speed"] + bonus["Attack_Speed_Val"]) / 1000
+        return speed * self.const["Reward_Value_Attack_Speed_Up_Value"]
 
     def force_factor(self, bonus):
         """Returns what forces multiply his damage by over a minute's fight, as far as his mana lasts."""
@@ -101,6 +104,7 @@ class Player:
         defense = bonus["Defense_Up_Val"] * (1 + bonus["Defense_Up_Per"] / 100)
         health = (self.const["Char_HP"] + bonus["Hp_Up_Val"]) * (1 + bonus["Hp_Up_Per"] / 100) * toughness
         speed = (self.const["Char_Move_Speed"] + self.const["Default_Move_Speed"] + bonus["Move_Speed_Val"]) / 1000
+        speed *= self.const["Reward_Value_Move_Speed_Up_Value"]
         damage = self.damage_per_second(bonus) * self.force_factor(bonus)
         seconds = stage["Stage_Distance"][-1] * FIELD_UNITS_PER_DISTANCE / speed
         lost = 0
@@ -177,6 +181,7 @@ class Player:
     def clear(self, stage, seconds):
         """Takes a clear's time and rewards."""
         experience_rate, coin_rate = beginner_rates(self.level)
+        coin_rate *= self.const["CoinPack_UnLimit_Value"]
         self.coins["TrainingPoint"] += stage["Reward_Traning_Point"] * coin_rate
         self.coins["Gold"] += (stage["Reward_Gold_Min"] + stage["Reward_Gold_Max"]) / 2 * coin_rate
         self.coins["Exp"] += stage["Reward_Exp"] * experience_rate
