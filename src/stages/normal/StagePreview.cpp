@@ -20,6 +20,7 @@ void StagePreview::SetStagePreview(const Road& road, const StageTable& row) {
                                                     : "-");
     DrawCoins(road, row);
     DrawEventCoin(row);
+    rewardItemRoot.SetActive(row.dropBoxCountMax > 0);
     for (int grade = 1; grade <= std::ssize(rewardItemGrades); ++grade) {
         rewardItemGrades[grade - 1].SetActive(row.dropBoxGradeMin <= grade && grade <= row.dropBoxGradeMax);
     }

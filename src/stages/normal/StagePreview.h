@@ -27,6 +27,7 @@ private:
     Label gemReward{this, "gemReward"};
     Label demonSoulReward{this, "demonSoulReward"};
     Label eventCoinReward{this, "eventCoinReward"};
+    Node rewardItemRoot{this, "rewardItemRoot"};
     std::vector<Node> rewardItemGrades = BindAll<Node>(this, "rewardItemGrade");
 };
 

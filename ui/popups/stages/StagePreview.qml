@@ -102,6 +102,7 @@ Item {
             }
         }
         Row {
+            id: rewardItemRoot
             x: 18
             y: 130
             spacing: 6
