@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "rules/CGameUtils.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -9,19 +10,39 @@ namespace {
 constexpr double kMinute = 60;
 
 using Pace = PlayTest;
+using SlowPace = PlayTest;
 
 TEST_F(Pace, TheFirstTwelveStepsTakeUnderTwentyMinutesAndSurviveARestart) {
     const Milestones passed = PlayBot(game, {.step = 13}, std::cout);
     EXPECT_LT(passed.steps.at(13), 20 * kMinute);
     EXPECT_EQ(passed.stages.at(1).lossesBefore, 0);
+    EXPECT_FALSE(Shows("guideDirectPopupMove")) << "there is no forge to go to";
+    EXPECT_FALSE(Shows("forgeFinger"));
 
-    const auto forces = user().dicForceStatDatas.At(101);
+    const ForceStatData force = user().dicForceStatDatas.At(101);
     const int64_t points = user().coinData.trainingPoint;
     game.Relaunch();
     game.Enter();
     EXPECT_EQ(user().guideMissionData.guideMissionNumber, 13);
-    EXPECT_EQ(user().dicForceStatDatas.At(101).forceLevel, forces.forceLevel);
+    EXPECT_EQ(user().dicForceStatDatas.At(101).forceLevel, force.forceLevel);
     EXPECT_EQ(user().coinData.trainingPoint, points);
+}
+
+TEST_F(Pace, AFullBagDoesNotCloseTheRoad) {
+    PlayBot(game, {.step = 2}, std::cout);
+    while (HasBagSpace(1)) {
+        user().AddItemData(MakeItem({.itemId = 1100, .grade = 1}));
+    }
+    const Milestones passed = PlayBot(game, {.step = 10}, std::cout);
+    EXPECT_TRUE(passed.stages.contains(4)) << "it drops items, and is reached from the result of stage 3";
+}
+
+TEST_F(SlowPace, ChapterOneTakesUnderAnHourInFightsOfTwentyToSixtySeconds) {
+    const Milestones passed = PlayBot(game, {.chapter = 2, .hours = 1}, std::cout);
+    ASSERT_TRUE(passed.chapters.contains(2));
+    for (const auto& [stageId, clear] : passed.stages) {
+        EXPECT_THAT(clear.fightSeconds, testing::AllOf(testing::Ge(20), testing::Le(60))) << "stage " << stageId;
+    }
 }
 
 } // namespace

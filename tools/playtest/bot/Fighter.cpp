@@ -8,6 +8,7 @@
 #include "rules/CGameUtils.h"
 #include "rules/preferences/PreferenceKeys.h"
 #include "rules/stages/Road.h"
+#include "state/UserData.h"
 #include "tools/playtest/bot/Lessons.h"
 
 namespace varnok {
@@ -39,7 +40,8 @@ int FindStageDownFrom(int stageId, Test passes) {
             return stageId;
         }
     }
-    throw PlaytestFailure("the bot is stuck: no stage can be started");
+    throw PlaytestFailure(fmt::format("the bot is stuck: no stage can be started with {} items in the bag",
+                                      CDataManager::userData().liItemDatas.size()));
 }
 
 } // namespace
