@@ -70,9 +70,9 @@ Item {
         wash: true
 
         Flow {
-            x: 14
+            x: 12
             y: 12
-            width: parent.width - 20
+            width: parent.width - 24
             spacing: 6
 
             StageReward {

@@ -1,7 +1,7 @@
 import QtQuick
 import Varnok
 
-// A coin that a stage pays. `once` marks the reward of its first clear.
+// A coin that a stage pays. `once` marks the reward of its first clear. Three fill a line of its `Flow`.
 Item {
     id: _reward
 
@@ -10,7 +10,7 @@ Item {
     property alias text: _value.text
     property bool once: false
 
-    width: 158
+    width: Math.floor((parent.width - 2 * parent.spacing) / 3)
     height: 52
 
     Inset {
@@ -27,7 +27,7 @@ Item {
         id: _name
         x: 44
         y: 3
-        width: 112
+        width: parent.width - x - 2
         height: 20
         visible: !_reward.once
         style: Theme.paperCaption
@@ -43,7 +43,7 @@ Item {
         id: _value
         x: 44
         y: 22
-        width: 112
+        width: parent.width - x - 2
         height: 26
         style: Theme.paperBody
         size: 19
