@@ -179,6 +179,9 @@ void Playtest::Launch() {
 
 void Playtest::Close() {
     if (game) {
+        if (beforeClose) {
+            beforeClose();
+        }
         game->GetEngine().Quit();
         game->GetEngine().Step();
     }

@@ -86,6 +86,7 @@ public:
     // These hold across a relaunch.
     std::function<HttpInterception(const HttpRequest&)> interceptor;
     Action afterStep;
+    Action beforeClose;
 
 private:
     void Launch();

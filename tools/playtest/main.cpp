@@ -7,6 +7,7 @@
 #include "tools/playtest/Script.h"
 #include "tools/playtest/bench/Bench.h"
 #include "tools/playtest/bot/Bot.h"
+#include "tools/playtest/gallery/Gallery.h"
 #include "tools/playtest/monkey/Monkey.h"
 
 namespace varnok {
@@ -82,6 +83,12 @@ void AddBotCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     });
 }
 
+void AddGalleryCommand(CLI::App& commandLine, const PlaytestOptions& options) {
+    CLI::App* command = commandLine.add_subcommand("gallery", "Picture every screen, in each language or in --lang");
+    const CLI::Option* folder = command->add_option("DIR", "Gets a folder for each language")->required();
+    command->callback([&options, folder] { DrawGallery(options, folder->as<std::string>(), std::cout); });
+}
+
 void AddMonkeyCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     CLI::App* command = commandLine.add_subcommand("monkey", "Play at random and make trouble; --seed repeats a run");
     const CLI::Option* taps = command->add_option("--taps", "Taps for each account")->type_name("N")->required();
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
     varnok::AddRunCommand(commandLine, options);
     varnok::AddBenchCommand(commandLine, options);
     varnok::AddBotCommand(commandLine, options);
+    varnok::AddGalleryCommand(commandLine, options);
     varnok::AddMonkeyCommand(commandLine, options);
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -1,0 +1,228 @@
+#include "chat/GuildCreatePanel.h"
+#include "core/popups/CPopupManager.h"
+#include "core/scenes/CSceneManager.h"
+#include "data/CDataManager.h"
+#include "growth/training/SkillScreens.h"
+#include "platform/CAdManager.h"
+#include "platform/CCorvexManager.h"
+#include "sdk/standin/StandInSdk.h"
+#include "state/UserData.h"
+#include "tools/playtest/Veteran.h"
+#include "tools/playtest/gallery/Gallery.h"
+#include "widgets/StatusInfo.h"
+#include "widgets/rewards/ContentsGainPopup.h"
+
+namespace varnok {
+namespace {
+
+constexpr double kBattleSeconds = 400;
+
+UserData& User() {
+    return CDataManager::userData();
+}
+
+/// Makes the lobby show what was changed in the player.
+void RebuildLobby(Playtest& game) {
+    CSceneManager::Instance().ChangeScene(eScene::LobbyScene);
+    game.Wait(2);
+    game.Enter();
+}
+
+/// A veteran in the lobby, with a wallet and a level that a player might really have.
+void EnterAsVeteran(Playtest& game) {
+    game.Enter();
+    game.BecomeVeteran();
+    for (const auto& [coinType, coin] : CDataManager::dicCoinsTable) {
+        User().coinData.SetCurrentCoin(coinType, 3'150);
+    }
+    User().coinData.SetCurrentCoin("Gold", 12'480'300);
+    User().coinData.SetCurrentCoin("TrainingPoint", 86'420);
+    User().playerData.level = 45;
+    User().playerData.exp = CDataManager::dicLevelTable.At(45).exp * 2 / 3;
+    RebuildLobby(game);
+}
+
+void FirstMinutes(Tour& tour) {
+    Playtest& game = tour.game;
+    game.Until("gameStartButton");
+    tour.Look("title");
+    game.Back();
+    tour.LookAndLeave("title-exit");
+    tour.Open("gameStartButton", "sign-in");
+    tour.Visit("CORVEX/providerButton", "sign-in-account");
+    game.TapWhenReady("guestButton");
+    game.WaitFor("the loading popup", [&] { return game.Screen().IsVisible("LoadingPopup"); });
+    tour.Shot("loading");
+    game.Until("CutScenePopup");
+    tour.Look("story-title");
+    tour.Visit("CutScenePopup/nextButton", "story");
+    game.Wait(1);
+    tour.Look("nickname");
+    game.Enter();
+    game.Wait(2);
+    tour.Shot("lobby-new");
+    tour.Open("forceButton", "lobby-refusal");
+    game.Wait(2);
+    game.Back();
+    tour.LookAndLeave("exit");
+}
+
+void Lobby(Tour& tour) {
+    EnterAsVeteran(tour.game);
+    tour.game.Wait(2);
+    tour.Shot("lobby");
+    tour.Visit("mindButton", "mind");
+    tour.Visit("buffTab", "buff-equip");
+    tour.Open("forceTab", "force-equip");
+    tour.Open("ForceSlot[3]/slotButton", "force-equip-details");
+    tour.Open("equipmentButton", "force-equip-slots");
+    tour.game.Enter();
+    tour.Open("menuButton", "menu");
+    tour.Visit("coinBagButton", "coin-bag");
+    tour.Visit("cutSceneButton", "stories");
+    tour.Open("settingButton", "settings");
+    tour.Visit("languageButton", "languages");
+}
+
+/// The veteran's first force and first buff are being upgraded.
+void Training(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    for (const std::string kind : {"force", "buff"}) {
+        const std::string building = kind + "Button";
+        const std::string row = kind == "force" ? "ForceStatInfo" : "BuffStatInfo";
+        const TrainableSkill skill =
+            TrainableSkill::All(kind == "force" ? eSkillType::ForceActiveSkill : eSkillType::BuffActiveSkill).front();
+        tour.Open(building, kind + "-upgrade-running");
+        tour.Open("gemButton", kind + "-upgrade-question");
+        tour.Open("ReconfirmTextPopup/okButton", kind + "-upgrade-done");
+        game.Enter();
+        OpenUpgradeOffer(skill, {});
+        tour.LookAndLeave(kind + "-upgrade-offer");
+        game.TapWhenReady(building);
+        game.TapWhenReady(row + "[0]/x1Button");
+        tour.Open(row + "[0]/x1Button", kind + "-training");
+        if (kind == "force") {
+            tour.Visit(row + "[1]/infoButton", "force-details");
+        }
+        game.Enter();
+    }
+}
+
+void StageChoice(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    tour.Open("battleButton", "battle-entry");
+    tour.Open("normalStageButton", "stages");
+    game.TapWhenReady("hardModeButton");
+    game.TapWhenReady("Chapter[0]/chapterButton");
+    tour.Open("StageRow[19]/stageButton", "stages-hard");
+    tour.Visit("efficiencyButton", "stage-yield");
+    tour.Visit("autoSellButton", "auto-sell");
+    for (auto& [id, limit] : User().dicContentsLimitDatas) {
+        limit.currentCount = 1;
+    }
+    game.TapWhenReady("fastClearButton");
+    game.Wait(1.5); // The rewards come in one by one.
+    tour.LookAndLeave("stage-sweep");
+    tour.Visit("battleStartButton", "stage-refill");
+}
+
+void StartStage(Playtest& game, int chapter, int row) {
+    game.TapWhenReady("battleButton");
+    game.TapWhenReady("normalStageButton");
+    game.TapWhenReady(fmt::format("Chapter[{}]/chapterButton", chapter));
+    game.TapWhenReady(fmt::format("StageRow[{}]/stageButton", row));
+    game.TapWhenReady("battleStartButton");
+}
+
+void Await(Tour& tour, std::string_view path, std::string_view name) {
+    const auto shows = [&] { return tour.game.Screen().IsVisible(path); };
+    tour.game.WaitFor(path, shows, kBattleSeconds);
+    tour.Look(name);
+}
+
+void Victory(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().playerData.exp = CDataManager::dicLevelTable.At(User().playerData.level).exp - 1;
+    StartStage(game, 0, 9);
+    Await(tour, "StageStartFadePopup", "battle-banner");
+    game.TapWhenReady("autoButton");
+    Await(tour, "MonsterHpBar", "battle");
+    tour.Open("returnButton", "battle-menu");
+    game.TapWhenReady("resumeButton");
+    Await(tour, "AppearBossDirectionPopup", "battle-boss");
+    Await(tour, "LevelUpPopup_InGame", "battle-level-up");
+    Await(tour, "StageClearPopup", "battle-victory");
+}
+
+void Defeat(Tour& tour) {
+    Playtest& game = tour.game;
+    game.Enter();
+    veteran::Progress(User());
+    User().playerData = {.level = 10};
+    RebuildLobby(game);
+    StartStage(game, 2, 8);
+    game.TapWhenReady("buffSkill/skillButton");
+    Await(tour, "DynamicBuffViewer", "battle-beginner");
+    Await(tour, "StageFailPopup", "battle-defeat");
+    game.TapWhenReady("currentStageButton");
+    tour.Open("screenSaverButton", "battle-screen-saver");
+}
+
+void Platform(Tour& tour) {
+    Playtest& game = tour.game;
+    game.Enter();
+    CCorvexManager::ShowTerms();
+    tour.LookAndLeave("terms");
+    CCorvexManager::ShowInquiry();
+    tour.LookAndLeave("support");
+    const auto line = [](int labelText, const char* value) {
+        return ConflictLine{CDataManager::GetStrExTableLocale(labelText), value};
+    };
+    CCorvexManager::PluginInstance()->FindChild<StandInSdk>()->ShowConflict(
+        48, {line(44, "820"), line(45, "96,400"), line(46, "1,234,567")}, {});
+    tour.LookAndLeave("account-conflict");
+    CCorvexManager::DeleteAccount();
+    tour.Visit("okButton", "account-deletion");
+    CAdManager::ShowRewardedAd({});
+    CCorvexManager::RegisterLocalPush(CCorvexManager::LocalPushId::TimeReward_Gold, 200, 203, 1);
+    game.Wait(1);
+    tour.LookAndLeave("video-and-reminder");
+    game.Wait(5);
+    game.interceptor = [](const HttpRequest&) { return HttpInterception::Answer("<html>"); };
+    User().SetCoinData(true);
+    Await(tour, "ServerEventPopup", "server-notice");
+}
+
+/// What no button leads to yet.
+void Unlinked(Tour& tour) {
+    Playtest& game = tour.game;
+    game.Enter();
+    OpenPopup<ContentsGainPopup>().SetContentsProductGain({
+        {CoinGain{"Gem", 1'200}},
+        {ItemData{.itemId = 1100, .grade = 3}},
+        {PetData{.petId = PetData::KeyPetPanda}},
+        {CostumeData{.costumeId = 1200}},
+        {VarnokTitleData{.varnokTitleId = CDataManager::dicVarnokTitleTable.begin()->first}},
+    });
+    tour.LookAndLeave("rewards");
+
+    const Node layer = Node::Of(Layer::Popups);
+    const std::string caption = CDataManager::GetStrExTableLocale(44);
+    Spawn<GuildCreatePanel>(layer).Root().SetPosition({440, 290});
+    StatusInfo& stat = Spawn<StatusInfo>(layer);
+    stat.SetStatusInfo(caption, "45", false);
+    stat.Root().SetPosition({490, 385});
+    Spawn<Widget>(layer, "UITextSideAttacher");
+    tour.Look("spare-parts");
+}
+
+} // namespace
+
+std::vector<void (*)(Tour&)> AllTours() {
+    return {FirstMinutes, Lobby, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
+}
+
+} // namespace varnok
