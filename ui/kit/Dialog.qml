@@ -9,6 +9,7 @@ Dimmer {
     property real panelHeight: 400
     property bool dark: false
     property bool closable: true
+    property bool wash: false
     property alias title: titleText.text
     default property alias content: _content.data
 
@@ -21,6 +22,19 @@ Dimmer {
         height: _dialog.panelHeight
         sprite: _dialog.dark ? "Kit/DialogDark" : "Kit/Dialog"
 
+        Repeater {
+            model: _dialog.wash ? 2 : 0
+
+            Picture {
+                x: mirror ? 12 : _panel.width - width - 12
+                y: _panel.height - height - 12
+                width: _panel.width / 2 - 12
+                height: width * implicitHeight / implicitWidth
+                mirror: index === 0
+                opacity: 0.7
+                sprite: "Kit/Wash"
+            }
+        }
         Item {
             id: _content
 

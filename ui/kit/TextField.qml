@@ -25,6 +25,7 @@ Item {
 
         anchors.fill: _input
         visible: _input.displayText === "" && _input.preeditText === ""
+        anchors.leftMargin: _field.centered ? 0 : 4
         centered: _field.centered
         bold: false
         color: Theme.textMuted
@@ -38,7 +39,8 @@ Item {
         clip: true
         selectByMouse: true
         echoMode: _field.secret ? TextInput.Password : TextInput.Normal
-        horizontalAlignment: _field.centered ? TextInput.AlignHCenter : TextInput.AlignLeft
+        // In an empty field, a centred cursor would cut through the placeholder.
+        horizontalAlignment: _field.centered && !(_placeholder.visible && _placeholder.text) ? TextInput.AlignHCenter : TextInput.AlignLeft
         verticalAlignment: TextInput.AlignVCenter
         color: Theme.textBright
         selectionColor: Theme.goldDark

@@ -5,6 +5,7 @@ Dialog {
     panelWidth: 620
     panelHeight: 380
     closable: false
+    wash: true
 
     Label {
         id: reconfirmText

@@ -5,12 +5,18 @@ Dialog {
     panelWidth: 620
     panelHeight: 320
     closable: false
+    wash: true
 
+    Rule {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 320
+    }
     Label {
         id: reconfirmText
 
+        y: 16
         width: parent.width
-        height: 180
+        height: 172
         style: Theme.paperBody
         size: 21
         rich: true
