@@ -70,6 +70,17 @@ TEST_F(Entry, AnEventRowShowsOnlyForAnEntryWithAKeyAndAValue) {
     }
 }
 
+TEST_F(Entry, ABeatenBossPreviewsGemsOnlyIfHePaysSome) {
+    Reach(11);
+    for (const int gems : {3, 0}) {
+        CDataManager::dicStageTable.At(10).rewardGem = gems;
+        OpenTab(10);
+        EXPECT_EQ(screen.IsVisible("gemReward"), gems > 0);
+        screen.Tap("Battle_NormalStage/closeButton");
+        Step();
+    }
+}
+
 TEST_F(Entry, TheYieldCountsFiveSecondsBetweenRunsAndStepsOnlyToClearedStages) {
     Reach(3);
     user().playerData.level = 60;

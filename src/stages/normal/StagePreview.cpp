@@ -30,7 +30,7 @@ void StagePreview::DrawCoins(const Road& road, const StageTable& row) {
     const bool isCleared = road.IsCleared(row.stage_TableId);
     trainingPointReward.SetText(Define::GetThousandCutValue(row.rewardTrainingPoint));
     goldReward.SetText(Define::GetThousandCutValue(AverageGold(row)));
-    gemReward.SetActive(!isCleared || IsBossStage(row));
+    gemReward.SetActive(!isCleared || (IsBossStage(row) && row.rewardGem != 0));
     gemReward.SetFlag("once", !isCleared);
     gemReward.SetText(Define::GetThousandCutValue(isCleared ? row.rewardGem : row.firstRewardGem));
     demonSoulReward.SetActive(road.IsHard() && row.rewardDemonSoul != 0);
