@@ -13,7 +13,7 @@ namespace varnok {
 namespace {
 
 constexpr std::string_view kFinishCoin = "Gem";
-constexpr float kCoefficientScale = 100000;
+constexpr float CHANGE_RATE_VALUE = 100000;
 
 CoinData& Wallet() {
     return CDataManager::userData().coinData;
@@ -24,7 +24,7 @@ DateTime& VideoCooldownEnd(const SkillKind& kind) {
 }
 
 float GemCoefficient(std::string_view name) {
-    return static_cast<float>(CDataManager::GetConst(name)) / kCoefficientScale;
+    return static_cast<float>(CDataManager::GetConst(name)) / CHANGE_RATE_VALUE;
 }
 
 std::string DescribeForLog(const TrainableSkill& skill) {
@@ -94,11 +94,11 @@ int64_t GetGemPrice(int seconds) {
     if (seconds <= 0) {
         return 0;
     }
-    const double surcharge = GemCoefficient("Traning_Gem_Per_Second_A");
+    const double gemPerSecond_A = GemCoefficient("Traning_Gem_Per_Second_A");
     const double decay = 1.0f - GemCoefficient("Traning_Gem_Per_Second_B");
-    const double exponent = GemCoefficient("Traning_Gem_Per_Second_C");
-    const double floorRate = GemCoefficient("Traning_Gem_Per_Second_D");
-    const double perSecond = floorRate + std::pow(decay, std::pow(seconds, exponent) - 1) * surcharge;
+    const double gemPerSecond_C = GemCoefficient("Traning_Gem_Per_Second_C");
+    const double gemPerSecond_D = GemCoefficient("Traning_Gem_Per_Second_D");
+    const double perSecond = gemPerSecond_D + std::pow(decay, std::pow(seconds, gemPerSecond_C) - 1) * gemPerSecond_A;
     return CutToLong(std::ceil(perSecond * seconds));
 }
 
@@ -107,13 +107,13 @@ int64_t GetGemPrice(const TrainableSkill& skill) {
 }
 
 bool FinishUpgradeWithGems(const TrainableSkill& skill) {
-    const int64_t price = GetGemPrice(skill);
-    if (price <= 0 || !Wallet().IsPossiblePurchase(kFinishCoin, price)) {
+    const int64_t consumeGem = GetGemPrice(skill);
+    if (consumeGem <= 0 || !Wallet().IsPossiblePurchase(kFinishCoin, consumeGem)) {
         return false;
     }
     const std::string description = DescribeForLog(skill);
     RaiseLevel(skill);
-    Wallet().ConsumeCoin(kFinishCoin, price);
+    Wallet().ConsumeCoin(kFinishCoin, consumeGem);
 
     skill.kind.SaveWallet(skill.kind.gemFinishEvent, description);
     skill.kind.SaveRecords();
