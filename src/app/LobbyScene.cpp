@@ -8,6 +8,8 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "lobby/rewards/LevelUpPopup_Lobby.h"
+#include "lobby/rewards/OfflineRewardPopup.h"
 #include "lobby/shell/GameExitPopup.h"
 #include "net/Backend.h"
 #include "net/Transport.h"
@@ -56,6 +58,7 @@ void LobbyScene::OnFirstShown() {
     SceneBase::OnFirstShown();
     BattleSelection::Instance().burninPreventionState = eBurninPreventionState::None;
     NicknamePopup::actInitLobby.Set(*this, [this](const std::string&) { InitLobby(); });
+    LevelUpPopup_Lobby::actUpdateOpenPopupStateInner.Set(*this, [this] { UpdateOpenPopupStateInner(); });
     CVarnokTitleManager::Instance().CheckEntryLobby();
     if (CDataManager::nickName().empty() && !GetNickName()) {
         return;
@@ -110,12 +113,19 @@ void LobbyScene::UpdateOpenPopupState() {
         UpdateOpenPopupStateInner();
         return;
     }
-    CheckOfflineReward();
-    UpdateOpenPopupStateInner();
+    if (const std::optional<double> secondsAway = CheckOfflineReward()) {
+        OpenPopup<OfflineRewardPopup>().SetOfflineRewardPopup(static_cast<float>(*secondsAway),
+                                                              WhileAlive([this] { UpdateOpenPopupStateInner(); }));
+    } else {
+        UpdateOpenPopupStateInner();
+    }
     ShowPromotions();
 }
 
 void LobbyScene::UpdateOpenPopupStateInner() {
+    if (LevelUpPopup_Lobby::OpenIfDue()) {
+        return;
+    }
     std::vector<ContentInfo> liContentInfos;
     for (const PetData& pet : GrantUnlockedPets()) {
         liContentInfos.emplace_back().contentDataBase = pet;

@@ -2,14 +2,17 @@
 
 #include "app/HomeScene.h"
 #include "battle/StageScene.h"
+#include "lobby/rewards/LevelUpPopup_Lobby.h"
 #include "platform/CCorvexManager.h"
 #include "stages/StageSlots.h"
+#include "stages/results/FastClearBase.h"
 #include "widgets/CutScenePopup.h"
 
 namespace varnok {
 
 void FillSlots(const Lifetime& owner) {
     FillStageResultSlots(owner);
+    FastClearBase::actOpenLevelUpPopup.Set(owner, [](int) { LevelUpPopup_Lobby::OpenIfDue(); });
     CCorvexManager::actShowGameStartButton.Set(owner, [] { HomeScene::SetGameStartButton(true); });
     StageScene::actPlayCutScene.Set(owner, [](const std::string& cutSceneId, Action next) {
         CutScenePopup::CheckCutScene(cutSceneId, true, std::move(next));

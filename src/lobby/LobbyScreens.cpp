@@ -7,6 +7,7 @@
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
+#include "lobby/missions/MissionPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
 #include "stages/entry/BattleEntryPopup.h"
@@ -33,6 +34,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {NormalStage, OpenNormalStage},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
+    {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},
     {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},

@@ -149,6 +149,7 @@ void Playtest::Relaunch(double secondsAway) {
 void Playtest::BecomeVeteran() {
     UserData& user = CDataManager::userData();
     MakeVeteran(user, clock->UtcNow());
+    user.playerData.gainRewardGemLevel = user.playerData.level; // Or he would enter through a popup for each level.
     for (const std::string_view table : kUserDataTableNames) {
         user.SetDataInfo(table, true);
     }

@@ -29,6 +29,7 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"forceTab"},
     {"buffTab"},
     {"menuButton", "coinBagButton"},
+    {"menuButton", "missionButton"},
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
 };

@@ -67,6 +67,19 @@ void FirstMinutes(Tour& tour) {
     tour.LookAndLeave("exit");
 }
 
+void Return(Tour& tour) {
+    constexpr double kSecondsAway = 5 * 60 * 60;
+    tour.game.Enter();
+    User().playerData.level = 2;
+    User().SetPlayerData(true);
+    tour.game.Relaunch(kSecondsAway);
+    tour.game.TapWhenReady("gameStartButton");
+    tour.game.Until("OfflineRewardPopup");
+    tour.Look("offline-reward");
+    tour.game.TapWhenReady("rewardGainButton");
+    tour.Open("ContentsGainPopup/okButton", "level-reward");
+}
+
 void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
     tour.game.Wait(2);
@@ -78,6 +91,7 @@ void Lobby(Tour& tour) {
     tour.Open("equipmentButton", "force-equip-slots");
     tour.game.Enter();
     tour.Open("menuButton", "menu");
+    tour.Visit("missionButton", "missions");
     tour.Visit("coinBagButton", "coin-bag");
     tour.Visit("cutSceneButton", "stories");
     tour.Open("settingButton", "settings");
@@ -222,7 +236,7 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
 }
 
 } // namespace varnok

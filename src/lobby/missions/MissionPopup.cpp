@@ -1,0 +1,45 @@
+#include "lobby/missions/MissionPopup.h"
+
+#include "core/CSoundManager.h"
+#include "core/scenes/CSceneManager.h"
+#include "rules/badges/CContentUpdateStateManager.h"
+#include "rules/missions/CMissionManager.h"
+
+namespace varnok {
+
+void MissionPopup::SetMissionPopup() {
+    while (liMissions.size() < MISSION_MAX_COUNT) {
+        liMissions.push_back(&Spawn<Mission>(missionRoot.Content()));
+    }
+    ListCategory();
+    dailyUpdateState.SetActive(CMissionManager::IsPossibleRewardMission(kDaily));
+    weeklyUpdateState.SetActive(CMissionManager::IsPossibleRewardMission(kWeekly));
+}
+
+void MissionPopup::OnClickMissionCategory(std::string_view missionCategory) {
+    PlaySound(eSound::Common_Normal_Touch);
+    missionCategoryType = missionCategory;
+    ListCategory();
+    missionRoot.SetScrollOffset(0);
+}
+
+void MissionPopup::OnClickClose() {
+    if (CSceneManager::eNowScene() == eScene::LobbyScene) {
+        CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces();
+    }
+    CPopupBase::OnClickClose();
+}
+
+void MissionPopup::ListCategory() {
+    dailyMissionImage.SetSelected(missionCategoryType == kDaily);
+    weeklyMissionImage.SetSelected(missionCategoryType == kWeekly);
+    const std::vector<const MissionTable*> liMissionTables = CMissionManager::ListMissions(missionCategoryType);
+    for (size_t row = 0; row < liMissions.size(); ++row) {
+        liMissions[row]->SetActive(row < liMissionTables.size());
+        if (row < liMissionTables.size()) {
+            liMissions[row]->SetMission(*liMissionTables[row], [this] { SetMissionPopup(); });
+        }
+    }
+}
+
+} // namespace varnok
