@@ -14,16 +14,30 @@ struct Damage {
     std::string problem;
 };
 
+std::vector<std::string> Describe(const ChartSources& sources, const std::vector<ChartFault>& faults) {
+    std::vector<std::string> messages;
+    for (const ChartFault& fault : faults) {
+        messages.push_back(sources.Describe(fault));
+    }
+    return messages;
+}
+
+/// A product row like the first real one (a gem pack), with some cells changed.
+Json ProductRow(const ChartSources& sources, std::initializer_list<std::pair<std::string_view, Json>> cells) {
+    Json row = sources.charts.At("Shop").Elements().front();
+    for (const auto& [column, value] : cells) {
+        row.Set(column, value);
+    }
+    return row;
+}
+
 /// Spoils all the cells at once, since a run of the validator reads every chart.
 void ExpectFound(const std::vector<Damage>& damages) {
     ChartSources sources = ChartSources::Read(Paths::Assets());
     for (const Damage& damage : damages) {
         sources.charts.At(damage.chart).Elements().front().Set(damage.column, damage.value);
     }
-    std::vector<std::string> messages;
-    for (const ChartFault& fault : Validate(sources)) {
-        messages.push_back(sources.Describe(fault));
-    }
+    const std::vector<std::string> messages = Describe(sources, Validate(sources));
     for (const Damage& damage : damages) {
         const std::string expected =
             fmt::format(": {}, row 1, column \"{}\": {}", damage.chart, damage.column, damage.problem);
@@ -65,6 +79,50 @@ TEST(Validator, RejectsBrokenShapesAndTranslations) {
         {"String", "TW", "", "has no text"},
         {"String", "KO", "{7}", "has other placeholders than the English text"},
     });
+}
+
+TEST(Validator, RejectsProductsThatTheShopWouldGrantWrongly) {
+    ChartSources sources = ChartSources::Read(Paths::Assets());
+    Json shop;
+    for (const auto cells : std::initializer_list<std::initializer_list<std::pair<std::string_view, Json>>>{
+             {{"StorePurchaseCode", "GoldShop_9"}, {"Price_Type", "Gem"}, {"Price_Value", 100}},
+             {{"StorePurchaseCode", "GoldShop_9"}, {"Price_Type", "Gem"}, {"Price_Value", 100}},
+             {{"StorePurchaseCode", "staterpack_5500"}},
+             {{"StorePurchaseCode", "staterpack_5500"},
+              {"Product_Category", "Gacha"},
+              {"Product_Type", "Legend"},
+              {"Product_Value", 1},
+              {"Daily_Product_Type", "Gem"}},
+             {{"StorePurchaseCode", "RiftShop_100000"}, {"Price_Type", "RiftPoint"}},
+             {{"StorePurchaseCode", "AdsGem_1"}, {"Price_Type", "Reward_Ads"}, {"Product_Bonus", 10}},
+             {{"StorePurchaseCode", "goldpack_event_3300"}, {"Product_Value", 301}, {"Product_Popup_Type", "Wide"}},
+             {{"StorePurchaseCode", "coin_blessing_11000"}, {"Product_Category", "Gacha"}, {"Product_Type", "Legend"}},
+             {{"StorePurchaseCode", "midpack_33000"}, {"Product_Category", "Gacha"}, {"Product_Type", "Legend"}},
+             {{"StorePurchaseCode", "midpack_33000"},
+              {"Product_Category", "Selected_Gacha"},
+              {"Product_Type", "Legend"}},
+             {{"StorePurchaseCode", "RiftShop_200000"}, {"Price_Type", "RiftPoint"}, {"Product_Category", "Gacha"}},
+             {{"StorePurchaseCode", "RiftShop_200000"}, {"Price_Type", "RiftPoint"}, {"Product_Category", "Gacha"}},
+         }) {
+        shop.Add(ProductRow(sources, cells));
+    }
+    sources.charts.At("Shop") = shop;
+
+    EXPECT_THAT(Describe(sources, Validate(sources)),
+                testing::IsSupersetOf({
+                    testing::HasSubstr(R"(Shop, row 2, column "Price_Value": is charged on top of the first row's)"),
+                    testing::HasSubstr(R"(Shop, row 3, column "Product_Category": must be the draw or select box)"),
+                    testing::HasSubstr(R"(Shop, row 4, column "Daily_Product_Type": pays daily a second time)"),
+                    testing::HasSubstr(R"(Shop, row 5, column "Product_Category": must be a draw or a select box)"),
+                    testing::HasSubstr(R"(Shop, row 6, column "Product_Category": must be one coin row without)"),
+                    testing::HasSubstr(R"(Shop, row 7, column "StorePurchaseCode": is not in the product catalogue)"),
+                    testing::HasSubstr(R"(Shop, row 7, column "StorePurchaseCode": has an "event" part but is no)"),
+                    testing::HasSubstr(R"(Shop, row 7, column "Product_Value": must be even, since it is halved)"),
+                    testing::HasSubstr(R"(Shop, row 7, column "Product_Popup_Type": "Wide" is not one of Package)"),
+                    testing::HasSubstr(R"(Shop, row 8, column "StorePurchaseCode": adds equipment without looking)"),
+                    testing::HasSubstr(R"(Shop, row 9, column "Product_Category": holds both draws and select)"),
+                    testing::HasSubstr(R"(Shop, row 12, column "Product_Category": is never drawn: a point price)"),
+                }));
 }
 
 } // namespace

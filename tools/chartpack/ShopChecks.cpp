@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/Extention_Method.h"
+#include "base/Text.h"
 #include "data/CDataManager.h"
+#include "data/ePIDList.h"
 #include "protocol/TableNames.h"
 #include "tools/chartpack/Checks.h"
 
@@ -46,6 +49,82 @@ void ExpectSaved(Inspection& in, std::string_view category, std::string_view tab
     }
 }
 
+bool IsCatalogued(std::string_view code) {
+    return std::ranges::count(kEnumNames<ePIDList>, code, &EnumName<ePIDList>::description) > 0;
+}
+
+/// The bag is measured before a purchase only for these codes.
+bool IsTestedForRoom(std::string_view code) {
+    return std::ranges::any_of(equipProducts, [&](ePIDList product) { return ToDesc(product) == code; }) ||
+           std::ranges::count(kEquipmentForCoins, code) > 0;
+}
+
+bool IsGemPack(std::string_view code) {
+    return std::ranges::any_of(gemProducts, [&](ePIDList product) { return ToDesc(product) == code; });
+}
+
+/// What the grants read of a product's rows: the first row names the draw and the price, every row is paid for and
+/// pays its daily gems, and a point price draws only from the first row.
+void CheckProductRows(Inspection& in, const Rows& rows) {
+    const ChartRow& first = rows.front();
+    const std::string code = first.Text("StorePurchaseCode");
+    const std::string price = first.Text("Price_Type");
+    const auto holds = [&](std::string_view category) {
+        return std::ranges::any_of(rows, [&](const ChartRow& row) { return row.Text("Product_Category") == category; });
+    };
+    const bool draws = holds("Gacha");
+    const bool selects = holds("Selected_Gacha");
+
+    in.Expect(!(draws && selects), first, "Product_Category", "holds both draws and select boxes");
+    if (draws || selects) {
+        in.Expect(first.Text("Product_Category") == (draws ? "Gacha" : "Selected_Gacha"), first, "Product_Category",
+                  "must be the draw or select box that the product holds");
+    }
+    if (draws || selects || holds("Equipment")) {
+        in.Expect(IsTestedForRoom(code), first, "StorePurchaseCode",
+                  "adds equipment without looking for room in the bag");
+    }
+    for (size_t place = 1; place < rows.size(); ++place) {
+        in.Expect(IsNoneOrEmpty(rows[place].Text("Daily_Product_Type")), rows[place], "Daily_Product_Type",
+                  "pays daily a second time: only the first row may");
+        if (price == "Gem") {
+            in.Expect(rows[place].Int("Price_Value") == 0, rows[place], "Price_Value",
+                      "is charged on top of the first row's price");
+        }
+        if (price == "RiftPoint" || price == "MileagePoint") {
+            const std::string category = rows[place].Text("Product_Category");
+            in.Expect(category != "Gacha" && category != "Selected_Gacha", rows[place], "Product_Category",
+                      "is never drawn: a point price draws from the first row alone");
+        }
+    }
+    if (price == "Gem") {
+        in.Expect(!draws && !selects, first, "Product_Category", "is never drawn for gems");
+    }
+    if ((price == "RiftPoint" || price == "MileagePoint") && IsTestedForRoom(code)) {
+        // The bag is asked for room for the first row's value.
+        in.Expect(draws || selects, first, "Product_Category", "must be a draw or a select box");
+        in.Expect(!selects || first.Int("Product_Value") == 1, first, "Product_Value", "must be 1 for a select box");
+    }
+    if (price == "Cash") {
+        in.Expect(IsCatalogued(code), first, "StorePurchaseCode", "is not in the product catalogue");
+        in.Refer({first}, {"Product_Popup_Type"}, Words::Of({"Package", "Normal"}));
+    }
+    if (price == "Reward_Ads") {
+        in.Expect(rows.size() == 1 && first.Text("Product_Category") == "Coin" && first.Int("Product_Bonus") == 0,
+                  first, "Product_Category", "must be one coin row without a bonus");
+        in.Expect(!CDataManager::dicPurchaseLimitTable.Contains(code) &&
+                      !CDataManager::dicOneTimePurchaseLimitTable.Contains(code),
+                  first, "StorePurchaseCode", "is limited by its cooldown alone");
+    }
+
+    // A code with an "event" part is taken for the twin of a gem pack, which pays half of its gems at the first buy.
+    const std::vector<std::string> parts = Split(code, '_');
+    if (std::ranges::count(parts, "event") > 0) {
+        in.Expect(IsGemPack(code), first, "StorePurchaseCode", "has an \"event\" part but is no gem pack");
+        in.Expect(first.Int("Product_Value") % 2 == 0, first, "Product_Value", "must be even, since it is halved");
+    }
+}
+
 void CheckProducts(Inspection& in) {
     const Rows shop = in.Chart("Shop");
     in.Refer(shop, {"Price_Type"}, Coins(in).Or({"Cash", "Reward_Ads"}));
@@ -66,6 +145,13 @@ void CheckProducts(Inspection& in) {
     ExpectSaved(in, "Equipment", "InventoryData");
     ExpectSaved(in, "Pet", "PetData");
     ExpectSaved(in, "Costume", "CostumeData");
+
+    for (const auto& [code, rows] : GroupBy(shop, "StorePurchaseCode")) {
+        CheckProductRows(in, rows);
+    }
+    // The rift and raid rewards top these packs up.
+    in.Require("PurchaseLimit", "Contents_Name",
+               {"riftpack_55000", "riftpack_99000", "raidpointpack_55000", "raidpointpack_99000"});
 }
 
 void ExpectText(Inspection& in, const Rows& rows, std::string_view column, std::string_view text) {

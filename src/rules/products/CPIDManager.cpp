@@ -14,29 +14,6 @@ using enum ePIDList;
 
 constexpr int kFirstPurchaseCostumeId = 1200;
 
-constexpr ePIDList gemProducts[] = {CoinGem1,      CoinGem2,      CoinGem3,      CoinGem4,
-                                    CoinGem5,      CoinGem6,      CoinEventGem1, CoinEventGem2,
-                                    CoinEventGem3, CoinEventGem4, CoinEventGem5, CoinEventGem6};
-
-/// These are granted at once too.
-constexpr ePIDList equipProducts[] = {StaterPack,          MiddlePack,     SelectWeaponPack, SelectDefensePack,
-                                      SelectAccessoryPack, LaunchingPack1, LaunchingPack2,   LaunchingPack3,
-                                      LegendPack1,         LegendPack2,    LegendPack3,      LegendPack4,
-                                      LegendPack5,         LegendPack6,    LegendPack7,      LegendPack8};
-
-constexpr ePIDList immediateProducts[] = {
-    BoostPackUnLimit, PetMihoPack,     CostumeUnionPack, CostumeMechanicPack, CostumeAncestorPack,
-    RemoveAdsPack,    CoinPackUnLimit, BlackTigerPack1,  BlackTigerPack2,     CostumeAnotherWorldPack};
-
-/// The equipment that rift points and mileage buy.
-constexpr std::string_view kEquipmentForCoins[] = {
-    "RiftShop_100000",   "RiftShop_100001",   "RiftShop_100002",   "RiftShop_100003",   "RiftShop_200000",
-    "RiftShop_200001",   "RiftShop_200002",   "RiftShop_200003",   "RiftShop_300000",   "RiftShop_300001",
-    "RiftShop_300002",   "RiftShop_300003",   "MileageShop_30000", "MileageShop_30001", "MileageShop_30002",
-    "MileageShop_30003", "MileageShop_30004", "MileageShop_30005", "MileageShop_30006", "MileageShop_30007",
-    "MileageShop_30008", "MileageShop_30009", "MileageShop_30010", "MileageShop_30011",
-};
-
 bool IsAmong(std::span<const ePIDList> products, std::string_view purchaseCode) {
     return std::ranges::find(products, GetPID(purchaseCode)) != products.end();
 }

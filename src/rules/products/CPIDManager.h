@@ -5,7 +5,7 @@
 
 #include "base/DateTime.h"
 #include "base/eCoinType.h"
-#include "rules/products/ePIDList.h"
+#include "data/ePIDList.h"
 
 namespace varnok {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/EnumNames.h"
 
 namespace varnok {
@@ -149,5 +151,35 @@ constexpr auto EnumNames(ePIDList) {
         {CostumeAnotherWorldPack, "CostumeAnotherWorldPack", "anotherworld_33000"},
     });
 }
+
+/// The gem packs, and their twins that pay double the first time.
+inline constexpr ePIDList gemProducts[] = {ePIDList::CoinGem1,      ePIDList::CoinGem2,      ePIDList::CoinGem3,
+                                           ePIDList::CoinGem4,      ePIDList::CoinGem5,      ePIDList::CoinGem6,
+                                           ePIDList::CoinEventGem1, ePIDList::CoinEventGem2, ePIDList::CoinEventGem3,
+                                           ePIDList::CoinEventGem4, ePIDList::CoinEventGem5, ePIDList::CoinEventGem6};
+
+/// The products that add equipment, so that the bag must have room before they are bought. They are granted at once
+/// too.
+inline constexpr ePIDList equipProducts[] = {
+    ePIDList::StaterPack,          ePIDList::MiddlePack,     ePIDList::SelectWeaponPack, ePIDList::SelectDefensePack,
+    ePIDList::SelectAccessoryPack, ePIDList::LaunchingPack1, ePIDList::LaunchingPack2,   ePIDList::LaunchingPack3,
+    ePIDList::LegendPack1,         ePIDList::LegendPack2,    ePIDList::LegendPack3,      ePIDList::LegendPack4,
+    ePIDList::LegendPack5,         ePIDList::LegendPack6,    ePIDList::LegendPack7,      ePIDList::LegendPack8};
+
+/// The other products that are granted at once.
+inline constexpr ePIDList immediateProducts[] = {ePIDList::BoostPackUnLimit,    ePIDList::PetMihoPack,
+                                                 ePIDList::CostumeUnionPack,    ePIDList::CostumeMechanicPack,
+                                                 ePIDList::CostumeAncestorPack, ePIDList::RemoveAdsPack,
+                                                 ePIDList::CoinPackUnLimit,     ePIDList::BlackTigerPack1,
+                                                 ePIDList::BlackTigerPack2,     ePIDList::CostumeAnotherWorldPack};
+
+/// The equipment that rift points and mileage buy.
+inline constexpr std::string_view kEquipmentForCoins[] = {
+    "RiftShop_100000",   "RiftShop_100001",   "RiftShop_100002",   "RiftShop_100003",   "RiftShop_200000",
+    "RiftShop_200001",   "RiftShop_200002",   "RiftShop_200003",   "RiftShop_300000",   "RiftShop_300001",
+    "RiftShop_300002",   "RiftShop_300003",   "MileageShop_30000", "MileageShop_30001", "MileageShop_30002",
+    "MileageShop_30003", "MileageShop_30004", "MileageShop_30005", "MileageShop_30006", "MileageShop_30007",
+    "MileageShop_30008", "MileageShop_30009", "MileageShop_30010", "MileageShop_30011",
+};
 
 } // namespace varnok
