@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Paths.h"
+#include "tools/chartpack/Checks.h"
 #include "tools/chartpack/Validator.h"
 
 namespace varnok::chartpack {
@@ -122,6 +123,25 @@ TEST(Validator, RejectsProductsThatTheShopWouldGrantWrongly) {
                     testing::HasSubstr(R"(Shop, row 8, column "StorePurchaseCode": adds equipment without looking)"),
                     testing::HasSubstr(R"(Shop, row 9, column "Product_Category": holds both draws and select)"),
                     testing::HasSubstr(R"(Shop, row 12, column "Product_Category": is never drawn: a point price)"),
+                }));
+}
+
+TEST(Validator, RejectsRowsThatOverflowTheSlotsOfTheirScreen) {
+    ChartSources sources = ChartSources::Read(Paths::Assets());
+    sources.charts.At("Stage").Elements().front().Set("DropBox_Grade_Max", 7);
+    Json& events = sources.charts.At("Event");
+    for (const std::string_view key : {"Event_SilverCrane", "Event_JadeTurtle"}) {
+        events.Add(Json(events.Elements().front()).Set("Event_Key", key));
+    }
+
+    Inspection inspection(sources);
+    CheckAssets(inspection, Paths::Assets());
+    EXPECT_THAT(Describe(sources, inspection.faults),
+                testing::IsSupersetOf({
+                    testing::HasSubstr(R"(Stage, row 1, column "DropBox_Grade_Max": needs 7 of the slots )"
+                                       R"(rewardItemGrade0 and on of StagePreview, which has 6)"),
+                    testing::HasSubstr(R"(Event, row 3, column "Event_Key": needs 3 of the slots eventPoint0 and on )"
+                                       R"(of GameBasicCoins, which has 2)"),
                 }));
 }
 

@@ -69,6 +69,7 @@ void CheckAssets(Inspection& in, const std::filesystem::path& assets) {
     }
     in.Refer(in.Chart("Enemy"), {"Res_Name"}, FilesIn(assets / "art/figures"));
     in.Refer(in.Chart("Sound"), {"Res_Name"}, FilesIn(assets / "sound"));
+    CheckSlots(in, assets);
 }
 
 } // namespace varnok::chartpack

@@ -38,5 +38,7 @@ void CheckRewards(Inspection& in);
 
 /// Stands apart from the rest, so that building the charts does not wait for the art and the sound.
 void CheckAssets(Inspection& in, const std::filesystem::path& assets);
+/// The rows that a screen shows in a fixed number of slots fit into them. Part of the assets' check.
+void CheckSlots(Inspection& in, const std::filesystem::path& assets);
 
 } // namespace varnok::chartpack
