@@ -35,12 +35,14 @@ void StageScene::Build() {
 }
 
 bool StageScene::OnBackButton() {
-    OpenPopup<ReturnLobbyPopup>();
+    // Leaving through the menu would drop a result that is not saved yet.
+    if (!isGameOver) {
+        OpenPopup<ReturnLobbyPopup>();
+    }
     return true;
 }
 
 void StageScene::OnApplicationPause() {
-    // Leaving through the menu would drop a result that is not saved yet.
     if (!isGameOver && !CPopupManager::Instance().IsOpenPopup<ReturnLobbyPopup>()) {
         OpenPopup<ReturnLobbyPopup>();
     }

@@ -1,5 +1,6 @@
 #include "battle/popups/AppearBossDirectionPopup.h"
 #include "battle/popups/LevelUpPopup_InGame.h"
+#include "battle/popups/ReturnLobbyPopup.h"
 #include "engine/services/Preferences.h"
 #include "rules/preferences/PreferenceKeys.h"
 #include "tests/battle/BattleTest.h"
@@ -50,6 +51,22 @@ TEST_F(StageBattle, ANewHeroWinsTheFirstStageAndGoesFromItsStoryToHisNewLevelToT
     afterStory();
     EXPECT_TRUE(IsOpen<LevelUpPopup_InGame>());
     EXPECT_EQ(Fight(2), Result::Won);
+}
+
+TEST_F(StageBattle, OnceTheBattleIsDecidedTheBackKeyOpensNoMenuBeforeTheResult) {
+    LayOut({{5}}).rewardExp = 1000;
+    Enter();
+    StepUntil([] { return IsOpen<LevelUpPopup_InGame>(); });
+    EXPECT_TRUE(scene().OnBackButton());
+    EXPECT_FALSE(IsOpen<ReturnLobbyPopup>());
+    EXPECT_EQ(Fight(2), Result::Won);
+
+    LayOut({{5, 1'000'000, kEndless}});
+    Enter();
+    StepUntil([this] { return game.isGameOver; });
+    EXPECT_TRUE(scene().OnBackButton());
+    EXPECT_FALSE(IsOpen<ReturnLobbyPopup>());
+    EXPECT_EQ(Fight(1), Result::Lost);
 }
 
 TEST_F(StageBattle, AHeroWhoFallsAsHisLastFoeFallsHasLost) {
