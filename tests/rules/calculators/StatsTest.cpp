@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Rand.h"
 #include "data/CDataManager.h"
 #include "rules/combat/HitFormulas.h"
 #include "rules/combat/StatModifiers.h"
@@ -13,6 +14,24 @@ namespace {
 
 using Charts = CDataManager;
 using Calculator_Common::GetBasicValue;
+
+/// Rolls the given numbers in turn, and then `rest` for ever.
+class ScriptedSource : public RandomSource {
+public:
+    explicit ScriptedSource(std::vector<int64_t> rolls, int64_t rest = 0) : rolls(std::move(rolls)), rest(rest) {}
+
+    int64_t RangeLong(int64_t min, int64_t max) override {
+        lastRange = {min, max};
+        return next < rolls.size() ? rolls[next++] : rest;
+    }
+
+    std::pair<int64_t, int64_t> lastRange;
+
+private:
+    std::vector<int64_t> rolls;
+    int64_t rest;
+    size_t next = 0;
+};
 
 /// A player with nothing, and charts small enough to work with by hand.
 class StatsTest : public testing::Test {
@@ -269,6 +288,143 @@ TEST_F(StatsTest, ARollOnABoundaryDropsTheLaterItemButDrawsTheEarlierLegacy) {
     user().dicVarnokLegacyData[1] = {1, 5};
     EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), -1);
     EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), 2);
+}
+
+TEST_F(StatsTest, TheUpgradeCriticalIsRolledOnlyAfterACriticalAndPetsRollTheHerosChances) {
+    ScriptedSource pool({2500, 1000, 2501, 0, 1001, 0, 0, 7777, 100, 9000}, 5000);
+    Rand::Refill(pool);
+    const CharacterStatus hero{
+        .criticalRate = 25, .criticalDamage = 150, .upgradeCriticalRate = 10, .upgradeCriticalDamage = 100};
+    const CharacterStatus unlucky{.criticalRate = 0, .criticalDamage = 150};
+    struct Case {
+        const CharacterStatus& status;
+        bool isCritical;
+        bool isUpgradeCritical;
+        float factor;
+    };
+    const Case cases[] = {
+        {hero, true, true, 2.5f},    // 2500 and 1000: both chances are met to the hundredth.
+        {hero, false, false, 1},     // 2501: no critical, and no entry is read for the upgrade.
+        {hero, true, false, 1.5f},   // 0, then 1001.
+        {unlucky, true, true, 1.5f}, // No chance still passes on an entry of 0, once for each roll.
+    };
+    for (const Case& expected : cases) {
+        const CriticalRoll roll = RollCritical(expected.status);
+        EXPECT_EQ(roll.isCritical, expected.isCritical);
+        EXPECT_EQ(roll.isUpgradeCritical, expected.isUpgradeCritical);
+        EXPECT_FLOAT_EQ(GetCriticalFactor(expected.status, roll), expected.factor);
+    }
+    EXPECT_EQ(Rand::Random(), 7777);
+
+    Charts::dicConstTable["Damage_Per_Attack_Min"].constValue = 10;
+    Charts::dicConstTable["Damage_Per_Attack_Max"].constValue = 10;
+    const PetHit pet = RollPetHit(hero, 50, 2);
+    EXPECT_TRUE(pet.critical.isCritical);
+    EXPECT_FALSE(pet.critical.isUpgradeCritical);
+    EXPECT_FLOAT_EQ(pet.criticalFactor, 1.5f);
+    EXPECT_EQ(pet.spread, 10);
+}
+
+TEST_F(StatsTest, TheHerosSpreadIsChartedAsItIsAndTheFoesInTenths) {
+    RandomSource::Shared().Seed(1);
+    struct Case {
+        const char* prefix;
+        float (*roll)();
+        int min;
+        int max;
+        float low;
+        float high;
+    };
+    const Case cases[] = {
+        {"", RollDamageSpread, 9, 11, 9, 11},
+        {"Enemy_", RollEnemyDamageSpread, 9, 11, 0.9f, 1.1f},
+        {"", RollDamageSpread, 12, 12, 12, 12},
+        {"Enemy_", RollEnemyDamageSpread, 12, 12, 1.2f, 1.2f},
+    };
+    for (const Case& spread : cases) {
+        Charts::dicConstTable[fmt::format("{}Damage_Per_Attack_Min", spread.prefix)].constValue = spread.min;
+        Charts::dicConstTable[fmt::format("{}Damage_Per_Attack_Max", spread.prefix)].constValue = spread.max;
+        float lowest = spread.high;
+        float highest = spread.low;
+        for (int draw = 0; draw < 1000; ++draw) {
+            const float factor = spread.roll();
+            lowest = std::min(lowest, factor);
+            highest = std::max(highest, factor);
+        }
+        const float reach = (spread.high - spread.low) * 0.05f;
+        EXPECT_GE(lowest, spread.low) << spread.prefix << spread.min;
+        EXPECT_LE(lowest, spread.low + reach) << spread.prefix << spread.min;
+        EXPECT_LE(highest, spread.high) << spread.prefix << spread.max;
+        EXPECT_GE(highest, spread.high - reach) << spread.prefix << spread.max;
+    }
+}
+
+TEST_F(StatsTest, ALimitUpPickTakesTheFirstBandThatHoldsItsRollAndTheLastTakesWhatIsLeft) {
+    const auto limits = [](std::initializer_list<int> runningPercents) {
+        std::vector<EquipmentLimitTable> rows;
+        for (const int percent : runningPercents) {
+            rows.push_back({.limitPassiveSkillPercent = percent});
+        }
+        return rows;
+    };
+    const std::vector<EquipmentLimitTable> full = limits({50, 80, 100});
+    const std::vector<EquipmentLimitTable> partial = limits({50, 80});
+    struct Case {
+        const std::vector<EquipmentLimitTable>& rows;
+        int roll;
+        int index;
+    };
+    const Case cases[] = {
+        {full, 0, 0},  {full, 49, 0},    {full, 50, 1},    {full, 79, 1},    {full, 80, 2},
+        {full, 99, 2}, {partial, 79, 1}, {partial, 80, 1}, {partial, 99, 1},
+    };
+    for (const Case& pick : cases) {
+        ScriptedSource roll({pick.roll});
+        EXPECT_EQ(Rand_SectionRate::GetLimitUpRateIndex(pick.rows, roll), pick.index) << pick.roll;
+        EXPECT_EQ(roll.lastRange, (std::pair<int64_t, int64_t>{0, 100}));
+    }
+    ScriptedSource roll({0});
+    EXPECT_EQ(Rand_SectionRate::GetLimitUpRateIndex({}, roll), -1);
+}
+
+TEST_F(StatsTest, ThePandaGivesItsOpenSkillsToGoldAndTrainingOwnedOrNotAndWithoutThePetLevels) {
+    for (int level = 1; level <= 6; ++level) {
+        PetTable& row = Charts::dicPetTable[PetData::KeyPetPanda].emplace_back();
+        row.petLevel = level;
+        row.petSkillTypes.liPetSkillValues = {50, level < 3 ? 0.f : 2.5f * level, level < 5 ? 0.f : 1.5f * level};
+    }
+    Charts::dicPetTable[PetData::KeyPetDusty].emplace_back();
+    PetData& dusty = user().dicPetDatas[PetData::KeyPetDusty] = {PetData::KeyPetDusty, 1, false};
+    PetData& panda = user().dicPetDatas[PetData::KeyPetPanda] = {PetData::KeyPetPanda, 1, false};
+    Grant("Gold_Up_Val", 10);
+    struct Case {
+        int pandaLevel;
+        int otherLevel;
+        bool isOwned;
+        float gold;
+        float training;
+        float goldRate;
+        float trainingPointRate;
+    };
+    const Case cases[] = {
+        {2, 1, true, 10, 0, 1.1f, 1},       {3, 1, false, 10, 7.5f, 1.1f, 1.075f},
+        {4, 1, true, 10, 10, 1.1f, 1.1f},   {5, 1, false, 17.5f, 12.5f, 1.175f, 1.125f},
+        {6, 9, true, 19, 15, 1.19f, 1.15f},
+    };
+    for (const Case& expected : cases) {
+        panda.petLevel = expected.pandaLevel;
+        panda.isPurchase = expected.isOwned;
+        dusty.petLevel = expected.otherLevel;
+        EXPECT_EQ(Calculator_GoldRate::GetAllGoldRate_View("Sword"), expected.gold) << expected.pandaLevel;
+        EXPECT_EQ(Calculator_TrainingPointRate::GetAllTrainingPointRate_View("Sword"), expected.training)
+            << expected.pandaLevel;
+        const CharacterStatus status = CharacterStatus::Calculate("Sword");
+        EXPECT_FLOAT_EQ(status.goldRate, expected.goldRate) << expected.pandaLevel;
+        EXPECT_FLOAT_EQ(status.trainingPointRate, expected.trainingPointRate) << expected.pandaLevel;
+    }
+    panda.petLevel = 2;
+    user().dicMindStatDatas.Clear();
+    EXPECT_EQ(CharacterStatus::Calculate("Sword").goldRate, 1);
 }
 
 } // namespace
