@@ -154,6 +154,10 @@ void KillByTarget(const void* target) {
     Engine::Instance().Tweens().KillByTarget(target);
 }
 
+float detail::WholeStepsSeconds(float seconds) {
+    return static_cast<float>(ToSteps(seconds)) * kStepSeconds;
+}
+
 Vec2 detail::ShakeOffset(Vec2 strength, int oscillations, float progress) {
     return strength * (std::sin(progress * oscillations * kPi) * (1 - progress));
 }

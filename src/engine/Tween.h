@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -119,6 +120,8 @@ auto Towards(T to) {
 }
 
 Vec2 ShakeOffset(Vec2 strength, int oscillations, float progress);
+/// How long a tween of these seconds really lasts.
+float WholeStepsSeconds(float seconds);
 
 } // namespace detail
 
@@ -150,8 +153,11 @@ Tween Fill(const Lifetime& owner, Target& target, float toFill, float seconds) {
 /// Swings it to and fro by `strength`, fading out, and leaves it where it began.
 template <class Target>
 Tween Shake(const Lifetime& owner, Target& target, Vec2 strength, int oscillations, float seconds) {
+    // A tween lasts whole steps, and a shake seen only at them may fall on its rests every time (five swings in the
+    // five steps of 0.07 s). The swings follow the seconds instead, and the last step finds them over.
+    const float stretch = seconds > 0 ? detail::WholeStepsSeconds(seconds) / seconds : 1.0f;
     const auto shape = [=](Vec2 rest, float progress) {
-        return rest + detail::ShakeOffset(strength, oscillations, progress);
+        return rest + detail::ShakeOffset(strength, oscillations, std::min(progress * stretch, 1.0f));
     };
     return detail::Drive(owner, target, &Target::Position, &Target::SetPosition, seconds, shape).SetEase(Ease::Linear);
 }
