@@ -79,8 +79,8 @@ int64_t CoinData::GetCurrentCoin(std::string_view priceType) const {
     if (!IsPeriodOpenEventShop(priceType)) {
         return kUnknownCoin;
     }
-    const int64_t* balance = dicEventCoins.Find(priceType);
-    return balance ? *balance : 0;
+    dicEventCoins.TryAdd(priceType, 0);
+    return dicEventCoins.At(priceType);
 }
 
 void CoinData::SetCurrentCoin(std::string_view priceType, int64_t balance) {

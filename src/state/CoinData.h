@@ -20,7 +20,8 @@ class CoinData {
 public:
     static constexpr int64_t kUnknownCoin = -1;
 
-    /// kUnknownCoin for a kind that the wallet does not know.
+    /// kUnknownCoin for a kind that the wallet does not know. An open event's coin is entered at 0 by its first read,
+    /// so that the next save lists it.
     int64_t GetCurrentCoin(std::string_view priceType) const;
     int64_t operator[](std::string_view priceType) const { return GetCurrentCoin(priceType); }
     bool IsPossiblePurchase(std::string_view priceType, int64_t value) const {
@@ -72,7 +73,7 @@ public:
     int64_t riftHardPoint = 0;
     int64_t riftHardStageTicket = 0;
     int64_t limitUpgradeTicket = 0;
-    OrderedMap<std::string, int64_t> dicEventCoins;
+    mutable OrderedMap<std::string, int64_t> dicEventCoins;
     OrderedMap<std::string, int64_t> dicGainCoins;
 
 private:

@@ -69,6 +69,22 @@ TEST_F(RecordTest, AnEventsCoinExistsOnlyWhileItsShopIsOpen) {
     EXPECT_THAT(user().coinData.dicEventCoins, IsEmpty());
 }
 
+TEST_F(RecordTest, AShopThatOpensDuringPlayEntersItsCoinInTheWalletAtItsFirstRead) {
+    EventTable& event = CDataManager::dicEventTable.At(kEventCoin);
+    event.eventShopStartTime = Now().AddHours(1);
+    ASSERT_TRUE(LoadPlayer());
+    ASSERT_FALSE(user().coinData.dicEventCoins.Contains(kEventCoin));
+
+    SetNow(event.eventShopStartTime);
+    EXPECT_EQ(user().coinData[kEventCoin], 0);
+    user().SetCoinData(true);
+
+    EXPECT_EQ(StoredRow("CoinData")["EventCoinTypes"], R"(["Event_GoldDragon"])");
+    TakeRequests();
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_THAT(TakeWrites(), testing::Not(testing::Contains("DB_UPDATE CoinData")));
+}
+
 TEST_F(RecordTest, NewFindsAreMarkedInTheItemBookWithOneSave) {
     const ItemList finds = {MakeItem({.itemId = 1100}), MakeItem({.itemId = 2100}), MakeItem({.itemId = 3100}),
                             MakeItem({.itemId = 999999})};
