@@ -187,5 +187,15 @@ TEST_F(Draws, ARefusedDrawOrOneOfUnknownEquipmentGivesNothingAndSaysSo) {
     EXPECT_THAT(Notice(), HasSubstr("drop id 7"));
 }
 
+TEST_F(Draws, ADrawThatGetsNoAnswerIsToldOfOnceByTheTransport) {
+    engine.Http().interceptor = [](const HttpRequest&) { return HttpInterception::LoseReply(); };
+    const std::string table = CDataManager::dicGachaBoxTable.begin()->second.gachaBoxServerTableName;
+
+    EXPECT_THAT(GetGachaBoxList(1, table), IsEmpty());
+    EXPECT_NE(Notice(), "");
+    CloseNotice();
+    EXPECT_EQ(Notice(), "");
+}
+
 } // namespace
 } // namespace varnok

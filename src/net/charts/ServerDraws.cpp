@@ -22,7 +22,8 @@ std::nullopt_t Fail(const BackendReturnObject& reply) {
 
 std::optional<DrawnEquipment> ReadDraw(const BackendReturnObject& reply) {
     if (!reply.IsSuccess()) {
-        return Fail(reply);
+        // The transport has already told of an answer that never came.
+        return reply.IsStandIn() ? std::nullopt : Fail(reply);
     }
     const Json* value = FindReturnValue(reply);
     const Json* elements = value ? value->Find("elements") : nullptr;
