@@ -14,27 +14,6 @@ class PlayerTablesTest : public PlayerTest {
 protected:
     PlayerTablesTest() { EnablePopups(); }
 
-    void Store(std::string_view table, std::string_view rowText) {
-        Param row;
-        for (const auto& [column, value] : Json::Parse(rowText).Members()) {
-            row.Add(column, value);
-        }
-        ASSERT_TRUE(Backend::GameInfo.Insert(table, row).IsSuccess());
-    }
-
-    /// Loads the player, and gives the commands that were sent for one table, such as "read write".
-    std::string LoadAndTrace(std::string_view table) {
-        requests.clear();
-        EXPECT_TRUE(LoadPlayer());
-        std::string trace;
-        for (const Request& request : requests) {
-            if (request.table == table) {
-                trace += request.command == "DB_UPDATE" ? "write " : "read ";
-            }
-        }
-        return trace.substr(0, trace.size() - 1);
-    }
-
     /// A list column of a stored row.
     std::vector<Json> StoredList(std::string_view table, std::string_view column) {
         return GetList(StoredRow(table)[column]).Elements();

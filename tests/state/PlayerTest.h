@@ -90,6 +90,28 @@ protected:
         return reply.Rows() ? (*reply.Rows())[size_t{0}] : Json();
     }
 
+    /// Stores a row as an earlier version of the game, or the server, may have left it.
+    void Store(std::string_view table, std::string_view rowText) {
+        Param row;
+        for (const auto& [column, value] : Json::Parse(rowText).Members()) {
+            row.Add(column, value);
+        }
+        ASSERT_TRUE(Backend::GameInfo.Insert(table, row).IsSuccess());
+    }
+
+    /// Loads the player, and gives the commands that were sent for one table, such as "read write".
+    std::string LoadAndTrace(std::string_view table) {
+        requests.clear();
+        EXPECT_TRUE(LoadPlayer());
+        std::string trace;
+        for (const Request& request : requests) {
+            if (request.table == table) {
+                trace += request.command == "DB_UPDATE" ? "write " : "read ";
+            }
+        }
+        return trace.substr(0, trace.size() - 1);
+    }
+
     /// The commands since the last call, such as "DB_UPDATE CoinData".
     std::vector<std::string> TakeRequests() {
         std::vector<std::string> lines;

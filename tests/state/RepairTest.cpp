@@ -15,27 +15,6 @@ protected:
         EnablePopups();
         LogInNewPlayer();
     }
-
-    void Store(std::string_view table, std::string_view rowText) {
-        Param row;
-        for (const auto& [column, value] : Json::Parse(rowText).Members()) {
-            row.Add(column, value);
-        }
-        ASSERT_TRUE(Backend::GameInfo.Insert(table, row).IsSuccess());
-    }
-
-    /// Loads the player, and gives the commands that were sent for one table.
-    std::string LoadAndTrace(std::string_view table) {
-        requests.clear();
-        EXPECT_TRUE(LoadPlayer());
-        std::string trace;
-        for (const Request& request : requests) {
-            if (request.table == table) {
-                trace += request.command == "DB_UPDATE" ? "write " : "read ";
-            }
-        }
-        return trace.substr(0, trace.size() - 1);
-    }
 };
 
 TEST_F(RepairTest, EachOlderRowIsWrittenBackOnceWithWhatItLacked) {
