@@ -63,65 +63,91 @@ bool IsGemPack(std::string_view code) {
     return std::ranges::any_of(gemProducts, [&](ePIDList product) { return ToDesc(product) == code; });
 }
 
-/// What the grants read of a product's rows: the first row names the draw and the price, every row is paid for and
-/// pays its daily gems, and a point price draws only from the first row.
-void CheckProductRows(Inspection& in, const Rows& rows) {
-    const ChartRow& first = rows.front();
-    const std::string code = first.Text("StorePurchaseCode");
-    const std::string price = first.Text("Price_Type");
-    const auto holds = [&](std::string_view category) {
-        return std::ranges::any_of(rows, [&](const ChartRow& row) { return row.Text("Product_Category") == category; });
-    };
-    const bool draws = holds("Gacha");
-    const bool selects = holds("Selected_Gacha");
+/// A product as the grants read it: its first row names the price and the draw, and every row is granted.
+struct Product {
+    explicit Product(const Rows& rows)
+        : rows(rows),
+          first(rows.front()),
+          code(first.Text("StorePurchaseCode")),
+          price(first.Text("Price_Type")),
+          draws(Holds("Gacha")),
+          selects(Holds("Selected_Gacha")) {}
 
-    in.Expect(!(draws && selects), first, "Product_Category", "holds both draws and select boxes");
-    if (draws || selects) {
-        in.Expect(first.Text("Product_Category") == (draws ? "Gacha" : "Selected_Gacha"), first, "Product_Category",
-                  "must be the draw or select box that the product holds");
+    bool Holds(std::string_view category) const {
+        return std::ranges::any_of(rows, [&](const ChartRow& row) { return row.Text("Product_Category") == category; });
     }
-    if (draws || selects || holds("Equipment")) {
-        in.Expect(IsTestedForRoom(code), first, "StorePurchaseCode",
+    bool IsPricedInPoints() const { return price == "RiftPoint" || price == "MileagePoint"; }
+
+    const Rows& rows;
+    const ChartRow& first;
+    std::string code;
+    std::string price;
+    bool draws;
+    bool selects;
+};
+
+void CheckDraws(Inspection& in, const Product& product) {
+    const ChartRow& first = product.first;
+    in.Expect(!(product.draws && product.selects), first, "Product_Category", "holds both draws and select boxes");
+    if (product.draws || product.selects) {
+        in.Expect(first.Text("Product_Category") == (product.draws ? "Gacha" : "Selected_Gacha"), first,
+                  "Product_Category", "must be the draw or select box that the product holds");
+    }
+    if (product.draws || product.selects || product.Holds("Equipment")) {
+        in.Expect(IsTestedForRoom(product.code), first, "StorePurchaseCode",
                   "adds equipment without looking for room in the bag");
     }
-    for (size_t place = 1; place < rows.size(); ++place) {
-        in.Expect(IsNoneOrEmpty(rows[place].Text("Daily_Product_Type")), rows[place], "Daily_Product_Type",
+}
+
+/// Every row is paid for and pays its daily gems, but a point price draws from the first row alone.
+void CheckLaterRows(Inspection& in, const Product& product) {
+    for (size_t place = 1; place < product.rows.size(); ++place) {
+        const ChartRow& row = product.rows[place];
+        in.Expect(IsNoneOrEmpty(row.Text("Daily_Product_Type")), row, "Daily_Product_Type",
                   "pays daily a second time: only the first row may");
-        if (price == "Gem") {
-            in.Expect(rows[place].Int("Price_Value") == 0, rows[place], "Price_Value",
-                      "is charged on top of the first row's price");
+        if (product.price == "Gem") {
+            in.Expect(row.Int("Price_Value") == 0, row, "Price_Value", "is charged on top of the first row's price");
         }
-        if (price == "RiftPoint" || price == "MileagePoint") {
-            const std::string category = rows[place].Text("Product_Category");
-            in.Expect(category != "Gacha" && category != "Selected_Gacha", rows[place], "Product_Category",
+        if (product.IsPricedInPoints()) {
+            const std::string category = row.Text("Product_Category");
+            in.Expect(category != "Gacha" && category != "Selected_Gacha", row, "Product_Category",
                       "is never drawn: a point price draws from the first row alone");
         }
     }
-    if (price == "Gem") {
-        in.Expect(!draws && !selects, first, "Product_Category", "is never drawn for gems");
+}
+
+void CheckPriceKind(Inspection& in, const Product& product) {
+    const ChartRow& first = product.first;
+    if (product.price == "Gem") {
+        in.Expect(!product.draws && !product.selects, first, "Product_Category", "is never drawn for gems");
     }
-    if ((price == "RiftPoint" || price == "MileagePoint") && IsTestedForRoom(code)) {
+    if (product.IsPricedInPoints() && IsTestedForRoom(product.code)) {
         // The bag is asked for room for the first row's value.
-        in.Expect(draws || selects, first, "Product_Category", "must be a draw or a select box");
-        in.Expect(!selects || first.Int("Product_Value") == 1, first, "Product_Value", "must be 1 for a select box");
+        in.Expect(product.draws || product.selects, first, "Product_Category", "must be a draw or a select box");
+        in.Expect(!product.selects || first.Int("Product_Value") == 1, first, "Product_Value",
+                  "must be 1 for a select box");
     }
-    if (price == "Cash") {
-        in.Expect(IsCatalogued(code), first, "StorePurchaseCode", "is not in the product catalogue");
+    if (product.price == "Cash") {
+        in.Expect(IsCatalogued(product.code), first, "StorePurchaseCode", "is not in the product catalogue");
         in.Refer({first}, {"Product_Popup_Type"}, Words::Of({"Package", "Normal"}));
     }
-    if (price == "Reward_Ads") {
-        in.Expect(rows.size() == 1 && first.Text("Product_Category") == "Coin" && first.Int("Product_Bonus") == 0,
-                  first, "Product_Category", "must be one coin row without a bonus");
-        in.Expect(!CDataManager::dicPurchaseLimitTable.Contains(code) &&
-                      !CDataManager::dicOneTimePurchaseLimitTable.Contains(code),
+    if (product.price == "Reward_Ads") {
+        in.Expect(
+            product.rows.size() == 1 && first.Text("Product_Category") == "Coin" && first.Int("Product_Bonus") == 0,
+            first, "Product_Category", "must be one coin row without a bonus");
+        in.Expect(!CDataManager::dicPurchaseLimitTable.Contains(product.code) &&
+                      !CDataManager::dicOneTimePurchaseLimitTable.Contains(product.code),
                   first, "StorePurchaseCode", "is limited by its cooldown alone");
     }
+}
 
-    // A code with an "event" part is taken for the twin of a gem pack, which pays half of its gems at the first buy.
-    const std::vector<std::string> parts = Split(code, '_');
-    if (std::ranges::count(parts, "event") > 0) {
-        in.Expect(IsGemPack(code), first, "StorePurchaseCode", "has an \"event\" part but is no gem pack");
-        in.Expect(first.Int("Product_Value") % 2 == 0, first, "Product_Value", "must be even, since it is halved");
+/// A code with an "event" part is taken for the twin of a gem pack, which pays half of its gems at the first buy.
+void CheckTwin(Inspection& in, const Product& product) {
+    if (std::ranges::count(Split(product.code, '_'), "event") > 0) {
+        in.Expect(IsGemPack(product.code), product.first, "StorePurchaseCode",
+                  "has an \"event\" part but is no gem pack");
+        in.Expect(product.first.Int("Product_Value") % 2 == 0, product.first, "Product_Value",
+                  "must be even, since it is halved");
     }
 }
 
@@ -147,7 +173,11 @@ void CheckProducts(Inspection& in) {
     ExpectSaved(in, "Costume", "CostumeData");
 
     for (const auto& [code, rows] : GroupBy(shop, "StorePurchaseCode")) {
-        CheckProductRows(in, rows);
+        const Product product(rows);
+        CheckDraws(in, product);
+        CheckLaterRows(in, product);
+        CheckPriceKind(in, product);
+        CheckTwin(in, product);
     }
     // The rift and raid rewards top these packs up.
     in.Require("PurchaseLimit", "Contents_Name",
