@@ -77,8 +77,8 @@ void InventoryPopup::UpdateEquipSlotView_All() {
 
 void InventoryPopup::UpdateSimpleCharacterStat() {
     const std::string& style = CurrentStyle();
-    attackValueText.SetText(
-        Define::GetThousandCutValue(Calculator_Attack::GetAllAttack_View(false, eCalculator_AttackType::AllAttack, style)));
+    attackValueText.SetText(Define::GetThousandCutValue(
+        Calculator_Attack::GetAllAttack_View(false, eCalculator_AttackType::AllAttack, style)));
     defenseValueText.SetText(Define::GetThousandCutValue(Calculator_Defense::GetAllDefense_View(style)));
     hpValueText.SetText(Define::GetThousandCutValue(Calculator_Hp::GetAllHp_View(style)));
     mpValueText.SetText(Define::GetThousandCutValue(Calculator_Mp::GetAllMp_View(style)));

@@ -24,7 +24,8 @@ public:
     static inline Slot<void()> actEquipSlotView_All;
     static inline Slot<void()> actCloseItemInfoPopup;
 
-    void SetInventoryPopup(eInventoryOpenPosition openPosition = eInventoryOpenPosition::Lobby, Action closeAction = {});
+    void SetInventoryPopup(eInventoryOpenPosition openPosition = eInventoryOpenPosition::Lobby,
+                           Action closeAction = {});
 
     void UpdateItemSlotView_All() override;
     void UpdateEquipSlotView_All();
@@ -53,9 +54,9 @@ private:
     Label mpValueText{this, "mpValueText"};
     Child<MaterialSettingPopup> materialSettingPopup{this, "materialSettingPopup"};
     Button materialSettingButton{this, "materialSettingButton", [this] {
-        materialSettingPopup->SetMaterialSettingPopup(eMaterialSetting::SellSetting, 0);
-        materialSettingPopup->Root().SetActive(true);
-    }};
+                                     materialSettingPopup->SetMaterialSettingPopup(eMaterialSetting::SellSetting, 0);
+                                     materialSettingPopup->Root().SetActive(true);
+                                 }};
     Button autoSellButton{this, "autoSellButton", [this] { OnClickAutoSell(); }};
     std::array<Button, 4> userWeaponTypeButtons{{
         {this, "weaponSword", [this] { OnClickUserWeaponTypeButton("Sword"); }},

@@ -63,8 +63,11 @@ private:
     Button equipmentClearButton{this, "equipmentClearButton", [this] { OnClickEquipmentClear(); }};
     Button infoCloseButton{this, "infoCloseButton", [this] { actClose(); }};
     // The upgrades lead to screens that the game does not have yet.
-    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"}, {this, "gradeUpButton"}, {this, "limitUpButton"},
-                                     {this, "potentialButton"}, {this, "itemDetailInfoButton"}};
+    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"},
+                                     {this, "gradeUpButton"},
+                                     {this, "limitUpButton"},
+                                     {this, "potentialButton"},
+                                     {this, "itemDetailInfoButton"}};
 
     ItemPtr itemData;
 };

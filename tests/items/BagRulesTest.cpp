@@ -81,7 +81,8 @@ TEST_F(BagRules, APageShowsItsHundredOfTheItemsThatTheScreenMayUse) {
     const InventoryView gradeUp{.state = eInventoryState::GradeUpgrade, .mainType = "Weapon", .target = all[1].get()};
     const BagPage page = FillBagPage(all, gradeUp);
     EXPECT_EQ(page.items.size(), 100);
-    EXPECT_TRUE(std::ranges::all_of(page.items, [&](const ItemPtr& item) { return item->grade == 2 && item != all[1]; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(page.items, [&](const ItemPtr& item) { return item->grade == 2 && item != all[1]; }));
 }
 
 TEST_F(BagRules, AllAndASingleMainTypeOfferDifferentMaterials) {
@@ -110,7 +111,8 @@ TEST_F(BagRules, AllAndASingleMainTypeOfferDifferentMaterials) {
              Case{RandomComposite, "Weapon", seventh, false},
          }) {
         const InventoryView view{.state = state, .mainType = mainType, .target = target.get()};
-        EXPECT_EQ(IsOfferedItem(*item, view), isOffered) << static_cast<int>(state) << " " << mainType << " " << item->grade;
+        EXPECT_EQ(IsOfferedItem(*item, view), isOffered)
+            << static_cast<int>(state) << " " << mainType << " " << item->grade;
     }
 }
 
@@ -143,8 +145,8 @@ TEST_F(BagRules, WearingShoesFreesTheOldPairAndSavesOnlyTheNewOne) {
     EXPECT_EQ(user().GetEquimentItemData("Shoes"), newShoes);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].table, "InventoryData");
-    const Json log = requests[0].data["log"].IsString() ? Json::Parse(requests[0].data["log"].AsString())
-                                                        : requests[0].data["log"];
+    const Json log =
+        requests[0].data["log"].IsString() ? Json::Parse(requests[0].data["log"].AsString()) : requests[0].data["log"];
     EXPECT_EQ(log["updateItems"], LogCategory::GetLogItems(newShoes));
 }
 

@@ -43,7 +43,8 @@ protected:
 
     /// The last toast's text. The toasts are then dismissed, since they hold back taps.
     std::string Toast() {
-        const std::string text = CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
+        const std::string text =
+            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
         for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
             toast->Destroy();
         }

@@ -34,7 +34,7 @@ struct SortFacts {
 
 SortFacts FactsOf(const ItemData& item) {
     const EquipmentStatTable* base = item.FindBaseTable();
-    return {item.IsEquipped(), item.isLock,     item.grade, base ? base->minGrade : 0, item.itemLevel, item.itemId,
+    return {item.IsEquipped(),          item.isLock, item.grade, base ? base->minGrade : 0, item.itemLevel, item.itemId,
             base ? base->setGroupId : 0};
 }
 
@@ -81,15 +81,17 @@ int CountCategory(const ItemList& items, std::string_view mainType) {
     if (std::ranges::find(kMainTypes, mainType) == kMainTypes.end()) {
         return 0;
     }
-    return static_cast<int>(std::ranges::count_if(items, [&](const ItemPtr& item) { return IsOfMainType(*item, mainType); }));
+    return static_cast<int>(
+        std::ranges::count_if(items, [&](const ItemPtr& item) { return IsOfMainType(*item, mainType); }));
 }
 
 } // namespace
 
 eInventorySortingType GetStoredSort() {
     const int stored = Prefs().GetInt(kSortKey);
-    return stored >= 0 && stored < static_cast<int>(eInventorySortingType::Max) ? static_cast<eInventorySortingType>(stored)
-                                                                                : eInventorySortingType::BasicSort;
+    return stored >= 0 && stored < static_cast<int>(eInventorySortingType::Max)
+               ? static_cast<eInventorySortingType>(stored)
+               : eInventorySortingType::BasicSort;
 }
 
 eInventorySortingType StoreNextSort(eInventorySortingType sort) {

@@ -115,8 +115,7 @@ void EquipItem(UserData& userData, const ItemPtr& item) {
     const EquipmentStatTable& row = item->GetStatTable();
     const std::optional<eEquipItemType> cell = FindEquipCell(row);
     for (const ItemPtr& other : userData.liItemDatas) {
-        if (other != item && other->equipmentState == style && cell &&
-            FindEquipCell(other->GetStatTable()) == cell) {
+        if (other != item && other->equipmentState == style && cell && FindEquipCell(other->GetStatTable()) == cell) {
             other->equipmentState = kNotEquipped;
         }
     }
@@ -136,7 +135,8 @@ std::optional<ItemNotice> FindUnequipNotice(const UserData& userData, const Item
 
 void UnequipItem(UserData& userData, const ItemPtr& item) {
     const std::string& subType = item->GetStatTable().equipment_SubType;
-    if (item->equipmentState == CurrentStyle(userData) && userData.GetEquimentItemData(SlotOfSubType(subType)) == item) {
+    if (item->equipmentState == CurrentStyle(userData) &&
+        userData.GetEquimentItemData(SlotOfSubType(subType)) == item) {
         userData.ClearEquipmentItem(subType);
     }
     item->equipmentState = kNotEquipped;
@@ -181,7 +181,8 @@ std::optional<int64_t> SellItem(UserData& userData, const ItemPtr& item) {
     userData.SetCoinData(true, LogCategory::Log(eLogCategory::Equipment, eLogCategory::EquipmentSell), name);
     RemoveFromBag(userData, {item});
     userData.SetInventoryData(
-        true, LogCategory::EquipRemove(eLogCategory::Equipment, eLogCategory::EquipmentSell, LogCategory::GetLogItems(item)),
+        true,
+        LogCategory::EquipRemove(eLogCategory::Equipment, eLogCategory::EquipmentSell, LogCategory::GetLogItems(item)),
         name);
     return gold;
 }
@@ -214,9 +215,8 @@ int64_t ApplyBulkSale(UserData& userData, const BulkSale& sale) {
     const Json log = LogCategory::Log(eLogCategory::Equipment, eLogCategory::AutoSellEquipment);
     userData.coinData.AddCoin(kGold, gold);
     userData.SetCoinData(true, log);
-    userData.SetInventoryData(true,
-                              LogCategory::Log(eLogCategory::Equipment, eLogCategory::AutoSellEquipment, Json(),
-                                               LogCategory::GetLogItems(sold), false));
+    userData.SetInventoryData(true, LogCategory::Log(eLogCategory::Equipment, eLogCategory::AutoSellEquipment, Json(),
+                                                     LogCategory::GetLogItems(sold), false));
     return gold;
 }
 

@@ -40,17 +40,19 @@ std::vector<ComparedStat> CompareItemStats(const UserData& userData, const ItemD
 
     std::vector<ComparedStat> lines;
     for (const std::string_view stat : Define::GetItemUpgradeStats(row.equipment_MainType, row.equipment_SubType)) {
-        const auto value = static_cast<float>(Calculator_Common::GetItemStat_Multiplication_Info(stat, item, item.itemLevel, 0));
-        const float wornValue = worn ? static_cast<float>(Calculator_Common::GetItemStat_Multiplication_Info(stat, *worn, worn->itemLevel, 0))
+        const auto value =
+            static_cast<float>(Calculator_Common::GetItemStat_Multiplication_Info(stat, item, item.itemLevel, 0));
+        const float wornValue = worn ? static_cast<float>(Calculator_Common::GetItemStat_Multiplication_Info(
+                                           stat, *worn, worn->itemLevel, 0))
                                      : ComparedStat::kNothingWorn;
         lines.push_back(ComparedStat{.statType = std::string(stat), .value = value, .wornValue = wornValue});
     }
     for (const std::string_view stat : Define::GetItemFixedStats(row.equipment_MainType, row.equipment_SubType)) {
         if (stat == kAttackSpeed) {
             lines.push_back(ComparedStat{.statType = std::string(stat),
-                             .value = row.attackSpeed,
-                             .isFixedStat = true,
-                             .valueText = Define::GetWeaponAttackSpeedString(row.equipment_SubType)});
+                                         .value = row.attackSpeed,
+                                         .isFixedStat = true,
+                                         .valueText = Define::GetWeaponAttackSpeedString(row.equipment_SubType)});
             continue;
         }
         const FixedLine* line = std::ranges::find(kFixedLines, stat, &FixedLine::statType);
@@ -58,11 +60,11 @@ std::vector<ComparedStat> CompareItemStats(const UserData& userData, const ItemD
             continue;
         }
         lines.push_back(ComparedStat{.statType = std::string(stat),
-                         .value = row.*line->value,
-                         .wornValue = wornRow ? wornRow->*line->value : ComparedStat::kNothingWorn,
-                         .isFixedStat = true,
-                         .isPercent = line->isPercent,
-                         .isUpgradeCritical = line->isUpgradeCritical});
+                                     .value = row.*line->value,
+                                     .wornValue = wornRow ? wornRow->*line->value : ComparedStat::kNothingWorn,
+                                     .isFixedStat = true,
+                                     .isPercent = line->isPercent,
+                                     .isUpgradeCritical = line->isUpgradeCritical});
     }
     return lines;
 }

@@ -127,7 +127,8 @@ void InventoryBase::UnlockInventoryBagSlot(int bagSlotNumber) {
         UpdateInventoryCount();
         CPopupManager::Instance().UpdateGameBasicCoins();
     });
-    OpenPopup<ReconfirmCoinPopup>().SetReconfirmCoin(CDataManager::GetStrExTableLocale(kBuyBagText), buy, "Gem", *price);
+    OpenPopup<ReconfirmCoinPopup>().SetReconfirmCoin(CDataManager::GetStrExTableLocale(kBuyBagText), buy, "Gem",
+                                                     *price);
 }
 
 } // namespace varnok

@@ -46,8 +46,8 @@ void ItemSlot::SetItemSlot(const ItemPtr& item) {
     if (isWorn) {
         equipmentStateWeaponImage.SetSprite(item->equipmentState);
     }
-    equipmentState.SetActive(isWorn &&
-                             item->equipmentState == CDataManager::userData().currentEquipmentTypeData.currentEquipmentType);
+    equipmentState.SetActive(isWorn && item->equipmentState ==
+                                           CDataManager::userData().currentEquipmentTypeData.currentEquipmentType);
     lockState.SetActive(item->isLock);
     UpdateMaterialState();
 }
