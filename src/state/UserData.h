@@ -132,7 +132,7 @@ public:
     OrderedMap<int, ForceStatData> dicForceStatDatas;
     std::vector<ForceStatData*> liEquipForceStatDatas; ///< Whoever changes an `equipNumber` keeps this in step.
     OrderedMap<int, MindStatData> dicMindStatDatas;
-    /// Levels bought since the mind hall last saved, by stat. It outlives the screen, and a load of the stats empties it.
+    /// Levels bought since the mind hall last saved, by stat. It outlives the screen; a load of the stats empties it.
     OrderedMap<int, int> dicMindGainValues;
     OrderedMap<int, BuffStatData> dicBuffStatDatas;
 

@@ -130,10 +130,10 @@ TEST_F(PeriodTest, EachResetSavesItsTablesInTurnAndEachWeeklyStageKindItsOwnLadd
                             "DB_UPDATE CoinData", "DB_UPDATE RaidData", "DB_UPDATE GameConnectTimeData",
                             "DB_UPDATE GameConnectRewardData", "DB_UPDATE TimeData", "DB_UPDATE MissionData"));
     TurnDay();
-    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE ContentsLimitData",
-                                          "DB_UPDATE CoinData", "DB_UPDATE GameConnectTimeData",
-                                          "DB_UPDATE GameConnectRewardData", "DB_UPDATE TimeData",
-                                          "DB_UPDATE MissionData"));
+    EXPECT_THAT(TakeWrites(),
+                ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE ContentsLimitData", "DB_UPDATE CoinData",
+                            "DB_UPDATE GameConnectTimeData", "DB_UPDATE GameConnectRewardData", "DB_UPDATE TimeData",
+                            "DB_UPDATE MissionData"));
 }
 
 TEST_F(PeriodTest, ARowThatNamesThePeriodTwiceIsRefilledTwice) {
