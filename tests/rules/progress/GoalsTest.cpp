@@ -65,8 +65,10 @@ TEST_F(GuideTest, AClaimIsLoggedUnderTheNumberOfTheStepClaimedWhateverItsRowSort
     CDataManager::dicGuideMissionTable.At(2).sortingIndex = 40;
     for (int claimed = 1; claimed <= 2; ++claimed) {
         guide.CheckGuideMission("Lobby_Profile");
+        TakeWrites();
         ASSERT_TRUE(guide.ClaimGuideMission());
         const Json log = Json::Parse(requests.back().data["log"].AsString());
+        EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE GuideMissionData", "DB_UPDATE CoinData"));
         EXPECT_THAT(log["desc"].AsString(), testing::StartsWith(Format("No.{0} ", claimed)));
     }
 }
