@@ -143,6 +143,15 @@ TEST_F(StageBattle, AStageEndsWhoseLastFoeFallsBeforeTheTilesHaveTurned) {
     EXPECT_FALSE(field().isEndWave);
 }
 
+TEST_F(StageBattle, ALoneFoeBeyondTheRightTileIsLaidOutLaterAndEndsTheStage) {
+    LayOut({{30}});
+    Enter();
+    EXPECT_FALSE(field().isEndWave);
+    EXPECT_FALSE(field().liMonsters[0]->IsLive());
+    EXPECT_EQ(Fight(), Result::Won);
+    EXPECT_TRUE(field().isEndWave);
+}
+
 TEST_F(StageBattle, AForceCannotKillBeforeItsClosingBlowAndLeavesTheAttackAsItWas) {
     LayOut({{5}, {30}});
     Enter();

@@ -78,6 +78,20 @@ TEST_F(Tables, NoSaveAndNoHeartbeatLeavesWhileNobodyIsSignedIn) {
     EXPECT_EQ(Notice(), "");
 }
 
+TEST_F(Tables, TheHeartbeatWaitsForTheGameLoginToGiveASessionKey) {
+    const PlatformIdentity signedIn = guest.identity;
+    CDataManager::SetUserId(0, "", false);
+    Backend::BMember.IsAccessTokenAlive();
+    EXPECT_THAT(sent, IsEmpty());
+
+    ZRNetManager::Instance().Login(signedIn);
+    guest.AwaitReplies();
+    const BackendRequestAsyncOperation heartbeat = Backend::BMember.IsAccessTokenAlive();
+    guest.AwaitReplies();
+    EXPECT_TRUE(heartbeat.Result().IsSuccess());
+    EXPECT_EQ(Notice(), "");
+}
+
 TEST(SaveLog, AnEntryListsItsItemsAndASingleItemNamesItsLockDifferently) {
     const ItemPtr item = MakeItem({.itemId = 1100, .grade = 2, .isLock = true});
     const Json entry = LogCategory::EquipUpdate(eLogCategory::Shop, eLogCategory::ShopBuy,
