@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok::Define {
 namespace {
@@ -65,12 +66,11 @@ std::string GetPurchaseLimitMent(std::string_view purchaseLimitType) {
 }
 
 std::string GetCharacterOrderName(int characterOrderIndex) {
-    constexpr int kFirstPositionText = 100;
     constexpr int kPartySize = 4;
     if (characterOrderIndex < 0 || characterOrderIndex >= kPartySize) {
         return {};
     }
-    return CDataManager::GetStrExTableLocale(kFirstPositionText + characterOrderIndex);
+    return CDataManager::GetStrExTableLocale(TextId::Vanguard + characterOrderIndex);
 }
 
 std::string GetPriceTypeName(std::string_view priceType) {
@@ -106,46 +106,42 @@ std::string GetPriceTypeName(std::string_view priceType) {
 
 std::string GetPriceTypeLackDescription(std::string_view priceType) {
     // Korean needs one sentence for names that end in a consonant, and another for the rest.
-    constexpr int kLackA = 42;
-    constexpr int kLackB = 43;
     static const Terms kTerms{
-        {"Gold", kLackB},
-        {"TrainingPoint", kLackB},
-        {"RiftPoint", kLackB},
-        {"RaidPoint", kLackB},
-        {"MileagePoint", kLackB},
-        {"Event_BlackTiger", kLackB},
-        {"Event_GoldDragon", kLackB},
-        {"Gem", kLackA},
-        {"SwordPoint", kLackA},
-        {"Sword", kLackA},
-        {"AxePoint", kLackA},
-        {"Axe", kLackA},
-        {"SpearPoint", kLackA},
-        {"Spear", kLackA},
-        {"MacePoint", kLackA},
-        {"Mace", kLackA},
-        {"DailyStageTicket", kLackA},
-        {"DemonSoul", kLackA},
-        {"HardDemonSoul", kLackA},
-        {"RiftStageTicket", kLackA},
-        {"RaidStageTicket", kLackA},
-        {"RiftHardStageTicket", kLackA},
-        {"RiftHardPoint", kLackA},
-        {"Event_EventCoin", kLackA},
+        {"Gold", TextId::NeedMoreB},
+        {"TrainingPoint", TextId::NeedMoreB},
+        {"RiftPoint", TextId::NeedMoreB},
+        {"RaidPoint", TextId::NeedMoreB},
+        {"MileagePoint", TextId::NeedMoreB},
+        {"Event_BlackTiger", TextId::NeedMoreB},
+        {"Event_GoldDragon", TextId::NeedMoreB},
+        {"Gem", TextId::NeedMoreA},
+        {"SwordPoint", TextId::NeedMoreA},
+        {"Sword", TextId::NeedMoreA},
+        {"AxePoint", TextId::NeedMoreA},
+        {"Axe", TextId::NeedMoreA},
+        {"SpearPoint", TextId::NeedMoreA},
+        {"Spear", TextId::NeedMoreA},
+        {"MacePoint", TextId::NeedMoreA},
+        {"Mace", TextId::NeedMoreA},
+        {"DailyStageTicket", TextId::NeedMoreA},
+        {"DemonSoul", TextId::NeedMoreA},
+        {"HardDemonSoul", TextId::NeedMoreA},
+        {"RiftStageTicket", TextId::NeedMoreA},
+        {"RaidStageTicket", TextId::NeedMoreA},
+        {"RiftHardStageTicket", TextId::NeedMoreA},
+        {"RiftHardPoint", TextId::NeedMoreA},
+        {"Event_EventCoin", TextId::NeedMoreA},
     };
     return Format(NameIn(kTerms, priceType), GetPriceTypeName(priceType));
 }
 
 std::string GetRankName(int rank, bool isOnlyNumber) {
-    constexpr int kFirstRankText = 93;
     constexpr int kFirstSharedRank = 6;
     constexpr int kLastNamedRank = 10;
-    constexpr int kNumberedRankText = 99;
     if (rank >= 1 && rank <= kLastNamedRank) {
-        return CDataManager::GetStrExTableLocale(kFirstRankText + std::min(rank, kFirstSharedRank) - 1);
+        return CDataManager::GetStrExTableLocale(TextId::FirstRank + std::min(rank, kFirstSharedRank) - 1);
     }
-    return isOnlyNumber ? std::to_string(rank) : Format(CDataManager::GetStrExTableLocale(kNumberedRankText), rank);
+    return isOnlyNumber ? std::to_string(rank) : Format(CDataManager::GetStrExTableLocale(TextId::NumberedRank), rank);
 }
 
 std::string GetWeaponPointImage(std::string_view weaponType) {
