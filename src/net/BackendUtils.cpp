@@ -48,7 +48,7 @@ void BackendUtils::ShowServerErrPopup(const BackendReturnObject& result) const {
     case StatusCode::NotLoggedIn:
         return;
     case StatusCode::Unauthorized:
-        return EndSession(code, BuiltinId::SessionEnded);
+        return EndSession(code, BuiltinId::SignInExpired);
     case StatusCode::Maintenance:
         return EndSession(code, BuiltinId::Maintenance);
     case StatusCode::Barred:

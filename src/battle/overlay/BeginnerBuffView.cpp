@@ -20,6 +20,7 @@ float GetRate(eBeginnerBuffType type) {
 } // namespace
 
 void BeginnerBuffView::SetBeginnerBuffView(eBeginnerBuffType type) {
+    // The boosts' texts follow one another in the order of the boost types.
     const std::string& text = CDataManager::GetStrExTableLocale(TextId::ExperienceBoost + static_cast<int>(type));
     explainText.SetText(Format(text, GetRate(type)));
     boostUP.SetActive(type != eBeginnerBuffType::Exp);

@@ -88,6 +88,7 @@ void Ui_Game_TopViewer::UpdateStageRepeatButton() {
     stageRepeatRoot.SetActive(IsOnTheRoad());
     const int mode = std::clamp(Prefs().GetInt(PreferenceKey::kNormalStageRepeat), 0, kRepeatModes - 1);
     stageRepeatRoot.SetSelected(mode != 0);
+    // The modes' names follow one another: no repeat, repeat, next stage.
     repeatTitleText.SetText(CDataManager::GetStrExTableLocale(TextId::NoRepeat + mode));
     repeatTitleText.SetColor(mode != 0 ? kWhite : Define::deActivate_GrayColor);
 }

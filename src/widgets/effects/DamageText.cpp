@@ -69,10 +69,10 @@ Style UpgradeCriticalStyle(std::string_view weaponType) {
         int text;
         Color color;
     };
-    constexpr std::array<Lettering, 4> kLetterings = {{{"Sword", 8, Color::Rgb(0x38C8FF)},
-                                                       {"Spear", 9, Color::Rgb(0x3FE68A)},
-                                                       {"Mace", 10, Color::Rgb(0xC070FF)},
-                                                       {"Axe", 11, Color::Rgb(0xFF3A4A)}}};
+    constexpr std::array<Lettering, 4> kLetterings = {{{"Sword", TextId::FlashCut, Color::Rgb(0x38C8FF)},
+                                                       {"Spear", TextId::Impale, Color::Rgb(0x3FE68A)},
+                                                       {"Mace", TextId::Shatter, Color::Rgb(0xC070FF)},
+                                                       {"Axe", TextId::Cleave, Color::Rgb(0xFF3A4A)}}};
     constexpr float kTilt = 7;
     const auto found = std::ranges::find(kLetterings, weaponType, &Lettering::weaponType);
     if (found == kLetterings.end()) {
