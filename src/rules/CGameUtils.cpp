@@ -4,6 +4,7 @@
 #include "base/Digest.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/unlock/LockReason.h"
 #include "state/UserData.h"
 
@@ -26,10 +27,9 @@ bool IsPossibleUnlockContents(const ContentsUnlockKey& key, bool isOpenTextPopup
 }
 
 bool IsEnoughBagSpace(int addItemCount) {
-    constexpr int kBagIsFullText = 140;
     const bool hasSpace = HasBagSpace(addItemCount);
     if (!hasSpace) {
-        ShowToast(CDataManager::GetStrExTableLocale(kBagIsFullText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::BagIsFull));
     }
     return hasSpace;
 }

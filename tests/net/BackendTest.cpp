@@ -1,4 +1,5 @@
 #include "core/popups/CommonTextPopup.h"
+#include "data/TextIds.h"
 #include "server/Operator.h"
 #include "state/GachaBoxes.h"
 #include "state/LogCategory.h"
@@ -163,7 +164,7 @@ TEST_F(Refusals, ANicknameFaultIsOnlyAToast) {
     Backend::BMember.CreateNickname("FarTooLongForAName");
     guest.AwaitReplies();
 
-    EXPECT_EQ(CommonTextPopup::Instances().at(0)->text(), CDataManager::GetStrExTableLocale(285));
+    EXPECT_EQ(CommonTextPopup::Instances().at(0)->text(), CDataManager::GetStrExTableLocale(TextId::NicknameTooLong));
     EXPECT_EQ(Notice(), "");
 }
 

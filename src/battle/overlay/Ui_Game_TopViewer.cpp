@@ -8,6 +8,7 @@
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/define/Formulas.h"
@@ -18,7 +19,6 @@ namespace {
 
 /// Off, repeat, next stage.
 constexpr int kRepeatModes = 3;
-constexpr int kFirstRepeatModeText = 464;
 
 bool IsOnTheRoad() {
     const eStageBattleType type = BattleSelection::Instance().stageBattleType;
@@ -88,7 +88,8 @@ void Ui_Game_TopViewer::UpdateStageRepeatButton() {
     stageRepeatRoot.SetActive(IsOnTheRoad());
     const int mode = std::clamp(Prefs().GetInt(PreferenceKey::kNormalStageRepeat), 0, kRepeatModes - 1);
     stageRepeatRoot.SetSelected(mode != 0);
-    repeatTitleText.SetText(CDataManager::GetStrExTableLocale(kFirstRepeatModeText + mode));
+    // The modes' names follow one another: no repeat, repeat, next stage.
+    repeatTitleText.SetText(CDataManager::GetStrExTableLocale(TextId::NoRepeat + mode));
     repeatTitleText.SetColor(mode != 0 ? kWhite : Define::deActivate_GrayColor);
 }
 

@@ -4,6 +4,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/ServerEventPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "net/NetworkCheck.h"
 #include "rules/LobbyRefresh.h"
 #include "stages/results/RewardBoard.h"
@@ -11,11 +12,7 @@
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kCheckConnectionText = 9;
-
-} // namespace
+namespace {} // namespace
 
 void OfflineRewardPopup::SetOfflineRewardPopup(float totalSeconds, Action onClaimed) {
     action = std::move(onClaimed);
@@ -35,7 +32,7 @@ void OfflineRewardPopup::OnClickDirectGain() {
 void OfflineRewardPopup::OnClickRewardGain() {
     if (NetworkCheck::bDisconnect) {
         CPopupManager::Instance().OpenServerPopup().SetClosingNotice(
-            CDataManager::GetStrDefTableLocale(kCheckConnectionText));
+            CDataManager::GetStrDefTableLocale(BuiltinId::RequestFailed));
         return;
     }
     GetOfflineRewardGain(2);

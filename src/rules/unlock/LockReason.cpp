@@ -2,15 +2,11 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kNeedsHardStageText = 162;
-constexpr int kNeedsLevelText = 163;
-constexpr int kNeedsGuideStepText = 515;
-constexpr int kComingLaterText = 524;
 
 constexpr std::string_view kLevelKeys[] = {
     ContentsUnlockKey::Unlock_Level_AutoBattle,  ContentsUnlockKey::Unlock_Level_RaidStage,
@@ -24,16 +20,16 @@ constexpr std::string_view kLevelKeys[] = {
 std::string LockReason::GetMessage() const {
     switch (kind) {
     case Kind::PlayerLevel:
-        return Format(CDataManager::GetStrExTableLocale(kNeedsLevelText), threshold);
+        return Format(CDataManager::GetStrExTableLocale(TextId::NeedsLevel), threshold);
     case Kind::HardStage:
-        return Format(CDataManager::GetStrExTableLocale(kNeedsHardStageText),
+        return Format(CDataManager::GetStrExTableLocale(TextId::NeedsHardStage),
                       CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(threshold).stageNameDescId));
     case Kind::GuideStep:
-        return Format(CDataManager::GetStrExTableLocale(kNeedsGuideStepText), threshold);
+        return Format(CDataManager::GetStrExTableLocale(TextId::NeedsGuideStep), threshold);
     case Kind::BeyondTopLevel:
         break;
     }
-    return CDataManager::GetStrExTableLocale(kComingLaterText);
+    return CDataManager::GetStrExTableLocale(TextId::ComingLater);
 }
 
 std::optional<LockReason> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck) {

@@ -3,6 +3,7 @@
 #include "core/CTimeManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/CGameUtils.h"
 #include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
@@ -21,25 +22,25 @@ constexpr Entrance kEntrances[] = {
     {.type = WantedStage,
      .nodeId = "wantedCard",
      .unlockKey = Key::Unlock_Field_WantedStage,
-     .closedText = 161,
-     .allDoneText = 166},
+     .closedText = TextId::WeeklyReset,
+     .allDoneText = TextId::NoMoreWanted},
     {.type = RaidStage,
      .nodeId = "raidCard",
      .unlockKey = Key::Unlock_Level_RaidStage,
-     .closedText = 145,
-     .allDoneText = 442},
+     .closedText = TextId::RaidSettling,
+     .allDoneText = TextId::RaidAllDone},
     {.type = ThiefStage,
      .nodeId = "thiefCard",
      .unlockKey = Key::Unlock_Level_ThiefStage,
-     .closedText = 160,
-     .allDoneText = 165},
+     .closedText = TextId::DenResetting,
+     .allDoneText = TextId::DenAllDone},
     {RiftHardStage, "riftHardCard", Key::Unlock_Level_RiftHardStage},
     {TripStage, "tripCard", Key::Unlock_Level_TripStage},
     {.type = PrisonStage,
      .nodeId = "prisonCard",
      .unlockKey = Key::Unlock_Level_PrisonStage,
-     .closedText = 143,
-     .allDoneText = 164},
+     .closedText = TextId::PrisonResetting,
+     .allDoneText = TextId::PrisonAllDone},
 };
 
 bool IsClosedNow(eStageBattleType type) {

@@ -2,6 +2,7 @@
 
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "platform/InGameLogAnalytics.h"
 #include "rules/stages/Road.h"
 
@@ -9,8 +10,6 @@ namespace varnok {
 namespace {
 
 using enum eStageBattleType;
-
-constexpr int kNoRepeatLeftText = 453;
 
 bool IsRetryRefused(const StageKind& kind, int stageId) {
     if (kind.type == NormalStage || kind.type == HardStage) {
@@ -35,7 +34,7 @@ void StageFailPopup::SetStageFailPopup() {
 
 void StageFailPopup::OnClickCurrentStage() {
     if (IsRetryRefused(CurrentStageKind(), BattleSelection::Instance().currentStage)) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNoRepeatLeftText), kToastSeconds,
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::NoRepeatLeft), kToastSeconds,
                   eCommonTextPopupType::ClickUnlockType_SizeBig);
     } else {
         StageClearBase::OnClickCurrentStage();
