@@ -32,7 +32,7 @@ struct CompanionServer::Parts {
           commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()())),
           registry(store, ChooseClock(options)),
           http(options.host, options.port,
-               [this](const HttpRequest& request) { return Route(request, commands, registry); }) {}
+               [this](const HttpRequest& request) { return Route(request, commands, registry); }, options.connections) {}
 
     std::string host;
     FolderLock lock;

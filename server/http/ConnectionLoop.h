@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -8,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/http/ConnectionLimits.h"
 #include "server/http/WorkerPool.h"
 
 namespace varnok::server {
@@ -22,24 +25,6 @@ struct Connection {
     Clock::time_point deadline;
 };
 
-/// How long a client may take, and how many may wait.
-struct ConnectionLimits {
-    /// A kept-alive connection that starts no request within this is closed.
-    std::chrono::milliseconds idle{20'000};
-    /// From its first byte to its last, body included.
-    std::chrono::milliseconds request{15'000};
-    /// Sending one reply.
-    std::chrono::milliseconds reply{30'000};
-    /// Past this, a new client closes the connection that has waited longest without a request in service.
-    size_t maxConnections = 4096;
-    /// Each serves one request at a time, so this many are answered at once.
-    size_t maxWorkers = 256;
-    /// A request head without its end beyond this closes the connection.
-    size_t maxHeadBytes = 64 * 1024;
-    /// A body up to this size arrives before a worker is given the request.
-    size_t maxBufferedBody = 8 * 1024 * 1024 + 64 * 1024;
-};
-
 /// Whether what a connection holds starts with a request that can be served without waiting on the client.
 enum class Framing { Partial, Complete, TooLarge };
 Framing FrameRequest(std::string_view input, const ConnectionLimits& limits);
@@ -50,7 +35,7 @@ class ConnectionLoop {
 public:
     /// Answers the requests at the front of the connection's input and leaves the rest; false closes the connection.
     /// It reads on, until `deadline`, only for a body that was not framed by its length.
-    using Serve = std::function<bool(Connection&)>;
+    using Serve = std::function<bool(Connection&, const ConnectionLoop&)>;
 
     /// Takes over a listening socket, and serves until destroyed.
     ConnectionLoop(int listening, ConnectionLimits limits, Serve serve);
@@ -65,13 +50,20 @@ private:
     void Run();
     void Accept(Connection::Clock::time_point now);
     void Receive(Connection& connection, Connection::Clock::time_point now);
-    void Watch(Connection& connection, Connection::Clock::time_point now);
+    /// Waits for the connection's next bytes; the connection when it is watched, none when it was closed.
+    Connection* Watch(std::unique_ptr<Connection> connection, Connection::Clock::time_point now);
     void Close(Connection& connection);
-    void TakeBack(Connection::Clock::time_point now);
-    /// Closes connections past their deadlines; returns the time until the next one.
-    int ExpireAndNextWaitMs(Connection::Clock::time_point now);
-    bool EvictLongestWaiting();
+    /// Gives a worker the request at the front of the connection.
     void Dispatch(Connection& connection);
+    /// Watches again the connections that workers are done with.
+    void TakeBack(Connection::Clock::time_point now);
+    void SetDeadline(Connection& connection, Connection::Clock::time_point deadline);
+    void SetExpiry(Connection::Clock::time_point when);
+    /// Closes the connections past their deadlines, and returns how long the poller may wait, in milliseconds.
+    int ExpireAndNextWaitMs(Connection::Clock::time_point now);
+    size_t OpenCount() const;
+    /// False when every connection has a request in service.
+    bool EvictLongestWaiting();
 
     const ConnectionLimits limits;
     const Serve serve;
@@ -79,11 +71,15 @@ private:
     const int poller;
     const int wakeSignal;
     const int stopSignal;
-    /// Owned by the loop's thread, except those handed to a worker.
+    /// The connections that wait for bytes, owned by the loop's thread. One handed to a worker leaves a null.
     std::vector<std::unique_ptr<Connection>> waiting;
+    Connection::Clock::time_point nextExpiry = Connection::Clock::time_point::max();
+    /// Set while no descriptor is left for a new client.
+    Connection::Clock::time_point acceptResumes;
+    std::atomic<size_t> busyCount = 0;
     std::mutex returnedMutex;
+    /// The connections that workers are done with, until the loop watches them again.
     std::vector<std::unique_ptr<Connection>> returned;
-    bool isStopping = false;
     WorkerPool workers;
     std::thread thread;
 };
