@@ -68,8 +68,8 @@ size_t ConnectionCap(size_t wanted) {
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
         return wanted;
     }
-    const size_t available = limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors
-                                                                      : kSpareDescriptors;
+    const size_t available =
+        limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : kSpareDescriptors;
     return std::min(wanted, available);
 }
 
@@ -118,7 +118,7 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
       workers(limits.maxWorkers) {
     Check(::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK), "fcntl");
     for (const auto& [descriptor, tag] : {std::pair{listening, kListeningEvent}, std::pair{wakeSignal, kWakeEvent},
-                                         std::pair{stopSignal, kStopEvent}}) {
+                                          std::pair{stopSignal, kStopEvent}}) {
         epoll_event event{.events = EPOLLIN, .data = {.u64 = tag}};
         Check(::epoll_ctl(poller, EPOLL_CTL_ADD, descriptor, &event), "epoll_ctl");
     }

@@ -56,9 +56,7 @@ public:
         return static_cast<ssize_t>(size);
     }
 
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        Describe(::getpeername, ip, port);
-    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(::getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(::getsockname, ip, port); }
     socket_t socket() const override { return connection.socket; }
 

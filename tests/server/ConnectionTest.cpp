@@ -104,11 +104,13 @@ TEST_F(Connections, ASaveIsAnsweredBesideAThousandClientsThatSendNothingOrHalfAH
 
 TEST_F(Connections, RequestsSentInOneWriteAreAnsweredInOrder) {
     RawConnection client(server->Port());
-    client.Send("GET /public/api/getTimezone HTTP/1.1\r\nHost: a\r\n\r\n"
-                "GET /tq/service/info/chart/none HTTP/1.1\r\nHost: a\r\n\r\n"
-                "HEAD /tq/service/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    client.Send(
+        "GET /public/api/getTimezone HTTP/1.1\r\nHost: a\r\n\r\n"
+        "GET /tq/service/info/chart/none HTTP/1.1\r\nHost: a\r\n\r\n"
+        "HEAD /tq/service/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
     const std::string replies = client.ReadUntilClosed();
-    EXPECT_THAT(StatusLines(replies), testing::ElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found", "HTTP/1.1 200 OK"));
+    EXPECT_THAT(StatusLines(replies),
+                testing::ElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found", "HTTP/1.1 200 OK"));
     EXPECT_TRUE(client.isClosed);
 }
 
