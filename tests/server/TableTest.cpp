@@ -12,12 +12,14 @@ Json Table(const Json& name) {
 
 TEST_F(Tables, AnUpdateReplacesOnlyWhatItSendsAndAnInsertReplacesNothing) {
     TestClient player = Join();
-    player.Ask("DB_INSERT", player.Signed("PetData", R"({"z":1,"exp":9007199254740993,"rate":2.0,"top":9223372036854775807})"));
+    player.Ask("DB_INSERT",
+               player.Signed("PetData", R"({"z":1,"exp":9007199254740993,"rate":2.0,"top":9223372036854775807})"));
     player.Save("PetData", R"({"z":2,"text":"검 a+b&c=100%\u0000'"})");
     player.Ask("DB_INSERT", player.Signed("PetData", R"({"z":3})"));
     Start();
     player.Connect(server->Address());
-    EXPECT_EQ(player.Load("PetData"), R"([{"z":2,"exp":9007199254740993,"rate":2.0,"top":9223372036854775807,"text":"검 a+b&c=100%\u0000'"}])");
+    EXPECT_EQ(player.Load("PetData"),
+              R"([{"z":2,"exp":9007199254740993,"rate":2.0,"top":9223372036854775807,"text":"검 a+b&c=100%\u0000'"}])");
     EXPECT_EQ(Join().Load("PetData"), "[]");
 }
 
