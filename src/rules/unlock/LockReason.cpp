@@ -1,6 +1,5 @@
 #include "rules/unlock/LockReason.h"
 
-#include "base/Format.h"
 #include "data/CDataManager.h"
 #include "state/UserData.h"
 
@@ -21,19 +20,19 @@ constexpr std::string_view kLevelKeys[] = {
 
 } // namespace
 
-std::string LockReason::GetMessage() const {
+Refusal LockReason::ToRefusal() const {
     switch (kind) {
     case Kind::PlayerLevel:
-        return Format(CDataManager::GetStrExTableLocale(kNeedsLevelText), threshold);
+        return {kNeedsLevelText, {threshold}};
     case Kind::HardStage:
-        return Format(CDataManager::GetStrExTableLocale(kNeedsHardStageText),
-                      CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(threshold).stageNameDescId));
+        return {kNeedsHardStageText,
+                {CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(threshold).stageNameDescId)}};
     case Kind::GuideStep:
-        return Format(CDataManager::GetStrExTableLocale(kNeedsGuideStepText), threshold);
+        return {kNeedsGuideStepText, {threshold}};
     case Kind::BeyondTopLevel:
         break;
     }
-    return CDataManager::GetStrExTableLocale(kComingLaterText);
+    return {kComingLaterText};
 }
 
 std::optional<LockReason> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck) {
