@@ -104,7 +104,8 @@ struct StageKind {
     ContentsLimitData& Limit() const;
     bool IsOutOfTickets() const;
 
-    /// Nothing while the player may go in: first the gate, then the weekly closing, then whether a stage is left.
+    /// Nothing while the player may go in: first the gate, then the weekly closing, then whether a stage is left. Only
+    /// for a kind with an `entrance`.
     std::optional<Refusal> RefuseEntry() const;
     /// Nothing when a lost stage may be fought again at once.
     std::optional<Refusal> RefuseRetry(int stageId) const;
