@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/define/Formulas.h"
+#include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -28,16 +29,11 @@ bool IsOnTheRoad() {
 /// The present battle included. Nothing for a kind that is not fought in runs.
 std::optional<int> GetBattlesLeft() {
     const BattleSelection& selection = BattleSelection::Instance();
-    switch (selection.stageBattleType) {
-    case eStageBattleType::DailyWeaponStage:
-        return selection.dailyStageBattleCount;
-    case eStageBattleType::RiftStage:
-        return selection.riftStageBattleCount;
-    case eStageBattleType::RiftHardStage:
-        return selection.riftHardStageBattleCount;
-    default:
+    const StageKind* kind = FindStageKind(selection.stageBattleType);
+    if (!kind || !kind->repeatCount) {
         return std::nullopt;
     }
+    return selection.*kind->repeatCount;
 }
 
 template <class Amount>

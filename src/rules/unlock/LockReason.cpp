@@ -1,6 +1,5 @@
 #include "rules/unlock/LockReason.h"
 
-#include "base/Format.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "state/UserData.h"
@@ -17,19 +16,19 @@ constexpr std::string_view kLevelKeys[] = {
 
 } // namespace
 
-std::string LockReason::GetMessage() const {
+Refusal LockReason::ToRefusal() const {
     switch (kind) {
     case Kind::PlayerLevel:
-        return Format(CDataManager::GetStrExTableLocale(TextId::NeedsLevel), threshold);
+        return {TextId::NeedsLevel, {threshold}};
     case Kind::HardStage:
-        return Format(CDataManager::GetStrExTableLocale(TextId::NeedsHardStage),
-                      CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(threshold).stageNameDescId));
+        return {TextId::NeedsHardStage,
+                {CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(threshold).stageNameDescId)}};
     case Kind::GuideStep:
-        return Format(CDataManager::GetStrExTableLocale(TextId::NeedsGuideStep), threshold);
+        return {TextId::NeedsGuideStep, {threshold}};
     case Kind::BeyondTopLevel:
         break;
     }
-    return CDataManager::GetStrExTableLocale(TextId::ComingLater);
+    return {TextId::ComingLater};
 }
 
 std::optional<LockReason> FindContentsLock(const ContentsUnlockKey& key, bool isPossibleAddCheck) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/Refusal.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 
 namespace varnok {
@@ -11,8 +12,9 @@ namespace varnok {
 struct LockReason {
     enum class Kind { PlayerLevel, BeyondTopLevel, HardStage, GuideStep };
 
-    /// What the player is told, in his language.
-    std::string GetMessage() const;
+    /// What the player is told.
+    Refusal ToRefusal() const;
+    std::string GetMessage() const { return ToRefusal().Message(); }
     bool operator==(const LockReason&) const = default;
 
     Kind kind = Kind::GuideStep;
