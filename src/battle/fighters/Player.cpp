@@ -208,11 +208,15 @@ void Player::UpdateHpMpStateView() {
                                 OutOf(info.currentHp, info.startHp), OutOf(info.currentMp, info.startMp));
 }
 
-bool Player::IsPossibleJumpRunMp(int64_t jumpRunDistance) const {
+bool Player::HasJumpRunMp(int64_t jumpRunDistance) const {
+    return flyMoveTable && currentPlayerInfo.currentMp >= jumpRunDistance * flyMoveTable->consumeMp;
+}
+
+bool Player::IsPossibleJumpRunMp(int64_t jumpRunDistance) {
     if (!flyMoveTable) {
         return false;
     }
-    const bool hasMp = currentPlayerInfo.currentMp >= jumpRunDistance * flyMoveTable->consumeMp;
+    const bool hasMp = HasJumpRunMp(jumpRunDistance);
     if (!hasMp) {
         CGameManager::Instance().skillManager->CheckLackOfSkillMp(eSkillType::JumpRunSkill);
     }
