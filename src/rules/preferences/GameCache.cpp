@@ -36,7 +36,7 @@ constexpr std::string_view kAccountFilters[] = {"LevelUpgradeSetting", "GradeUpg
 constexpr int kFilterGrades = 6;
 
 /// The daily stages of the first weapon style follow this id, those of the second twice this, and so on.
-constexpr int kWeaponStageIdSpan = 1000;
+constexpr int kWeaponStageIdSpan = DailyStageTable::kChapterStride;
 
 void SetIfMissing(std::string_view key, int value) {
     if (!Prefs().HasKey(key)) {
