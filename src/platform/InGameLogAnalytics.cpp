@@ -20,6 +20,7 @@ constexpr StageEvents kStageEvents[] = {
     {eStageBattleType::HardStage, "HardStage_Play_{0}", "HardStage_Clear_{0}", "HardStage_Fail_{0}"},
     {eStageBattleType::DailyWeaponStage, "DailyStage_{1}_Play_{0}", "DailyStage_{1}_Clear_{0}",
      "DailyStage_{1}_Fail_{0}"},
+    // "Rfit" is how the dashboards have always received a rift's start; AnalyticsTest keeps it from being mended.
     {eStageBattleType::RiftStage, "RfitStage_Play_{0}", "RiftStage_Clear_{0}", "RiftStage_Fail_{0}"},
 };
 

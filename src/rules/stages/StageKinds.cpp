@@ -161,6 +161,7 @@ int64_t StageKind::ClearExperience(int stageId) const {
         return rewardExp;
     }
     const int64_t forBeginner = CutToLong(static_cast<float>(rewardExp) * Define::GetBeginnerEXPRate());
+    // The hard road has no experience event of its own: it pays under the normal stage's.
     return SaturatingMultiply(forBeginner, GetInGameEventValue(eInGameEventType::Exp, NormalStage));
 }
 
