@@ -14,7 +14,7 @@ namespace varnok {
 
 constexpr int kItemsPerBag = 100;
 
-struct UserData;
+class UserData;
 
 /// Nothing when the player's bags hold that many more items; a full bag is no error, so nothing is changed.
 std::optional<Refusal> FindBagSpaceRefusal(const UserData& user, int addItemCount);

@@ -7,7 +7,7 @@
 
 namespace varnok {
 
-struct UserData;
+class UserData;
 
 /// Why the player may not use a feature yet; nothing when it is open. `isPossibleAddCheck` waives a step of the
 /// guide, but no level or stage.
