@@ -4,8 +4,8 @@
 
 namespace varnok {
 
-std::string Refusal::Message() const {
-    return FormatList(CDataManager::GetStrExTableLocale(textId), args);
+std::string Refusal::GetMessage() const {
+    return FormatList(CDataManager::GetStrExTableLocale(textId), arguments);
 }
 
 } // namespace varnok

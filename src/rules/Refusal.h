@@ -7,14 +7,13 @@
 
 namespace varnok {
 
-/// Why a rule says no: a text of the StrEx table and what fills its places. The rule that gives one has changed
-/// nothing; the screen that asked shows it.
+/// Why a rule says no: a text of the extended table and the values for its places. Whoever asked shows it.
 struct Refusal {
-    /// In the player's language.
-    std::string Message() const;
-
     int textId = 0;
-    std::vector<FormatArgument> args;
+    std::vector<FormatArgument> arguments;
+
+    /// In the player's language.
+    std::string GetMessage() const;
 };
 
 } // namespace varnok

@@ -36,11 +36,6 @@ std::optional<int> GetBattlesLeft() {
     return selection.*kind->repeatCount;
 }
 
-template <class Amount>
-std::string OutOf(Amount current, Amount most) {
-    return Define::GetThousandCutValue(current) + " / " + Define::GetThousandCutValue(most);
-}
-
 } // namespace
 
 void Ui_Game_TopViewer::SetTopViewer(const CharacterStatus& status) {
@@ -53,7 +48,7 @@ void Ui_Game_TopViewer::SetTopViewer(const CharacterStatus& status) {
 
     userNickname.SetText(CDataManager::nickName());
     portraitImage.SetSprite(GetHeroPortraitSprite());
-    UpdateHpMpState(1, 1, OutOf<double>(status.hp, status.hp), OutOf<double>(status.mp, status.mp));
+    UpdateHpMpState(1, 1, Define::OutOf<double>(status.hp, status.hp), Define::OutOf<double>(status.mp, status.mp));
     stageRepeatGuideRoot.SetActive(IsBattleHintDue(PreferenceKey::kStageRepeatGuide));
     UpdateStageRepeatButton();
     UpdateBeginnerBuff();
@@ -70,7 +65,7 @@ void Ui_Game_TopViewer::UpdateMpStateDirection(int64_t startMp, int64_t endMp, i
     constexpr float kDrainSeconds = 0.4f;
     tween::Count(*this, startMp, endMp, kDrainSeconds, [this, maxMp](int64_t mp) {
         mpFillAmountImage.SetFill(maxMp > 0 ? static_cast<float>(mp) / static_cast<float>(maxMp) : 0);
-        mpText.SetText(OutOf(mp, maxMp));
+        mpText.SetText(Define::OutOf(mp, maxMp));
     });
 }
 

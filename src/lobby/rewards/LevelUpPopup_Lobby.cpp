@@ -20,7 +20,7 @@ constexpr float kGrowSeconds = 0.2f;
 } // namespace
 
 bool LevelUpPopup_Lobby::OpenIfDue() {
-    const bool isDue = FindUnclaimedLevel() != nullptr;
+    const bool isDue = FindUnclaimedLevel(CDataManager::userData()) != nullptr;
     if (isDue) {
         OpenPopup<LevelUpPopup_Lobby>().SetLevelUpPopup();
     }
@@ -42,7 +42,7 @@ void LevelUpPopup_Lobby::SetLevelUpPopup() {
 
 void LevelUpPopup_Lobby::OnClickGetReward() {
     okButton.SetInteractable(false);
-    ClaimLevelReward();
+    ClaimLevelReward(CDataManager::userData());
     CloseThis();
     if (!OpenIfDue() && CSceneManager::eNowScene() == eScene::LobbyScene) {
         actUpdateOpenPopupStateInner();

@@ -16,7 +16,7 @@ namespace {} // namespace
 
 void OfflineRewardPopup::SetOfflineRewardPopup(float totalSeconds, Action onClaimed) {
     action = std::move(onClaimed);
-    reward = QuoteOfflineReward(totalSeconds, RewardRates::OfPlayer());
+    reward = QuoteOfflineReward(CDataManager::userData(), totalSeconds, RewardRates::OfPlayer());
     offlineTimeText.SetText(Define::GetClockTimeString_WithHour(reward.totalSeconds));
     for (const RewardLine& line : reward.lines) {
         if (line.coinType != RewardLine::kExperience || !CDataManager::userData().playerData.IsMaxLevel()) {
@@ -42,7 +42,7 @@ void OfflineRewardPopup::GetOfflineRewardGain(int multyple) {
     directGainButton.SetInteractable(false);
     rewardGainButton.SetInteractable(false);
     std::vector<ContentInfo> gains;
-    for (const RewardLine& line : ClaimOfflineReward(reward, multyple)) {
+    for (const RewardLine& line : ClaimOfflineReward(CDataManager::userData(), reward, multyple)) {
         gains.emplace_back().contentDataBase = CoinGain{line.coinType, line.amount};
     }
     CloseThis();

@@ -12,7 +12,7 @@
 #include "rules/stages/InGameEvents.h"
 #include "rules/stages/Road.h"
 #include "rules/stats/StatCalculators.h"
-#include "rules/unlock/LockReason.h"
+#include "rules/unlock/ContentsLock.h"
 #include "state/UserData.h"
 #include "state/WeaponTypes.h"
 
@@ -25,7 +25,7 @@ using Key = ContentsUnlockKey;
 using Retry = StageKind::Retry;
 
 /// The daily stages of the first weapon style follow this id, those of the second twice this, and so on.
-constexpr int kWeaponStageIdSpan = 1000;
+constexpr int kWeaponStageIdSpan = DailyStageTable::kChapterStride;
 
 template <auto& registry>
 constexpr StageKind::Chart ChartOf() {
@@ -286,6 +286,7 @@ int64_t StageKind::ClearExperience(int stageId) const {
         return rewardExp;
     }
     const int64_t forBeginner = CutToLong(static_cast<float>(rewardExp) * Define::GetBeginnerEXPRate());
+    // The hard road has no experience event of its own: it pays under the normal stage's.
     return SaturatingMultiply(forBeginner, GetInGameEventValue(eInGameEventType::Exp, NormalStage));
 }
 
@@ -302,8 +303,8 @@ bool StageKind::IsOutOfTickets() const {
 }
 
 std::optional<Refusal> StageKind::RefuseEntry() const {
-    if (const std::optional<LockReason> lock = FindContentsLock(entrance->unlockKey)) {
-        return lock->ToRefusal();
+    if (std::optional<Refusal> lock = FindContentsLock(CDataManager::userData(), entrance->unlockKey)) {
+        return lock;
     }
     if (entrance->isClosedNow && (CTimeManager::Instance().*entrance->isClosedNow)()) {
         return Refusal{entrance->closedText};

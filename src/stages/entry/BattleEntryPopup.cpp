@@ -31,7 +31,7 @@ public:
         cardButton.OnClick([&kind] {
             if (const std::optional<Refusal> refusal = kind.RefuseEntry()) {
                 const bool isClosed = refusal->textId == kind.entrance->closedText;
-                ShowToast(refusal->Message(), isClosed ? kClosedToastSeconds : kToastSeconds);
+                ShowToast(refusal->GetMessage(), isClosed ? kClosedToastSeconds : kToastSeconds);
             } else {
                 kind.screens().openTab();
             }

@@ -117,6 +117,7 @@ void Battle_NormalStage::SetBossStageReward() {
         UpdateStageRewardInfo();
         ShowToast(Text(TextId::Refilled));
     });
+    // A boss refill costs no video: with AdFree the refill runs at once, and only a lost connection holds it back.
     CAdManager::ShowRewardedAd(eRewardAdsRemoveType::AdFree, refill);
 }
 

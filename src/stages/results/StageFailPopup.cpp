@@ -21,7 +21,7 @@ void StageFailPopup::SetStageFailPopup() {
 
 void StageFailPopup::OnClickCurrentStage() {
     if (const auto refusal = CurrentStageKind().RefuseRetry(BattleSelection::Instance().currentStage)) {
-        ShowToast(refusal->Message(), kToastSeconds, eCommonTextPopupType::ClickUnlockType_SizeBig);
+        ShowToast(refusal->GetMessage(), kToastSeconds, eCommonTextPopupType::ClickUnlockType_SizeBig);
     } else {
         StageClearBase::OnClickCurrentStage();
     }
