@@ -61,13 +61,10 @@ public:
             game.Screen().DrawFrame();
         }
         lobbyMegabytes = ResidentMegabytes();
-        lobbyStillFrame = MedianOf(kRuns, [this] { return TimeStillFrame(); });
     }
 
     /// What the game holds in the lobby, before its first fight.
     double LobbyMegabytes() const { return lobbyMegabytes; }
-    /// The lobby painted whole, with nothing moving.
-    double LobbyStillFrame() const { return lobbyStillFrame; }
 
     /// On virtual time the fades and the waits between frames cost nothing.
     double TimeLogin() {
@@ -166,7 +163,6 @@ private:
 
     TimeKind kind;
     double lobbyMegabytes = 0;
-    double lobbyStillFrame = 0;
 };
 
 struct Figure {
@@ -243,16 +239,23 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
     constexpr int kSaves = 201;
     const TimeKind kind = benchOptions.time;
     const auto wants = [&](std::string_view topic) { return benchOptions.only.empty() || benchOptions.only == topic; };
+    // Making a screen from nothing, whether at the start, after the sign-in or for a popup, is set beside an empty
+    // Qt Quick window's start, which is mostly the same kind of work.
+    std::optional<Figure> bareWindow;
+    const auto bareWindowFloor = [&] {
+        if (!bareWindow) {
+            bareWindow = {"bare_window_ms", MedianOf(kRuns, [&] { return TimeBareWindow(kind); }), "ms"};
+        }
+        return *bareWindow;
+    };
     if (wants("title")) {
         const TemporaryFolder folder;
-        const double title = MedianOf(kRuns, [&] { return TimeTitle(folder.Path(), kind); });
-        Print(output, {"title_ms", title, "ms"},
-              {"bare_window_ms", MedianOf(kRuns, [&] { return TimeBareWindow(kind); }), "ms"});
+        Print(output, {"title_ms", MedianOf(kRuns, [&] { return TimeTitle(folder.Path(), kind); }), "ms"},
+              bareWindowFloor());
     }
     Bench bench(options, kind);
-    const Figure lobbyFrame{"lobby_still_frame_ms", bench.LobbyStillFrame(), "ms"};
     if (wants("popup")) {
-        Print(output, {"popup_ms", bench.TimeSlowestPopup(), "ms"}, lobbyFrame);
+        Print(output, {"popup_ms", bench.TimeSlowestPopup(), "ms"}, bareWindowFloor());
     }
     if (wants("battle")) {
         PrintBattleTimes(bench, output);
@@ -269,7 +272,7 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
         PrintMemory(bench, output);
     }
     if (wants("login")) { // Last, since starting the game anew in one process leaves memory behind.
-        Print(output, {"login_ms", MedianOf(kRuns, [&] { return bench.TimeLogin(); }), "ms"}, lobbyFrame);
+        Print(output, {"login_ms", MedianOf(kRuns, [&] { return bench.TimeLogin(); }), "ms"}, bareWindowFloor());
     }
 }
 
