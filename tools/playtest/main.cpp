@@ -68,7 +68,8 @@ void AddRunCommand(CLI::App& commandLine, const PlaytestOptions& options) {
 }
 
 void AddBenchCommand(CLI::App& commandLine, const PlaytestOptions& options) {
-    CLI::App* command = commandLine.add_subcommand("bench", "Print the game's speed and memory, a figure a line");
+    CLI::App* command = commandLine.add_subcommand(
+        "bench", "Print the game's speed and memory, each beside a floor measured in the same run");
     const auto bench = std::make_shared<BenchOptions>();
     command->add_option("TOPIC", bench->only, "Only this one")->check(CLI::IsMember(BenchOptions::kTopics));
     command->add_flag_callback(

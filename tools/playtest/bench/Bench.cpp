@@ -120,6 +120,7 @@ public:
         return times;
     }
 
+    /// The screen painted again whole, once it is up to date, with nothing moving.
     double TimeStillFrame() {
         game.Screen().DrawFrame();
         const Stopwatch watch(kind);
