@@ -31,8 +31,9 @@ struct CompanionServer::Parts {
           store(options.dataFolder, Database::Mode::Create),
           commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()())),
           registry(store, ChooseClock(options)),
-          http(options.host, options.port,
-               [this](const HttpRequest& request) { return Route(request, commands, registry); }) {}
+          http(
+              options.host, options.port,
+              [this](const HttpRequest& request) { return Route(request, commands, registry); }, options.connections) {}
 
     std::string host;
     FolderLock lock;

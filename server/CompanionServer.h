@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/FolderLock.h"
+#include "server/http/ConnectionLimits.h"
 
 namespace varnok::server {
 
@@ -22,6 +23,7 @@ struct ServerOptions {
     std::function<std::chrono::system_clock::time_point()> clock;
     /// Makes the equipment draws repeatable. Tokens and keys never depend on it.
     std::optional<uint64_t> randomSeed;
+    ConnectionLimits connections;
 };
 
 /// The game's server, content server and platform registry. It serves on threads of its own until it is destroyed.

@@ -16,7 +16,7 @@ namespace {
 
 Fields::Fields(std::string_view text, std::string_view name) {
     try {
-        object = Json::Parse(text);
+        object = Json::Parse(text, Json::WideWholeNumbers::Refuse);
     } catch (const JsonError& error) {
         RefuseMember(name, fmt::format("a JSON object: {}", error.what()));
     }

@@ -47,7 +47,8 @@ def remove_strays(output, files):
 
 
 def build(root, output, state_file):
-    """Brings `output` up to date with the topics below `root`. Returns the names of those it redrew."""
+    """Brings `output` up to date with the topics below `root`. Returns the names of those it redrew, and the records
+    of all."""
     topics = find_topics(root, "sprites")
     kept = {topic: record for topic, record in current_records(state_file, output).items() if topic in topics}
     stale = [topic for topic in topics if topic not in kept]
@@ -61,7 +62,21 @@ def build(root, output, state_file):
     rows = ",\n".join(f"{json.dumps(key)}: {json.dumps(table[key], sort_keys=True)}" for key in sorted(table))
     write_if_changed(output / TABLE_FILE, f"{{\n{rows}\n}}\n")
     write_if_changed(state_file, json.dumps(records, sort_keys=True))
-    return stale
+    return stale, records
+
+
+def write_depfile(depfile, state_file, root, records):
+    """Names for the build tool every file and folder that the build read, so that it runs again only after one of
+    them changes. A folder stands for its files that are not there yet."""
+    sources = {Path(root)} | {folder for folder in Path(root).rglob("*") if folder.is_dir()}
+    for record in records.values():
+        for name in record["inputs"]:
+            source = Path(name)
+            sources.add(source if source.exists() else source.parent)
+    existing = sorted(str(source).replace(" ", "\\ ") for source in sources if source.exists())
+    write_if_changed(depfile, f"{state_file}: " + " \\\n  ".join(existing) + "\n")
+    # Newer than all of those, even when it holds what it held.
+    state_file.touch()
 
 
 def main():
@@ -70,11 +85,15 @@ def main():
     parser.add_argument("output", type=Path, help="the folder of built art; anything else in it is deleted")
     parser.add_argument("state", type=Path, help="the file that remembers the last build")
     parser.add_argument("--root", type=Path, default=ART_ROOT, help="the folder that holds the topic packages")
+    parser.add_argument("--depfile", type=Path, help="where to name what the build read, for the build tool")
     arguments = parser.parse_args()
+    root = arguments.root.resolve()
     try:
-        redrawn = build(arguments.root.resolve(), arguments.output, arguments.state)
+        redrawn, records = build(root, arguments.output, arguments.state)
     except ArtError as error:
         sys.exit(f"art: {error}")
+    if arguments.depfile:
+        write_depfile(arguments.depfile, arguments.state, root, records)
     if redrawn:
         print("art: drew " + ", ".join(redrawn))
 

@@ -1,42 +1,130 @@
 #include "server/http/HttpServer.h"
 
 #include <charconv>
-#include <mutex>
-#include <set>
+#include <cstring>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <poll.h>
 
-#include "server/http/WorkerPool.h"
+#include "server/http/ConnectionLoop.h"
 
 namespace varnok::server {
 namespace {
 
-/// A kept-alive connection holds a thread, so this is also how many clients are served at once.
-constexpr size_t kMaxConnections = 256;
-constexpr int kIdleSeconds = 20;
-constexpr int kReadSeconds = 15;
 constexpr int kHttpMethodNotAllowed = 405;
 constexpr int kHttpPayloadTooLarge = 413;
 
-/// The connection that a thread serves, which httplib does not show to its handlers.
-struct Connection {
-    socket_t socket = INVALID_SOCKET;
+/// What the handlers must know of the connection that a thread serves, which httplib does not show them.
+struct ServedConnection {
     /// It holds an unread body, which must not be taken for the next request.
     bool isSpoiled = false;
 };
 
-thread_local Connection current;
+thread_local ServedConnection current;
 
-/// Lets httplib run its connections on a WorkerPool.
-class PoolQueue : public httplib::TaskQueue {
+/// httplib reads a request and writes its reply through this. What the request does not take stays in the
+/// connection's input for the next one, and every wait has a deadline.
+class ConnectionStream final : public httplib::Stream {
 public:
-    void enqueue(std::function<void()> task) override { pool.Run(std::move(task)); }
-    void shutdown() override { pool.Finish(); }
+    ConnectionStream(Connection& connection, const ConnectionLoop& loop)
+        : connection(connection), loop(loop), replyDeadline(Connection::Clock::now() + loop.Limits().reply) {}
+
+    bool is_readable() const override { return consumed < connection.input.size(); }
+    bool is_writable() const override { return Await(POLLOUT, replyDeadline); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (consumed == connection.input.size() && !Receive()) {
+            return -1;
+        }
+        const size_t count = std::min(size, connection.input.size() - consumed);
+        std::memcpy(bytes, connection.input.data() + consumed, count);
+        consumed += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        for (size_t sent = 0; sent < size;) {
+            const ssize_t count = ::send(connection.socket, bytes + sent, size - sent, MSG_NOSIGNAL);
+            if (count > 0) {
+                sent += static_cast<size_t>(count);
+            } else if (count < 0 && errno != EINTR && (errno != EAGAIN || !Await(POLLOUT, replyDeadline))) {
+                return -1;
+            }
+        }
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(::getsockname, ip, port); }
+    socket_t socket() const override { return connection.socket; }
+
+    /// Drops from the connection's input what the request took.
+    void Release() {
+        connection.input.erase(0, consumed);
+        consumed = 0;
+    }
 
 private:
-    WorkerPool pool{kMaxConnections};
+    /// Waits, until the request's deadline or the server's stop, for more of a body.
+    bool Receive() {
+        char buffer[64 * 1024];
+        while (Await(POLLIN, connection.deadline)) {
+            const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
+            if (count > 0) {
+                connection.input.append(buffer, static_cast<size_t>(count));
+                return true;
+            }
+            if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// False at the deadline, or once the server is stopping.
+    bool Await(short event, Connection::Clock::time_point deadline) const {
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Connection::Clock::now());
+            if (left.count() <= 0) {
+                return false;
+            }
+            pollfd watch[] = {{.fd = connection.socket, .events = event}, {.fd = loop.StopSignal(), .events = POLLIN}};
+            const int ready = ::poll(watch, 2, static_cast<int>(std::min<int64_t>(left.count(), 60'000)));
+            if (ready < 0 && errno != EINTR) {
+                return false;
+            }
+            if (ready > 0) {
+                return watch[1].revents == 0 && watch[0].revents != 0;
+            }
+        }
+    }
+
+    template <typename Query>
+    void Describe(Query query, std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (query(connection.socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            return;
+        }
+        char text[INET6_ADDRSTRLEN] = {};
+        if (address.ss_family == AF_INET) {
+            const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+            ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+            port = ntohs(v4.sin_port);
+        } else if (address.ss_family == AF_INET6) {
+            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+            ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+            port = ntohs(v6.sin6_port);
+        }
+        ip = text;
+    }
+
+    Connection& connection;
+    const ConnectionLoop& loop;
+    const Connection::Clock::time_point replyDeadline;
+    size_t consumed = 0;
 };
 
 std::string DecodeFormText(std::string_view text) {
@@ -102,14 +190,13 @@ std::map<std::string, std::string> HttpRequest::Form() const {
     return fields;
 }
 
-/// httplib's server with a connection loop of our own: the built-in one sleeps through a stop until its clients leave.
+/// httplib's parsing, routing and replies, on connections that a ConnectionLoop holds.
 class HttpServer::Listener : public httplib::Server {
 public:
-    explicit Listener(HttpServer::Handler handler) : handler(std::move(handler)) {
-        new_task_queue = [] { return std::make_unique<PoolQueue>().release(); };
-        set_tcp_nodelay(true);
+    explicit Listener(HttpServer::Handler handler, const ConnectionLimits& limits) : handler(std::move(handler)) {
         set_payload_max_length(kMaxBodyBytes);
-        set_keep_alive_timeout(kIdleSeconds);
+        // Only what the reply says: the loop drops idle connections.
+        set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.idle).count());
         set_keep_alive_max_count(std::numeric_limits<int>::max());
         // The default options would let a second server share the port unnoticed.
         set_socket_options([](socket_t socket) {
@@ -133,15 +220,23 @@ public:
         return bound;
     }
 
-    /// Ends the accept loop and every wait for a request. Requests already received still get their replies.
-    socket_t Interrupt() {
-        const std::scoped_lock lock(mutex);
-        const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-        ::shutdown(listening, SHUT_RDWR);
-        for (const socket_t connection : reading) {
-            ::shutdown(connection, SHUT_RDWR);
-        }
-        return listening;
+    /// The listening socket, which is no longer httplib's.
+    socket_t TakeSocket() { return svr_sock_.exchange(INVALID_SOCKET); }
+
+    /// Answers, in order, each request that has arrived whole at the front of the connection's input.
+    bool Serve(Connection& connection, const ConnectionLoop& loop) {
+        do {
+            current = {};
+            ConnectionStream stream(connection, loop);
+            bool isLast = false;
+            const bool isAnswered = process_request(stream, false, isLast, nullptr);
+            stream.Release();
+            if (!isAnswered || isLast || current.isSpoiled) {
+                return false;
+            }
+            connection.deadline = Connection::Clock::now() + loop.Limits().request;
+        } while (FrameRequest(connection.input, loop.Limits()) == Framing::Complete);
+        return true;
     }
 
 private:
@@ -165,7 +260,6 @@ private:
     }
 
     void Answer(const HttpRequest& request, httplib::Response& response) {
-        EndReading();
         HttpResponse answer = handler(request);
         response.status = answer.status;
         response.body = std::move(answer.body);
@@ -175,59 +269,22 @@ private:
         }
     }
 
-    bool process_and_close_socket(socket_t socket) override {
-        current = {socket};
-        while (BeginReading() && AwaitRequest(socket) && ServeRequest(socket)) {
-        }
-        EndReading();
-        ::close(socket);
-        return true;
-    }
-
-    static bool AwaitRequest(socket_t socket) {
-        pollfd watch{.fd = socket, .events = POLLIN};
-        return ::poll(&watch, 1, kIdleSeconds * 1000) > 0;
-    }
-
-    /// Whether the connection can carry another request.
-    bool ServeRequest(socket_t socket) {
-        bool isLast = false;
-        const auto serve = [&](httplib::Stream& stream) { return process_request(stream, false, isLast, nullptr); };
-        return httplib::detail::process_client_socket(socket, kReadSeconds, 0, write_timeout_sec_, 0, serve) &&
-               !isLast && !current.isSpoiled;
-    }
-
-    /// False once the server is stopping.
-    bool BeginReading() {
-        const std::scoped_lock lock(mutex);
-        reading.insert(current.socket);
-        return svr_sock_ != INVALID_SOCKET;
-    }
-
-    void EndReading() {
-        const std::scoped_lock lock(mutex);
-        reading.erase(current.socket);
-    }
-
     HttpServer::Handler handler;
-    std::mutex mutex;
-    /// The connections that wait for a request or are receiving one.
-    std::set<socket_t> reading;
 };
 
-HttpServer::HttpServer(const std::string& host, int wantedPort, Handler handler)
-    : listener(std::make_unique<Listener>(std::move(handler))), port(listener->Bind(host, wantedPort)) {
+HttpServer::HttpServer(const std::string& host, int wantedPort, Handler handler, const ConnectionLimits& limits)
+    : listener(std::make_unique<Listener>(std::move(handler), limits)), port(listener->Bind(host, wantedPort)) {
     if (port < 0) {
         throw std::runtime_error(
             fmt::format("Cannot listen on {}, port {}: the address is in use or is not ours.", host, wantedPort));
     }
-    acceptThread = std::thread([this] { listener->listen_after_bind(); });
+    loop = std::make_unique<ConnectionLoop>(
+        listener->TakeSocket(), limits,
+        [this](Connection& connection, const ConnectionLoop& from) { return listener->Serve(connection, from); });
 }
 
 HttpServer::~HttpServer() {
-    const socket_t listening = listener->Interrupt();
-    acceptThread.join();
-    ::close(listening);
+    loop.reset();
 }
 
 } // namespace varnok::server

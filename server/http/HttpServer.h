@@ -4,7 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "server/http/ConnectionLimits.h"
 
 namespace varnok::server {
 
@@ -33,6 +34,8 @@ struct HttpResponse {
     std::string body;
 };
 
+class ConnectionLoop;
+
 /// Serves HTTP on threads of its own, from construction to destruction.
 class HttpServer {
 public:
@@ -41,7 +44,7 @@ public:
     static constexpr size_t kMaxBodyBytes = 8 * 1024 * 1024;
 
     /// Port 0 takes a free one. Throws when the address cannot be had.
-    HttpServer(const std::string& host, int port, Handler handler);
+    HttpServer(const std::string& host, int port, Handler handler, const ConnectionLimits& limits = {});
     /// Answers the requests already received, and does not wait for idle connections.
     ~HttpServer();
 
@@ -52,7 +55,7 @@ private:
 
     std::unique_ptr<Listener> listener;
     int port;
-    std::thread acceptThread;
+    std::unique_ptr<ConnectionLoop> loop;
 };
 
 } // namespace varnok::server

@@ -4,6 +4,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/LoadingPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "net/ZRNetManager.h"
 #include "platform/CAdManager.h"
 #include "platform/CApplicationManager.h"
@@ -11,8 +12,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kPleaseWaitText = 0;
 
 void LogIn() {
     ZRNetManager::Instance().Login(CCorvexManager::Identity());
@@ -47,7 +46,7 @@ void HomeScene::OnFirstShown() {
 
 Routine HomeScene::GameStartCoroutine() {
     const Weak<LoadingPopup> loading = OpenPopup<LoadingPopup>();
-    loading->SetLoadingText(CDataManager::GetStrDefTableLocale(kPleaseWaitText));
+    loading->SetLoadingText(CDataManager::GetStrDefTableLocale(BuiltinId::PleaseWait));
 
     co_await ZRNetManager::Instance().InitializeCoroutine();
     co_await CCorvexManager::Instance().SetupCoroutine(CCorvexManager::IsSetup);

@@ -5,6 +5,7 @@
 #include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Device.h"
 #include "net/ZRNetManager.h"
@@ -18,8 +19,6 @@
 namespace varnok {
 namespace {
 
-constexpr int kCheckingDataText = 6;
-
 bool AreChartsLoaded() {
     return CDataManager::Instance()->loadedTableCount() >= CDataManager::tableMaxCount();
 }
@@ -32,7 +31,7 @@ bool IsLinkQuiet() {
 } // namespace
 
 void LoadDriver::GetTableData() {
-    OpenPopup<LoadingPopup>().SetTableLoadingPopup(CDataManager::GetStrDefTableLocale(kCheckingDataText));
+    OpenPopup<LoadingPopup>().SetTableLoadingPopup(CDataManager::GetStrDefTableLocale(BuiltinId::CheckingData));
     Add<ChartDownloader>().DownloadTable();
     InitUserData();
 }

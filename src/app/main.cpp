@@ -1,9 +1,26 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/Game.h"
 #include "base/Paths.h"
+#include "engine/view/quick/Application.h"
+#include "net/ServerAddress.h"
+
+namespace {
+
+/// Said before anything starts, rather than later by the sign-in or by Qt's abort.
+std::optional<std::string> WhyNotStart(const varnok::GameOptions& options) {
+    if (options.serverUrl) {
+        if (const std::optional<std::string> reason = varnok::WhyNotServerAddress(*options.serverUrl)) {
+            return fmt::format("--server {}: {}", *options.serverUrl, *reason);
+        }
+    }
+    return varnok::WhyNoWindowSystem();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace varnok;
@@ -18,6 +35,10 @@ int main(int argc, char** argv) {
         ->type_name("URL");
     CLI11_PARSE(commandLine, argc, argv);
 
+    if (const std::optional<std::string> refusal = WhyNotStart(options)) {
+        std::cerr << "varnok: " << *refusal << '\n';
+        return EXIT_FAILURE;
+    }
     try {
         Paths::SetUserRoot(dataFolder);
         Game(options).GetEngine().Run();

@@ -58,8 +58,11 @@ public:
     static Json Array(std::initializer_list<Json> elements = {});
     static Json Object(std::initializer_list<Member> members = {});
 
+    /// What Parse makes of a whole number that 64 bits cannot hold, which a Double keeps only roughly.
+    enum class WideWholeNumbers { AsDouble, Refuse };
+
     /// Throws JsonError for malformed text and for nesting beyond kMaxDepth. Of a repeated key the last value holds.
-    static Json Parse(std::string_view text);
+    static Json Parse(std::string_view text, WideWholeNumbers wide = WideWholeNumbers::AsDouble);
     static std::optional<Json> TryParse(std::string_view text);
     /// On one line unless an indent is given. Invalid UTF-8 is replaced, and a number that is not finite is null.
     std::string Dump(int indent = -1) const;

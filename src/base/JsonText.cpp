@@ -65,15 +65,21 @@ void MergeRepeatedKeys(std::vector<Json::Member>& members) {
 /// Builds a value from the parser's events.
 class Json::Builder final : public nlohmann::json_sax<LibraryJson> {
 public:
+    explicit Builder(WideWholeNumbers wide) : wide(wide) {}
+
     Json TakeResult() { return std::move(root); }
 
     bool null() override { return Place(Json()); }
     bool boolean(bool flag) override { return Place(flag); }
     bool number_integer(int64_t number) override { return Place(number); }
     bool number_unsigned(uint64_t number) override {
-        return std::in_range<int64_t>(number) ? Place(number) : Place(static_cast<double>(number));
+        return std::in_range<int64_t>(number) ? Place(number) : PlaceWide(static_cast<double>(number));
     }
-    bool number_float(double number, const std::string&) override { return Place(number); }
+    bool number_float(double number, const std::string& text) override {
+        // The library reads a whole number beyond 64 bits as a float, and leaves its text as it was written.
+        const bool isWhole = text.find_first_of(".eE") == std::string::npos;
+        return isWhole ? PlaceWide(number) : Place(number);
+    }
     bool string(std::string& text) override { return Place(text); }
     bool binary(binary_t&) override { return false; }
     bool start_array(size_t) override { return Open(Array()); }
@@ -109,6 +115,13 @@ private:
         return true;
     }
 
+    bool PlaceWide(double number) {
+        if (wide == WideWholeNumbers::Refuse) {
+            throw JsonError("a whole number does not fit 64 bits");
+        }
+        return Place(number);
+    }
+
     bool Open(Json container) {
         if (open.size() == kMaxDepth) {
             throw JsonError("JSON is nested too deeply");
@@ -123,12 +136,13 @@ private:
         return Place(std::move(finished));
     }
 
+    WideWholeNumbers wide;
     Json root;
     std::vector<Json> open;
 };
 
-Json Json::Parse(std::string_view text) {
-    Builder builder;
+Json Json::Parse(std::string_view text, WideWholeNumbers wide) {
+    Builder builder(wide);
     LibraryJson::sax_parse(text, &builder);
     return builder.TakeResult();
 }

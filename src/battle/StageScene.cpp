@@ -140,7 +140,7 @@ void StageScene::ShowLevelUp(bool isLevelUp) {
 }
 
 void StageScene::OpenClearPopup() const {
-    actOpenClearPopup(CurrentStageKind().type, static_cast<float>(clearTime));
+    CurrentStageKind().screens().openResult(static_cast<float>(clearTime));
 }
 
 Routine StageScene::SetStageFail() {

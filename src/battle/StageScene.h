@@ -28,7 +28,7 @@ public:
         actOpenStartBanner;
     /// Plays a story scene that the player has not seen, turning its pages itself, and then calls `next`.
     static inline Slot<void(const std::string& cutSceneId, Action next)> actPlayCutScene;
-    static inline Slot<void(eStageBattleType stageBattleType, float clearTotalSeconds)> actOpenClearPopup;
+    /// A loss of any kind. A win opens the result of its kind, `StageKind::screens().openResult`.
     static inline Slot<void()> actOpenFailPopup;
 
     Child<Ui_Game> ui_Game{this, "ui_Game"};

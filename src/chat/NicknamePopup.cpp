@@ -5,18 +5,13 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "net/Backend.h"
 #include "platform/CCorvexManager.h"
 #include "protocol/Nickname.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kTooLongText = 285;
-constexpr int kHasSpaceText = 286;
-constexpr int kNotAllowedText = 287;
-constexpr int kCreatedText = 288;
-constexpr int kEmptyText = 289;
 
 std::vector<std::string> ForbiddenWords() {
     std::vector<std::string> words;
@@ -29,16 +24,16 @@ std::vector<std::string> ForbiddenWords() {
 int NoticeFor(NicknameFault fault) {
     switch (fault) {
     case NicknameFault::Empty:
-        return kEmptyText;
+        return TextId::NicknameEmpty;
     case NicknameFault::HasSpace:
-        return kHasSpaceText;
+        return TextId::NicknameHasSpace;
     case NicknameFault::TooLong:
-        return kTooLongText;
+        return TextId::NicknameTooLong;
     case NicknameFault::BadCharacter:
     case NicknameFault::ForbiddenWord:
         break;
     }
-    return kNotAllowedText;
+    return TextId::NicknameNotAllowed;
 }
 
 } // namespace
@@ -77,7 +72,7 @@ void NicknamePopup::OnNicknameCreated(const std::string& name) {
     CloseThis(actLobbyDirection);
     ChatSlots::actFastJoin(true);
     CCorvexManager::SendAnalyticsEvent(CCorvexManager::AnalyticsEvent::Account_Creation);
-    ShowToast(CDataManager::GetStrExTableLocale(kCreatedText));
+    ShowToast(CDataManager::GetStrExTableLocale(TextId::NicknameSet));
 }
 
 } // namespace varnok

@@ -6,20 +6,17 @@
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "items/InventoryPopup.h"
 #include "state/UserData.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kCountText = 479;
-
-} // namespace
+namespace {} // namespace
 
 void AutoSellInfo::SetAutoSellInfo(int rarity, int itemCount) {
     gradeText.SetText(Define::GetGradeName(rarity));
     gradeText.SetColor(Define::GetGradeColor(rarity));
-    countText.SetText(Format(CDataManager::GetStrExTableLocale(kCountText), itemCount));
+    countText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::TimesCount), itemCount));
 }
 
 void AutoSellCheckPopup::SetAutoSellCheckPopup() {

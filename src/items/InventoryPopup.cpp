@@ -5,6 +5,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "items/AutoSellCheckPopup.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/items/ItemActions.h"
@@ -15,9 +16,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kNothingTickedText = 343;
-constexpr int kNothingToSellText = 344;
 
 const std::string& CurrentStyle() {
     return CDataManager::userData().currentEquipmentTypeData.currentEquipmentType;
@@ -124,14 +122,14 @@ void InventoryPopup::OnClickUserWeaponTypeButton(std::string_view weaponType) {
 
 void InventoryPopup::OnClickAutoSell() {
     if (MaterialFilter{eMaterialSetting::SellSetting}.IsEmpty()) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNothingTickedText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::NothingTicked));
         return;
     }
     AutoSellCheckPopup& sale = OpenPopup<AutoSellCheckPopup>();
     sale.SetAutoSellCheckPopup();
     if (sale.IsEmptyInsertItem()) {
         sale.CloseThis();
-        ShowToast(CDataManager::GetStrExTableLocale(kNothingToSellText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::NothingToSell));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
@@ -17,9 +18,6 @@
 namespace varnok {
 namespace {
 
-constexpr int kLevelText = 172;
-constexpr int kSetNameText = 173;
-constexpr int kSellQuestionText = 345;
 constexpr float kWrongStyleSeconds = 0.85f;
 constexpr float kTakenOffSeconds = 1;
 constexpr Color kLockedTint = Color::Rgb(0xFFFFFF);
@@ -75,12 +73,12 @@ void ItemInfoPopup::SetItemSlotViewer() {
     const bool hasSet = name && !name->equipmnet_SetTitleId.empty() && name->equipmnet_SetTitleId != "None";
     itemSetNameRoot.SetActive(hasSet);
     if (hasSet) {
-        itemSetNameText.SetText(Format(CDataManager::GetStrExTableLocale(kSetNameText),
+        itemSetNameText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::SetName),
                                        CDataManager::GetStrTableLocale(name->equipmnet_SetTitleId)));
     }
     itemGradeImage.SetSprite(Define::GetGradeBg(row.minGrade, itemData->grade));
     itemImage.SetSprite(name ? name->resourceName : "None");
-    levelText.SetText(Format(CDataManager::GetStrExTableLocale(kLevelText), itemData->itemLevel));
+    levelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), itemData->itemLevel));
     itemNameText.SetColor(Define::GetGradeColor(row.minGrade));
     itemGradeText.SetColor(Define::GetGradeColor(row.minGrade));
     itemGradeText.SetText(Define::GetGradeName(row.minGrade) + "(" + Define::GetItemSubTypeName(row.equipment_SubType) +
@@ -108,7 +106,7 @@ void ItemInfoPopup::OnClickEquip() {
         ReportGuide("Equipment_Menu_Equiped_Weapon");
     }
     UserData& userData = CDataManager::userData();
-    if (const std::optional<ItemNotice> refusal = CheckEquip(userData, *itemData)) {
+    if (const std::optional<Refusal> refusal = CheckEquip(userData, *itemData)) {
         ShowToast(refusal->GetMessage(), kWrongStyleSeconds);
         return;
     }
@@ -126,7 +124,7 @@ void ItemInfoPopup::OnClickEquip() {
 void ItemInfoPopup::OnClickEquipmentClear() {
     PlaySound(eSound::Common_Normal_Touch);
     UserData& userData = CDataManager::userData();
-    if (const std::optional<ItemNotice> notice = FindUnequipNotice(userData, *itemData)) {
+    if (const std::optional<Refusal> notice = FindUnequipNotice(userData, *itemData)) {
         ShowToast(notice->GetMessage(), kTakenOffSeconds, eCommonTextPopupType::ClickUnlockType_SizeBig);
     }
     UnequipItem(userData, itemData);
@@ -154,7 +152,7 @@ void ItemInfoPopup::OnClickSell() {
             SetItemSell();
         }
     });
-    OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(kSellQuestionText), sell);
+    OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(TextId::SellQuestion), sell);
 }
 
 void ItemInfoPopup::SetItemSell() {

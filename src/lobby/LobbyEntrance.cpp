@@ -7,6 +7,7 @@
 #include "core/define/Names.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/CGameUtils.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "state/UserData.h"
@@ -15,8 +16,6 @@
 namespace varnok {
 namespace {
 
-constexpr int kNoWeaponText = 300;
-constexpr int kNoCostumeText = 301;
 constexpr float kNoCostumeToastSeconds = 1;
 
 } // namespace
@@ -56,13 +55,13 @@ void Entrance::EnterProfile() {
 bool Entrance::EnterField() {
     const UserData& userData = CDataManager::userData();
     if (userData.GetWeaponSubType().empty()) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNoWeaponText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::NoWeapon));
         return false;
     }
     const std::string& style = userData.currentEquipmentTypeData.currentEquipmentType;
     const auto isWorn = [&](const auto& entry) { return entry.second.equipmentState == style; };
     if (std::ranges::none_of(userData.dicCostumeDatas, isWorn)) {
-        ShowToast(Format(CDataManager::GetStrExTableLocale(kNoCostumeText), Define::GetItemSubTypeName(style)),
+        ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::NoCostume), Define::GetItemSubTypeName(style)),
                   kNoCostumeToastSeconds);
         return false;
     }

@@ -8,23 +8,15 @@
 #include "core/popups/ServerEventPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "net/ZRNetManager.h"
 
 namespace varnok {
 namespace {
 
 // Built-in messages.
-constexpr int kSessionEndedText = 10;
-constexpr int kBarredText = 28;
-constexpr int kMaintenanceText = 29;
-constexpr int kAskToRetryText = 30;
-constexpr int kRetryText = 31;
-constexpr int kRestartText = 32;
 
 // Texts of the StringEx chart.
-constexpr int kNicknameTooLongText = 285;
-constexpr int kNicknameInvalidText = 286;
-constexpr int kNicknameTakenText = 290;
 
 void ShowNotice(std::string_view text, ServerErrorAction action) {
     if (CPopupManager::FindInstance()) {
@@ -56,17 +48,17 @@ void BackendUtils::ShowServerErrPopup(const BackendReturnObject& result) const {
     case StatusCode::NotLoggedIn:
         return;
     case StatusCode::Unauthorized:
-        return EndSession(code, kSessionEndedText);
+        return EndSession(code, BuiltinId::SignInExpired);
     case StatusCode::Maintenance:
-        return EndSession(code, kMaintenanceText);
+        return EndSession(code, BuiltinId::Maintenance);
     case StatusCode::Barred:
-        return EndSession(code, kBarredText);
+        return EndSession(code, BuiltinId::Barred);
     case StatusCode::NicknameInvalid:
-        return ShowNicknameFault(kNicknameInvalidText);
+        return ShowNicknameFault(TextId::NicknameHasSpace);
     case StatusCode::NicknameTooLong:
-        return ShowNicknameFault(kNicknameTooLongText);
+        return ShowNicknameFault(TextId::NicknameTooLong);
     case StatusCode::NicknameTaken:
-        return ShowNicknameFault(kNicknameTakenText);
+        return ShowNicknameFault(TextId::NicknameTaken);
     default:
         return ShowNotice(Format("Server Error!!\nCode : {0}\nMsg : {1}", result.GetStatusCode(), result.GetMessage()),
                           ServerErrorAction::Restart);
@@ -86,12 +78,12 @@ void BackendUtils::ShowServerErrReconfirmPopup(int64_t statusCode, const ZRNetAP
         return;
     }
     const std::string question =
-        Format("({0}) {1}\n{2} ({3})", statusCode, CDataManager::GetStrDefTableLocale(kAskToRetryText),
+        Format("({0}) {1}\n{2} ({3})", statusCode, CDataManager::GetStrDefTableLocale(BuiltinId::AskToRetry),
                EscapeRichText(error), cmd.GetHashCode());
     popups->OpenServerPopup<ReconfirmTextPopup>()
         .SetReconfirmText(question, std::move(onRetry), [] { CSceneManager::Instance().RestartGame(); })
-        .SetButtonText(CDataManager::GetStrDefTableLocale(kRetryText),
-                       CDataManager::GetStrDefTableLocale(kRestartText));
+        .SetButtonText(CDataManager::GetStrDefTableLocale(BuiltinId::Retry),
+                       CDataManager::GetStrDefTableLocale(BuiltinId::Restart));
 }
 
 BackendReturnObject BackendUtils::GetServerTime() const {

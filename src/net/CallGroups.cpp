@@ -7,6 +7,7 @@ namespace varnok {
 namespace {
 
 constexpr int kFirstPlace = 1;
+constexpr int64_t kNoUser = 0; ///< The user number before the game's login.
 
 ZRNetManager& Client() {
     return ZRNetManager::Instance();
@@ -69,8 +70,10 @@ BackendRequestAsyncOperation BackendMember::CreateNickname(std::string_view nick
 }
 
 BackendRequestAsyncOperation BackendMember::IsAccessTokenAlive(BackendCallback callback) const {
+    // Until the game's login has given a session, there is none to keep alive: the load that follows the login starts
+    // the heartbeats.
     const PlatformIdentity identity = ZRNetManager::actGetIdentity();
-    if (!identity.IsSigned()) {
+    if (!identity.IsSigned() || CDataManager::usn() == kNoUser) {
         return {};
     }
     Json data = Json::Object({{"sk", CDataManager::sessionkey()}, {"appid", identity.appId}});

@@ -4,6 +4,7 @@
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/ServerEventPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Device.h"
 #include "engine/services/HttpClient.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr std::chrono::seconds kProbeTimeout{15};
 constexpr float kNoticeSeconds = 2;
-
-constexpr int kConnectionLostText = 11;
-constexpr int kConnectionUnstableText = 27;
 
 bool HasGivenUp() {
     const CPopupManager* popups = CPopupManager::FindInstance();
@@ -37,11 +35,12 @@ void NetworkCheck::ShowDisconnectPopup() const {
         return;
     }
     if (disconnectCount < MaxDisconnectCount) {
-        ShowToast(CDataManager::GetStrDefTableLocale(kConnectionUnstableText), kNoticeSeconds,
+        ShowToast(CDataManager::GetStrDefTableLocale(BuiltinId::ConnectionUnstable), kNoticeSeconds,
                   eCommonTextPopupType::ClickUnlockType_SizeSmall);
         return;
     }
-    CGameUtils::ShowServerErrPopup(CDataManager::GetStrDefTableLocale(kConnectionLostText), ServerErrorAction::Quit);
+    CGameUtils::ShowServerErrPopup(CDataManager::GetStrDefTableLocale(BuiltinId::ConnectionLost),
+                                   ServerErrorAction::Quit);
     popups->isNetDisconnect = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/Guarded.h"
 #include "engine/services/Device.h"
@@ -13,7 +14,6 @@ namespace varnok {
 namespace {
 
 constexpr int kSilentRetries = 1;
-constexpr int kServerTroubleText = 9;
 
 // What the retry popup shows where the server gave no HTTP status of its own.
 constexpr int kNoContent = 204;
@@ -40,7 +40,7 @@ std::optional<BackendReturnObject> ReadReply(const HttpResponse& response) {
 
 BackendReturnObject ReportBlockingFailure(const ZRNetAPI& cmd, const HttpResponse& response) {
     const std::string trouble =
-        Format("{0} ({1})", CDataManager::GetStrDefTableLocale(kServerTroubleText), cmd.GetHashCode());
+        Format("{0} ({1})", CDataManager::GetStrDefTableLocale(BuiltinId::RequestFailed), cmd.GetHashCode());
     if (!response.Succeeded()) {
         const std::string number = std::to_string(static_cast<int>(response.failure));
         Backend::Utils.ShowServerErrPopup(Format("({0}) {1}", number, trouble));

@@ -7,6 +7,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/LoadingPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
@@ -23,7 +24,6 @@ constexpr std::string_view kOVERRIDE_CDN_URL = "OVERRIDE_CDN_URL";
 constexpr std::string_view kOverrideSource = "OVERRIDE_SOURCE";
 
 constexpr std::string_view kCommandScript = ServerPaths::kCommands.substr(1);
-constexpr int kConnectingText = 0;
 
 std::string WithScheme(std::string url) {
     return Contains(url, "://") ? url : "https://" + url;
@@ -146,7 +146,7 @@ void ZRNetManager::OnRequestCompleted(int requestId) {
 
 Routine ZRNetManager::InitializeCoroutine() {
     const Weak<LoadingPopup> popup = OpenPopup<LoadingPopup>();
-    popup->SetLoadingText(CDataManager::GetStrDefTableLocale(kConnectingText));
+    popup->SetLoadingText(CDataManager::GetStrDefTableLocale(BuiltinId::PleaseWait));
     SendQueue::StartSendQueue();
     co_await NextFrame();
     if (popup) {

@@ -6,6 +6,7 @@
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/ServerEventPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Guarded.h"
 #include "engine/services/Device.h"
 #include "net/NetworkCheck.h"
@@ -14,8 +15,6 @@
 namespace varnok {
 namespace {
 
-constexpr int kCheckConnectionText = 9;
-constexpr int kNoAdLoadedText = 312;
 constexpr float kNoAdToastSeconds = 0.5f;
 
 constexpr std::string_view kLoadPlacement = "reward_load";
@@ -56,7 +55,7 @@ bool CAdManager::ShowRewardedAd(eRewardAdsRemoveType rewardAdsRemoveType, Action
                                 Action onAdClosed, Action onRewardDismissed) {
     if (NetworkCheck::bDisconnect) {
         CPopupManager::Instance().OpenServerPopup().SetClosingNotice(
-            CDataManager::GetStrDefTableLocale(kCheckConnectionText), std::move(onRewardDismissed));
+            CDataManager::GetStrDefTableLocale(BuiltinId::RequestFailed), std::move(onRewardDismissed));
         return false;
     }
     if (rewardAdsRemoveType == eRewardAdsRemoveType::AdFree) {
@@ -67,7 +66,7 @@ bool CAdManager::ShowRewardedAd(eRewardAdsRemoveType rewardAdsRemoveType, Action
         return manager->ShowRewardVideo(std::move(onShowRewardCompleted), std::move(onAdClosed),
                                         std::move(onRewardDismissed));
     }
-    ShowToast(CDataManager::GetStrExTableLocale(kNoAdLoadedText), kNoAdToastSeconds,
+    ShowToast(CDataManager::GetStrExTableLocale(TextId::NoVideoReady), kNoAdToastSeconds,
               eCommonTextPopupType::ClickUnlockType_SizeSmall);
     RunIfSet(onRewardDismissed);
     return false;

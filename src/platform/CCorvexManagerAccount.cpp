@@ -5,6 +5,7 @@
 #include "core/popups/ServerEventPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "net/ZRNetManager.h"
 #include "platform/CCorvexManager.h"
@@ -13,11 +14,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kOkText = 4;
-constexpr int kDeleteQuestion = 209;
-constexpr int kDeleteQuestionOnIPhone = 210;
-constexpr int kAccountDeletedText = 211;
 
 std::string LastLinkQuestion() {
     return CDataManager::SelectLocaleString(
@@ -49,8 +45,8 @@ void OnAccountDeleted(const SdkAnswer<>& /*signOut*/) {
     CCorvexManager::NeedShowSignIn = true;
     CCorvexManager::SetPlayerInfo(std::nullopt);
     CPopupManager::Instance().OpenServerPopup().SetServerEventPopup(
-        CDataManager::GetStrDefTableLocale(kAccountDeletedText), RestartGame, true,
-        CDataManager::GetStrDefTableLocale(kOkText));
+        CDataManager::GetStrDefTableLocale(BuiltinId::AccountDeleted), RestartGame, true,
+        CDataManager::GetStrDefTableLocale(BuiltinId::Ok));
 }
 
 } // namespace
@@ -145,7 +141,8 @@ void CCorvexManager::CheckBlacklist() {
 }
 
 void CCorvexManager::DeleteAccount() {
-    const int question = Device::GetPlatform() == Device::Platform::IPhone ? kDeleteQuestionOnIPhone : kDeleteQuestion;
+    const int question = Device::GetPlatform() == Device::Platform::IPhone ? BuiltinId::DeleteQuestionOnIPhone
+                                                                           : BuiltinId::DeleteQuestion;
     OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrDefTableLocale(question), [] {
         OpenPopup<ReconfirmDeleteAccountPopup>().SetCallback(OnConfirmDeleteAccount);
     });

@@ -4,6 +4,7 @@
 #include "base/JsonValueExtention.h"
 #include "base/Text.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
 namespace {
@@ -17,11 +18,11 @@ struct SummaryField {
 };
 
 constexpr SummaryField kFields[] = {
-    {"nickname", false, 2061, "이름", "名称", "大名", "Name"},
+    {"nickname", false, TextId::SettingsName, "이름", "名称", "大名", "Name"},
     {"level", true, 182, "레벨", "Lv.", "等級", "Level"},
-    {"gem", true, 44, "보석", "宝石", "寶石", "Gem"},
-    {"trainingPoint", true, 45, "무술패", "武术牌", "武術幣", "Martial Medal"},
-    {"gold", true, 46, "금화", "金币", "金幣", "Coin"},
+    {"gem", true, TextId::Gem, "보석", "宝石", "寶石", "Gem"},
+    {"trainingPoint", true, TextId::MartialMedal, "무술패", "武术牌", "武術幣", "Martial Medal"},
+    {"gold", true, TextId::Coin, "금화", "金币", "金幣", "Coin"},
 };
 
 const Json* FirstRow(const BackendReturnObject& reply) {

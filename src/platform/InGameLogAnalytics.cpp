@@ -1,31 +1,17 @@
 #include "platform/InGameLogAnalytics.h"
 
-#include <algorithm>
-
 #include "base/Format.h"
 #include "base/Text.h"
+#include "rules/stages/StageKinds.h"
 #include "sdk/SdkBridge.h"
 
 namespace varnok::InGameLogAnalytics::Analytics {
 namespace {
 
-/// The kinds of stage with events of their own. {0} is the stage and {1} the daily type.
-struct StageEvents {
-    eStageBattleType battleType;
-    std::string_view play, clear, fail;
-};
-
-constexpr StageEvents kStageEvents[] = {
-    {eStageBattleType::NormalStage, "Stage_Play_{0}", "Stage_Clear_{0}", "Stage_Fail_{0}"},
-    {eStageBattleType::HardStage, "HardStage_Play_{0}", "HardStage_Clear_{0}", "HardStage_Fail_{0}"},
-    {eStageBattleType::DailyWeaponStage, "DailyStage_{1}_Play_{0}", "DailyStage_{1}_Clear_{0}",
-     "DailyStage_{1}_Fail_{0}"},
-    {eStageBattleType::RiftStage, "RfitStage_Play_{0}", "RiftStage_Clear_{0}", "RiftStage_Fail_{0}"},
-};
-
-const StageEvents* EventsOf(eStageBattleType battleType) {
-    const StageEvents* events = std::ranges::find(kStageEvents, battleType, &StageEvents::battleType);
-    return events == std::end(kStageEvents) ? nullptr : events;
+/// The names of a kind's own events, for the kinds that have them.
+const StageKind::Events* EventsOf(eStageBattleType battleType) {
+    const StageKind* kind = FindStageKind(battleType);
+    return kind && !kind->events.play.empty() ? &kind->events : nullptr;
 }
 
 void Send(std::string_view name, const Json& parameters = {}) {
@@ -46,7 +32,7 @@ std::string LevelName(eStageBattleType battleType, int stage, std::string_view d
 } // namespace
 
 void SendStagePlay(eStageBattleType battleType, int stage, std::string_view dailyStageType) {
-    if (const StageEvents* events = EventsOf(battleType)) {
+    if (const StageKind::Events* events = EventsOf(battleType)) {
         Send(Format(events->play, stage, dailyStageType));
     }
     SendWith(MobileAnalytics::kEventLevelStart, MobileAnalytics::kParameterLevelName,
@@ -54,14 +40,14 @@ void SendStagePlay(eStageBattleType battleType, int stage, std::string_view dail
 }
 
 void SendStageClear(eStageBattleType battleType, int stage, std::string_view dailyStageType) {
-    const StageEvents* events = EventsOf(battleType);
+    const StageKind::Events* events = EventsOf(battleType);
     Send(events ? Format(events->clear, stage, dailyStageType) : Format("{0}_Clear_{1}", battleType, stage));
     SendWith(MobileAnalytics::kEventLevelEnd, MobileAnalytics::kParameterLevelName,
              LevelName(battleType, stage, dailyStageType));
 }
 
 void SendStageFail(eStageBattleType battleType, int stage, std::string_view dailyStageType) {
-    if (const StageEvents* events = EventsOf(battleType)) {
+    if (const StageKind::Events* events = EventsOf(battleType)) {
         Send(Format(events->fail, stage, dailyStageType));
     }
 }

@@ -2,18 +2,14 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kPhraseText = 213;
-constexpr int kTypeThePhraseText = 371;
-
-} // namespace
+namespace {} // namespace
 
 ReconfirmDeleteAccountPopup& ReconfirmDeleteAccountPopup::SetCallback(Action onOk, Action onCancel) {
-    m_deleteNow = CDataManager::GetStrDefTableLocale(kPhraseText);
-    SetReconfirmText(Format(CDataManager::GetStrDefTableLocale(kTypeThePhraseText), m_deleteNow), std::move(onOk),
+    m_deleteNow = CDataManager::GetStrDefTableLocale(BuiltinId::DeletePhrase);
+    SetReconfirmText(Format(CDataManager::GetStrDefTableLocale(BuiltinId::TypeThePhrase), m_deleteNow), std::move(onOk),
                      std::move(onCancel));
     okButton.SetInteractable(false);
     inputField.OnChanged([this] { OnInputFieldChanged(); });

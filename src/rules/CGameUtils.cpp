@@ -4,21 +4,23 @@
 #include "base/Digest.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
-#include "rules/unlock/LockReason.h"
+#include "data/TextIds.h"
+#include "rules/unlock/ContentsLock.h"
 #include "state/UserData.h"
 
 namespace varnok {
 
-bool HasBagSpace(int addItemCount) {
-    const UserData& userData = CDataManager::userData();
-    return int64_t{userData.purchaseData.inventoryBagCount} * kItemsPerBag >=
-           std::ssize(userData.liItemDatas) + addItemCount;
+std::optional<Refusal> FindBagSpaceRefusal(const UserData& user, int addItemCount) {
+    constexpr int kBagIsFullText = 140;
+    const bool hasSpace =
+        int64_t{user.purchaseData.inventoryBagCount} * kItemsPerBag >= std::ssize(user.liItemDatas) + addItemCount;
+    return hasSpace ? std::nullopt : std::optional(Refusal{kBagIsFullText});
 }
 
 namespace CGameUtils {
 
 bool IsPossibleUnlockContents(const ContentsUnlockKey& key, bool isOpenTextPopup, bool isPossibleAddCheck) {
-    const std::optional<LockReason> lock = FindContentsLock(key, isPossibleAddCheck);
+    const std::optional<Refusal> lock = FindContentsLock(CDataManager::userData(), key, isPossibleAddCheck);
     if (lock && isOpenTextPopup) {
         ShowToast(lock->GetMessage());
     }
@@ -26,12 +28,11 @@ bool IsPossibleUnlockContents(const ContentsUnlockKey& key, bool isOpenTextPopup
 }
 
 bool IsEnoughBagSpace(int addItemCount) {
-    constexpr int kBagIsFullText = 140;
-    const bool hasSpace = HasBagSpace(addItemCount);
-    if (!hasSpace) {
-        ShowToast(CDataManager::GetStrExTableLocale(kBagIsFullText));
+    const std::optional<Refusal> full = FindBagSpaceRefusal(CDataManager::userData(), addItemCount);
+    if (full) {
+        ShowToast(full->GetMessage());
     }
-    return hasSpace;
+    return !full;
 }
 
 void ShowToastPopup(std::string_view message, float sec) {

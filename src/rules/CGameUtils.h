@@ -1,27 +1,34 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "rules/Refusal.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 
 namespace varnok {
 
 constexpr int kItemsPerBag = 100;
 
-/// Whether the player's bags hold that many more items. Unlike IsEnoughBagSpace it tells him nothing.
-bool HasBagSpace(int addItemCount);
+class UserData;
+
+/// Nothing when the player's bags hold that many more items; a full bag is no error, so nothing is changed.
+std::optional<Refusal> FindBagSpaceRefusal(const UserData& user, int addItemCount);
+inline bool HasBagSpace(const UserData& user, int addItemCount) {
+    return !FindBagSpaceRefusal(user, addItemCount);
+}
 
 /// Small services for every feature.
 namespace CGameUtils {
 
-/// With `isOpenTextPopup`, a refusal gives its reason in a toast. The verdict itself is FindContentsLock's.
+/// FindContentsLock on the player's state; with `isOpenTextPopup`, a refusal is shown in a toast.
 bool IsPossibleUnlockContents(const ContentsUnlockKey& key, bool isOpenTextPopup, bool isPossibleAddCheck = false);
 
-/// A refusal shows a toast.
+/// FindBagSpaceRefusal on the player's state; a refusal is shown in a toast.
 bool IsEnoughBagSpace(int addItemCount);
 
 /// A small toast that lets taps through.

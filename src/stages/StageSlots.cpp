@@ -2,12 +2,15 @@
 
 #include "battle/StageScene.h"
 #include "core/popups/CPopupManager.h"
+#include "rules/stages/StageKinds.h"
 #include "stages/entry/StageStartFadePopup.h"
 #include "stages/normal/StageClearPopup.h"
 #include "stages/results/StageFailPopup.h"
 
 namespace varnok {
 namespace {
+
+using enum eStageBattleType;
 
 constexpr float kBannerFadeSeconds = 1;
 
@@ -16,9 +19,18 @@ void OpenStartBanner(const std::string& stageNameId, const std::string& stageAtt
         kBannerFadeSeconds, kBannerFadeSeconds, stageNameId, stageAttribute, std::move(start));
 }
 
-void OpenClearPopup(eStageBattleType type, float clearTotalSeconds) {
-    if (type == eStageBattleType::NormalStage || type == eStageBattleType::HardStage) {
-        OpenPopup<StageClearPopup>().SetStageClearPopup(clearTotalSeconds);
+void OpenRoadClear(float clearTotalSeconds) {
+    OpenPopup<StageClearPopup>().SetStageClearPopup(clearTotalSeconds);
+}
+
+/// A kind's tab and result, once they are written.
+void FillScreens(const Lifetime& owner, eStageBattleType type, Action openTab, void (*openResult)(float)) {
+    StageKind::Screens& screens = DescriptionOf(type).screens();
+    if (openTab) {
+        screens.openTab.Set(owner, std::move(openTab));
+    }
+    if (openResult) {
+        screens.openResult.Set(owner, openResult);
     }
 }
 
@@ -26,8 +38,10 @@ void OpenClearPopup(eStageBattleType type, float clearTotalSeconds) {
 
 void FillStageResultSlots(const Lifetime& owner) {
     StageScene::actOpenStartBanner.Set(owner, OpenStartBanner);
-    StageScene::actOpenClearPopup.Set(owner, OpenClearPopup);
     StageScene::actOpenFailPopup.Set(owner, [] { OpenPopup<StageFailPopup>().SetStageFailPopup(); });
+    // The battle window's road card opens the road's tab.
+    FillScreens(owner, NormalStage, {}, OpenRoadClear);
+    FillScreens(owner, HardStage, {}, OpenRoadClear);
 }
 
 } // namespace varnok

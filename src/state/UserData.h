@@ -132,6 +132,8 @@ public:
     OrderedMap<int, ForceStatData> dicForceStatDatas;
     std::vector<ForceStatData*> liEquipForceStatDatas; ///< Whoever changes an `equipNumber` keeps this in step.
     OrderedMap<int, MindStatData> dicMindStatDatas;
+    /// Levels bought since the mind hall last saved, by stat. It outlives the screen; a load of the stats empties it.
+    OrderedMap<int, int> dicMindGainValues;
     OrderedMap<int, BuffStatData> dicBuffStatDatas;
 
     // Equipment.

@@ -3,14 +3,13 @@
 #include "base/Format.h"
 #include "core/define/Colors.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/stats/Calculator_ItemSetSpecialPassive.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
 
-constexpr int kLevelText = 185;
-constexpr int kSetStepText = 313;
 constexpr Color kEarnedSetStepColor = Color::Rgb(0xFFF600);
 
 /// A set step's value as rich text, with what the limit-ups of the worn pieces add to it.
@@ -32,7 +31,7 @@ void PassiveSkill::SetItemSetPassiveSkill(const EquipmentStatTable& row, int cur
                                           const ItemSetPassiveParts& parts, bool isBlueType) {
     ShowState(currentSetCount >= itemSetIndex, kEarnedSetStepColor);
     blueWash.SetActive(isBlueType);
-    passiveActivateLevelText.SetText(Format(CDataManager::GetStrExTableLocale(kSetStepText), itemSetIndex));
+    passiveActivateLevelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::SetPieces), itemSetIndex));
     passiveInfoText.SetRichText(Format(CDataManager::GetStrTableLocale(parts.setPassiveParts_Id),
                                        DescribeSetValue(row, itemSetIndex, parts.setPassiveParts_Value)));
 }
@@ -44,7 +43,7 @@ void PassiveSkill::SetForcePassiveSkill(int currentForceLevel, const ForceStatTa
     const int level = levelIndex + 1;
     ShowState(currentForceLevel >= level, Define::activate_GreenColor);
     unLockImageObject.SetActive(currentForceLevel < level);
-    passiveActivateLevelText.SetText(Format(CDataManager::GetStrExTableLocale(kLevelText), level));
+    passiveActivateLevelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::SkillLevel), level));
     passiveInfoText.SetRichText(Format(CDataManager::GetStrTableLocale(row.passiveSkill_Id), row.passiveSkill_Value));
 }
 

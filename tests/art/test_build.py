@@ -33,7 +33,8 @@ class ArtBuildTest(unittest.TestCase):
     def build(self):
         """Runs the build, whatever its outcome."""
         command = [sys.executable, "-B", BUILD_SCRIPT, self.output, self.folder / "state.json"]
-        return subprocess.run([*command, "--root", self.package.parent], capture_output=True, text=True, check=False)
+        command += ["--root", self.package.parent, "--depfile", self.folder / "state.d"]
+        return subprocess.run(command, capture_output=True, text=True, check=False)
 
     def redrawn(self):
         """Runs a build that must succeed, and names the topics it drew."""
@@ -68,6 +69,13 @@ class ArtBuildTest(unittest.TestCase):
             "DataFile('words.json', [file.read_text() for file in sorted((HERE / 'texts').glob('*.tsv'))])",
         )
         self.assertEqual(self.redrawn(), "importer, reader")
+        # What the build tool watches: what was read, and the folders where a new file would matter.
+        named = (self.folder / "state.d").read_text().replace("\\\n", " ").split()
+        self.assertEqual(named[0], f"{self.folder / 'state.json'}:")
+        for source in ("sizes.py", "importer.py", "texts", "texts/a.tsv"):
+            self.assertIn(str(self.package / source), named)
+        newest = max(Path(name).stat().st_mtime_ns for name in named[1:])
+        self.assertGreaterEqual((self.folder / "state.json").stat().st_mtime_ns, newest)
         first_written = (self.output / "General/B.svg").stat().st_mtime_ns
         first_table = (self.output / "sprites.json").read_text()
         self.assertEqual(self.redrawn(), "")

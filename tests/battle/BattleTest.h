@@ -5,6 +5,7 @@
 #include "battle/StageScene.h"
 #include "engine/Time.h"
 #include "rules/missions/CMissionManager.h"
+#include "rules/stages/StageKinds.h"
 #include "rules/titles/CVarnokTitleManager.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
@@ -26,7 +27,9 @@ protected:
         engine.Kept().Add<CMissionManager>();
         engine.Kept().Add<CVarnokTitleManager>();
         engine.RegisterScene(ToDesc(eScene::StageScene), StageScene::Build);
-        StageScene::actOpenClearPopup.Set(*this, [this](eStageBattleType, float) { result = Result::Won; });
+        for (const StageKind& kind : StageKinds()) {
+            kind.screens().openResult.Set(*this, [this](float) { result = Result::Won; });
+        }
         StageScene::actOpenFailPopup.Set(*this, [this] { result = Result::Lost; });
     }
 

@@ -1,6 +1,7 @@
 #include "battle/popups/AppearBossDirectionPopup.h"
 #include "battle/popups/LevelUpPopup_InGame.h"
 #include "battle/popups/ReturnLobbyPopup.h"
+#include "core/popups/CommonTextPopup.h"
 #include "engine/services/Preferences.h"
 #include "rules/preferences/PreferenceKeys.h"
 #include "tests/battle/BattleTest.h"
@@ -143,6 +144,15 @@ TEST_F(StageBattle, AStageEndsWhoseLastFoeFallsBeforeTheTilesHaveTurned) {
     EXPECT_FALSE(field().isEndWave);
 }
 
+TEST_F(StageBattle, ALoneFoeBeyondTheRightTileIsLaidOutLaterAndEndsTheStage) {
+    LayOut({{30}});
+    Enter();
+    EXPECT_FALSE(field().isEndWave);
+    EXPECT_FALSE(field().liMonsters[0]->IsLive());
+    EXPECT_EQ(Fight(), Result::Won);
+    EXPECT_TRUE(field().isEndWave);
+}
+
 TEST_F(StageBattle, AForceCannotKillBeforeItsClosingBlowAndLeavesTheAttackAsItWas) {
     LayOut({{5}, {30}});
     Enter();
@@ -166,10 +176,14 @@ TEST_F(StageBattle, AForceCannotKillBeforeItsClosingBlowAndLeavesTheAttackAsItWa
 
 TEST_F(StageBattle, AJumpRunIsPaidOnceAndOneWithoutManaOrATierIsARun) {
     LayOut({{5}, {25, kEndless}}).liFlyMoveWaveMonsterIndexs = {2};
-    const auto jumps = [this] {
+    const std::string lackOfMana = CDataManager::GetStrExTableLocale(106);
+    bool told = false;
+    const auto jumps = [&] {
         bool jumped = false;
+        told = false;
         StepUntil([&] {
             jumped |= game.mainCamera->Size() > CGameManager::defaultCameraSize;
+            told |= std::ranges::count(CommonTextPopup::Instances(), lackOfMana, &CommonTextPopup::text) > 0;
             return game.monster->monsterInfo.currentHp < kEndless && game.monster->indexInStage == 1;
         });
         Step(20);
@@ -179,15 +193,20 @@ TEST_F(StageBattle, AJumpRunIsPaidOnceAndOneWithoutManaOrATierIsARun) {
     };
     Enter();
     EXPECT_TRUE(jumps());
+    EXPECT_FALSE(told);
     EXPECT_EQ(game.GetCurrentMp(), hero().currentPlayerInfo.startMp - 20 * hero().flyMoveTable->consumeMp);
 
     Enter();
     hero().currentPlayerInfo.currentMp = 19;
+    EXPECT_FALSE(hero().HasJumpRunMp(20));
+    EXPECT_TRUE(CommonTextPopup::Instances().empty()) << "the answer alone tells no one";
     EXPECT_FALSE(jumps());
+    EXPECT_TRUE(told);
 
     CDataManager::dicFlyMoveTable = {};
     Enter();
     EXPECT_FALSE(jumps());
+    EXPECT_FALSE(told) << "without a tier there is no jump-run to lack mana for";
 }
 
 TEST_F(StageBattle, AWantedResultDoesNotOpenOverTheBossAnnouncementAndARiftResultWaitsForIt) {

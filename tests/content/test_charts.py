@@ -55,11 +55,14 @@ class TextReaderTest(unittest.TestCase):
     """Faults in a hand-written file."""
 
     def test_a_fault_is_reported_with_its_file_and_line(self):
-        header = "id\tko\ten\tzh-hans\tzh-hant\n"
+        header = "id\tkey\tko\ten\tzh-hans\tzh-hant\n"
         cases = {
-            header + "# A comment\n1\ta\tb\tc\n": "a.tsv:3: 4 cells under 5 columns",
-            header + "1\ta\tb\tc\td\n\n1\te\tf\tg\th\n": "a.tsv:4: column id: 1 is already written at .*a.tsv:2",
-            "id\ten\tko\tzh-hans\tzh-hant\n1\ta\tb\tc\td\n": "a.tsv:2: the file's columns must be",
+            header + "# A comment\n1\tA\ta\tb\tc\n": "a.tsv:3: 5 cells under 6 columns",
+            header + "1\tA\ta\tb\tc\td\n\n1\tB\te\tf\tg\th\n": "a.tsv:4: column id: 1 is already written at .*a.tsv:2",
+            "id\tko\ten\tzh-hans\tzh-hant\n1\ta\tb\tc\td\n": "a.tsv:2: the file's columns must be id, key",
+            header + "1\tOk\ta\tb\tc\td\n2\t\te\tf\tg\th\n3\tOk\ti\tj\tk\tl\n": "a.tsv:4: column key: Ok is already given at .*a.tsv:2",
+            header + "1\tnot_a_name\ta\tb\tc\td\n": "a.tsv:2: column key: not_a_name must be a capital letter",
+            header + "x\tOk\ta\tb\tc\td\n": "a.tsv:2: column id: x is not a number",
         }
         for content, message in cases.items():
             with self.subTest(message), tempfile.TemporaryDirectory() as folder:
@@ -67,7 +70,7 @@ class TextReaderTest(unittest.TestCase):
                 (root / "ex").mkdir()
                 (root / "ex" / "a.tsv").write_text(content, encoding="utf-8")
                 with mock.patch.multiple(texts, TEXT_DIR=root, CONTENT_DIR=root):
-                    self.assertRaisesRegex(texts.ContentError, message, texts.read_texts, "ex")
+                    self.assertRaisesRegex(texts.ContentError, message, texts.read_keys, "ex")
 
 
 if __name__ == "__main__":

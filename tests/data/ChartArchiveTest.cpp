@@ -1,3 +1,7 @@
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "base/Digest.h"
 #include "base/Settings.h"
 #include "base/ZipUtil.h"
@@ -29,6 +33,36 @@ TEST_F(ChartArchives, EveryShippedChartPassesItsHashCheckAndLoads) {
         EXPECT_TRUE(data.tableHandler().SetJsonData(chart.name, Json::Parse(*text)));
     }
     EXPECT_EQ(data.loadedTableCount(), 61);
+}
+
+/// What another zip reader takes out of an archive, or nothing when it refuses the archive or its password.
+std::optional<std::string> ExtractWithSevenZip(const std::filesystem::path& archive, const std::string& password) {
+    const std::string command =
+        fmt::format("7z e -so -bd -bso0 -bse0 -p'{}' '{}' 2>/dev/null", password, archive.string());
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return std::nullopt;
+    }
+    std::string output;
+    char buffer[4096];
+    for (size_t count = 0; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, count);
+    }
+    return ::pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
+}
+
+TEST_F(ChartArchives, AnotherZipReaderOpensEveryShippedChartWithItsPassword) {
+    const std::filesystem::path shipped = ShippedFolder(Paths::Assets());
+    const Settings& settings = Settings::Get();
+    for (const ChartInfo& chart : AllCharts()) {
+        const std::string text = ReadFile(BuiltChartPath(Paths::Assets(), chart.name));
+        const std::string hash = Sha256Hex(text);
+        const std::string password =
+            IsNeedToEncrypt(chart.name) ? fmt::format("{}.{}.{}", chart.name, hash, settings.encryptedChartTag) : "";
+        const std::optional<std::string> extracted =
+            ExtractWithSevenZip(GetChartSavePath(shipped.string(), chart.name, hash), password);
+        EXPECT_TRUE(extracted == text) << chart.name << ", a password of " << password.size() << " characters";
+    }
 }
 
 TEST_F(ChartArchives, NamesAndPasswordsComeFromTheTagsInTheSettings) {

@@ -55,6 +55,32 @@ TEST_F(MindTrainingTest, ClosingSavesTheWalletAndThenTheLevelsWithWhatWasGained)
     EXPECT_EQ(user().coinData.trainingPoint, 300 - 1 - 1 - 4 - 205);
 }
 
+TEST_F(MindTrainingTest, LevelsBoughtOnAScreenThatWasLeftWithoutItsCloseAreSentWithTheNextSave) {
+    Open(300);
+    screen.Tap(kAttackRow + "x1Button");
+    CPopupManager::Instance().CloseAllPopups();
+    Step();
+    EXPECT_EQ(TakeWrites(), Writes{});
+
+    Open(user().coinData.trainingPoint);
+    screen.Tap(kHealthRow + "x1Button");
+    screen.Tap("closeButton");
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().data["gain_data"], R"({"300":"[1,1,5000]","100":"[1,1,5000]"})");
+    Wait(1);
+
+    // A load takes the levels back from the server, and with them what they gained.
+    Open(user().coinData.trainingPoint);
+    screen.Tap(kAttackRow + "x1Button");
+    CPopupManager::Instance().CloseAllPopups();
+    Step();
+    ASSERT_TRUE(LoadTable("MindStatData"));
+    Open(user().coinData.trainingPoint);
+    screen.Tap(kHealthRow + "x1Button");
+    screen.Tap("closeButton");
+    EXPECT_EQ(requests.back().data["gain_data"], R"({"100":"[1,2,5000]"})");
+}
+
 TEST_F(MindTrainingTest, AVisitWithoutAPurchaseSavesNothing) {
     Open(0);
     screen.Tap(kAttackRow + "x1Button");

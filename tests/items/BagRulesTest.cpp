@@ -117,9 +117,9 @@ TEST_F(BagRules, AllAndASingleMainTypeOfferDifferentMaterials) {
 }
 
 TEST_F(BagRules, OnlyTheNextBagIsSoldAndOnlyForItsGems) {
-    EXPECT_EQ(CheckBagPurchase(user(), 3), (ItemNotice{334, {"2"}}));
+    EXPECT_EQ(CheckBagPurchase(user(), 3), (Refusal{334, {2}}));
     user().coinData.SetCurrentCoin("Gem", 299);
-    EXPECT_EQ(CheckBagPurchase(user(), 2), ItemNotice{180});
+    EXPECT_EQ(CheckBagPurchase(user(), 2), Refusal{180});
     EXPECT_EQ(TakeRequests(), Writes{});
 
     user().coinData.SetCurrentCoin("Gem", 1000);
@@ -152,10 +152,10 @@ TEST_F(BagRules, WearingShoesFreesTheOldPairAndSavesOnlyTheNewOne) {
 
 TEST_F(BagRules, AWeaponIsWornOnlyByItsStyleAndAnotherStylesItemIsTakenOffWithANotice) {
     const ItemPtr axe = Add({.itemId = kCommonAxe});
-    EXPECT_EQ(CheckEquip(user(), *axe), (ItemNotice{348, {"Axe"}}));
+    EXPECT_EQ(CheckEquip(user(), *axe), (Refusal{348, {"Axe"}}));
 
     const ItemPtr shoes = Add({.itemId = kCommonShoes, .equipmentState = "Axe"});
-    EXPECT_EQ(FindUnequipNotice(user(), *shoes), (ItemNotice{349, {"Axe", "Shoes"}}));
+    EXPECT_EQ(FindUnequipNotice(user(), *shoes), (Refusal{349, {"Axe", "Shoes"}}));
     UnequipItem(user(), shoes);
     EXPECT_EQ(shoes->equipmentState, "-1");
     EXPECT_EQ(TakeRequests(), Writes{"DB_UPDATE InventoryData"});
@@ -176,7 +176,7 @@ TEST_F(BagRules, SellingPaysThePresentGradeOnceAndNothingForAnItemThatHasGone) {
     EXPECT_EQ(user().liItemDatas, ItemList{twin});
 
     // The same item again, though an equal one is still there.
-    EXPECT_EQ(CheckSell(user(), *sword), ItemNotice{});
+    EXPECT_EQ(CheckSell(user(), *sword), Refusal{});
     EXPECT_EQ(SellItem(user(), sword), std::nullopt);
     EXPECT_EQ(TakeRequests(), Writes{});
     EXPECT_EQ(user().coinData["Gold"], gold + 150);

@@ -1,4 +1,5 @@
 #include "net/QDM.h"
+#include "net/ServerAddress.h"
 #include "net/ZRNetManager.h"
 #include "tests/engine/EngineTest.h"
 
@@ -16,6 +17,26 @@ TEST_F(Addresses, AServerAddressIsCompleted) {
     EXPECT_EQ(ZRNetManager::SetServerUrl("game.example"), "https://game.example/main.php");
     EXPECT_EQ(ZRNetManager::SetServerUrl("game.example/eu/"), "https://game.example/eu/main.php");
     EXPECT_EQ(ZRNetManager::SetServerUrl("http://game.example/main.php"), "http://game.example/main.php");
+}
+
+TEST(ServerAddress, OnlyAnHttpAddressWithAHostAndAPortThatCanBeIsTaken) {
+    for (const char* good : {"http://127.0.0.1:8080", "https://game.example/eu/", "http://[::1]:8080", "http://host"}) {
+        EXPECT_EQ(WhyNotServerAddress(good), std::nullopt) << good;
+    }
+    const std::vector<std::pair<const char*, const char*>> refusals = {
+        {"not-a-url", "begins with http://"},
+        {"game.example:8080", "begins with http://"},
+        {"ftp://game.example", "begins with http://"},
+        {"http://", "no host"},
+        {"http://:8080", "no host"},
+        {"http://game example", "no host"},
+        {"http://game.example:http", "port"},
+        {"http://game.example:70000/", "port"},
+        {"http://[::1]:", "port"},
+    };
+    for (const auto& [bad, reason] : refusals) {
+        EXPECT_THAT(WhyNotServerAddress(bad).value_or("taken"), testing::HasSubstr(reason)) << bad;
+    }
 }
 
 TEST_F(Addresses, StoredOverridesHoldOnlyForTheServerThatChoseThem) {

@@ -1,4 +1,5 @@
 #include "core/popups/CommonTextPopup.h"
+#include "data/TextIds.h"
 #include "server/Operator.h"
 #include "state/GachaBoxes.h"
 #include "state/LogCategory.h"
@@ -78,6 +79,20 @@ TEST_F(Tables, NoSaveAndNoHeartbeatLeavesWhileNobodyIsSignedIn) {
     EXPECT_EQ(Notice(), "");
 }
 
+TEST_F(Tables, TheHeartbeatWaitsForTheGameLoginToGiveASessionKey) {
+    const PlatformIdentity signedIn = guest.identity;
+    CDataManager::SetUserId(0, "", false);
+    Backend::BMember.IsAccessTokenAlive();
+    EXPECT_THAT(sent, IsEmpty());
+
+    ZRNetManager::Instance().Login(signedIn);
+    guest.AwaitReplies();
+    const BackendRequestAsyncOperation heartbeat = Backend::BMember.IsAccessTokenAlive();
+    guest.AwaitReplies();
+    EXPECT_TRUE(heartbeat.Result().IsSuccess());
+    EXPECT_EQ(Notice(), "");
+}
+
 TEST(SaveLog, AnEntryListsItsItemsAndASingleItemNamesItsLockDifferently) {
     const ItemPtr item = MakeItem({.itemId = 1100, .grade = 2, .isLock = true});
     const Json entry = LogCategory::EquipUpdate(eLogCategory::Shop, eLogCategory::ShopBuy,
@@ -149,7 +164,7 @@ TEST_F(Refusals, ANicknameFaultIsOnlyAToast) {
     Backend::BMember.CreateNickname("FarTooLongForAName");
     guest.AwaitReplies();
 
-    EXPECT_EQ(CommonTextPopup::Instances().at(0)->text(), CDataManager::GetStrExTableLocale(285));
+    EXPECT_EQ(CommonTextPopup::Instances().at(0)->text(), CDataManager::GetStrExTableLocale(TextId::NicknameTooLong));
     EXPECT_EQ(Notice(), "");
 }
 

@@ -30,7 +30,7 @@ TEST_F(Pace, TheFirstTwelveStepsTakeUnderTwentyMinutesAndSurviveARestart) {
 
 TEST_F(Pace, AFullBagDoesNotCloseTheRoad) {
     PlayBot(game, {.step = 2}, std::cout);
-    while (HasBagSpace(1)) {
+    while (HasBagSpace(user(), 1)) {
         user().AddItemData(MakeItem({.itemId = 1100, .grade = 1}));
     }
     const Milestones passed = PlayBot(game, {.step = 10}, std::cout);

@@ -51,10 +51,11 @@ TEST_F(Rewards, TwoHoursAwayArePaidOnceAndNotLostByQuittingOverThePopup) {
 
 TEST_F(Rewards, TimeAwayIsCappedAndPaysAPlayerWhoHasClearedTheLastStage) {
     game.Enter();
-    EXPECT_EQ(QuoteOfflineReward(100 * kHour, {}).totalSeconds, 8 * kHour);
-    EXPECT_THAT(QuoteOfflineReward(119, {.gold = 2}).lines, testing::Contains(RewardLine{"Gold", GoldPerMinute() * 2}));
+    EXPECT_EQ(QuoteOfflineReward(user(), 100 * kHour, {}).totalSeconds, 8 * kHour);
+    EXPECT_THAT(QuoteOfflineReward(user(), 119, {.gold = 2}).lines,
+                testing::Contains(RewardLine{"Gold", GoldPerMinute() * 2}));
     user().stageData.normalPossibleStage = CDataManager::dicStageTable.Count() + 1;
-    EXPECT_FALSE(QuoteOfflineReward(kHour, {}).lines.empty());
+    EXPECT_FALSE(QuoteOfflineReward(user(), kHour, {}).lines.empty());
 }
 
 TEST_F(Rewards, EachLevelPaysInAPopupOfItsOwn) {

@@ -12,12 +12,14 @@ Json Table(const Json& name) {
 
 TEST_F(Tables, AnUpdateReplacesOnlyWhatItSendsAndAnInsertReplacesNothing) {
     TestClient player = Join();
-    player.Ask("DB_INSERT", player.Signed("PetData", R"({"z":1,"exp":9007199254740993,"rate":2.0})"));
+    player.Ask("DB_INSERT",
+               player.Signed("PetData", R"({"z":1,"exp":9007199254740993,"rate":2.0,"top":9223372036854775807})"));
     player.Save("PetData", R"({"z":2,"text":"검 a+b&c=100%\u0000'"})");
     player.Ask("DB_INSERT", player.Signed("PetData", R"({"z":3})"));
     Start();
     player.Connect(server->Address());
-    EXPECT_EQ(player.Load("PetData"), R"([{"z":2,"exp":9007199254740993,"rate":2.0,"text":"검 a+b&c=100%\u0000'"}])");
+    EXPECT_EQ(player.Load("PetData"),
+              R"([{"z":2,"exp":9007199254740993,"rate":2.0,"top":9223372036854775807,"text":"검 a+b&c=100%\u0000'"}])");
     EXPECT_EQ(Join().Load("PetData"), "[]");
 }
 
@@ -69,6 +71,9 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
         {"DB_UPDATE", write("[1]"), 422},
         {"DB_UPDATE", write(R"({"level":[null]})"), 422},
         {"DB_UPDATE", write(R"({"level":)" + deep + "}"), 422},
+        {"DB_UPDATE", write(R"({"level":18446744073709551616})"), 422},
+        {"DB_UPDATE", write(R"({"level":[9223372036854775808]})"), 422},
+        {"DB_UPDATE", write(R"({"level":-9223372036854775809})"), 422},
         {"DB_UPDATE", writeWith("field_data", R"({"level":99})"), 422},
         {"DB_UPDATE", writeWith("curtime", "1"), 422},
         {"DB_UPDATE", writeWith("log", 7), 422},

@@ -1,5 +1,6 @@
 #include "rules/stages/RoadRewards.h"
-#include "stages/entry/Entrances.h"
+#include "rules/stages/StageKinds.h"
+#include "rules/unlock/ContentsUnlockKey.h"
 #include "tests/stages/StageFlowTest.h"
 
 namespace varnok {
@@ -96,16 +97,71 @@ TEST_F(Entry, TheYieldCountsFiveSecondsBetweenRunsAndStepsOnlyToClearedStages) {
     EXPECT_NE(ToastOf("rightButton"), "");
 }
 
-TEST_F(Entry, AWeeklyLadderClosesAroundTheWeeksStartAndWhenItIsDone) {
-    Reach(2);
-    const Entrance& wanted = *std::ranges::find(Entrances(), eStageBattleType::WantedStage, &Entrance::type);
-    user().stageData.wantedPossibleStage = CDataManager::dicWantedStageTable.Count();
-    EXPECT_TRUE(wanted.Admits());
-    SetNow(DateTime(2026, 3, 8, 23, 58, 30));
-    EXPECT_FALSE(wanted.Admits());
-    SetNow(DateTime(2026, 3, 9, 0, 3));
-    ++user().stageData.wantedPossibleStage;
-    EXPECT_FALSE(wanted.Admits());
+TEST_F(Entry, EachCardTurnsThePlayerAwayWithItsKindsReasonOrOpensItsTab) {
+    using enum eStageBattleType;
+    struct Case {
+        eStageBattleType type;
+        std::function<void()> arrange;
+        std::string toast; ///< Empty where the tab opens.
+    };
+    const auto doneAll = [](int& possibleStage, int stageCount) {
+        return [&, stageCount] { possibleStage = stageCount + 1; };
+    };
+    StageData& stages = user().stageData;
+    const std::vector<Case> cases = {
+        {ThiefStage, [this] { user().playerData.level = 39; }, "Opens at level 40."},
+        {RiftStage, [&] { stages.hardPossibleStage = 20; },
+         Format("Opens when you reach {0} on Hard.",
+                CDataManager::GetStrTableLocale(CDataManager::dicStageTable.At(21).stageNameDescId))},
+        // The gate speaks first, though the ladder is also shut for the week's start.
+        {WantedStage,
+         [this] {
+             SetNow(DateTime(2026, 3, 8, 23, 58, 30));
+             user().guideMissionData.guideMissionNumber = 0;
+         },
+         Format("Opens at guide step {0}.", CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_WantedStage))},
+        {WantedStage, [this] { SetNow(DateTime(2026, 3, 8, 23, 58, 30)); },
+         "The weekly reset is under way. Try again in a moment."},
+        {WantedStage, [&] { stages.wantedPossibleStage = CDataManager::dicWantedStageTable.Count(); }, ""},
+        {WantedStage, doneAll(stages.wantedPossibleStage, CDataManager::dicWantedStageTable.Count()),
+         "Every outlaw has been caught."},
+        // The raid stays shut until six on Monday, the ladders only for minutes around midnight.
+        {RaidStage, [this] { SetNow(DateTime(2026, 3, 9, 5, 59)); },
+         "Raid rankings are being settled. It reopens on Monday at 06:00."},
+        {PrisonStage, [this] { SetNow(DateTime(2026, 3, 9, 5, 59)); }, ""},
+        {RaidStage, doneAll(stages.raidPossibleStageType1, CDataManager::dicRaidStageTable.Count()),
+         "You have defeated every raid boss."},
+        {PrisonStage, [this] { SetNow(DateTime(2026, 3, 9, 0, 1, 30)); },
+         "The prison is closed for its weekly reset. Come back shortly."},
+        {PrisonStage, doneAll(stages.prisonPossibleStage, CDataManager::dicPrisonStageTable.Count()),
+         "You have cleared the whole prison this week."},
+        {DailyWeaponStage, [] {}, ""},
+    };
+
+    std::optional<eStageBattleType> opened;
+    for (const StageKind& kind : StageKinds()) {
+        if (kind.entrance) {
+            kind.screens().openTab.Set(*this, [&opened, type = kind.type] { opened = type; });
+        }
+    }
+    for (const Case& test : cases) {
+        const StageData savedStages = stages;
+        SetNow(DateTime(2026, 3, 11, 12, 0));
+        user().playerData.level = CDataManager::dicLevelTable.Count();
+        user().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+        stages.hardPossibleStage = CDataManager::dicHardStageTable.Count();
+        test.arrange();
+        opened.reset();
+        auto& window = OpenPopup<BattleEntryPopup>();
+        window.SetBattleEntryPopup();
+        Step();
+        const std::string card = std::string(DescriptionOf(test.type).entrance->cardId);
+        EXPECT_EQ(ToastOf("BattleEntryPopup/" + card + "/cardButton"), test.toast) << card;
+        EXPECT_EQ(opened, test.toast.empty() ? std::optional(test.type) : std::nullopt) << card;
+        window.CloseThis();
+        Step();
+        stages = savedStages;
+    }
 }
 
 } // namespace

@@ -105,6 +105,42 @@ TEST_F(Results, ADefeatSavesNothingAndOffersOnlyARetry) {
     EXPECT_EQ(TakeSaves(), Lines{});
 }
 
+TEST_F(Results, ALostStageIsRefusedARetryOnlyForAnEmptyTicketOrABeatenBossWithoutRepeats) {
+    using enum eStageBattleType;
+    struct Case {
+        eStageBattleType type;
+        int stageId;
+        bool isBeaten; ///< For the road's boss.
+        int64_t tickets;
+        bool isRefused;
+    };
+    const Case cases[] = {
+        {NormalStage, 10, true, 0, true},         {NormalStage, 10, false, 0, false},
+        {DailyWeaponStage, 1001, false, 0, true}, {DailyWeaponStage, 1001, false, 1, false},
+        {RiftStage, 1, false, 0, false},
+    };
+    for (const Case& test : cases) {
+        const StageKind& kind = StageKindOf(test.type);
+        Reach(test.isBeaten ? 11 : 10);
+        repeatsLeft() = 0;
+        if (!kind.ticket.empty()) {
+            user().coinData.SetCurrentCoin(kind.ticket, test.tickets);
+        }
+        LayOut({{7, 1'000'000'000, 1'000'000'000}}, const_cast<StageTable&>(kind.Row(test.stageId)));
+        Enter(test.type, test.stageId);
+        AwaitResult();
+        const std::string toast = ToastOf("currentStageButton");
+        EXPECT_EQ(toast, test.isRefused ? "You have no attempts left." : "")
+            << ToText(test.type) << " " << test.tickets;
+        if (!test.isRefused) {
+            AwaitLeavingResult();
+            EXPECT_EQ(currentStage(), test.stageId);
+            EXPECT_EQ(BattleSelection::Instance().stageBattleType, test.type);
+        }
+        VisitLobby();
+    }
+}
+
 TEST_F(Results, OnlyATimeThatIsNoWorseIsRecorded) {
     const Road road;
     EXPECT_TRUE(road.RecordClearTime(1, 61.9f));

@@ -27,9 +27,9 @@ TEST_F(RepairTest, EachOlderRowIsWrittenBackOnceWithWhatItLacked) {
     const Case cases[] = {
         {"StageData", R"({"normalPossibleStage":7,"axePossibleStage":"2004"})", "read write read",
          R"({"normalPossibleStage":7,"axePossibleStage":2004,"macePossibleStage":4001,"prisonPossibleStage":1})"},
-        {"CoinData", R"({"Gold":12,"Vip_Point":"250"})", "read write",
+        {"CoinData", R"({"Gold":12,"Vip_Point":"250"})", "read write read",
          R"({"Gold":"12","MileagePoint":"2","EventCoinTypes":"[\"Event_GoldDragon\"]","EventCoinValues":"[\"0\"]"})"},
-        {"CoinData", R"({"Vip_Point":"350"})", "read write", R"({"MileagePoint":"4"})"},
+        {"CoinData", R"({"Vip_Point":"350"})", "read write read", R"({"MileagePoint":"4"})"},
         {"GuideMissionData", R"({"guideMissionNumber":9,"activateCount":2})", "read write",
          R"({"guideMissionNumber":9,"activateCount":2,"varnokMissionNumber":0})"},
         {"UserFirstActionData", R"({"isFirstStageClear":"true","isFirstAttackUpBoost":"1"})", "read write read",
@@ -58,6 +58,30 @@ TEST_F(RepairTest, EachOlderRowIsWrittenBackOnceWithWhatItLacked) {
         EXPECT_EQ(LoadAndTrace(row.table), row.trace);
         EXPECT_THAT(StoredRow(row.table).Members(), IsSupersetOf(Json::Parse(row.repairedColumns).Members()));
         EXPECT_EQ(LoadAndTrace(row.table), "read");
+    }
+}
+
+TEST_F(RepairTest, AnOlderInventoryIsWornOnlyOnceTheStyleInUseIsLoaded) {
+    const std::string_view olderRows[] = {
+        R"({"itemId":[1100,2100],"grade":[1,2],"itemLevel":[3,4],"itemExp":[5,6],"isLock":[0,1],"isEquipState":[0,1]})",
+        R"({"itemId":[1100,2100],"grade":[1,2],"itemLevel":[3,4],"itemExp":[5,6],"isLock":[0,1],
+            "EquipmentState":["-1","Axe"]})",
+    };
+    for (const std::string_view olderRow : olderRows) {
+        SCOPED_TRACE(olderRow);
+        LogInNewPlayer();
+        Store("CurrentEquipmentTypeData", R"({"CurrentEquipmentType":"Axe"})");
+        Store("InventoryData", olderRow);
+        for (const std::string_view table : kUserDataTableNames) {
+            ASSERT_TRUE(LoadTable(table)) << table;
+            if (table == "InventoryData") {
+                EXPECT_EQ(user().GetEquimentItemData("Weapon"), nullptr);
+            }
+            if (table == "CurrentEquipmentTypeData") {
+                break;
+            }
+        }
+        EXPECT_EQ(user().GetEquimentItemData("Weapon"), user().liItemDatas.at(1));
     }
 }
 

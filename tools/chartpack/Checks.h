@@ -10,7 +10,6 @@ namespace varnok::chartpack {
 inline const Words kWeapons = Words::Of({"Sword", "Axe", "Spear", "Mace"});
 inline const Words kAttributes = Words::Of({"Rock", "Scissors", "Paper"});
 
-constexpr int kDailyChapterStride = 1000;
 constexpr int kTopGrade = 6;
 constexpr int kTopLimitUpGrade = 12;
 

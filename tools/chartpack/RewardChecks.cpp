@@ -111,7 +111,7 @@ void CheckVarnokMissions(Inspection& in) {
     for (const ChartRow& row : missions) {
         const std::string content = row.Text("Varnok_Sub_Desc");
         const int number = row.Int("Mission_Object_Id");
-        const int target = content == "Field_Daily_Dungeon_Clear" ? number % kDailyChapterStride : number;
+        const int target = content == "Field_Daily_Dungeon_Clear" ? DailyStageTable::NumberOf(number) : number;
         const int* highest = highestTargets.Find(content);
         in.Expect(highest, row, "Varnok_Sub_Desc", "names no content whose progress is followed");
         in.Expect(!highest || target <= *highest, row, "Mission_Object_Id", "can never be passed");

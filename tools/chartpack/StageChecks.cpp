@@ -4,6 +4,7 @@
 
 #include "base/eInGameEventType.h"
 #include "base/eStageBattleType.h"
+#include "data/rows/StageTables.h"
 #include "tools/chartpack/Checks.h"
 
 namespace varnok::chartpack {
@@ -92,9 +93,9 @@ void CheckDailyStages(Inspection& in) {
     in.Ordered(stages, "Reward_Gold_Min", "Reward_Gold_Max");
 
     std::set<std::string, std::less<>> closedDays = days.entries;
-    int firstId = 1;
+    int chapterNumber = 0;
     for (const std::string_view weapon : {"Sword", "Axe", "Spear", "Mace"}) {
-        firstId += kDailyChapterStride;
+        const int firstId = DailyStageTable::MakeId(++chapterNumber, 1);
         const Rows chapter = Where(stages, "Chapter_Attribute", {weapon});
         in.Require("DailyStage", "Chapter_Attribute", {weapon});
         in.ExpectOfChart(chapter.size() <= kMostDailyStagesInChapter, "DailyStage",

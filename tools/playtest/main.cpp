@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "net/ServerAddress.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/bench/Bench.h"
@@ -43,8 +44,12 @@ void AddGameOptions(CLI::App& commandLine, PlaytestOptions& options) {
     add("--size", "WxH", "The screen, in pixels", [&](const std::string& size) { SetScreenSize(options, size); });
     commandLine.add_option("--seed", options.seed, "The same seed gives the same rolls")->type_name("N");
     add("--now", "UTC", "When the virtual time begins", [&](const std::string& now) { SetStartTime(options, now); });
-    add("--server", "URL", "Play on this server instead of one of its own",
-        [&](const std::string& url) { options.serverUrl = url; });
+    add("--server", "URL", "Play on this server instead of one of its own", [&](const std::string& url) {
+        if (const std::optional<std::string> reason = WhyNotServerAddress(url)) {
+            throw CLI::ValidationError("--server", *reason);
+        }
+        options.serverUrl = url;
+    });
 }
 
 void AddRunCommand(CLI::App& commandLine, const PlaytestOptions& options) {
@@ -63,7 +68,8 @@ void AddRunCommand(CLI::App& commandLine, const PlaytestOptions& options) {
 }
 
 void AddBenchCommand(CLI::App& commandLine, const PlaytestOptions& options) {
-    CLI::App* command = commandLine.add_subcommand("bench", "Print the game's speed and memory, a figure a line");
+    CLI::App* command = commandLine.add_subcommand(
+        "bench", "Print the game's speed and memory, each beside a floor measured in the same run");
     const auto bench = std::make_shared<BenchOptions>();
     command->add_option("TOPIC", bench->only, "Only this one")->check(CLI::IsMember(BenchOptions::kTopics));
     command->add_flag_callback(

@@ -6,8 +6,13 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/Json.h"
@@ -125,6 +130,44 @@ bool MeasureSave(const CompanionServer& server, const std::filesystem::path& fol
     return ratio <= kAllowedRatio;
 }
 
+/// Connections to the server that send nothing and stay open.
+std::vector<int> OpenIdle(int port, int count) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, 2 * count + 256));
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    std::vector<int> sockets;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < count; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot open an idle connection");
+        }
+        sockets.push_back(socket);
+    }
+    return sockets;
+}
+
+/// Saves timed alone, then beside idle connections, in turn.
+void MeasureSaveBesideIdle(const CompanionServer& server, int runs, int idleCount) {
+    Player player(server.Address());
+    std::vector<double> alone;
+    for (int run = 0; run < runs; ++run) {
+        alone.push_back(Milliseconds([&] { player.Send(player.SaveForm(run)); }));
+    }
+    const std::vector<int> idle = OpenIdle(server.Port(), idleCount);
+    std::vector<double> beside;
+    for (int run = 0; run < runs; ++run) {
+        beside.push_back(Milliseconds([&] { player.Send(player.SaveForm(runs + run)); }));
+    }
+    for (const int socket : idle) {
+        ::close(socket);
+    }
+    fmt::print("1 KB save beside {} idle connections  {:.3f} ms, {:.2f} times one alone\n", idleCount, Median(beside),
+               Median(beside) / Median(alone));
+}
+
 bool MeasureCrowd(const CompanionServer& server, int clients, int savesEach) {
     std::atomic<int> errors = 0;
     const auto play = [&] {
@@ -155,17 +198,20 @@ int main(int argc, char** argv) {
     int runs = 2000;
     int clients = 32;
     int savesEach = 100;
+    int idle = 1000;
     CLI::App app("Times the server's start and its saves, on the disk of the temporary folder.");
     app.option_defaults()->always_capture_default();
     app.add_option("--runs", runs, "Saves timed for the median")->check(CLI::PositiveNumber);
     app.add_option("--clients", clients, "Clients that save at once")->check(CLI::PositiveNumber);
     app.add_option("--saves", savesEach, "Saves of each of them")->check(CLI::PositiveNumber);
+    app.add_option("--idle", idle, "Idle connections beside the timed saves")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     MeasureStartAndStop();
     const TemporaryFolder folder;
     const CompanionServer server({.dataFolder = folder.Path()});
     const bool isFastEnough = MeasureSave(server, folder.Path(), runs);
+    MeasureSaveBesideIdle(server, runs, idle);
     const bool servesAll = MeasureCrowd(server, clients, savesEach);
     return isFastEnough && servesAll ? EXIT_SUCCESS : EXIT_FAILURE;
 }

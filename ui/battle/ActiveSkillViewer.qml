@@ -24,7 +24,7 @@ Item {
                 centered: true
                 style: Theme.caption
                 color: Theme.textMuted
-                text: Texts.ex(1570)
+                text: Texts.ex(TextId.EmptySlot)
             }
         }
     }

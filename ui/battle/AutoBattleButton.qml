@@ -28,7 +28,7 @@ Item {
             visible: !autoButton.locked
             style: Theme.outlined
             size: 18
-            text: Texts.ex(2278)
+            text: Texts.ex(TextId.Auto)
         }
         ContentsLock {
             id: contentsLock

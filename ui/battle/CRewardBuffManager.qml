@@ -14,7 +14,7 @@ Item {
             captionWidth: 76
             interactable: false
             icon: "Icon_Attack"
-            text: Texts.ex(2272)
+            text: Texts.ex(TextId.BlessingAttack)
         }
         MedalButton {
             id: attackSpeedButton
@@ -22,7 +22,7 @@ Item {
             captionWidth: 76
             interactable: false
             icon: "Icon_AttackSpeed"
-            text: Texts.ex(2273)
+            text: Texts.ex(TextId.BlessingSpeed)
         }
         MedalButton {
             id: moveSpeedButton
@@ -30,13 +30,13 @@ Item {
             captionWidth: 76
             interactable: false
             icon: "Icon_MoveSpeed"
-            text: Texts.ex(2274)
+            text: Texts.ex(TextId.BlessingMove)
         }
     }
     BattleHint {
         id: rewardBuffGuide
         x: -8
         y: -80
-        text: Texts.ex(2275)
+        text: Texts.ex(TextId.BlessingsNote)
     }
 }

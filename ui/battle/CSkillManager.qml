@@ -31,7 +31,7 @@ Item {
         visible: false
         sprite: "Kit/Pill"
         icon: "Icon_MoveSpeed"
-        text: Texts.ex(2271)
+        text: Texts.ex(TextId.Leaping)
         textColor: Theme.bonus
     }
 }

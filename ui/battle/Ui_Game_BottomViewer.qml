@@ -18,7 +18,7 @@ Item {
             style: Theme.name
             size: 20
             outline: 2
-            text: Texts.ex(2270)
+            text: Texts.ex(TextId.DamageTest)
         }
         ProgressBar {
             id: stageFillAmountImage

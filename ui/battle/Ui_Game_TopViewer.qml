@@ -89,7 +89,7 @@ Item {
             x: -42
             y: 68
             pointsUp: true
-            text: Texts.ex(2276)
+            text: Texts.ex(TextId.RepeatHint)
         }
     }
     Picture {
@@ -110,7 +110,7 @@ Item {
             width: 94
             height: parent.height
             style: Theme.caption
-            text: Texts.ex(2277)
+            text: Texts.ex(TextId.RepeatsLeft)
         }
         Label {
             id: dailyStageRepeatCountText

@@ -19,7 +19,7 @@ Panel {
         MedalButton {
             id: missionButton
             icon: "Icon_Mission"
-            text: Texts.ex(2241)
+            text: Texts.ex(TextId.MenuMissions)
             Badge {
                 id: missionBadge
                 visible: false
@@ -28,12 +28,12 @@ Panel {
         MedalButton {
             id: coinBagButton
             icon: "Icon_Bag"
-            text: Texts.ex(2242)
+            text: Texts.ex(TextId.MenuPouch)
         }
         MedalButton {
             id: bookButton
             icon: "Icon_ItemBook"
-            text: Texts.ex(2243)
+            text: Texts.ex(TextId.MenuBook)
             ContentsLock {
                 id: bookLock
                 round: true
@@ -42,27 +42,27 @@ Panel {
         MedalButton {
             id: cutSceneButton
             icon: "Icon_Story"
-            text: Texts.ex(2244)
+            text: Texts.ex(TextId.MenuStory)
         }
         MedalButton {
             id: rankButton
             icon: "Icon_Ranking"
-            text: Texts.ex(2245)
+            text: Texts.ex(TextId.MenuRankings)
         }
         MedalButton {
             id: monthlyButton
             icon: "Icon_Calendar"
-            text: Texts.ex(2246)
+            text: Texts.ex(TextId.MenuMonthly)
         }
         MedalButton {
             id: seasonButton
             icon: "Icon_Event"
-            text: Texts.ex(2247)
+            text: Texts.ex(TextId.MenuSeason)
         }
         MedalButton {
             id: noticeButton
             icon: "Icon_Notice"
-            text: Texts.ex(2248)
+            text: Texts.ex(TextId.MenuNews)
             Badge {
                 id: noticeBadge
                 visible: false
@@ -71,7 +71,7 @@ Panel {
         MedalButton {
             id: naverCafe
             icon: "Icon_Community"
-            text: Texts.ex(2249)
+            text: Texts.ex(TextId.MenuCommunity)
             Badge {
                 id: naverCafeBadge
                 visible: false
@@ -80,7 +80,7 @@ Panel {
         MedalButton {
             id: couponButton
             icon: "Icon_Coupon"
-            text: Texts.ex(2250)
+            text: Texts.ex(TextId.MenuCoupon)
             ContentsLock {
                 id: couponLock
                 round: true
@@ -89,7 +89,7 @@ Panel {
         MedalButton {
             id: settingButton
             icon: "Icon_Settings"
-            text: Texts.ex(2251)
+            text: Texts.ex(TextId.MenuSettings)
         }
     }
 }

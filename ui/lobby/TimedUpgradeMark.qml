@@ -23,7 +23,7 @@ Item {
                 icon: "Icon_Hourglass"
                 iconSize: 22
                 style: Theme.caption
-                text: Texts.ex(2214)
+                text: Texts.ex(TextId.Upgrading)
             }
             Label {
                 id: upgradeTimeText
@@ -40,7 +40,7 @@ Item {
         visible: false
         sprite: "Kit/Pill"
         icon: "Icon_Check"
-        text: Texts.ex(2215)
+        text: Texts.ex(TextId.UpgradeReady)
         textColor: Theme.price
         Badge {
             y: -6

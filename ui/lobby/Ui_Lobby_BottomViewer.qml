@@ -22,7 +22,7 @@ Item {
         DockTab {
             id: equipmentTab
             icon: "Icon_Equipment"
-            text: Texts.ex(2217)
+            text: Texts.ex(TextId.MenuEquipment)
             GuideFingers {
                 id: equipmentTabFinger
                 x: parent.width / 2
@@ -33,7 +33,7 @@ Item {
         DockTab {
             id: forceTab
             icon: "Icon_Force"
-            text: Texts.ex(2218)
+            text: Texts.ex(TextId.MenuForce)
             GuideFingers {
                 id: forceTabFinger
                 x: parent.width / 2
@@ -44,7 +44,7 @@ Item {
         DockTab {
             id: buffTab
             icon: "Icon_Buff"
-            text: Texts.ex(2219)
+            text: Texts.ex(TextId.MenuBuff)
             GuideFingers {
                 id: buffTabFinger
                 x: parent.width / 2
@@ -55,7 +55,7 @@ Item {
         DockTab {
             id: costumeTab
             icon: "Icon_Costume"
-            text: Texts.ex(2220)
+            text: Texts.ex(TextId.MenuCostume)
             ContentsLock {
                 id: costumeLock
                 shaded: false
@@ -72,7 +72,7 @@ Item {
         DockTab {
             id: petTab
             icon: "Icon_Pet"
-            text: Texts.ex(2221)
+            text: Texts.ex(TextId.MenuPet)
             ContentsLock {
                 id: petLock
                 shaded: false
@@ -89,12 +89,12 @@ Item {
         DockTab {
             id: shopTab
             icon: "Icon_Shop"
-            text: Texts.ex(2222)
+            text: Texts.ex(TextId.MenuShop)
         }
         DockTab {
             id: collectionTab
             icon: "Icon_Collection"
-            text: Texts.ex(2223)
+            text: Texts.ex(TextId.MenuCollection)
             ContentsLock {
                 id: collectionLock
                 shaded: false
@@ -111,7 +111,7 @@ Item {
         DockTab {
             id: legacyTab
             icon: "Icon_Legacy"
-            text: Texts.ex(2224)
+            text: Texts.ex(TextId.MenuLegacy)
             ContentsLock {
                 id: legacyLock
                 shaded: false
@@ -133,7 +133,7 @@ Item {
         anchors.rightMargin: 6
         anchors.bottomMargin: -8
         icon: "Icon_Battle"
-        text: Texts.ex(2216)
+        text: Texts.ex(TextId.MenuBattle)
         Item {
             anchors.fill: parent
             anchors.margins: 18

@@ -22,7 +22,7 @@ Item {
         height: 263
         plaqueOffset: 10
         icon: "Icon_Mind"
-        text: Texts.ex(2213)
+        text: Texts.ex(TextId.MindTower)
         ContentsLock {
             id: mindLock
             iconSize: 32
@@ -43,7 +43,7 @@ Item {
         height: 262
         plaqueOffset: -81
         icon: "Icon_Force"
-        text: Texts.ex(2211)
+        text: Texts.ex(TextId.ForceHall)
         ContentsLock {
             id: forceLock
             iconSize: 32
@@ -67,7 +67,7 @@ Item {
         height: 232
         plaqueOffset: 4
         icon: "Icon_Buff"
-        text: Texts.ex(2212)
+        text: Texts.ex(TextId.BuffShrine)
         ContentsLock {
             id: buffLock
             iconSize: 32
@@ -90,7 +90,7 @@ Item {
         width: 220
         height: 184
         icon: "Icon_Forge"
-        text: Texts.ex(2210)
+        text: Texts.ex(TextId.Forge)
         ContentsLock {
             id: forgeLock
             iconSize: 32

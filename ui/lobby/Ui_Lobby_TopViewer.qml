@@ -49,17 +49,17 @@ Item {
         MedalButton {
             id: beginnerAttendanceIcon
             icon: "Icon_Calendar"
-            text: Texts.ex(2225)
+            text: Texts.ex(TextId.SevenDays)
         }
         MedalButton {
             id: beginnerBuffIcon
             icon: "Icon_Boost"
-            text: Texts.ex(2226)
+            text: Texts.ex(TextId.Boost)
         }
         MedalButton {
             id: varnokMissionIcon
             icon: "Icon_Title"
-            text: Texts.ex(2227)
+            text: Texts.ex(TextId.VarnokMissions)
         }
     }
     Column {
@@ -70,27 +70,27 @@ Item {
         MedalButton {
             id: stagePassIcon
             icon: "Icon_Pass"
-            text: Texts.ex(2228)
+            text: Texts.ex(TextId.Pass)
         }
         MedalButton {
             id: firstPurchaseIcon
             icon: "Icon_Gift"
-            text: Texts.ex(2229)
+            text: Texts.ex(TextId.FirstBuy)
         }
         MedalButton {
             id: eventShopIcon
             icon: "Icon_Event"
-            text: Texts.ex(2230)
+            text: Texts.ex(TextId.Event)
         }
         MedalButton {
             id: timeRewardIcon
             icon: "Icon_Hourglass"
-            text: Texts.ex(2231)
+            text: Texts.ex(TextId.TimeReward)
         }
         MedalButton {
             id: playTimeIcon
             icon: "Icon_Clock"
-            text: Texts.ex(2232)
+            text: Texts.ex(TextId.PlayTime)
         }
     }
     GuideMission {

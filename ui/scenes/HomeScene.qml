@@ -50,7 +50,7 @@ Item {
             x: 60
             y: 344
             width: 560
-            text: Texts.builtin(21)
+            text: Texts.builtin(BuiltinId.TitleMotto)
             style: Theme.name
             color: Theme.textBright
             outline: 2.2
@@ -91,7 +91,7 @@ Item {
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: -8
                 maxWidth: 360
-                text: Texts.builtin(17)
+                text: Texts.builtin(BuiltinId.TapToBegin)
                 style: Theme.title
                 size: 32
 

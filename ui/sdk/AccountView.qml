@@ -19,7 +19,7 @@ Dialog {
         style: Theme.paperBody
         size: 16
         color: Theme.textSecondary
-        text: Texts.builtin(313)
+        text: Texts.builtin(BuiltinId.NewAccountNote)
         wrap: true
     }
     Column {
@@ -32,7 +32,7 @@ Dialog {
 
             width: parent.width
             maximumLength: 64
-            placeholder: Texts.builtin(311)
+            placeholder: Texts.builtin(BuiltinId.AccountName)
         }
         TextField {
             id: passphraseInput
@@ -40,7 +40,7 @@ Dialog {
             width: parent.width
             maximumLength: 256
             secret: true
-            placeholder: Texts.builtin(312)
+            placeholder: Texts.builtin(BuiltinId.Passphrase)
         }
         SdkFaultLine {
             id: faultText
@@ -54,7 +54,7 @@ Dialog {
         width: 240
         height: 60
         face: Theme.jadeFace
-        text: Texts.builtin(314)
+        text: Texts.builtin(BuiltinId.Continue)
     }
     SdkBusyCover {
         id: busyCover

@@ -26,7 +26,7 @@ Blocker {
         width: 560
         style: Theme.banner
         size: 56
-        text: Texts.builtin(361)
+        text: Texts.builtin(BuiltinId.TeaBreak)
         centered: true
     }
     Panel {
@@ -56,7 +56,7 @@ Blocker {
             y: 84
             width: parent.width
             style: Theme.caption
-            text: Texts.builtin(362)
+            text: Texts.builtin(BuiltinId.ForgoReward)
             centered: true
         }
     }

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.builtin(330)
+    title: Texts.builtin(BuiltinId.ChoosePlayer)
     panelWidth: 820
     panelHeight: 520
 
@@ -11,7 +11,7 @@ Dialog {
         height: 44
         style: Theme.paperBody
         size: 19
-        text: Texts.builtin(331)
+        text: Texts.builtin(BuiltinId.AccountConflict)
         centered: true
         visible: faultText.text === ""
     }
@@ -27,7 +27,7 @@ Dialog {
             y: 14
             anchors.horizontalCenter: parent.horizontalCenter
             sprite: "Kit/SwashJade"
-            text: Texts.builtin(332)
+            text: Texts.builtin(BuiltinId.OnThisDevice)
             centered: true
         }
         Label {
@@ -53,7 +53,7 @@ Dialog {
             height: 66
             style: Theme.paperBody
             color: Theme.vermilion
-            text: Texts.builtin(334)
+            text: Texts.builtin(BuiltinId.GuestConflictWarning)
             wrap: true
             centered: true
         }
@@ -65,7 +65,7 @@ Dialog {
             width: 240
             height: 60
             face: Theme.jadeFace
-            text: Texts.builtin(336)
+            text: Texts.builtin(BuiltinId.KeepThisOne)
         }
     }
     Card {
@@ -78,7 +78,7 @@ Dialog {
             y: 14
             anchors.horizontalCenter: parent.horizontalCenter
             sprite: "Kit/SwashInk"
-            text: Texts.builtin(333)
+            text: Texts.builtin(BuiltinId.InTheAccount)
             centered: true
         }
         Label {
@@ -111,7 +111,7 @@ Dialog {
             width: 240
             height: 60
             face: Theme.redFace
-            text: Texts.builtin(337)
+            text: Texts.builtin(BuiltinId.SwitchPlayer)
         }
     }
     SdkBusyCover {

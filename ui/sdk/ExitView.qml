@@ -18,7 +18,7 @@ Dialog {
         height: 56
         style: Theme.paperName
         size: 26
-        text: Texts.builtin(341)
+        text: Texts.builtin(BuiltinId.QuitQuestion)
         centered: true
     }
     Row {
@@ -32,7 +32,7 @@ Dialog {
             width: 200
             height: 60
             face: Theme.darkFace
-            text: Texts.builtin(340)
+            text: Texts.builtin(BuiltinId.Cancel)
         }
         TextButton {
             id: quitButton
@@ -40,7 +40,7 @@ Dialog {
             width: 200
             height: 60
             face: Theme.redFace
-            text: Texts.builtin(26)
+            text: Texts.builtin(BuiltinId.Quit)
         }
     }
 }

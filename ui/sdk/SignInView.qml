@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.builtin(19)
+    title: Texts.builtin(BuiltinId.SignIn)
     panelWidth: 520
     panelHeight: _column.height + 80
 
@@ -17,7 +17,7 @@ Dialog {
             height: 48
             style: Theme.paperBody
             color: Theme.textSecondary
-            text: Texts.builtin(310)
+            text: Texts.builtin(BuiltinId.AccountPitch)
             wrap: true
             centered: true
         }
@@ -39,7 +39,7 @@ Dialog {
             height: Theme.tallButtonHeight
             face: Theme.redFace
             icon: "Icon_Guest"
-            text: Texts.builtin(20)
+            text: Texts.builtin(BuiltinId.PlayAsGuest)
         }
         SdkFaultLine {
             id: faultText

@@ -40,7 +40,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: _guide.fromAbove ? -116 : 88
         sprite: "Kit/Pill"
-        text: Texts.ex(2205)
+        text: Texts.ex(TextId.TapHere)
         textColor: Theme.price
     }
 }

@@ -3,7 +3,7 @@ import Varnok
 
 Dialog {
     visible: false
-    title: Texts.ex(1070)
+    title: Texts.ex(TextId.EquipmentFilter)
     dark: true
     panelWidth: 636
     panelHeight: 520
@@ -14,7 +14,7 @@ Dialog {
         height: 44
         wrap: true
         centered: true
-        text: Texts.ex(1073)
+        text: Texts.ex(TextId.FilterNote)
     }
     Column {
         spacing: 6
@@ -23,7 +23,7 @@ Dialog {
             height: 36
             centered: true
             style: Theme.heading
-            text: Texts.ex(1071)
+            text: Texts.ex(TextId.Rarity)
         }
         MaterialTick {
             id: minGradeCheck0
@@ -52,7 +52,7 @@ Dialog {
             height: 36
             centered: true
             style: Theme.heading
-            text: Texts.ex(1072)
+            text: Texts.ex(TextId.Stars)
         }
         MaterialTick {
             id: gradeCheck0

@@ -62,10 +62,6 @@ constexpr std::array<WeaponSounds, 4> kWeaponSounds = {{
     {"Mace", eSound::Stage_Weapon_Normal_Mace, eSound::Stage_Weapon_Critical_Mace},
 }};
 
-std::string OutOf(int64_t current, int64_t full) {
-    return Define::GetThousandCutValue(current) + " / " + Define::GetThousandCutValue(full);
-}
-
 } // namespace
 
 Player::Player() : forceDescriptions(*this, 2, WorldText::Face::Serif, kForceNameSize) {
@@ -205,14 +201,19 @@ void Player::UpdateHpMpStateView() {
     hp.Show(info.currentHp, info.startHp);
     mp.Show(info.currentMp, info.startMp);
     Ui_Game::actUpdateHpMpState(Gauge::Share(info.currentHp, info.startHp), Gauge::Share(info.currentMp, info.startMp),
-                                OutOf(info.currentHp, info.startHp), OutOf(info.currentMp, info.startMp));
+                                Define::OutOf(info.currentHp, info.startHp),
+                                Define::OutOf(info.currentMp, info.startMp));
 }
 
-bool Player::IsPossibleJumpRunMp(int64_t jumpRunDistance) const {
+bool Player::HasJumpRunMp(int64_t jumpRunDistance) const {
+    return flyMoveTable && currentPlayerInfo.currentMp >= jumpRunDistance * flyMoveTable->consumeMp;
+}
+
+bool Player::IsPossibleJumpRunMp(int64_t jumpRunDistance) {
     if (!flyMoveTable) {
         return false;
     }
-    const bool hasMp = currentPlayerInfo.currentMp >= jumpRunDistance * flyMoveTable->consumeMp;
+    const bool hasMp = HasJumpRunMp(jumpRunDistance);
     if (!hasMp) {
         CGameManager::Instance().skillManager->CheckLackOfSkillMp(eSkillType::JumpRunSkill);
     }

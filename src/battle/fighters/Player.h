@@ -48,8 +48,10 @@ public:
     void SetBuffDamageText(int64_t value, bool isCritical, eAttackObjectType attackObjectType);
     void UpdateHpMpStateView();
 
-    /// Tells the skill bar when it is the mana that falls short.
-    bool IsPossibleJumpRunMp(int64_t jumpRunDistance) const;
+    /// Whether the mana pays for a jump-run of that many waves; it tells no one. False without a tier.
+    bool HasJumpRunMp(int64_t jumpRunDistance) const;
+    /// HasJumpRunMp, which tells the skill bar when it is the mana that falls short.
+    bool IsPossibleJumpRunMp(int64_t jumpRunDistance);
     void ConsumeJumpRunMp(int64_t jumpRunDistance);
     void SetJumRunSpeechBubble(bool isActivate);
 

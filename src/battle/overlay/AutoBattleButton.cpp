@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "engine/services/Preferences.h"
@@ -12,9 +13,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kOpensAtLevelText = 432;
-constexpr int kAutoBattleLockedText = 463;
 
 int GetUnlockLevel() {
     return CDataManager::GetConst(ContentsUnlockKey::Unlock_Level_AutoBattle);
@@ -32,7 +30,7 @@ bool IsSwitchedOn() {
 
 void AutoBattleButton::SetAutoBattleButton() {
     contentsLock->SetContsLock(IsLocked(),
-                               Format(CDataManager::GetStrExTableLocale(kOpensAtLevelText), GetUnlockLevel()));
+                               Format(CDataManager::GetStrExTableLocale(TextId::OpensAtLevel), GetUnlockLevel()));
     autoButton.SetFlag("locked", IsLocked());
     if (!IsLocked()) {
         SetAutoBattle();
@@ -54,8 +52,8 @@ void AutoBattleButton::SetAutoBattle() {
 void AutoBattleButton::OnClickAutoBattle() {
     if (IsLocked()) {
         constexpr float kRefusalSeconds = 0.6f;
-        ShowToast(Format(CDataManager::GetStrExTableLocale(kAutoBattleLockedText), GetUnlockLevel()), kRefusalSeconds,
-                  eCommonTextPopupType::ClickUnlockType_SizeBig);
+        ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::AutoBattleLocked), GetUnlockLevel()),
+                  kRefusalSeconds, eCommonTextPopupType::ClickUnlockType_SizeBig);
         return;
     }
     autoBattleGuideFinger->SetActive(false);

@@ -8,16 +8,9 @@
 namespace varnok {
 namespace {
 
-std::string GetCurrentStageNameId() {
+const std::string& GetCurrentStageNameId() {
     const BattleSelection& selection = BattleSelection::Instance();
-    switch (selection.stageBattleType) {
-    case eStageBattleType::RaidStage:
-        return CDataManager::dicRaidStageTable.At(selection.currentStage).stageNameDescId;
-    case eStageBattleType::DPSTestStage:
-        return {};
-    default:
-        return CurrentStageRow().stageNameDescId;
-    }
+    return DescriptionOf(selection.stageBattleType).NameId(selection.currentStage);
 }
 
 const CostumeTable& GetWornCostume() {
@@ -30,7 +23,7 @@ const CostumeTable& GetWornCostume() {
 } // namespace
 
 std::string GetCurrentStageName() {
-    const std::string nameId = GetCurrentStageNameId();
+    const std::string& nameId = GetCurrentStageNameId();
     return nameId.empty() ? nameId : CDataManager::GetStrTableLocale(nameId);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/define/Formulas.h"
 #include "rules/products/CPIDManager.h"
 
@@ -19,8 +20,8 @@ float GetRate(eBeginnerBuffType type) {
 } // namespace
 
 void BeginnerBuffView::SetBeginnerBuffView(eBeginnerBuffType type) {
-    constexpr int kFirstBoostText = 295;
-    const std::string& text = CDataManager::GetStrExTableLocale(kFirstBoostText + static_cast<int>(type));
+    // The boosts' texts follow one another in the order of the boost types.
+    const std::string& text = CDataManager::GetStrExTableLocale(TextId::ExperienceBoost + static_cast<int>(type));
     explainText.SetText(Format(text, GetRate(type)));
     boostUP.SetActive(type != eBeginnerBuffType::Exp);
 }

@@ -8,9 +8,11 @@
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/define/Formulas.h"
+#include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -18,7 +20,6 @@ namespace {
 
 /// Off, repeat, next stage.
 constexpr int kRepeatModes = 3;
-constexpr int kFirstRepeatModeText = 464;
 
 bool IsOnTheRoad() {
     const eStageBattleType type = BattleSelection::Instance().stageBattleType;
@@ -28,21 +29,11 @@ bool IsOnTheRoad() {
 /// The present battle included. Nothing for a kind that is not fought in runs.
 std::optional<int> GetBattlesLeft() {
     const BattleSelection& selection = BattleSelection::Instance();
-    switch (selection.stageBattleType) {
-    case eStageBattleType::DailyWeaponStage:
-        return selection.dailyStageBattleCount;
-    case eStageBattleType::RiftStage:
-        return selection.riftStageBattleCount;
-    case eStageBattleType::RiftHardStage:
-        return selection.riftHardStageBattleCount;
-    default:
+    const StageKind* kind = FindStageKind(selection.stageBattleType);
+    if (!kind || !kind->repeatCount) {
         return std::nullopt;
     }
-}
-
-template <class Amount>
-std::string OutOf(Amount current, Amount most) {
-    return Define::GetThousandCutValue(current) + " / " + Define::GetThousandCutValue(most);
+    return selection.*kind->repeatCount;
 }
 
 } // namespace
@@ -57,7 +48,7 @@ void Ui_Game_TopViewer::SetTopViewer(const CharacterStatus& status) {
 
     userNickname.SetText(CDataManager::nickName());
     portraitImage.SetSprite(GetHeroPortraitSprite());
-    UpdateHpMpState(1, 1, OutOf<double>(status.hp, status.hp), OutOf<double>(status.mp, status.mp));
+    UpdateHpMpState(1, 1, Define::OutOf<double>(status.hp, status.hp), Define::OutOf<double>(status.mp, status.mp));
     stageRepeatGuideRoot.SetActive(IsBattleHintDue(PreferenceKey::kStageRepeatGuide));
     UpdateStageRepeatButton();
     UpdateBeginnerBuff();
@@ -74,7 +65,7 @@ void Ui_Game_TopViewer::UpdateMpStateDirection(int64_t startMp, int64_t endMp, i
     constexpr float kDrainSeconds = 0.4f;
     tween::Count(*this, startMp, endMp, kDrainSeconds, [this, maxMp](int64_t mp) {
         mpFillAmountImage.SetFill(maxMp > 0 ? static_cast<float>(mp) / static_cast<float>(maxMp) : 0);
-        mpText.SetText(OutOf(mp, maxMp));
+        mpText.SetText(Define::OutOf(mp, maxMp));
     });
 }
 
@@ -88,7 +79,8 @@ void Ui_Game_TopViewer::UpdateStageRepeatButton() {
     stageRepeatRoot.SetActive(IsOnTheRoad());
     const int mode = std::clamp(Prefs().GetInt(PreferenceKey::kNormalStageRepeat), 0, kRepeatModes - 1);
     stageRepeatRoot.SetSelected(mode != 0);
-    repeatTitleText.SetText(CDataManager::GetStrExTableLocale(kFirstRepeatModeText + mode));
+    // The modes' names follow one another: no repeat, repeat, next stage.
+    repeatTitleText.SetText(CDataManager::GetStrExTableLocale(TextId::NoRepeat + mode));
     repeatTitleText.SetColor(mode != 0 ? kWhite : Define::deActivate_GrayColor);
 }
 

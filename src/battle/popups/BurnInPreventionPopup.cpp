@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "battle/overlay/BattleCaptions.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 
@@ -13,7 +14,6 @@ constexpr int BURNINPREVENTION_ON_TIME = 10;
 constexpr float APPEAROLDMAN_YPOS = FromRuleUnits(150);
 constexpr float RELATIVE_YPOS = FromRuleUnits(200);
 
-constexpr int kTurnsDarkInText = 276;
 constexpr Vec2 kHidden{0, 0};
 constexpr Vec2 kFullSize{1, 1};
 constexpr float kSettleSeconds = 0.2f;
@@ -68,7 +68,7 @@ void BurnInPreventionPopup::SetDarkMode() {
 
 Routine BurnInPreventionPopup::Countdown() {
     for (int seconds = BURNINPREVENTION_ON_TIME; seconds > 0; --seconds) {
-        countdownText.SetText(Format(CDataManager::GetStrExTableLocale(kTurnsDarkInText), seconds));
+        countdownText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::ScreenDarkensIn), seconds));
         co_await Seconds(1);
     }
     SetDarkMode();

@@ -3,15 +3,12 @@
 #include "base/RandomSource.h"
 #include "battle/skills/SkillRules.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/CGameUtils.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kNoManaForForceText = 104;
-constexpr int kNoManaForBuffText = 105;
-constexpr int kNoManaForJumpRunText = 106;
 
 void ShowNotice(int text, bool& wasShown, bool isOnlyOnce) {
     constexpr float kNoticeSeconds = 1.5f;
@@ -65,11 +62,11 @@ void CSkillManager::SetIsPossibleForceActiveSkill(bool isPossible) {
 void CSkillManager::CheckLackOfSkillMp(eSkillType skillType) {
     const bool isAutoBattle = BattleSelection::Instance().isAutoBattleState;
     if (skillType == eSkillType::ForceActiveSkill) {
-        ShowNotice(kNoManaForForceText, isLackOfForceSkillMp, isAutoBattle);
+        ShowNotice(TextId::NoManaForForce, isLackOfForceSkillMp, isAutoBattle);
     } else if (skillType == eSkillType::BuffActiveSkill && buffActiveSKillViewer->isResetSkillCoolTime()) {
-        ShowNotice(kNoManaForBuffText, isLackOfBuffSkillMp, isAutoBattle);
+        ShowNotice(TextId::NoManaForBuff, isLackOfBuffSkillMp, isAutoBattle);
     } else if (skillType == eSkillType::JumpRunSkill && !caster->IsJumpRunStarted()) {
-        ShowNotice(kNoManaForJumpRunText, isLackOfJumpRunMp, true);
+        ShowNotice(TextId::NoManaForJumpRun, isLackOfJumpRunMp, true);
     }
 }
 

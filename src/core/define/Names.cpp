@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok::Define {
 namespace {
@@ -21,81 +22,90 @@ std::string NameIn(const Terms& terms, std::string_view term, std::string_view o
 } // namespace
 
 std::string GetWeaponAttackSpeedString(std::string_view weaponType) {
-    static const Terms kTerms{{"Sword", 16}, {"Spear", 17}, {"Axe", 18}, {"Mace", 19}};
+    static const Terms kTerms{{"Sword", TextId::SwordSpeed},
+                              {"Spear", TextId::SpearSpeed},
+                              {"Axe", TextId::AxeSpeed},
+                              {"Mace", TextId::MaceSpeed}};
     return NameIn(kTerms, weaponType, "무기 타입 에러");
 }
 
 std::string GetStatTypeName(std::string_view statType) {
     static const Terms kTerms{
-        {"Attack", 20},
-        {"Defense", 21},
-        {"Hp", 22},
-        {"Mp", 23},
-        {"MoveSpeed", 24},
-        {"AttackSpeed", 25},
-        {"CriticalRate", 26},
-        {"CriticalDamage", 27},
-        {"UpgradeCriticalRate", 28},
-        {"UpgradeCriticalDamage", 29},
+        {"Attack", TextId::StatAttack},
+        {"Defense", TextId::StatDefense},
+        {"Hp", TextId::StatHealth},
+        {"Mp", TextId::StatMana},
+        {"MoveSpeed", TextId::StatMoveSpeed},
+        {"AttackSpeed", TextId::StatAttackSpeed},
+        {"CriticalRate", TextId::StatCriticalChance},
+        {"CriticalDamage", TextId::StatCriticalDamage},
+        {"UpgradeCriticalRate", TextId::StatDeadlyChance},
+        {"UpgradeCriticalDamage", TextId::StatDeadlyDamage},
     };
     return NameIn(kTerms, statType, "TypeID없음");
 }
 
 std::string GetItemSubTypeName(std::string_view subType) {
     static const Terms kTerms{
-        {"Sword", 30}, {"Axe", 31},   {"Spear", 32},    {"Mace", 33},
-        {"Armor", 34}, {"Shoes", 35}, {"Necklace", 36}, {"Ring", 37},
+        {"Sword", TextId::Sword}, {"Axe", TextId::Axe},     {"Spear", TextId::Spear},       {"Mace", TextId::Mace},
+        {"Armor", TextId::Armor}, {"Shoes", TextId::Shoes}, {"Necklace", TextId::Necklace}, {"Ring", TextId::Ring},
     };
     return NameIn(kTerms, subType, "SubTpye없음");
 }
 
 std::string GetWeaponSimpleName(std::string_view weaponType) {
-    static const Terms kTerms{{"Sword", 38}, {"Axe", 39}, {"Spear", 40}, {"Mace", 41}};
+    static const Terms kTerms{{"Sword", TextId::SwordWeapon},
+                              {"Axe", TextId::AxeWeapon},
+                              {"Spear", TextId::SpearWeapon},
+                              {"Mace", TextId::MaceWeapon}};
     return NameIn(kTerms, weaponType);
 }
 
 std::string GetAttributeName(std::string_view attribute) {
-    static const Terms kTerms{{"Scissors", 80}, {"Rock", 81}, {"Paper", 82}};
+    static const Terms kTerms{{"Scissors", TextId::Scissors}, {"Rock", TextId::Rock}, {"Paper", TextId::Paper}};
     return NameIn(kTerms, attribute);
 }
 
 std::string GetPurchaseLimitMent(std::string_view purchaseLimitType) {
-    static const Terms kTerms{{"Monthly", 87}, {"Weekly", 88}, {"Daily", 89}, {"Period", 529}};
+    static const Terms kTerms{{"Monthly", TextId::MonthlyLimit},
+                              {"Weekly", TextId::WeeklyLimit},
+                              {"Daily", TextId::DailyLimit},
+                              {"Period", TextId::PeriodLimit}};
     return NameIn(kTerms, purchaseLimitType);
 }
 
 std::string GetCharacterOrderName(int characterOrderIndex) {
-    constexpr int kFirstPositionText = 100;
     constexpr int kPartySize = 4;
     if (characterOrderIndex < 0 || characterOrderIndex >= kPartySize) {
         return {};
     }
-    return CDataManager::GetStrExTableLocale(kFirstPositionText + characterOrderIndex);
+    // The four positions' names follow the vanguard's.
+    return CDataManager::GetStrExTableLocale(TextId::Vanguard + characterOrderIndex);
 }
 
 std::string GetPriceTypeName(std::string_view priceType) {
     static const Terms kTerms{
-        {"Gem", 44},
-        {"TrainingPoint", 45},
-        {"Gold", 46},
-        {"SwordPoint", 47},
-        {"Sword", 47},
-        {"AxePoint", 48},
-        {"Axe", 48},
-        {"SpearPoint", 49},
-        {"Spear", 49},
-        {"MacePoint", 50},
-        {"Mace", 50},
-        {"DailyTicket", 51},
-        {"RiftStageTicket", 52},
-        {"RiftPoint", 53},
-        {"DemonSoul", 54},
-        {"MileagePoint", 55},
-        {"RaidPoint", 56},
-        {"RaidStageTicket", 57},
-        {"HardDemonSoul", 58},
-        {"RiftHardPoint", 59},
-        {"RiftHardStageTicket", 60},
+        {"Gem", TextId::Gem},
+        {"TrainingPoint", TextId::MartialMedal},
+        {"Gold", TextId::Coin},
+        {"SwordPoint", TextId::SwordScroll},
+        {"Sword", TextId::SwordScroll},
+        {"AxePoint", TextId::AxeScroll},
+        {"Axe", TextId::AxeScroll},
+        {"SpearPoint", TextId::SpearScroll},
+        {"Spear", TextId::SpearScroll},
+        {"MacePoint", TextId::MaceScroll},
+        {"Mace", TextId::MaceScroll},
+        {"DailyTicket", TextId::TrialTicket},
+        {"RiftStageTicket", TextId::RiftTicket},
+        {"RiftPoint", TextId::RiftShard},
+        {"DemonSoul", TextId::DemonSoul},
+        {"MileagePoint", TextId::Mileage},
+        {"RaidPoint", TextId::RaidToken},
+        {"RaidStageTicket", TextId::RaidTicket},
+        {"HardDemonSoul", TextId::GreaterDemonSoul},
+        {"RiftHardPoint", TextId::AbyssShard},
+        {"RiftHardStageTicket", TextId::AbyssTicket},
     };
     const CoinsTable* coin = CDataManager::dicCoinsTable.Find(priceType);
     if (coin && !kTerms.contains(priceType)) {
@@ -106,46 +116,42 @@ std::string GetPriceTypeName(std::string_view priceType) {
 
 std::string GetPriceTypeLackDescription(std::string_view priceType) {
     // Korean needs one sentence for names that end in a consonant, and another for the rest.
-    constexpr int kLackA = 42;
-    constexpr int kLackB = 43;
     static const Terms kTerms{
-        {"Gold", kLackB},
-        {"TrainingPoint", kLackB},
-        {"RiftPoint", kLackB},
-        {"RaidPoint", kLackB},
-        {"MileagePoint", kLackB},
-        {"Event_BlackTiger", kLackB},
-        {"Event_GoldDragon", kLackB},
-        {"Gem", kLackA},
-        {"SwordPoint", kLackA},
-        {"Sword", kLackA},
-        {"AxePoint", kLackA},
-        {"Axe", kLackA},
-        {"SpearPoint", kLackA},
-        {"Spear", kLackA},
-        {"MacePoint", kLackA},
-        {"Mace", kLackA},
-        {"DailyStageTicket", kLackA},
-        {"DemonSoul", kLackA},
-        {"HardDemonSoul", kLackA},
-        {"RiftStageTicket", kLackA},
-        {"RaidStageTicket", kLackA},
-        {"RiftHardStageTicket", kLackA},
-        {"RiftHardPoint", kLackA},
-        {"Event_EventCoin", kLackA},
+        {"Gold", TextId::NeedMoreB},
+        {"TrainingPoint", TextId::NeedMoreB},
+        {"RiftPoint", TextId::NeedMoreB},
+        {"RaidPoint", TextId::NeedMoreB},
+        {"MileagePoint", TextId::NeedMoreB},
+        {"Event_BlackTiger", TextId::NeedMoreB},
+        {"Event_GoldDragon", TextId::NeedMoreB},
+        {"Gem", TextId::NeedMoreA},
+        {"SwordPoint", TextId::NeedMoreA},
+        {"Sword", TextId::NeedMoreA},
+        {"AxePoint", TextId::NeedMoreA},
+        {"Axe", TextId::NeedMoreA},
+        {"SpearPoint", TextId::NeedMoreA},
+        {"Spear", TextId::NeedMoreA},
+        {"MacePoint", TextId::NeedMoreA},
+        {"Mace", TextId::NeedMoreA},
+        {"DailyStageTicket", TextId::NeedMoreA},
+        {"DemonSoul", TextId::NeedMoreA},
+        {"HardDemonSoul", TextId::NeedMoreA},
+        {"RiftStageTicket", TextId::NeedMoreA},
+        {"RaidStageTicket", TextId::NeedMoreA},
+        {"RiftHardStageTicket", TextId::NeedMoreA},
+        {"RiftHardPoint", TextId::NeedMoreA},
+        {"Event_EventCoin", TextId::NeedMoreA},
     };
     return Format(NameIn(kTerms, priceType), GetPriceTypeName(priceType));
 }
 
 std::string GetRankName(int rank, bool isOnlyNumber) {
-    constexpr int kFirstRankText = 93;
     constexpr int kFirstSharedRank = 6;
     constexpr int kLastNamedRank = 10;
-    constexpr int kNumberedRankText = 99;
     if (rank >= 1 && rank <= kLastNamedRank) {
-        return CDataManager::GetStrExTableLocale(kFirstRankText + std::min(rank, kFirstSharedRank) - 1);
+        return CDataManager::GetStrExTableLocale(TextId::FirstRank + std::min(rank, kFirstSharedRank) - 1);
     }
-    return isOnlyNumber ? std::to_string(rank) : Format(CDataManager::GetStrExTableLocale(kNumberedRankText), rank);
+    return isOnlyNumber ? std::to_string(rank) : Format(CDataManager::GetStrExTableLocale(TextId::NumberedRank), rank);
 }
 
 std::string GetWeaponPointImage(std::string_view weaponType) {

@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "base/Language.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok::Define {
 namespace {
@@ -26,11 +27,10 @@ struct ClockTime {
 
 std::string UnitOfGroup(size_t group, bool english) {
     constexpr std::array kEnglishUnits{"", "K", "M", "B", "T", "Q"};
-    constexpr int kTenThousandText = 83;
     if (english || group == 0) {
         return kEnglishUnits[group];
     }
-    return CDataManager::GetStrExTableLocale(kTenThousandText + static_cast<int>(group) - 1);
+    return CDataManager::GetStrExTableLocale(TextId::TenThousands + static_cast<int>(group) - 1);
 }
 
 /// Any count of digits, without leading zeros and with a separator every three. Empty for zero.
@@ -102,15 +102,12 @@ std::string GetClockTimeString_WithoutHour(double remainTotalSeconds) {
 }
 
 std::string GetClockTimeKoreanTime(double totalSeconds) {
-    constexpr int kHoursText = 90;
-    constexpr int kMinutesText = 91;
-    constexpr int kSecondsText = 92;
     const auto inWords = [](int text, int64_t count) {
         return count == 0 ? "" : Format(CDataManager::GetStrExTableLocale(text), count);
     };
     const ClockTime time(totalSeconds);
-    return inWords(kHoursText, time.hours) + " " + inWords(kMinutesText, time.minutes) + " " +
-           inWords(kSecondsText, time.seconds);
+    return inWords(TextId::Hours, time.hours) + " " + inWords(TextId::Minutes, time.minutes) + " " +
+           inWords(TextId::Seconds, time.seconds);
 }
 
 } // namespace varnok::Define

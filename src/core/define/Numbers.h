@@ -16,6 +16,12 @@ inline std::string GetThousandCutValue(int value) {
 std::string GetThousandCutValue(double value);
 std::string GetThousandCutValue_FourCut(double value);
 
+/// "1,200 / 3,000": an amount beside the most it can be, as the gauges show them.
+template <class Amount>
+std::string OutOf(Amount current, Amount most) {
+    return GetThousandCutValue(current) + " / " + GetThousandCutValue(most);
+}
+
 /// A whole, non-negative number in the language's large units: "1M 234K" when cut to its two highest groups.
 std::string GetNumSeparator(long double num, bool bCut);
 

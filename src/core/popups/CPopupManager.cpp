@@ -18,7 +18,7 @@ void CPopupManager::ClosePopup(CPopupBase& popup, const Action& callback) {
 }
 
 void CPopupManager::CloseServerPopup(const Action& after) {
-    if (CPopupBase* top = TryPop(m_serverPopupStack)) {
+    if (CPopupBase* top = TryPop(m_serverPopupStack).Get()) {
         top->Destroy();
     }
     if (after) {
@@ -27,7 +27,7 @@ void CPopupManager::CloseServerPopup(const Action& after) {
 }
 
 void CPopupManager::CloseAllPopups() {
-    while (CPopupBase* top = TryPop(m_uiPopupStack)) {
+    while (CPopupBase* top = TryPop(m_uiPopupStack).Get()) {
         top->Destroy();
     }
     UpdateGameBasicCoins();
@@ -46,7 +46,7 @@ bool CPopupManager::IsOpenServerPopup() const {
 }
 
 bool CPopupManager::OnBackButton() {
-    CPopupBase* top = TryPeek(m_uiPopupStack);
+    CPopupBase* top = TryPeek(m_uiPopupStack).Get();
     if (!top || top->IsIgnoreBackButton()) {
         return false;
     }
@@ -69,7 +69,7 @@ void CPopupManager::UpdateGameBasicCoins() {
 }
 
 Node CPopupManager::HolderOn(Stack& stack, const Node& root, const Node& parent) {
-    const CPopupBase* top = TryPeek(stack);
+    const CPopupBase* top = TryPeek(stack).Get();
     if (!top) {
         return root;
     }

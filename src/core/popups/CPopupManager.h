@@ -3,8 +3,8 @@
 #include <ranges>
 #include <vector>
 
+#include "base/CommonExtention.h"
 #include "core/popups/CPopupBase.h"
-#include "core/popups/WeakStack.h"
 #include "engine/Singleton.h"
 #include "engine/Slot.h"
 

@@ -2,11 +2,11 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
 namespace {
 
-constexpr int kLoadingChartsText = 15;
 constexpr float kDotSeconds = 0.3f;
 constexpr float kRefreshSeconds = 0.1f;
 
@@ -44,7 +44,7 @@ Routine LoadingPopup::RunDots() {
 
 Routine LoadingPopup::FollowCharts() {
     while (true) {
-        SetLoadingText(CDataManager::GetStrDefTableLocale(kLoadingChartsText), LoadedChartPercent());
+        SetLoadingText(CDataManager::GetStrDefTableLocale(BuiltinId::LoadingData), LoadedChartPercent());
         co_await Seconds(kRefreshSeconds);
     }
 }

@@ -1,20 +1,16 @@
 #include "core/popups/ReconfirmTextPopup.h"
 
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kOkText = 2025;
-constexpr int kCancelText = 2026;
-
-} // namespace
+namespace {} // namespace
 
 ReconfirmTextPopup& ReconfirmTextPopup::SetReconfirmText(std::string_view reconfirmContent, Action onOk,
                                                          Action onCancel, bool isOnlyOkButton) {
     // Before the charts have loaded only the retry question is asked, and that names its own buttons.
-    if (CDataManager::dicStringExTable.Contains(kOkText)) {
-        SetButtonText(CDataManager::GetStrExTableLocale(kOkText), CDataManager::GetStrExTableLocale(kCancelText));
+    if (CDataManager::dicStringExTable.Contains(TextId::Ok)) {
+        SetButtonText(CDataManager::GetStrExTableLocale(TextId::Ok), CDataManager::GetStrExTableLocale(TextId::Cancel));
     }
     reconfirmText.SetRichText(reconfirmContent);
     actOkButtonAction = std::move(onOk);

@@ -4,14 +4,12 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "protocol/BackendReturnObject.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kOkText = 4;
-constexpr int kCommunityAddress = 101;
 
 void RunErrorAction(ServerErrorAction errorAction) {
     switch (errorAction) {
@@ -46,7 +44,7 @@ void ServerEventPopup::SetServerEventPopup(const BackendReturnObject& result, Ac
 
 void ServerEventPopup::SetClosingNotice(std::string_view text, Action callback) {
     const auto close = [callback = std::move(callback)] { CPopupManager::Instance().CloseServerPopup(callback); };
-    SetServerEventPopup(text, close, true, CDataManager::GetStrDefTableLocale(kOkText));
+    SetServerEventPopup(text, close, true, CDataManager::GetStrDefTableLocale(BuiltinId::Ok));
 }
 
 void ServerEventPopup::OnClickOkButton() {
@@ -56,12 +54,13 @@ void ServerEventPopup::OnClickOkButton() {
 }
 
 void ServerEventPopup::OnClickCafe() {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(kCommunityAddress));
+    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(BuiltinId::CommunityAddress));
 }
 
 void CGameUtils::ShowServerErrPopup(std::string_view message, ServerErrorAction errorAction) {
     CPopupManager::Instance().OpenServerPopup().SetServerEventPopup(
-        message, [errorAction] { RunErrorAction(errorAction); }, true, CDataManager::GetStrDefTableLocale(kOkText));
+        message, [errorAction] { RunErrorAction(errorAction); }, true,
+        CDataManager::GetStrDefTableLocale(BuiltinId::Ok));
     if (errorAction == ServerErrorAction::Quit) {
         Engine::Instance().SetTimeScale(0);
     }

@@ -56,6 +56,12 @@ struct StageDebuffs {
 
 /// A stage that pays weapon points. Its id is 1000 times its chapter plus its number.
 struct DailyStageTable : StageTable {
+    static constexpr int kChapterStride = 1000;
+
+    /// Chapters count from 1, one a weapon kind, and so do the stages of a chapter.
+    static constexpr int MakeId(int chapter, int number) { return chapter * kChapterStride + number; }
+    static constexpr int NumberOf(int id) { return id % kChapterStride; }
+
     std::vector<std::string> liAvailableDays; ///< "Sun" to "Sat".
     std::string chapterAttribute;
     std::string rewardWeaponPointType; ///< A weapon kind; the coin paid is this followed by "Point".

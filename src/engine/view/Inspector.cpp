@@ -288,6 +288,10 @@ void Inspector::DrawFrame() {
     stage.DrawFrame();
 }
 
+void Inspector::DrawStillFrame() {
+    stage.DrawStillFrame();
+}
+
 Color Inspector::ColorAt(Vec2 point) {
     return Color::Rgb(stage.DrawFrame().pixel(stage.Canvas().mapToScene(ToQt(point)).toPoint()));
 }

@@ -75,6 +75,8 @@ public:
     std::vector<NodeReport> Dump() const;
 
     void DrawFrame();
+    /// Paints the whole screen again with nothing moving: the least that a frame of it can cost.
+    void DrawStillFrame();
 
     /// Draws a frame and reads the colour at that point of the extended canvas.
     Color ColorAt(Vec2 point);

@@ -6,21 +6,18 @@
 #include "core/define/Names.h"
 #include "core/define/Numbers.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kSecondsText = 176;
-constexpr int kEquippedText = 177;
-constexpr int kNothingEquippedText = 178;
 
 // A description names the duration, the rate and the cooldown, and may add the chance.
 constexpr int kLeastPlaceholders = 3;
 constexpr int kMostPlaceholders = 4;
 
 std::string GetSecondsText(int seconds) {
-    return std::to_string(seconds) + CDataManager::GetStrExTableLocale(kSecondsText);
+    return std::to_string(seconds) + CDataManager::GetStrExTableLocale(TextId::SecondsSuffix);
 }
 
 } // namespace
@@ -70,7 +67,7 @@ void BuffEquipmentPopup::UpdateView() {
     detailRoot.SetActive(isEquipment);
     buffEquipmentStateText.SetActive(!isEquipment || shownBuff->isEquipment);
     buffEquipmentStateText.SetText(
-        CDataManager::GetStrExTableLocale(isEquipment ? kEquippedText : kNothingEquippedText));
+        CDataManager::GetStrExTableLocale(isEquipment ? TextId::BuffEquipped : TextId::NoBuffEquipped));
 }
 
 } // namespace varnok

@@ -3,14 +3,11 @@
 #include "base/Format.h"
 #include "core/CSoundManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "growth/equip/EquippedSkills.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kLevelText = 172;
-
-} // namespace
+namespace {} // namespace
 
 void BuffSlot::SetBuffSlot(BuffStatData& record, std::function<void(BuffStatData&)> showDetails) {
     buffStatData = &record;
@@ -22,7 +19,7 @@ void BuffSlot::SetBuffSlot(BuffStatData& record, std::function<void(BuffStatData
     levelText.SetText(skill.LevelText());
     levelText.SetActive(IsBuffAvailable(record));
     lockRoot.SetActive(!IsBuffAvailable(record));
-    lockRoot.SetText(Format(CDataManager::GetStrExTableLocale(kLevelText), GetBuffUnlockLevel(record)));
+    lockRoot.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), GetBuffUnlockLevel(record)));
     UpdateBuffClick();
 }
 

@@ -1,17 +1,13 @@
 #include "growth/equip/ForceEquipListPopup.h"
 
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kEquippedForcesText = 1591;
-constexpr int kChooseSlotText = 1592;
-
-} // namespace
+namespace {} // namespace
 
 void ForceEquipListPopup::DrawSlots(ForceStatData* offered) {
-    titleText.SetText(CDataManager::GetStrExTableLocale(offered ? kChooseSlotText : kEquippedForcesText));
+    titleText.SetText(CDataManager::GetStrExTableLocale(offered ? TextId::ChooseSlot : TextId::EquippedForces));
     int equipNumber = 0;
     for (const Child<ForceEquipmentInfo>& slot : liForceEquipmentInfos) {
         slot->SetForceEquipmentInfo(++equipNumber, offered);

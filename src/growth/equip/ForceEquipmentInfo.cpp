@@ -3,18 +3,14 @@
 #include "core/CSoundManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "growth/equip/EquippedSkills.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/force/ForceDetails.h"
 #include "rules/stats/Calculator_Attack.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kNoWeaponText = 320;
-constexpr int kOtherWeaponText = 321;
-
-} // namespace
+namespace {} // namespace
 
 void ForceEquipmentInfo::SetForceEquipmentInfo(int equipNumber, ForceStatData* offered) {
     equipIndex = equipNumber;
@@ -52,8 +48,8 @@ void ForceEquipmentInfo::OnClickEquipForce() {
     }
     const EquipResult result = EquipForce(*changeForceStatData, equipIndex);
     if (result != EquipResult::Equipped) {
-        ShowToast(
-            CDataManager::GetStrExTableLocale(result == EquipResult::NoWeapon ? kNoWeaponText : kOtherWeaponText));
+        ShowToast(CDataManager::GetStrExTableLocale(result == EquipResult::NoWeapon ? TextId::ForceNeedsWeapon
+                                                                                    : TextId::ForceOtherWeapon));
         return;
     }
     ForceEquipmentPopup::actUpdateCurrentForceEquipView();

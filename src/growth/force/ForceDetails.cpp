@@ -5,14 +5,11 @@
 #include "core/define/Grades.h"
 #include "core/define/Names.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "widgets/PassiveSkill.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kManaCostOpeningText = 319;
-
-} // namespace
+namespace {} // namespace
 
 std::string GetActiveSkillText(const ForceStatTable& row) {
     return Define::GetSlashDownString(Format(CDataManager::GetStrTableLocale(row.activeSkill_Desc),
@@ -20,7 +17,7 @@ std::string GetActiveSkillText(const ForceStatTable& row) {
 }
 
 std::string GetConsumeMpText(const ForceStatTable& row) {
-    return CDataManager::GetStrExTableLocale(kManaCostOpeningText) + std::to_string(row.activeSkill_ConsumeMp) + ")";
+    return CDataManager::GetStrExTableLocale(TextId::ManaCostOpening) + std::to_string(row.activeSkill_ConsumeMp) + ")";
 }
 
 void ForceDetails::SetForce(ForceStatData& record, bool isCompact) {

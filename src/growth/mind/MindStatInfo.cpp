@@ -5,14 +5,12 @@
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "rules/stats/Calculator_Common.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kLevelText = 172;
-constexpr int kTrainFirstText = 395;
 
 const std::string& NameOf(const MindTable& row) {
     return CDataManager::GetStrTableLocale(row.mindName_TitleId);
@@ -28,7 +26,7 @@ void MindStatInfo::SetMindStatInfo(MindStatData& record, MindTraining& visit) {
     mindImage.SetSprite(Format("{0}_{1}", mindTable->passiveSkill_Id, record.mindStatId));
     passiveTitleText.SetText(CDataManager::GetStrTableLocale(mindTable->mindName_Desc));
     if (IsMindLocked(record)) {
-        unlockRoot.SetText(Format(CDataManager::GetStrExTableLocale(kTrainFirstText),
+        unlockRoot.SetText(Format(CDataManager::GetStrExTableLocale(TextId::TrainFirst),
                                   NameOf(CDataManager::dicMindTable.At(mindTable->unlockInfluenceMindId)),
                                   mindTable->unlockInfluenceMindLevel));
     }
@@ -44,7 +42,7 @@ void MindStatInfo::SetValueInfo() {
     passiveValueText.SetText(Define::GetThousandCutValue_FourCut(getPassiveValue) + (mindTable->isPercent ? "%" : ""));
     nameText.SetRichText(Format("{0} <size=30>({1}/{2})</size>", NameOf(*mindTable), Define::GetThousandCutValue(level),
                                 Define::GetThousandCutValue(cap)));
-    levelText.SetText(Format(CDataManager::GetStrExTableLocale(kLevelText), level));
+    levelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), level));
     levelBar.SetFill(static_cast<float>(level) / static_cast<float>(cap));
 }
 

@@ -61,14 +61,18 @@ void MindTraining::Save() {
         user.SetCoinData(true, LogCategory::Log(eLogCategory::MindCenter, eLogCategory::MindCenterClose));
     }
     // A daily reset may have saved the wallet since the last purchase.
-    if (isWalletUnsaved || !dicGainValues.empty()) {
+    if (isWalletUnsaved || !user.dicMindGainValues.empty()) {
         user.SetMindStatData(true, GetGainValuesData());
     }
 }
 
+void MindTraining::GainValue(int mindStatId, int addValue) {
+    CDataManager::userData().dicMindGainValues[mindStatId] += addValue;
+}
+
 std::string MindTraining::GetGainValuesData() {
     Json gains = Json::Object();
-    for (const auto& [id, gained] : std::exchange(dicGainValues, {})) {
+    for (const auto& [id, gained] : std::exchange(CDataManager::userData().dicMindGainValues, {})) {
         const int level = CDataManager::userData().dicMindStatDatas.At(id).mindLevel;
         gains.Set(std::to_string(id), Json::Array({gained, level, RowOf(id).maxTraningCount}).Dump());
     }

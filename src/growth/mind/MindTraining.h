@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/OrderedMap.h"
 #include "state/records/TrainingRecords.h"
 
 namespace varnok {
@@ -17,7 +16,8 @@ bool IsPossibleTrainingForGuide(const MindStatData& mind);
 /// The training points for the next `levels` levels, even past the cap.
 int64_t GetMindTrainingPrice(const MindStatData& mind, int levels);
 
-/// One visit to the mind hall: levels are bought in memory, and saved together at its end.
+/// Levels are bought in memory, and saved together when the mind hall closes. What they gained is kept with the
+/// player's records, so that levels bought on a screen that went without its close are sent with the next save.
 class MindTraining {
 public:
     /// The full price of `mulValue` levels must be in hand, but only those below the cap are charged.
@@ -28,12 +28,10 @@ public:
     void Save();
 
 private:
-    void GainValue(int mindStatId, int addValue) { dicGainValues[mindStatId] += addValue; }
+    static void GainValue(int mindStatId, int addValue);
 
     /// Takes the tally, as JSON text: {"300":"[gained,level,cap]"}.
-    std::string GetGainValuesData();
-
-    OrderedMap<int, int> dicGainValues;
+    static std::string GetGainValuesData();
 };
 
 } // namespace varnok

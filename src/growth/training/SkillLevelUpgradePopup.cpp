@@ -9,18 +9,14 @@
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "growth/training/SkillScreens.h"
 #include "growth/training/TimedUpgrade.h"
 #include "platform/CAdManager.h"
 #include "state/UserData.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kNotEnoughGemsText = 180;
-constexpr int kFinishQuestionText = 181;
-
-} // namespace
+namespace {} // namespace
 
 void SkillLevelUpgradePopup::SetSkill(const TrainableSkill& running) {
     skill.emplace(running);
@@ -69,15 +65,16 @@ bool SkillLevelUpgradePopup::CheckConsumeGem() {
     }
     CloseThis(); // First, or the toast would be this popup's child and go with it.
     if (isShort) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNotEnoughGemsText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::NotEnoughGems));
     }
     return false;
 }
 
 void SkillLevelUpgradePopup::OnClickImmediateComplete() {
     if (CheckConsumeGem()) {
-        OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(kFinishQuestionText),
-                                                         WhileAlive([this] { FinishWithGems(); }));
+        OpenPopup<ReconfirmTextPopup>().SetReconfirmText(
+            CDataManager::GetStrExTableLocale(TextId::FinishTrainingQuestion),
+            WhileAlive([this] { FinishWithGems(); }));
     }
 }
 

@@ -6,16 +6,13 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "growth/training/SkillScreens.h"
 #include "growth/training/TimedUpgrade.h"
 #include "growth/training/TrainingSteps.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kUnlockLevelText = 172;
-
-} // namespace
+namespace {} // namespace
 
 void SkillRow::SetSkill(const TrainableSkill& shown, Action onStepsBought) {
     skill.emplace(shown);
@@ -48,7 +45,7 @@ void SkillRow::Draw() {
     upgradePrice->SetPrice(level);
 
     lockText.SetActive(isLocked);
-    lockText.SetText(Format(CDataManager::GetStrExTableLocale(kUnlockLevelText), level.unlockLevel));
+    lockText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), level.unlockLevel));
     maxRoot.SetActive(state == SkillState::Maximum);
 }
 

@@ -4,16 +4,13 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/stats/Calculator_Attack.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kAttackText = 1;
-constexpr int kLevelUpText = 184;
-constexpr int kLevelText = 185;
 
 /// A chart may have lost its top levels since the record was saved.
 template <class Row>
@@ -116,16 +113,16 @@ const std::string& TrainableSkill::Name() const {
 }
 
 std::string TrainableSkill::LevelText() const {
-    return Format(CDataManager::GetStrExTableLocale(kLevelText), level);
+    return Format(CDataManager::GetStrExTableLocale(TextId::SkillLevel), level);
 }
 
 std::string TrainableSkill::UpgradeText(bool isForLog) const {
-    return Format(CDataManager::GetStrExTableLocale(kLevelUpText, isForLog), level, level + 1);
+    return Format(CDataManager::GetStrExTableLocale(TextId::SkillLevelStep, isForLog), level, level + 1);
 }
 
 std::string TrainableSkill::AttackText() const {
     const int attack = force ? Calculator_Attack::GetForceStat_One(*force) : Calculator_Attack::GetBuffStat_One(*buff);
-    return CDataManager::GetStrExTableLocale(kAttackText) + std::to_string(attack);
+    return CDataManager::GetStrExTableLocale(TextId::AttackPlus) + std::to_string(attack);
 }
 
 void TrainableSkill::ReportToGuide(std::string_view missionType, int count) const {

@@ -6,6 +6,7 @@
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Tween.h"
 #include "lobby/guide/GuideRoutes.h"
 #include "rules/guide/CGuideMissionManager.h"
@@ -13,9 +14,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kCompleteText = 299;
-constexpr int kGuideNumberText = 2240;
 
 constexpr float kFoldSeconds = 0.25f;
 constexpr Vec2 kUnfolded{1, 1};
@@ -62,14 +60,14 @@ void GuideMission::UpdateGuideMission(bool isInit) {
 
 void GuideMission::SetGuideMissionInfo() {
     const GuideMissionTable& step = *guideMissionTable;
-    guideNumberText.SetText(Format(CDataManager::GetStrExTableLocale(kGuideNumberText), step.sortingIndex));
+    guideNumberText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::GuideNumber), step.sortingIndex));
     guideText.SetText(CDataManager::GetStrTableLocale(step.missionDesc));
     rewardTypeImage.SetSprite(CSpriteManager::GetDynamicSprites(step.rewardType));
     rewardValueText.SetText(Define::GetThousandCutValue(step.rewardValue));
 
     const bool isComplete = IsStepComplete();
     const int progress = CGuideMissionManager::guideMissionData().activateCount;
-    guideCountText.SetText(isComplete ? CDataManager::GetStrExTableLocale(kCompleteText)
+    guideCountText.SetText(isComplete ? CDataManager::GetStrExTableLocale(TextId::Complete)
                                       : Format("({0} / {1})", progress, step.missionObjectValue));
     guideCountBar.SetFill(isComplete ? 1 : static_cast<float>(progress) / static_cast<float>(step.missionObjectValue));
 

@@ -6,6 +6,7 @@
 #include "core/CTimeManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "growth/training/TimedUpgrade.h"
 #include "lobby/LobbyEntrance.h"
 #include "rules/CGameUtils.h"
@@ -16,10 +17,6 @@
 namespace varnok {
 namespace {
 
-constexpr int kWeeklyResetText = 161;
-constexpr int kNoMoreWantedText = 166;
-constexpr int kForceUpgradingText = 302;
-constexpr int kBuffUpgradingText = 303;
 constexpr float kWeeklyResetToastSeconds = 1.2f;
 
 constexpr std::string_view kCostumeSetType = "Costume_Menu_Equiped_Costume_Set";
@@ -74,9 +71,9 @@ void GoToWantedStage(Step) {
         return;
     }
     if (CTimeManager::Instance().IsInContentLimitInitTime()) {
-        ShowToast(CDataManager::GetStrExTableLocale(kWeeklyResetText), kWeeklyResetToastSeconds);
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::WeeklyReset), kWeeklyResetToastSeconds);
     } else if (CDataManager::userData().stageData.wantedPossibleStage > CDataManager::dicWantedStageTable.Count()) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNoMoreWantedText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::NoMoreWanted));
     } else {
         CutScenePopup::CheckCutScene("CutScene_WantedStage", false, [] { OpenLobbyScreen(eLobbyScreen::WantedStage); });
     }
@@ -95,10 +92,10 @@ const std::map<std::string_view, Route> kRoutesByTarget = {
     {"Smithy", {eLobbyScreen::Forge, GoToForge}},
     {"Force",
      {eLobbyScreen::ForceCenter,
-      [](Step) { GoToTraining(Entrance::kForce, eSkillType::ForceActiveSkill, kForceUpgradingText); }}},
+      [](Step) { GoToTraining(Entrance::kForce, eSkillType::ForceActiveSkill, TextId::ForceUpgrading); }}},
     {"Buff",
      {eLobbyScreen::BuffCenter,
-      [](Step) { GoToTraining(Entrance::kBuff, eSkillType::BuffActiveSkill, kBuffUpgradingText); }}},
+      [](Step) { GoToTraining(Entrance::kBuff, eSkillType::BuffActiveSkill, TextId::BuffUpgrading); }}},
     {"Field", {eLobbyScreen::NormalStage, GoToNormalStage}},
 };
 

@@ -1,6 +1,7 @@
 #include "lobby/overlay/LobbySpreadContents.h"
 
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/view/Display.h"
@@ -11,11 +12,7 @@
 #include "rules/preferences/PreferenceKeys.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kCommunityAddressText = 101;
-
-} // namespace
+namespace {} // namespace
 
 void LobbySpreadContents::OpenSpreadContents() {
     SetActive(true);
@@ -33,7 +30,7 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
 }
 
 void LobbySpreadContents::OnClickCafe() {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(kCommunityAddressText));
+    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(BuiltinId::CommunityAddress));
     Prefs().SetInt(PreferenceKey::kNaverCafeClick, 1);
     CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces();
 }

@@ -9,6 +9,7 @@
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "platform/CApplicationManager.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/badges/CContentUpdateStateManager.h"
@@ -18,11 +19,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kLevelText = 172;
-constexpr int kBeginnerBuffText = 468;
-constexpr int kTimeRewardLockedText = 469;
-constexpr int kNoEventText = 470;
 
 constexpr int kBeginnerBelowLevel = 45;
 constexpr int kLastBeginnerDayIndex = 6;
@@ -59,7 +55,7 @@ void Ui_Lobby_TopViewer::UpdateTopViewer() {
     const PlayerData& player = CDataManager::userData().playerData;
     const float ratio = ExpRatio(player);
     portraitImage.SetSprite(GetHeroPortraitSprite());
-    userLevel.SetText(Format(CDataManager::GetStrExTableLocale(kLevelText), player.level));
+    userLevel.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), player.level));
     userExpProgressBar.SetFill(ratio);
     userExpPercent.SetText(ExpPercentText(ratio));
     if (CPIDManager::IsGetFirstPurchaseReward()) {
@@ -110,8 +106,9 @@ bool Ui_Lobby_TopViewer::CloseSpreadInfoByBackButton() {
 }
 
 void Ui_Lobby_TopViewer::OnClickBeginnerBuff() {
-    const std::string text = Format(CDataManager::GetStrExTableLocale(kBeginnerBuffText), Define::GetBeginnerEXPRate(),
-                                    Define::GetBeginnerGoldRate(), Define::GetBeginnerTrainingPointRate());
+    const std::string text =
+        Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost), Define::GetBeginnerEXPRate(),
+               Define::GetBeginnerGoldRate(), Define::GetBeginnerTrainingPointRate());
     OpenPopup<ReconfirmTextPopup>().SetReconfirmText(Define::GetSlashDownString(text), {}, {}, true);
 }
 
@@ -120,7 +117,7 @@ void Ui_Lobby_TopViewer::OnClickTimeReward() {
     if (CDataManager::userData().playerData.level >= openingLevel) {
         OpenLobbyScreen(eLobbyScreen::TimeReward);
     } else {
-        ShowToast(Format(CDataManager::GetStrExTableLocale(kTimeRewardLockedText), openingLevel));
+        ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::TimeRewardLocked), openingLevel));
     }
 }
 
@@ -128,7 +125,7 @@ void Ui_Lobby_TopViewer::OnClickEventShopPopup() {
     if (CPIDManager::IsPeriodOpenEventShop("")) {
         OpenLobbyScreen(eLobbyScreen::EventShop);
     } else {
-        ShowToast(CDataManager::GetStrExTableLocale(kNoEventText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::NoEvent));
     }
 }
 

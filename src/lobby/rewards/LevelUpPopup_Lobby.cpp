@@ -5,6 +5,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Tween.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/rewards/LevelReward.h"
@@ -14,13 +15,12 @@
 namespace varnok {
 namespace {
 
-constexpr int kAmountText = 284;
 constexpr float kGrowSeconds = 0.2f;
 
 } // namespace
 
 bool LevelUpPopup_Lobby::OpenIfDue() {
-    const bool isDue = FindUnclaimedLevel() != nullptr;
+    const bool isDue = FindUnclaimedLevel(CDataManager::userData()) != nullptr;
     if (isDue) {
         OpenPopup<LevelUpPopup_Lobby>().SetLevelUpPopup();
     }
@@ -33,7 +33,7 @@ void LevelUpPopup_Lobby::SetLevelUpPopup() {
     const LevelTable& levelTable = CDataManager::dicLevelTable.At(level);
     currentLevelText.SetText(std::to_string(level));
     levelUpRewardTypeImage.SetSprite(levelTable.levelUpRewardType);
-    levelUpRewardValueText.SetText(Format(CDataManager::GetStrExTableLocale(kAmountText),
+    levelUpRewardValueText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::PlusAmount),
                                           Define::GetThousandCutValue(levelTable.levelUpRewardValue)));
     levelUpDirectionRoot.SetScale({0, 0});
     tween::Scale(*this, levelUpDirectionRoot, {1, 1}, kGrowSeconds);
@@ -42,7 +42,7 @@ void LevelUpPopup_Lobby::SetLevelUpPopup() {
 
 void LevelUpPopup_Lobby::OnClickGetReward() {
     okButton.SetInteractable(false);
-    ClaimLevelReward();
+    ClaimLevelReward(CDataManager::userData());
     CloseThis();
     if (!OpenIfDue() && CSceneManager::eNowScene() == eScene::LobbyScene) {
         actUpdateOpenPopupStateInner();

@@ -4,6 +4,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/ServerEventPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "net/NetworkCheck.h"
 #include "rules/LobbyRefresh.h"
 #include "stages/results/RewardBoard.h"
@@ -11,15 +12,11 @@
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kCheckConnectionText = 9;
-
-} // namespace
+namespace {} // namespace
 
 void OfflineRewardPopup::SetOfflineRewardPopup(float totalSeconds, Action onClaimed) {
     action = std::move(onClaimed);
-    reward = QuoteOfflineReward(totalSeconds, RewardRates::OfPlayer());
+    reward = QuoteOfflineReward(CDataManager::userData(), totalSeconds, RewardRates::OfPlayer());
     offlineTimeText.SetText(Define::GetClockTimeString_WithHour(reward.totalSeconds));
     for (const RewardLine& line : reward.lines) {
         if (line.coinType != RewardLine::kExperience || !CDataManager::userData().playerData.IsMaxLevel()) {
@@ -35,7 +32,7 @@ void OfflineRewardPopup::OnClickDirectGain() {
 void OfflineRewardPopup::OnClickRewardGain() {
     if (NetworkCheck::bDisconnect) {
         CPopupManager::Instance().OpenServerPopup().SetClosingNotice(
-            CDataManager::GetStrDefTableLocale(kCheckConnectionText));
+            CDataManager::GetStrDefTableLocale(BuiltinId::RequestFailed));
         return;
     }
     GetOfflineRewardGain(2);
@@ -45,7 +42,7 @@ void OfflineRewardPopup::GetOfflineRewardGain(int multyple) {
     directGainButton.SetInteractable(false);
     rewardGainButton.SetInteractable(false);
     std::vector<ContentInfo> gains;
-    for (const RewardLine& line : ClaimOfflineReward(reward, multyple)) {
+    for (const RewardLine& line : ClaimOfflineReward(CDataManager::userData(), reward, multyple)) {
         gains.emplace_back().contentDataBase = CoinGain{line.coinType, line.amount};
     }
     CloseThis();

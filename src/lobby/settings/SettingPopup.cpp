@@ -9,6 +9,7 @@
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "lobby/LobbyScreens.h"
@@ -19,13 +20,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kLogoutQuestion = 293;
-constexpr int kCopiedText = 520;
-constexpr int kNoticeAgreedText = 2085;
-constexpr int kNoticeRefusedText = 2086;
-constexpr int kNightAgreedText = 2087;
-constexpr int kNightRefusedText = 2088;
 
 constexpr float kCopiedSeconds = 0.8f;
 constexpr float kConsentSeconds = 2;
@@ -164,8 +158,8 @@ void SettingPopup::ShowToastPopup(eNotifications type, bool isAgree) {
     if (!CCorvexManager::IsKorea() || (type != eNotifications::Notice && type != eNotifications::Night)) {
         return;
     }
-    const int agreedText = type == eNotifications::Night ? kNightAgreedText : kNoticeAgreedText;
-    const int refusedText = type == eNotifications::Night ? kNightRefusedText : kNoticeRefusedText;
+    const int agreedText = type == eNotifications::Night ? TextId::NightNewsAgreed : TextId::NewsAgreed;
+    const int refusedText = type == eNotifications::Night ? TextId::NightNewsDeclined : TextId::NewsDeclined;
     const std::string text = Format(CDataManager::GetStrExTableLocale(isAgree ? agreedText : refusedText),
                                     Device::LocalNow().ToString("yyyy.MM.dd"));
     if (!text.empty()) {
@@ -193,14 +187,14 @@ void SettingPopup::OnClickFederation(std::string_view federationType) {
 void SettingPopup::OnClickLogout() {
     SetFederation();
     if (!CCorvexManager::IsSignedInGuest()) {
-        OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(kLogoutQuestion),
+        OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(TextId::SignOutQuestion),
                                                          [] { CCorvexManager::Logout(true); });
     }
 }
 
 void SettingPopup::OnClickCopyCSCode() {
     Engine::Instance().GetDisplay().CopyToClipboard(SupportCode());
-    ShowSmallToast(CDataManager::GetStrExTableLocale(kCopiedText), kCopiedSeconds);
+    ShowSmallToast(CDataManager::GetStrExTableLocale(TextId::SupportCodeCopied), kCopiedSeconds);
 }
 
 void SettingPopup::OnClickSelectLanguage() {

@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "platform/CApplicationManager.h"
 
@@ -9,8 +10,6 @@ namespace varnok {
 namespace {
 
 // Built-in messages.
-constexpr int kReviewAddress = 100;
-constexpr int kCommunityAddress = 101;
 
 void LeaveFor(int address) {
     Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(address));
@@ -24,11 +23,11 @@ void GameExitPopup::OnClickOkButton() {
 }
 
 void GameExitPopup::OnClickNaveCafe() {
-    LeaveFor(kCommunityAddress);
+    LeaveFor(BuiltinId::CommunityAddress);
 }
 
 void GameExitPopup::OnClickReview() {
-    LeaveFor(kReviewAddress);
+    LeaveFor(BuiltinId::ReviewAddress);
 }
 
 void GameExitPopup::OnClickMoreGamesButton() {

@@ -5,29 +5,25 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "state/UserData.h"
 #include "widgets/CutScenePopup.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kNumberText = 272;
-constexpr int kNotSeenText = 273;
-
-} // namespace
+namespace {} // namespace
 
 void CutScenePreview::SetCutScenePreview(const CutSceneTable& cutSceneTable, bool isLock) {
     cutSceneId = cutSceneTable.cutSceneId;
     isLocked = isLock;
     previewImage.SetSprite(CSpriteManager::GetCutScenePreviewSprites(cutSceneTable.cutScenePreviewResName));
-    numberText.SetText(Format(CDataManager::GetStrExTableLocale(kNumberText), cutSceneTable.sortingIndex));
+    numberText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::TaleNumber), cutSceneTable.sortingIndex));
     nameText.SetText(CDataManager::GetStrTableLocale(cutSceneTable.cutSceneDescId));
     contentsLock->SetContsLock(isLock);
 }
 
 void CutScenePreview::OnClickOpenCutScene() const {
     if (isLocked) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNotSeenText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::TaleNotSeen));
     } else {
         OpenPopup<CutScenePopup>().SetLoadCutScene(cutSceneId);
     }

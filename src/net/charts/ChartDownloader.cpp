@@ -8,6 +8,7 @@
 #include "data/CDataManager.h"
 #include "data/ChartArchive.h"
 #include "data/Charts.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/HttpClient.h"
 #include "net/Backend.h"
@@ -20,7 +21,6 @@ namespace {
 
 /// Of game time, so that the walk stands still behind a failure notice.
 constexpr float kPauseSeconds = 0.01f;
-constexpr int kLoadFailedText = 9;
 
 TableHandler& Tables() {
     return CDataManager::Instance()->tableHandler();
@@ -29,7 +29,7 @@ TableHandler& Tables() {
 void ShowChartFailure(std::string_view chartName) {
     if (CPopupManager* popups = CPopupManager::FindInstance()) {
         popups->OpenServerPopup().SetClosingNotice(
-            Format("{0} ({1})", CDataManager::GetStrDefTableLocale(kLoadFailedText), chartName),
+            Format("{0} ({1})", CDataManager::GetStrDefTableLocale(BuiltinId::RequestFailed), chartName),
             [] { Engine::Instance().Quit(); });
     }
     Engine::Instance().SetTimeScale(0);

@@ -2,28 +2,13 @@
 
 #include "base/Extention_Method.h"
 #include "base/Numeric.h"
-#include "data/CDataManager.h"
 #include "rules/define/Formulas.h"
-#include "rules/stats/StatCalculators.h"
+#include "rules/stages/StageKinds.h"
 
 namespace varnok {
 namespace {
 
-constexpr float kDamageTestCriticalPenalty = 40;
-
-struct Resistances {
-    float (*hpAbsorption)(std::string_view weaponType);
-    float (*criticalRate)(std::string_view weaponType);
-};
-
-constexpr Resistances kRiftResistances{Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame,
-                                       Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame};
-constexpr Resistances kWantedResistances{Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame,
-                                         Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame};
-constexpr Resistances kRaidResistances{Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame,
-                                       Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame};
-
-void ApplyDebuffs(CharacterStatus& hero, const StageDebuffs& stage, const Resistances& resistances,
+void ApplyDebuffs(CharacterStatus& hero, const StageDebuffs& stage, const StageKind::Resistances& resistances,
                   std::string_view weaponType) {
     const std::vector<std::string>& names = stage.liDebuffSkillList;
     if (names.empty() || IsNoneOrEmpty(names.front())) {
@@ -93,27 +78,9 @@ void ApplyStatModifier(CharacterStatus& hero, CharacterStatus& pets, eBuffStatus
 
 void ApplyStageDebuff(CharacterStatus& hero, eStageBattleType stageBattleType, int stageId,
                       std::string_view weaponType) {
-    using enum eStageBattleType;
-    switch (stageBattleType) {
-    case RiftStage:
-        return ApplyDebuffs(hero, CDataManager::dicRiftStageTable.At(stageId), kRiftResistances, weaponType);
-    case RiftHardStage:
-        return ApplyDebuffs(hero, CDataManager::dicRiftHardStageTable.At(stageId), kRiftResistances, weaponType);
-    case WantedStage:
-        return ApplyDebuffs(hero, CDataManager::dicWantedStageTable.At(stageId), kWantedResistances, weaponType);
-    case ThiefStage:
-        return ApplyDebuffs(hero, CDataManager::dicThiefStageTable.At(stageId), kWantedResistances, weaponType);
-    case PrisonStage:
-        return ApplyDebuffs(hero, CDataManager::dicPrisonStageTable.At(stageId), kWantedResistances, weaponType);
-    case RaidStage:
-        return ApplyDebuffs(hero, CDataManager::dicRaidStageTable.At(stageId), kRaidResistances, weaponType);
-    case DPSTestStage:
-        return ApplyStatModifier(hero, eBuffStatusType::CriticalRate_Up_Val, kDamageTestCriticalPenalty, false);
-    case NormalStage:
-    case HardStage:
-    case DailyWeaponStage:
-    case TripStage:
-        return;
+    const StageKind& kind = DescriptionOf(stageBattleType);
+    if (kind.resistances && kind.chart.debuffs) {
+        ApplyDebuffs(hero, *kind.chart.debuffs(stageId), *kind.resistances, weaponType);
     }
 }
 

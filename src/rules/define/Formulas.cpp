@@ -15,9 +15,9 @@ struct BeginnerBand {
 
 constexpr BeginnerBand kBeginnerBands[] = {{20, 3, 2}, {40, 2, 2}, {45, 1.5f, 1.5f}};
 
-float GetBeginnerRate(float BeginnerBand::*rate) {
+float GetBeginnerRate(int level, float BeginnerBand::*rate) {
     for (const BeginnerBand& band : kBeginnerBands) {
-        if (CDataManager::userData().playerData.level < band.belowLevel) {
+        if (level < band.belowLevel) {
             return band.*rate;
         }
     }
@@ -56,15 +56,15 @@ const ItemKind& GetItemKind(std::string_view mainType, std::string_view subType)
 } // namespace
 
 float GetBeginnerEXPRate() {
-    return GetBeginnerRate(&BeginnerBand::expRate);
+    return GetBeginnerRate(CDataManager::userData().playerData.level, &BeginnerBand::expRate);
 }
 
 float GetBeginnerGoldRate() {
-    return GetBeginnerRate(&BeginnerBand::coinRate);
+    return GetBeginnerRate(CDataManager::userData().playerData.level, &BeginnerBand::coinRate);
 }
 
 float GetBeginnerTrainingPointRate() {
-    return GetBeginnerRate(&BeginnerBand::coinRate);
+    return GetBeginnerRate(CDataManager::userData().playerData.level, &BeginnerBand::coinRate);
 }
 
 eAttributeFightState GetAttributeFight(std::string_view playerAttribute, std::string_view enemyAttribute) {

@@ -65,8 +65,9 @@ bool CGuideMissionManager::ClaimGuideMission() {
     user.coinData.AddCoin(step.rewardType, step.rewardValue);
     actGuideMissionCleared(step.guideMissionTableId);
     SetNextMission();
+    const int claimedStep = guideMissionData().guideMissionNumber - 1;
     user.SetCoinData(true, LogCategory::Log(eLogCategory::GuideMission, eLogCategory::GuideMissionReward),
-                     Format("No.{0}", step.sortingIndex));
+                     Format("No.{0}", claimedStep));
     return true;
 }
 

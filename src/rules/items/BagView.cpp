@@ -6,6 +6,7 @@
 
 #include "core/define/Grades.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/CGameUtils.h"
@@ -15,7 +16,6 @@ namespace varnok {
 namespace {
 
 constexpr char kSortKey[] = "ItemSort";
-constexpr int kFirstSortNameText = 336;
 constexpr int kMaterialGradeCap = Define::kTopGrade;
 constexpr int kLeastCompositeRarity = 3;
 
@@ -101,7 +101,7 @@ eInventorySortingType StoreNextSort(eInventorySortingType sort) {
 }
 
 int GetSortNameText(eInventorySortingType sort) {
-    return kFirstSortNameText + static_cast<int>(sort);
+    return TextId::FirstSortName + static_cast<int>(sort);
 }
 
 ItemList SortItems(const ItemList& items, eInventorySortingType sort) {

@@ -6,6 +6,7 @@
 #include "core/define/Grades.h"
 #include "core/define/Names.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/items/MaterialFilter.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
@@ -13,10 +14,6 @@
 namespace varnok {
 namespace {
 
-constexpr int kNoGemsText = 180;
-constexpr int kBuyEarlierBagText = 334;
-constexpr int kWrongStyleText = 348;
-constexpr int kOtherStyleTakenOffText = 349;
 constexpr char kBagPriceKey[] = "Unlock_Price_Equipment_Slot_";
 constexpr char kBagLogText[] = "Slot {0}";
 constexpr char kGem[] = "Gem";
@@ -55,11 +52,6 @@ int64_t SellPriceOf(const ItemData& item) {
 
 } // namespace
 
-std::string ItemNotice::GetMessage() const {
-    std::vector<FormatArgument> arguments(args.begin(), args.end());
-    return FormatList(CDataManager::GetStrExTableLocale(textId), arguments);
-}
-
 std::optional<eEquipItemType> FindEquipCell(const EquipmentStatTable& row) {
     if (row.equipment_MainType == "Weapon") {
         return eEquipItemType::Weapon;
@@ -82,14 +74,14 @@ std::optional<int> FindBagPrice(int bagNumber) {
     return row ? std::optional(row->constValue) : std::nullopt;
 }
 
-std::optional<ItemNotice> CheckBagPurchase(const UserData& userData, int bagNumber) {
+std::optional<Refusal> CheckBagPurchase(const UserData& userData, int bagNumber) {
     const int next = userData.purchaseData.inventoryBagCount + 1;
     if (bagNumber != next) {
-        return ItemNotice{kBuyEarlierBagText, {std::to_string(next)}};
+        return Refusal{TextId::BuyEarlierBag, {next}};
     }
     const std::optional<int> price = FindBagPrice(bagNumber);
     if (!price || !userData.coinData.IsPossiblePurchase(kGem, *price)) {
-        return ItemNotice{kNoGemsText};
+        return Refusal{TextId::NotEnoughGems};
     }
     return std::nullopt;
 }
@@ -102,10 +94,10 @@ void BuyBag(UserData& userData, int bagNumber) {
                          Format(kBagLogText, bagNumber));
 }
 
-std::optional<ItemNotice> CheckEquip(const UserData& userData, const ItemData& item) {
+std::optional<Refusal> CheckEquip(const UserData& userData, const ItemData& item) {
     const EquipmentStatTable& row = item.GetStatTable();
     if (row.equipment_MainType == "Weapon" && row.equipment_SubType != CurrentStyle(userData)) {
-        return ItemNotice{kWrongStyleText, {Define::GetWeaponSimpleName(row.equipment_SubType)}};
+        return Refusal{TextId::WrongStyle, {Define::GetWeaponSimpleName(row.equipment_SubType)}};
     }
     return std::nullopt;
 }
@@ -124,13 +116,13 @@ void EquipItem(UserData& userData, const ItemPtr& item) {
     SaveItemUpdate(userData, item, eLogCategory::EquipmentEquip, eLogCategory::EquipmentEquip);
 }
 
-std::optional<ItemNotice> FindUnequipNotice(const UserData& userData, const ItemData& item) {
+std::optional<Refusal> FindUnequipNotice(const UserData& userData, const ItemData& item) {
     if (!item.IsEquipped() || item.equipmentState == CurrentStyle(userData)) {
         return std::nullopt;
     }
-    return ItemNotice{kOtherStyleTakenOffText,
-                      {Define::GetWeaponSimpleName(item.equipmentState),
-                       Define::GetItemSubTypeName(item.GetStatTable().equipment_SubType)}};
+    return Refusal{TextId::OtherStyleTakenOff,
+                   {Define::GetWeaponSimpleName(item.equipmentState),
+                    Define::GetItemSubTypeName(item.GetStatTable().equipment_SubType)}};
 }
 
 void UnequipItem(UserData& userData, const ItemPtr& item) {
@@ -164,9 +156,9 @@ bool NeedsSellConfirm(const ItemData& item) {
     return item.GetStatTable().minGrade >= 1;
 }
 
-std::optional<ItemNotice> CheckSell(const UserData& userData, const ItemData& item) {
+std::optional<Refusal> CheckSell(const UserData& userData, const ItemData& item) {
     if (item.IsEquipped() || item.isLock || !IsInBag(userData, item)) {
-        return ItemNotice{};
+        return Refusal{};
     }
     return std::nullopt;
 }

@@ -7,21 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Refusal.h"
 #include "state/records/ItemData.h"
 
 namespace varnok {
 
 class UserData;
 struct EquipmentStatTable;
-
-/// Why an action on the bag was refused, or what the player is told when it went ahead: a text and what fills it.
-struct ItemNotice {
-    std::string GetMessage() const;
-    bool operator==(const ItemNotice&) const = default;
-
-    int textId = 0;
-    std::vector<std::string> args{};
-};
 
 /// The five cells of a loadout.
 enum class eEquipItemType { Weapon, Armor, Shoes, Ring, Necklace };
@@ -37,18 +29,18 @@ bool IsInBag(const UserData& userData, const ItemData& item);
 /// No price for a bag that the charts do not price.
 std::optional<int> FindBagPrice(int bagNumber);
 /// Refused beyond the next bag, without its price, or without the gems.
-std::optional<ItemNotice> CheckBagPurchase(const UserData& userData, int bagNumber);
+std::optional<Refusal> CheckBagPurchase(const UserData& userData, int bagNumber);
 /// Saves the purchases, then the wallet.
 void BuyBag(UserData& userData, int bagNumber);
 
 // The loadout of the style in hand.
 
 /// A weapon is worn only by its own style.
-std::optional<ItemNotice> CheckEquip(const UserData& userData, const ItemData& item);
+std::optional<Refusal> CheckEquip(const UserData& userData, const ItemData& item);
 /// Wears it in the style in hand, frees what that cell held, and saves the bag.
 void EquipItem(UserData& userData, const ItemPtr& item);
 /// What the player is told when he takes off an item worn by another style.
-std::optional<ItemNotice> FindUnequipNotice(const UserData& userData, const ItemData& item);
+std::optional<Refusal> FindUnequipNotice(const UserData& userData, const ItemData& item);
 /// Takes it off, whichever style wears it, and saves the bag.
 void UnequipItem(UserData& userData, const ItemPtr& item);
 /// False for the style already in hand: nothing is saved.
@@ -62,7 +54,7 @@ void ToggleLock(UserData& userData, const ItemPtr& item);
 /// Every item asks before it is sold, but one without a rarity.
 bool NeedsSellConfirm(const ItemData& item);
 /// Refused for a worn, locked or already gone item.
-std::optional<ItemNotice> CheckSell(const UserData& userData, const ItemData& item);
+std::optional<Refusal> CheckSell(const UserData& userData, const ItemData& item);
 /// The gold of its present grade. Pays, saves the wallet, removes it and saves the bag; nothing for an item that the
 /// bag no longer holds.
 std::optional<int64_t> SellItem(UserData& userData, const ItemPtr& item);

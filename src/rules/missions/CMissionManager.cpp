@@ -12,8 +12,8 @@
 namespace varnok {
 namespace {
 
-MissionData& RecordOf(const MissionTable& mission) {
-    return CDataManager::userData().dicMissionDatas.At(mission.missionKeyId);
+MissionData& RecordOf(UserData& user, const MissionTable& mission) {
+    return user.dicMissionDatas.At(mission.missionKeyId);
 }
 
 bool IsClaimable(const MissionTable& mission) {
@@ -21,11 +21,11 @@ bool IsClaimable(const MissionTable& mission) {
 }
 
 /// False when the mission takes no more progress.
-bool Advance(const MissionTable& mission, uint64_t count) {
+bool Advance(UserData& user, const MissionTable& mission, uint64_t count) {
     if (CMissionManager::GetMissionState(mission) != MissionState::InProgress) {
         return false;
     }
-    int& progress = RecordOf(mission).currentCount;
+    int& progress = RecordOf(user, mission).currentCount;
     const auto missing = static_cast<uint64_t>(int64_t{mission.missionObjectValue} - progress);
     progress = count < missing ? static_cast<int>(progress + static_cast<int64_t>(count)) : mission.missionObjectValue;
     return true;
@@ -59,12 +59,13 @@ void CMissionManager::CheckMission(std::string_view missionKey, uint64_t count) 
     if (!mission) {
         return;
     }
-    bool hasMoved = Advance(*mission, count);
+    UserData& user = CDataManager::userData();
+    bool hasMoved = Advance(user, *mission, count);
     if (const MissionTable* twin = FindWeeklyTwin(*mission)) {
-        hasMoved |= Advance(*twin, count);
+        hasMoved |= Advance(user, *twin, count);
     }
     if (hasMoved) {
-        CDataManager::userData().SetMissionData(true);
+        user.SetMissionData(true);
     }
 }
 
@@ -73,7 +74,7 @@ bool CMissionManager::ClaimMission(const MissionTable& mission) {
         return false;
     }
     UserData& user = CDataManager::userData();
-    RecordOf(mission).isReceiveState = true;
+    RecordOf(user, mission).isReceiveState = true;
     user.coinData.AddCoin(mission.rewardType, mission.rewardValue);
     CheckMission(Format("{0}_{0}Mission_Clear", mission.missionType));
     user.SetCoinData(true, LogCategory::Log(eLogCategory::Mission, eLogCategory::MissionComplete),
@@ -83,7 +84,7 @@ bool CMissionManager::ClaimMission(const MissionTable& mission) {
 }
 
 MissionState CMissionManager::GetMissionState(const MissionTable& mission) {
-    const MissionData& record = RecordOf(mission);
+    const MissionData& record = RecordOf(CDataManager::userData(), mission);
     if (record.isReceiveState) {
         return MissionState::Claimed;
     }

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "rules/stages/StageKinds.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 #include "state/UserData.h"
 
@@ -35,9 +36,6 @@ constexpr std::string_view kAccountKeys[] = {
 constexpr std::string_view kAccountFilters[] = {"LevelUpgradeSetting", "GradeUpgradeSetting", "SellSetting"};
 constexpr int kFilterGrades = 6;
 
-/// The daily stages of the first weapon style follow this id, those of the second twice this, and so on.
-constexpr int kWeaponStageIdSpan = 1000;
-
 void SetIfMissing(std::string_view key, int value) {
     if (!Prefs().HasKey(key)) {
         Prefs().SetInt(key, value);
@@ -45,28 +43,21 @@ void SetIfMissing(std::string_view key, int value) {
 }
 
 /// A player who has cleared the last stage has a possible stage that does not exist.
-void RepairSelection(std::string_view key, int possibleStage, int lastStage) {
-    const int playable = possibleStage > lastStage ? possibleStage - 1 : possibleStage;
-    if (!Prefs().HasKey(key) || Prefs().GetInt(key) > possibleStage) {
-        Prefs().SetInt(key, playable);
+void RepairSelection(const StageKind& kind, const StageKind::Selection& selection) {
+    const int playable =
+        selection.possibleStage > selection.lastStage ? selection.possibleStage - 1 : selection.possibleStage;
+    if (!Prefs().HasKey(selection.key)) {
+        Prefs().SetInt(selection.key, kind.firstSelectionBehind ? std::max(selection.possibleStage - 1, 1) : playable);
+    } else if (Prefs().GetInt(selection.key) > selection.possibleStage) {
+        Prefs().SetInt(selection.key, playable);
     }
 }
 
 void RepairStageSelections(const StageData& stages) {
-    RepairSelection(kSelectedNormalStage, stages.normalPossibleStage, CDataManager::dicStageTable.Count());
-    SetIfMissing(kSelectedHardStage, std::max(stages.hardPossibleStage - 1, 1));
-    RepairSelection(kSelectedHardStage, stages.hardPossibleStage, CDataManager::dicHardStageTable.Count());
-    RepairSelection(kSelectedRiftStage, stages.riftPossibleStage, CDataManager::dicRiftStageTable.Count());
-    RepairSelection(kSelectedRiftHardStage, stages.riftHardPossibeStage, CDataManager::dicRiftHardStageTable.Count());
-
-    int idOffset = 0;
-    for (const std::string_view weaponType : kWeaponTypes) {
-        idOffset += kWeaponStageIdSpan;
-        const auto stageCount = std::ranges::count_if(CDataManager::dicDailyStageTable, [&](const auto& entry) {
-            return entry.second.chapterAttribute == weaponType;
-        });
-        RepairSelection(SelectedWeaponStage(weaponType), stages.GetCurrentWeaponStage(weaponType),
-                        idOffset + static_cast<int>(stageCount));
+    for (const StageKind& kind : StageKinds()) {
+        for (const StageKind::Selection& selection : kind.Selections(stages)) {
+            RepairSelection(kind, selection);
+        }
     }
 }
 

@@ -6,18 +6,17 @@
 
 namespace varnok {
 
-const LevelTable* FindUnclaimedLevel() {
-    const PlayerData& player = CDataManager::userData().playerData;
+const LevelTable* FindUnclaimedLevel(const UserData& user) {
+    const PlayerData& player = user.playerData;
     const int next = player.gainRewardGemLevel + 1;
     return next <= player.level ? CDataManager::dicLevelTable.Find(next) : nullptr;
 }
 
-void ClaimLevelReward() {
-    const LevelTable* levelTable = FindUnclaimedLevel();
+void ClaimLevelReward(UserData& user) {
+    const LevelTable* levelTable = FindUnclaimedLevel(user);
     if (!levelTable) {
         return;
     }
-    UserData& user = CDataManager::userData();
     const int level = ++user.playerData.gainRewardGemLevel;
     user.coinData.AddCoin(levelTable->levelUpRewardType, levelTable->levelUpRewardValue);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::LevelUp, eLogCategory::LevelUpReward), std::to_string(level));

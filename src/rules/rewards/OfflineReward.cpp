@@ -20,13 +20,13 @@ int64_t PerMinute(std::string_view type, int64_t value, const RewardRates& rates
 
 } // namespace
 
-OfflineReward QuoteOfflineReward(float totalSeconds, const RewardRates& rates) {
+OfflineReward QuoteOfflineReward(const UserData& user, float totalSeconds, const RewardRates& rates) {
     const auto limit = static_cast<float>(CDataManager::GetConst("Offline_Reward_Limit_Time"));
     OfflineReward reward{std::min(totalSeconds, limit)};
     const int totalMinute = CutToInt(reward.totalSeconds) / kSecondsPerMinute;
 
     // Whoever has cleared the last stage stands one beyond the chart.
-    const int furthest = CDataManager::userData().stageData.normalPossibleStage;
+    const int furthest = user.stageData.normalPossibleStage;
     const StageTable& stageTable =
         CDataManager::dicStageTable.At(std::min(furthest, CDataManager::dicStageTable.Count()));
     for (size_t index = 0; index < stageTable.liOfflineRewardTypes.size(); ++index) {
@@ -38,8 +38,7 @@ OfflineReward QuoteOfflineReward(float totalSeconds, const RewardRates& rates) {
     return reward;
 }
 
-std::vector<RewardLine> ClaimOfflineReward(const OfflineReward& reward, int multiple) {
-    UserData& user = CDataManager::userData();
+std::vector<RewardLine> ClaimOfflineReward(UserData& user, const OfflineReward& reward, int multiple) {
     std::vector<RewardLine> coins;
     for (const RewardLine& line : reward.lines) {
         const int64_t amount = SaturatingMultiply(line.amount, multiple);

@@ -1,30 +1,67 @@
 #include "rules/stages/StageKinds.h"
 
+#include <type_traits>
+
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "core/CTimeManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/define/Formulas.h"
+#include "rules/preferences/PreferenceKeys.h"
 #include "rules/stages/InGameEvents.h"
+#include "rules/stages/Road.h"
+#include "rules/stats/StatCalculators.h"
+#include "rules/unlock/ContentsLock.h"
 #include "state/UserData.h"
+#include "state/WeaponTypes.h"
 
 namespace varnok {
 namespace {
 
 using enum eStageBattleType;
 using enum StageKind::Experience;
+using Key = ContentsUnlockKey;
+using Retry = StageKind::Retry;
+
+/// The daily stages of the first weapon style follow this id, those of the second twice this, and so on.
+constexpr int kWeaponStageIdSpan = DailyStageTable::kChapterStride;
 
 template <auto& registry>
 constexpr StageKind::Chart ChartOf() {
-    const auto find = [](int stageId) -> const StageTable* { return registry.Find(stageId); };
-    const auto ids = [] {
-        std::vector<int> stageIds;
-        for (const auto& [stageId, row] : registry) {
-            stageIds.push_back(stageId);
-        }
-        return stageIds;
+    using Row = typename std::remove_cvref_t<decltype(registry)>::Entry::second_type;
+    StageKind::Chart chart{
+        .find = nullptr,
+        .ids =
+            [] {
+                std::vector<int> stageIds;
+                for (const auto& [stageId, row] : registry) {
+                    stageIds.push_back(stageId);
+                }
+                return stageIds;
+            },
+        .nameId = [](int stageId) -> const std::string& { return registry.At(stageId).stageNameDescId; },
     };
-    return {find, ids};
+    if constexpr (std::is_base_of_v<StageTable, Row>) {
+        chart.find = [](int stageId) -> const StageTable* { return registry.Find(stageId); };
+    }
+    if constexpr (std::is_base_of_v<StageDebuffs, Row>) {
+        chart.debuffs = [](int stageId) -> const StageDebuffs* { return &registry.At(stageId); };
+    }
+    return chart;
 }
+
+constexpr StageKind::Resistances kRiftResistances{Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame,
+                                                  Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame};
+constexpr StageKind::Resistances kWantedResistances{
+    Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame,
+    Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame};
+constexpr StageKind::Resistances kRaidResistances{Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame,
+                                                  Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame};
+constexpr StageKind::Resistances kNoResistances{[](std::string_view) { return 0.0f; },
+                                                [](std::string_view) { return 0.0f; }};
+
+constexpr auto kWeeklyReset = &CTimeManager::IsInContentLimitInitTime;
 
 /// Five minutes against a dummy that cannot be felled.
 StageTable MakeDamageTestRow() {
@@ -49,26 +86,52 @@ const StageTable* FindDamageTestRow(int /*stageId*/) {
     return &row;
 }
 
+/// It blunts the hero's criticals, and nothing withstands that.
+const StageDebuffs* DamageTestDebuffs(int /*stageId*/) {
+    constexpr int64_t kCriticalPenalty = 40;
+    static const StageDebuffs debuffs{{"Reduced_Critical_Chance"}, {kCriticalPenalty}};
+    return &debuffs;
+}
+
+/// Its stage has no name to show.
+const std::string& DamageTestNameId(int /*stageId*/) {
+    static const std::string none;
+    return none;
+}
+
+// The stage kinds' statistics go by these names. "RfitStage_Play" is misspelt, and stays so that the rift's starts
+// go on adding up.
 constexpr StageKind kStageKinds[] = {
     {.type = NormalStage,
      .chart = ChartOf<CDataManager::dicStageTable>(),
      .keepsSelection = true,
      .experience = Boosted,
      .progress = &StageData::normalPossibleStage,
-     .limitKey = "NormalStage_Boss"},
+     .limitKey = "NormalStage_Boss",
+     .events = {"Stage_Play_{0}", "Stage_Clear_{0}", "Stage_Fail_{0}"},
+     .reportsLoss = true,
+     .retry = Retry::UnlessBossBarred},
     {.type = HardStage,
      .chart = ChartOf<CDataManager::dicHardStageTable>(),
      .keepsSelection = true,
      .experience = Boosted,
      .progress = &StageData::hardPossibleStage,
-     .limitKey = "HardStage_Boss"},
+     .limitKey = "HardStage_Boss",
+     .firstSelectionBehind = true,
+     .events = {"HardStage_Play_{0}", "HardStage_Clear_{0}", "HardStage_Fail_{0}"},
+     .reportsLoss = true,
+     .retry = Retry::UnlessBossBarred},
     {.type = DailyWeaponStage,
      .chart = ChartOf<CDataManager::dicDailyStageTable>(),
      .music = eSound::DailyStage_BGM_Default,
      .keepsSelection = true,
      .startMission = "Daily_DailyStage_Start",
      .ticket = "DailyStageTicket",
-     .repeatCount = &BattleSelection::dailyStageBattleCount},
+     .repeatCount = &BattleSelection::dailyStageBattleCount,
+     .entrance = StageKind::Entrance{.cardId = "dailyCard", .unlockKey = Key::Unlock_Field_DailyStage},
+     .events = {"DailyStage_{1}_Play_{0}", "DailyStage_{1}_Clear_{0}", "DailyStage_{1}_Fail_{0}"},
+     .reportsLoss = true,
+     .retry = Retry::WhileTickets},
     {.type = RiftStage,
      .chart = ChartOf<CDataManager::dicRiftStageTable>(),
      .music = eSound::RiftStage_BGM_Default,
@@ -76,17 +139,41 @@ constexpr StageKind kStageKinds[] = {
      .experience = Plain,
      .progress = &StageData::riftPossibleStage,
      .ticket = "RiftStageTicket",
-     .repeatCount = &BattleSelection::riftStageBattleCount},
+     .repeatCount = &BattleSelection::riftStageBattleCount,
+     .resistances = &kRiftResistances,
+     .entrance = StageKind::Entrance{.cardId = "riftCard", .unlockKey = Key::Unlock_Field_RiftStage},
+     .events = {"RfitStage_Play_{0}", "RiftStage_Clear_{0}", "RiftStage_Fail_{0}"}},
     {.type = WantedStage,
      .chart = ChartOf<CDataManager::dicWantedStageTable>(),
      .music = eSound::WantedStage_BGM_Default,
      .resultWaitsForBoss = false,
-     .progress = &StageData::wantedPossibleStage},
+     .progress = &StageData::wantedPossibleStage,
+     .resistances = &kWantedResistances,
+     .entrance = StageKind::Entrance{.cardId = "wantedCard",
+                                     .unlockKey = Key::Unlock_Field_WantedStage,
+                                     .isClosedNow = kWeeklyReset,
+                                     .closedText = TextId::WeeklyReset,
+                                     .allDoneText = TextId::NoMoreWanted}},
+    {.type = RaidStage,
+     .chart = ChartOf<CDataManager::dicRaidStageTable>(),
+     .progress = &StageData::raidPossibleStageType1,
+     .resistances = &kRaidResistances,
+     .entrance = StageKind::Entrance{.cardId = "raidCard",
+                                     .unlockKey = Key::Unlock_Level_RaidStage,
+                                     .isClosedNow = &CTimeManager::IsInInitializingTime,
+                                     .closedText = TextId::RaidSettling,
+                                     .allDoneText = TextId::RaidAllDone}},
     {.type = ThiefStage,
      .chart = ChartOf<CDataManager::dicThiefStageTable>(),
      .music = eSound::Stage_BGM_Default_2,
      .resultWaitsForBoss = false,
-     .progress = &StageData::thiefPossibleStage},
+     .progress = &StageData::thiefPossibleStage,
+     .resistances = &kWantedResistances,
+     .entrance = StageKind::Entrance{.cardId = "thiefCard",
+                                     .unlockKey = Key::Unlock_Level_ThiefStage,
+                                     .isClosedNow = kWeeklyReset,
+                                     .closedText = TextId::DenResetting,
+                                     .allDoneText = TextId::DenAllDone}},
     {.type = RiftHardStage,
      .chart = ChartOf<CDataManager::dicRiftHardStageTable>(),
      .music = eSound::Stage_BGM_Default_3,
@@ -94,21 +181,39 @@ constexpr StageKind kStageKinds[] = {
      .experience = Plain,
      .progress = &StageData::riftHardPossibeStage,
      .ticket = "RiftHardStageTicket",
-     .repeatCount = &BattleSelection::riftHardStageBattleCount},
+     .repeatCount = &BattleSelection::riftHardStageBattleCount,
+     .resistances = &kRiftResistances,
+     .entrance = StageKind::Entrance{.cardId = "riftHardCard", .unlockKey = Key::Unlock_Level_RiftHardStage},
+     .keepsCharge = true},
     {.type = TripStage,
      .chart = ChartOf<CDataManager::dicTripStageTable>(),
      .music = eSound::Stage_BGM_Default_2,
-     .progress = &StageData::tripPossibleStage},
+     .progress = &StageData::tripPossibleStage,
+     .entrance = StageKind::Entrance{.cardId = "tripCard", .unlockKey = Key::Unlock_Level_TripStage}},
     {.type = PrisonStage,
      .chart = ChartOf<CDataManager::dicPrisonStageTable>(),
      .music = eSound::DailyStage_BGM_Default,
      .announcesBoss = false,
      .resultWaitsForBoss = false,
-     .progress = &StageData::prisonPossibleStage},
+     .progress = &StageData::prisonPossibleStage,
+     .resistances = &kWantedResistances,
+     .entrance = StageKind::Entrance{.cardId = "prisonCard",
+                                     .unlockKey = Key::Unlock_Level_PrisonStage,
+                                     .isClosedNow = kWeeklyReset,
+                                     .closedText = TextId::PrisonResetting,
+                                     .allDoneText = TextId::PrisonAllDone}},
     {.type = DPSTestStage,
-     .chart = {FindDamageTestRow, [] { return std::vector{1}; }},
-     .music = eSound::Stage_BGM_Default_3},
+     .chart = {FindDamageTestRow, [] { return std::vector{1}; }, DamageTestNameId, DamageTestDebuffs},
+     .music = eSound::Stage_BGM_Default_3,
+     .resistances = &kNoResistances},
 };
+
+/// Filled by the screens of each kind, in the order of the rows.
+StageKind::Screens kScreens[std::size(kStageKinds)];
+
+bool IsAllDone(const StageKind& kind) {
+    return kind.PossibleStage() > std::ssize(kind.StageIds());
+}
 
 eSound ChapterMusic(const StageTable& row) {
     constexpr std::array kByChapter = {eSound::None,
@@ -146,6 +251,26 @@ std::string StageKind::SelectionKey(int stageId) const {
     return "Selected_" + (type == DailyWeaponStage ? ChapterAttribute(stageId) : ToText(type));
 }
 
+std::vector<StageKind::Selection> StageKind::Selections(const StageData& stages) const {
+    if (!keepsSelection) {
+        return {};
+    }
+    if (type != DailyWeaponStage) {
+        return {{SelectionKey(0), stages.*progress, static_cast<int>(std::ssize(StageIds()))}};
+    }
+    std::vector<Selection> selections;
+    int idOffset = 0;
+    for (const std::string_view weaponType : kWeaponTypes) {
+        idOffset += kWeaponStageIdSpan;
+        const auto stageCount = std::ranges::count_if(CDataManager::dicDailyStageTable, [&](const auto& entry) {
+            return entry.second.chapterAttribute == weaponType;
+        });
+        selections.push_back({PreferenceKey::SelectedWeaponStage(weaponType), stages.GetCurrentWeaponStage(weaponType),
+                              idOffset + static_cast<int>(stageCount)});
+    }
+    return selections;
+}
+
 eSound StageKind::Music(int stageId) const {
     return music != eSound::None ? music : ChapterMusic(Row(stageId));
 }
@@ -161,6 +286,7 @@ int64_t StageKind::ClearExperience(int stageId) const {
         return rewardExp;
     }
     const int64_t forBeginner = CutToLong(static_cast<float>(rewardExp) * Define::GetBeginnerEXPRate());
+    // The hard road has no experience event of its own: it pays under the normal stage's.
     return SaturatingMultiply(forBeginner, GetInGameEventValue(eInGameEventType::Exp, NormalStage));
 }
 
@@ -176,9 +302,53 @@ bool StageKind::IsOutOfTickets() const {
     return !ticket.empty() && CDataManager::userData().coinData[ticket] <= 0;
 }
 
-const StageKind* FindStageKind(eStageBattleType type) {
+std::optional<Refusal> StageKind::RefuseEntry() const {
+    if (std::optional<Refusal> lock = FindContentsLock(CDataManager::userData(), entrance->unlockKey)) {
+        return lock;
+    }
+    if (entrance->isClosedNow && (CTimeManager::Instance().*entrance->isClosedNow)()) {
+        return Refusal{entrance->closedText};
+    }
+    if (entrance->allDoneText != 0 && IsAllDone(*this)) {
+        return Refusal{entrance->allDoneText};
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> StageKind::RefuseRetry(int stageId) const {
+    const bool isRefused = [&] {
+        switch (retry) {
+        case Retry::Free:
+            return false;
+        case Retry::WhileTickets:
+            return IsOutOfTickets();
+        case Retry::UnlessBossBarred:
+            return Road(type).IsBarred(stageId);
+        }
+        return false;
+    }();
+    return isRefused ? std::optional(Refusal{TextId::NoRepeatLeft}) : std::nullopt;
+}
+
+StageKind::Screens& StageKind::screens() const {
+    return kScreens[this - std::begin(kStageKinds)];
+}
+
+std::span<const StageKind> StageKinds() {
+    return kStageKinds;
+}
+
+const StageKind& DescriptionOf(eStageBattleType type) {
     const auto found = std::ranges::find(kStageKinds, type, &StageKind::type);
-    return found != std::end(kStageKinds) ? found : nullptr;
+    if (found == std::end(kStageKinds)) {
+        throw std::out_of_range(Format("{0} has no description", type));
+    }
+    return *found;
+}
+
+const StageKind* FindStageKind(eStageBattleType type) {
+    const StageKind& kind = DescriptionOf(type);
+    return kind.IsOnStageField() ? &kind : nullptr;
 }
 
 const StageKind& StageKindOf(eStageBattleType type) {

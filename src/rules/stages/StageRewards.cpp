@@ -56,13 +56,8 @@ void GrantDrops(int dropBoxId, int count, StagePayout& payout) {
 }
 
 std::string GetClearStageName(eStageBattleType type, int stageId) {
-    if (type == eStageBattleType::DPSTestStage) {
-        return Format("[{0}] ", type);
-    }
-    const std::string& nameId = type == eStageBattleType::RaidStage
-                                    ? CDataManager::dicRaidStageTable.At(stageId).stageNameDescId
-                                    : StageKindOf(type).Row(stageId).stageNameDescId;
-    return Format("[{0}] {1}", type, CDataManager::GetStrTableLocale(nameId, true));
+    const std::string& nameId = DescriptionOf(type).NameId(stageId);
+    return Format("[{0}] {1}", type, nameId.empty() ? "" : CDataManager::GetStrTableLocale(nameId, true));
 }
 
 void SaveStageResult(eLogCategory reason, std::string_view stageName, const ItemList& gainedItems,

@@ -101,22 +101,26 @@ void ResetPurchaseLimitData(ResetPeriod limitResetType, DateTime now) {
 
 void ResetContentsLimitData(ResetPeriod limitResetType) {
     UserData& user = CDataManager::userData();
-    bool hasRestartedStages = false;
     for (auto& [id, record] : user.dicContentsLimitDatas) {
         const ContentsLimitTable* limit = CDataManager::dicContentsLimitTable.Find(id);
-        if (!limit || !Lists(limit->liContentsResetDays, ToName(limitResetType))) {
+        if (!limit) {
             continue;
         }
-        if (!limit->isConnectCoinTable) {
-            record.currentCount = limit->limitCount;
-            hasRestartedStages |= RestartStages(*limit, user.stageData);
-        } else if (!RefillTickets(*limit, user.coinData)) {
-            continue;
+        // A row refills once for each time that it names the period, and each kind of stage saves its ladder.
+        for (const std::string& entry : limit->liContentsResetDays) {
+            if (entry != ToName(limitResetType)) {
+                continue;
+            }
+            if (!limit->isConnectCoinTable) {
+                record.currentCount = limit->limitCount;
+                if (RestartStages(*limit, user.stageData)) {
+                    user.SetStageData(true);
+                }
+            } else if (!RefillTickets(*limit, user.coinData)) {
+                continue;
+            }
+            RefillExtraEntries(*limit, record);
         }
-        RefillExtraEntries(*limit, record);
-    }
-    if (hasRestartedStages) {
-        user.SetStageData(true);
     }
     user.SetContentsLimitData(true);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::StageTicket, eLogCategory::ResetContentsLimitData),

@@ -63,8 +63,7 @@ bool HasRarity(int itemId, int64_t rarity) {
 }
 
 /// Costumes owned, item-book entries of a rarity, or forces of at least a level; -1 for any other condition.
-int64_t CountOwned(std::string_view checkType, int64_t objectId) {
-    const UserData& user = CDataManager::userData();
+int64_t CountOwned(const UserData& user, std::string_view checkType, int64_t objectId) {
     if (checkType == kCostumeCount) {
         return std::ranges::count_if(user.dicCostumeDatas, [](const auto& entry) { return entry.second.isPurchase; });
     }
@@ -139,7 +138,7 @@ int64_t CVarnokTitleManager::GetTitleProgress(const VarnokTitleTable& title) {
     if (title.varnokTitleType == "Raid_Count") {
         return user.raidData.raidStageTicketUsedCount;
     }
-    return CountOwned(title.varnokTitleType, title.varnokTitleObjectId);
+    return CountOwned(user, title.varnokTitleType, title.varnokTitleObjectId);
 }
 
 bool CVarnokTitleManager::IsFirstGainVarnokTitle() {
@@ -158,7 +157,8 @@ void CVarnokTitleManager::CheckBattleScore(bool isFirstData) {
 }
 
 void CVarnokTitleManager::CheckCount(std::string_view checkType, int objectId, bool isFirstData) {
-    CheckVarnokTitleOpen(checkType, objectId, static_cast<float>(CountOwned(checkType, objectId)), isFirstData);
+    CheckVarnokTitleOpen(checkType, objectId,
+                         static_cast<float>(CountOwned(CDataManager::userData(), checkType, objectId)), isFirstData);
 }
 
 } // namespace varnok

@@ -3,49 +3,50 @@
 #include <string>
 
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
 
 /// The built-in messages that the SDK's views choose from. The templates name their fixed ones themselves.
 enum class SdkText {
-    Ok = 4,
-    Terms = 22,
-    Support = 24,
-    Notices = 25,
-    Quit = 26,
-    Barred = 28,
-    Maintenance = 29,
+    Ok = BuiltinId::Ok,
+    Terms = BuiltinId::Terms,
+    Support = BuiltinId::Support,
+    Notices = BuiltinId::Notices,
+    Quit = BuiltinId::Quit,
+    Barred = BuiltinId::Barred,
+    Maintenance = BuiltinId::Maintenance,
 
-    Guest = 300,
-    PlatformAccount,
-    WaveAccount,
-    SunAccount,
-    LeafAccount,
-    LeafGames,
+    Guest = BuiltinId::Guest,
+    PlatformAccount = BuiltinId::PlatformAccount,
+    WaveAccount = BuiltinId::WaveAccount,
+    SunAccount = BuiltinId::SunAccount,
+    LeafAccount = BuiltinId::LeafAccount,
+    LeafGames = BuiltinId::LeafGames,
 
-    Unreachable = 320,
-    BadName,
-    BadPassphrase,
-    WrongPassphrase,
-    AlreadyLinked,
-    SessionEnded,
-    Refused,
-    SignInCancelled,
+    Unreachable = BuiltinId::Unreachable,
+    BadName = BuiltinId::BadName,
+    BadPassphrase = BuiltinId::BadPassphrase,
+    WrongPassphrase = BuiltinId::WrongPassphrase,
+    AlreadyLinked = BuiltinId::AlreadyLinked,
+    SessionEnded = BuiltinId::SessionEnded,
+    Refused = BuiltinId::Refused,
+    SignInCancelled = BuiltinId::SignInCancelled,
 
-    PlayerNumber = 335,
+    PlayerNumber = BuiltinId::PlayerNumber,
 
-    Cancel = 340,
-    QuitQuestion,
-    NoNews,
-    NoOffers,
-    TermsPage,
-    SupportPage,
-    MyInquiries,
-    NoInquiries,
-    Profile,
-    GuestWarning,
+    Cancel = BuiltinId::Cancel,
+    QuitQuestion = BuiltinId::QuitQuestion,
+    NoNews = BuiltinId::NoNews,
+    NoOffers = BuiltinId::NoOffers,
+    TermsPage = BuiltinId::TermsPage,
+    SupportPage = BuiltinId::SupportPage,
+    MyInquiries = BuiltinId::MyInquiries,
+    NoInquiries = BuiltinId::NoInquiries,
+    Profile = BuiltinId::Profile,
+    GuestWarning = BuiltinId::GuestWarning,
 
-    RewardIn = 360,
+    RewardIn = BuiltinId::RewardIn,
 };
 
 inline std::string TextOf(SdkText text) {

@@ -2,11 +2,11 @@
 
 #include "base/Format.h"
 #include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/CGameUtils.h"
 #include "rules/preferences/PreferenceKeys.h"
-#include "stages/entry/Entrances.h"
 #include "stages/entry/StageLooks.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/ContentsLock.h"
@@ -14,17 +14,26 @@
 namespace varnok {
 namespace {
 
+constexpr float kClosedToastSeconds = 1.2f;
+
+bool HasTab(const StageKind& kind) {
+    return kind.entrance && kind.screens().openTab;
+}
+
 /// The button of a gated kind of stage.
 class BattleEntryCard : public Widget {
 public:
     using Widget::Widget;
 
-    void SetEntrance(const Entrance& entrance) {
-        SetActive(entrance.open != nullptr);
-        contentsLock->SetContsLock(!CGameUtils::IsPossibleUnlockContents(entrance.unlockKey, false));
-        cardButton.OnClick([&entrance] {
-            if (entrance.Admits()) {
-                entrance.open();
+    void SetStageKind(const StageKind& kind) {
+        SetActive(HasTab(kind));
+        contentsLock->SetContsLock(!CGameUtils::IsPossibleUnlockContents(kind.entrance->unlockKey, false));
+        cardButton.OnClick([&kind] {
+            if (const std::optional<Refusal> refusal = kind.RefuseEntry()) {
+                const bool isClosed = refusal->textId == kind.entrance->closedText;
+                ShowToast(refusal->GetMessage(), isClosed ? kClosedToastSeconds : kToastSeconds);
+            } else {
+                kind.screens().openTab();
             }
         });
     }
@@ -44,10 +53,12 @@ void DrawProgress(const Bar& bar, const Road& road) {
 } // namespace
 
 void BattleEntryPopup::SetBattleEntryPopup() {
-    for (const Entrance& entrance : Entrances()) {
-        Child<BattleEntryCard>(this, entrance.nodeId)->SetEntrance(entrance);
+    for (const StageKind& kind : StageKinds()) {
+        if (kind.entrance) {
+            Child<BattleEntryCard>(this, kind.entrance->cardId)->SetStageKind(kind);
+        }
     }
-    Root().SetFlag("hasSideCards", std::ranges::any_of(Entrances(), &Entrance::open));
+    Root().SetFlag("hasSideCards", std::ranges::any_of(StageKinds(), HasTab));
     DrawRoadCard();
 }
 

@@ -5,6 +5,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "platform/CAdManager.h"
@@ -19,19 +20,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kNoRefillLeftText = 127;
-constexpr int kFightBossText = 129;
-constexpr int kRefilledText = 130;
-constexpr int kRefillBossText = 133;
-constexpr int kFightText = 134;
-constexpr int kChapterNotReachedText = 135;
-constexpr int kClearNormalChapterText = 136;
-constexpr int kAutoSellNeedsPetText = 137;
-constexpr int kRefillQuestionText = 138;
-constexpr int kEfficiencyNeedsClearText = 139;
-constexpr int kNoSweepLeftText = 141;
-constexpr int kSweepNeedsClearText = 142;
 
 template <class... Arguments>
 std::string Text(int id, const Arguments&... arguments) {
@@ -51,7 +39,7 @@ void Battle_NormalStage::SetBattleStage(eStageBattleType type, int normalStageId
 
 void Battle_NormalStage::OnClickStageMode(eStageBattleType type) {
     if (type == eStageBattleType::HardStage && !Road::IsHardModeOpen()) {
-        ShowToast(Text(kClearNormalChapterText, ChapterNameOf(Road().Row(1))));
+        ShowToast(Text(TextId::ClearNormalChapter, ChapterNameOf(Road().Row(1))));
         return;
     }
     Prefs().SetString(PreferenceKey::kStageModeType, ToText(type));
@@ -63,7 +51,8 @@ void Battle_NormalStage::OnClickChapter(int chapterId) {
     const Chapter& chapter = *chapters.at(chapterId - 1);
     const StageTable* furthest = chapter.GetMaximumStage();
     if (chapter.isLock()) {
-        ShowToast(furthest ? Text(kClearNormalChapterText, ChapterNameOf(*furthest)) : Text(kChapterNotReachedText));
+        ShowToast(furthest ? Text(TextId::ClearNormalChapter, ChapterNameOf(*furthest))
+                           : Text(TextId::ChapterNotReached));
         return;
     }
     PlaySound(eSound::Common_Normal_Touch);
@@ -92,9 +81,9 @@ void Battle_NormalStage::OnClickFastClear() {
         return;
     }
     if (road.IsUsedUp(row.stage_TableId)) {
-        ShowToast(Text(kNoSweepLeftText));
+        ShowToast(Text(TextId::NoSweepLeft));
     } else if (!road.IsCleared(row.stage_TableId)) {
-        ShowToast(Text(kSweepNeedsClearText));
+        ShowToast(Text(TextId::SweepNeedsClear));
     } else {
         normalStageBossFastClearPopup->SetOpenFastClearPopup([this] { UpdateStageRewardInfo(); }, row);
     }
@@ -104,13 +93,13 @@ void Battle_NormalStage::OnClickCheckStageEfficiency() {
     if (road.HasBestTime(selectedStageModeTable->stage_TableId)) {
         OpenPopup<NormalStageEfficiencyPopup>().SetNormalStageEfficiencyPopup(*selectedStageModeTable, road.type());
     } else {
-        ShowToast(Text(kEfficiencyNeedsClearText));
+        ShowToast(Text(TextId::YieldNeedsClear));
     }
 }
 
 void Battle_NormalStage::OnClickGainItemSetting() {
     if (!HasAutoSell()) {
-        ShowToast(Text(kAutoSellNeedsPetText));
+        ShowToast(Text(TextId::AutoSellNeedsPet));
         return;
     }
     materialSettingPopup->SetMaterialSettingPopup(eMaterialSetting::InGameAutoSellSetting, 0);
@@ -126,8 +115,9 @@ void Battle_NormalStage::SetBossStageReward() {
                                                                      : "Contents_Boss_Stage_Limit_Count");
         road.RefillBossRepeat();
         UpdateStageRewardInfo();
-        ShowToast(Text(kRefilledText));
+        ShowToast(Text(TextId::Refilled));
     });
+    // A boss refill costs no video: with AdFree the refill runs at once, and only a lost connection holds it back.
     CAdManager::ShowRewardedAd(eRewardAdsRemoveType::AdFree, refill);
 }
 
@@ -185,7 +175,7 @@ void Battle_NormalStage::UpdateStageRewardInfo() {
     const bool isBoss = IsBossStage(*selectedStageModeTable);
     const int repeatsLeft = road.kind().Limit().currentCount;
     const bool needsRefill = isBoss && repeatsLeft == 0;
-    const int caption = needsRefill ? kRefillBossText : isBoss ? kFightBossText : kFightText;
+    const int caption = needsRefill ? TextId::RefillBoss : isBoss ? TextId::FightBoss : TextId::Fight;
     battleStartButton.SetText(Text(caption, repeatsLeft, LimitTable().limitCount));
     battleStartButton.SetString("icon", needsRefill ? "Reward_Ads" : "Icon_Battle");
 }
@@ -193,11 +183,11 @@ void Battle_NormalStage::UpdateStageRewardInfo() {
 void Battle_NormalStage::OfferBossRefill() {
     const int refillsLeft = road.kind().Limit().purchaseCount;
     if (refillsLeft <= 0) {
-        ShowToast(Text(kNoRefillLeftText));
+        ShowToast(Text(TextId::NoRefillLeft));
     } else if (!CPopupManager::Instance().IsOpenPopup<ReconfirmCoinPopup>()) {
         const ContentsLimitTable& limit = LimitTable();
         OpenPopup<ReconfirmCoinPopup>().SetReconfirmCoin(
-            Text(kRefillQuestionText, refillsLeft, limit.purchaseLimitCount),
+            Text(TextId::RefillQuestion, refillsLeft, limit.purchaseLimitCount),
             WhileAlive([this] { SetBossStageReward(); }), limit.purchaseLimitPriceType, limit.purchaseLimitPriceValue);
     }
 }

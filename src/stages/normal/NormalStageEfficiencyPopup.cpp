@@ -6,6 +6,7 @@
 #include "core/define/Numbers.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/stages/RoadRewards.h"
 #include "stages/entry/StageLooks.h"
 #include "state/UserData.h"
@@ -13,9 +14,6 @@
 namespace varnok {
 namespace {
 
-constexpr int kNotReachedText = 132;
-constexpr int kEndOfRoadText = 167;
-constexpr int kClearFirstText = 168;
 constexpr int kFirstSeasonedLevel = 45;
 
 } // namespace
@@ -51,11 +49,11 @@ void NormalStageEfficiencyPopup::SetCoinEfficiencyValues() {
 
 void NormalStageEfficiencyPopup::StepTo(int stageId) {
     if (stageId < 1 || stageId > road.StageCount()) {
-        ShowToast(CDataManager::GetStrExTableLocale(kEndOfRoadText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::EndOfRoad));
     } else if (!road.IsOpen(stageId)) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNotReachedText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::StageNotReached));
     } else if (!road.HasBestTime(stageId)) {
-        ShowToast(Format(CDataManager::GetStrExTableLocale(kClearFirstText), StageNameOf(Road().Row(stageId))));
+        ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::ClearFirst), StageNameOf(Road().Row(stageId))));
     } else {
         SetNormalStageEfficiencyPopup(road.Row(stageId), road.type());
     }

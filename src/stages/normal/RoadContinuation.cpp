@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/guide/CGuideMissionManager.h"
@@ -11,18 +12,8 @@ namespace varnok {
 namespace {
 
 // Titles of the countdown.
-constexpr int kGuideWaitsText = 445;
-constexpr int kRepeatsUsedUpText = 447;
-constexpr int kLastStageText = 448;
-constexpr int kNextUsedUpText = 449;
-constexpr int kHardGateText = 450;
-constexpr int kHardGateCountText = 451;
 
 // Refusals.
-constexpr int kClaimGuideFirstText = 452;
-constexpr int kNoRepeatLeftText = 453;
-constexpr int kNoNextStageText = 454;
-constexpr int kClearNormalFirstText = 455;
 
 const std::string& Text(int id) {
     return CDataManager::GetStrExTableLocale(id);
@@ -35,7 +26,7 @@ std::string WithNextChapter(int textId, const Road& road, int stageId) {
 }
 
 Continuation OutOfRepeats() {
-    return {ResultExit::Lobby, Continuation::kLongWait, Text(kRepeatsUsedUpText), true};
+    return {ResultExit::Lobby, Continuation::kLongWait, Text(TextId::RepeatsUsedUp), true};
 }
 
 Continuation ChooseNextStage(const Road& road, int stageId) {
@@ -43,11 +34,11 @@ Continuation ChooseNextStage(const Road& road, int stageId) {
     Continuation choice = Continuation::ToNextStage();
     if (isLast || road.IsBarred(stageId + 1)) {
         const int seconds = isLast ? Continuation::kLongWait : Continuation::kShortWait;
-        const Continuation replay{ResultExit::Replay, seconds, Text(isLast ? kLastStageText : kNextUsedUpText)};
+        const Continuation replay{ResultExit::Replay, seconds, Text(isLast ? TextId::LastStage : TextId::NextUsedUp)};
         choice = road.IsUsedUp(stageId) ? OutOfRepeats() : replay;
     } else if (road.IsHardGateClosedAfter(stageId)) {
         SetRepeatStageState(eRepeatStageState::ExitLobby);
-        const std::string title = WithNextChapter(kHardGateText, road, stageId) + Text(kHardGateCountText);
+        const std::string title = WithNextChapter(TextId::HardGate, road, stageId) + Text(TextId::HardGateCount);
         choice = {ResultExit::Lobby, Continuation::kLongWait, title, road.IsUsedUp(stageId)};
     }
     choice.isNextRefused = choice.exit != ResultExit::NextStage;
@@ -70,23 +61,23 @@ bool IsCalledBackByGuide(const Road& road, int stageId) {
 
 std::optional<std::string> FindReplayRefusal(const Road& road, int stageId) {
     if (IsCalledBackByGuide(road, stageId)) {
-        return Text(kClaimGuideFirstText);
+        return Text(TextId::ClaimGuideFirst);
     }
-    return road.IsUsedUp(stageId) ? std::optional(Text(kNoRepeatLeftText)) : std::nullopt;
+    return road.IsUsedUp(stageId) ? std::optional(Text(TextId::NoRepeatLeft)) : std::nullopt;
 }
 
 std::optional<std::string> FindNextStageRefusal(const Road& road, int stageId) {
     if (IsCalledBackByGuide(road, stageId)) {
-        return Text(kClaimGuideFirstText);
+        return Text(TextId::ClaimGuideFirst);
     }
     if (stageId >= road.StageCount()) {
-        return Text(kNoNextStageText);
+        return Text(TextId::NoNextStage);
     }
     if (road.IsBarred(stageId + 1)) {
-        return Text(kNoRepeatLeftText);
+        return Text(TextId::NoRepeatLeft);
     }
     if (road.IsHardGateClosedAfter(stageId)) {
-        return WithNextChapter(kClearNormalFirstText, road, stageId);
+        return WithNextChapter(TextId::ClearNormalFirst, road, stageId);
     }
     return std::nullopt;
 }
@@ -94,7 +85,7 @@ std::optional<std::string> FindNextStageRefusal(const Road& road, int stageId) {
 Continuation ChooseContinuation(const Road& road, int stageId) {
     if (IsCalledBackByGuide(road, stageId)) {
         SetRepeatStageState(eRepeatStageState::ExitLobby);
-        return {ResultExit::Lobby, Continuation::kLongWait, Text(kGuideWaitsText)};
+        return {ResultExit::Lobby, Continuation::kLongWait, Text(TextId::GuideWaits)};
     }
     switch (GetRepeatStageState()) {
     case eRepeatStageState::RepeatCurrent:

@@ -7,12 +7,12 @@
 #include "core/CSpriteManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "stages/entry/StageLooks.h"
 
 namespace varnok {
 namespace {
 
-constexpr int kStageNotOpenText = 123;
 constexpr Color kBossNameColor = Color::Rgb(0xFF5A46);
 
 } // namespace
@@ -60,7 +60,7 @@ void StageRow::SetStage(const StageTable& stageTable, const Road& stageRoad, Act
 void StageRow::OnClickStage() {
     PlaySound(eSound::Common_Normal_Touch);
     if (!road.IsOpen(stageId)) {
-        ShowToast(CDataManager::GetStrExTableLocale(kStageNotOpenText));
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::StageNotOpen));
         return;
     }
     road.SelectStage(stageId);

@@ -3,6 +3,7 @@
 #include "battle/CGameManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "stages/normal/RoadContinuation.h"
 #include "stages/normal/RoadSettlement.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 using enum eCommonTextPopupType;
 
-constexpr int kGuideRewardWaitsText = 446;
 constexpr float kGuideToastSeconds = 1.5f;
 
 } // namespace
@@ -53,7 +53,7 @@ void StageClearPopup::OnCountdownEnd(ResultExit exit) {
 
 void StageClearPopup::SetAutoStartCheck() {
     if (IsCalledBackByGuide(road, stageId)) {
-        ShowToast(CDataManager::GetStrExTableLocale(kGuideRewardWaitsText), kGuideToastSeconds,
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::GuideRewardWaits), kGuideToastSeconds,
                   ClickUnlockType_SizeBig);
     }
     Continuation continuation = ChooseContinuation(road, stageId);

@@ -1,26 +1,21 @@
 #include "stages/results/Continuation.h"
 
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kToLobbyText = 435;
-constexpr int kToReplayText = 436;
-constexpr int kToNextStageText = 437;
-
-} // namespace
+namespace {} // namespace
 
 Continuation Continuation::ToLobby() {
-    return {ResultExit::Lobby, kLongWait, CDataManager::GetStrExTableLocale(kToLobbyText)};
+    return {ResultExit::Lobby, kLongWait, CDataManager::GetStrExTableLocale(TextId::ToLobbyIn)};
 }
 
 Continuation Continuation::ToReplay() {
-    return {ResultExit::Replay, kShortWait, CDataManager::GetStrExTableLocale(kToReplayText)};
+    return {ResultExit::Replay, kShortWait, CDataManager::GetStrExTableLocale(TextId::ToReplayIn)};
 }
 
 Continuation Continuation::ToNextStage() {
-    return {ResultExit::NextStage, kShortWait, CDataManager::GetStrExTableLocale(kToNextStageText)};
+    return {ResultExit::NextStage, kShortWait, CDataManager::GetStrExTableLocale(TextId::ToNextStageIn)};
 }
 
 } // namespace varnok

@@ -5,12 +5,12 @@
 #include "core/define/Grades.h"
 #include "core/define/Numbers.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Tween.h"
 
 namespace varnok {
 namespace {
 
-constexpr int kExperienceText = 431;
 constexpr int kPlainFrame = -1;
 constexpr float kSpringSeconds = 0.25f;
 constexpr float kSpringGapSeconds = 0.08f;
@@ -21,7 +21,7 @@ void DropCoin::SetDropCoin(const std::string& dropCoinType, int64_t dropCoinValu
     dropCoinImage.SetSprite(CSpriteManager::GetDynamicSprites(dropCoinType));
     dropCoinTitleText.SetText(
         dropCoinType == RewardLine::kExperience
-            ? CDataManager::GetStrExTableLocale(kExperienceText)
+            ? CDataManager::GetStrExTableLocale(TextId::Experience)
             : CDataManager::GetStrTableLocale(CDataManager::dicCoinsTable.At(dropCoinType).coinNameDescId));
     dropCoinValueText.SetText(Format("{0:#,###}", SaturatingMultiply(dropCoinValue, eventValue)));
     dropCoinEventGO.SetActive(eventValue > 1);

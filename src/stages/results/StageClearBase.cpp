@@ -7,6 +7,7 @@
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "engine/Time.h"
+#include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -79,8 +80,8 @@ void StageClearBase::Leave(ResultExit exit) {
 
 void StageClearBase::SaveResult() const {
     SaveStageResult(eLogCategory::StageClearReward, clearStageName, liDropItemDatas, {"PlayerData", "StageData"});
-    if (BattleSelection::Instance().stageBattleType == eStageBattleType::RiftHardStage) {
-        CDataManager::userData().SetGachaRewardData(true); // It holds the charge towards the next ticket.
+    if (CurrentStageKind().keepsCharge) {
+        CDataManager::userData().SetGachaRewardData(true);
     }
 }
 

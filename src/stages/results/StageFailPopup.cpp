@@ -3,23 +3,9 @@
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "platform/InGameLogAnalytics.h"
-#include "rules/stages/Road.h"
+#include "rules/stages/StageKinds.h"
 
 namespace varnok {
-namespace {
-
-using enum eStageBattleType;
-
-constexpr int kNoRepeatLeftText = 453;
-
-bool IsRetryRefused(const StageKind& kind, int stageId) {
-    if (kind.type == NormalStage || kind.type == HardStage) {
-        return Road(kind.type).IsBarred(stageId);
-    }
-    return kind.type == DailyWeaponStage && kind.IsOutOfTickets();
-}
-
-} // namespace
 
 void StageFailPopup::SetStageFailPopup() {
     SetStageClearBase(false);
@@ -28,15 +14,14 @@ void StageFailPopup::SetStageFailPopup() {
 
     const StageKind& kind = CurrentStageKind();
     const int stageId = BattleSelection::Instance().currentStage;
-    if (kind.type == NormalStage || kind.type == HardStage || kind.type == DailyWeaponStage) {
+    if (kind.reportsLoss) {
         InGameLogAnalytics::Analytics::SendStageFail(kind.type, stageId, kind.ChapterAttribute(stageId));
     }
 }
 
 void StageFailPopup::OnClickCurrentStage() {
-    if (IsRetryRefused(CurrentStageKind(), BattleSelection::Instance().currentStage)) {
-        ShowToast(CDataManager::GetStrExTableLocale(kNoRepeatLeftText), kToastSeconds,
-                  eCommonTextPopupType::ClickUnlockType_SizeBig);
+    if (const auto refusal = CurrentStageKind().RefuseRetry(BattleSelection::Instance().currentStage)) {
+        ShowToast(refusal->GetMessage(), kToastSeconds, eCommonTextPopupType::ClickUnlockType_SizeBig);
     } else {
         StageClearBase::OnClickCurrentStage();
     }

@@ -45,11 +45,12 @@ void ConvertSingleLoadout(UserData& user, const Json& row) {
 }
 
 UserTable Inventory() {
-    UserTable table{.name = "InventoryData", .onLoaded = &UserData::EquipCurrentLoadout};
+    UserTable table{.name = "InventoryData"};
     table.makeDefault = [](UserData& user) {
         const int weaponId = CDataManager::GetConst("Default_Weapon");
         user.liItemDatas = {MakeItem({.itemId = weaponId, .equipmentState = kDefaultWeaponType, .isLock = true})};
         user.battleSelection.currentUserWeaponType = kDefaultWeaponType;
+        user.EquipCurrentLoadout();
     };
     table.read = [](UserData& user, const Json& row) {
         user.liItemDatas.clear();
@@ -59,7 +60,14 @@ UserTable Inventory() {
         if (!row.Contains("EquipmentState")) {
             ConvertSingleLoadout(user, row);
         }
-        return SaveIf(!ItemColumns().AreAllIn(row));
+        // A converted row is worn once the style in use has been loaded.
+        const bool isConverted = !ItemColumns().AreAllIn(row);
+        if (isConverted) {
+            user.ClearAllEquipmentItem();
+        } else {
+            user.EquipCurrentLoadout();
+        }
+        return SaveIf(isConverted);
     };
     table.write = [](const UserData& user) {
         Param row;

@@ -35,7 +35,7 @@ UserTable Coins() {
     UserTable table{.name = "CoinData", .loadsWithoutBlocking = true};
     table.read = [](UserData& user, const Json& row) {
         user.coinData = {};
-        return SaveIf(user.coinData.LoadCoinData(row));
+        return user.coinData.LoadCoinData(row) ? Repair::SaveAndReload : Repair::None;
     };
     table.write = [](const UserData& user) { return user.coinData.ToParam(); };
     table.takeGainData = [](UserData& user) { return user.coinData.GetGainCoinsData(); };

@@ -48,7 +48,9 @@ UserTable MindStats() {
         .chartKeys = KeysOf(CDataManager::dicMindTable),
         .columns = {{"mindStatId", &MindStatData::mindStatId}, {"mindLevel", &MindStatData::mindLevel}},
     };
-    return stats.Table("MindStatData", NewChartRows::AddedAndSaved);
+    UserTable table = stats.Table("MindStatData", NewChartRows::AddedAndSaved);
+    table.onLoaded = [](UserData& user) { user.dicMindGainValues.Clear(); };
+    return table;
 }
 
 UserTable Buffs() {

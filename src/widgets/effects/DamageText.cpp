@@ -4,6 +4,7 @@
 #include "core/define/Numbers.h"
 #include "core/routines/Curve.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Tween.h"
 #include "state/UserData.h"
 #include "widgets/effects/DrawOrder.h"
@@ -23,10 +24,6 @@ constexpr int kBasicOrder = 8;
 constexpr int kCriticalOrder = 9;
 constexpr int kUpgradeCriticalOrder = 10;
 
-constexpr int kCriticalText = 12;
-constexpr int kPetUpgradeCriticalText = 13;
-constexpr int kPetCriticalText = 14;
-constexpr int kPetText = 15;
 constexpr int kUpgradeCriticalMind = 1000;
 
 /// A rise is measured in the height of a fighter.
@@ -72,10 +69,10 @@ Style UpgradeCriticalStyle(std::string_view weaponType) {
         int text;
         Color color;
     };
-    constexpr std::array<Lettering, 4> kLetterings = {{{"Sword", 8, Color::Rgb(0x38C8FF)},
-                                                       {"Spear", 9, Color::Rgb(0x3FE68A)},
-                                                       {"Mace", 10, Color::Rgb(0xC070FF)},
-                                                       {"Axe", 11, Color::Rgb(0xFF3A4A)}}};
+    constexpr std::array<Lettering, 4> kLetterings = {{{"Sword", TextId::FlashCut, Color::Rgb(0x38C8FF)},
+                                                       {"Spear", TextId::Impale, Color::Rgb(0x3FE68A)},
+                                                       {"Mace", TextId::Shatter, Color::Rgb(0xC070FF)},
+                                                       {"Axe", TextId::Cleave, Color::Rgb(0xFF3A4A)}}};
     constexpr float kTilt = 7;
     const auto found = std::ranges::find(kLetterings, weaponType, &Lettering::weaponType);
     if (found == kLetterings.end()) {
@@ -89,18 +86,17 @@ Style CriticalStyle() {
     constexpr float kTilt = 5;
     const MindStatData* mind = CDataManager::userData().dicMindStatDatas.Find(kUpgradeCriticalMind);
     const Motion& motion = mind && mind->mindLevel > 0 ? kLesserCritical : kGreatHit;
-    return {CSpriteManager::criticalColorGradient, kCriticalOrder, motion, kCriticalText, kTilt};
+    return {CSpriteManager::criticalColorGradient, kCriticalOrder, motion, TextId::Critical, kTilt};
 }
 
 Style PetStyle(CriticalRoll critical) {
     if (critical.isUpgradeCritical) {
-        return {CSpriteManager::petUpgradeCriticalColorGradient, kUpgradeCriticalOrder, kPetHit,
-                kPetUpgradeCriticalText};
+        return {CSpriteManager::petUpgradeCriticalColorGradient, kUpgradeCriticalOrder, kPetHit, TextId::PetSavageMaul};
     }
     if (critical.isCritical) {
-        return {CSpriteManager::petCriticalColorGradient, kUpgradeCriticalOrder, kPetHit, kPetCriticalText};
+        return {CSpriteManager::petCriticalColorGradient, kUpgradeCriticalOrder, kPetHit, TextId::PetMaul};
     }
-    return {CSpriteManager::petColorGradient, kUpgradeCriticalOrder, kPetHit, kPetText};
+    return {CSpriteManager::petColorGradient, kUpgradeCriticalOrder, kPetHit, TextId::PetClaw};
 }
 
 Style StyleOf(eAttackObjectType type, CriticalRoll critical, std::string_view weaponType) {

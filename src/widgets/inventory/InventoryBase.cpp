@@ -5,6 +5,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "rules/items/ItemActions.h"
 #include "state/UserData.h"
 #include "widgets/coins/ReconfirmCoinPopup.h"
@@ -12,11 +13,9 @@
 namespace varnok {
 namespace {
 
-constexpr int kBuyBagText = 333;
-constexpr int kSortedByText = 335;
 constexpr std::array<std::string_view, 4> kCategoryKeys = {"All", "Weapon", "Defense", "Accessory"};
 
-void ShowNotice(const ItemNotice& notice) {
+void ShowNotice(const Refusal& notice) {
     ShowToast(notice.GetMessage());
 }
 
@@ -73,7 +72,7 @@ void InventoryBase::InventorySort() {
 void InventoryBase::OnClickSort() {
     inventorySortingType = StoreNextSort(inventorySortingType);
     const std::string name = CDataManager::GetStrExTableLocale(GetSortNameText(inventorySortingType));
-    ShowToast(Format(CDataManager::GetStrExTableLocale(kSortedByText), name), kToastSeconds,
+    ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::SortedBy), name), kToastSeconds,
               eCommonTextPopupType::ClickUnlockType_SizeBig);
     ClearSelectedMaterials();
     UpdateItemSlotView_All();
@@ -113,7 +112,7 @@ void InventoryBase::UnlockInventoryBagSlot(int bagSlotNumber) {
         return;
     }
     // Whether he could pay is decided when he is asked, as the question shows it.
-    const std::optional<ItemNotice> refusal = CheckBagPurchase(*userData, bagSlotNumber);
+    const std::optional<Refusal> refusal = CheckBagPurchase(*userData, bagSlotNumber);
     const auto buy = WhileAlive([this, bagSlotNumber, refusal] {
         if (refusal) {
             ShowNotice(*refusal);
@@ -127,8 +126,8 @@ void InventoryBase::UnlockInventoryBagSlot(int bagSlotNumber) {
         UpdateInventoryCount();
         CPopupManager::Instance().UpdateGameBasicCoins();
     });
-    OpenPopup<ReconfirmCoinPopup>().SetReconfirmCoin(CDataManager::GetStrExTableLocale(kBuyBagText), buy, "Gem",
-                                                     *price);
+    OpenPopup<ReconfirmCoinPopup>().SetReconfirmCoin(CDataManager::GetStrExTableLocale(TextId::BuyAnotherBag), buy,
+                                                     "Gem", *price);
 }
 
 } // namespace varnok

@@ -4,15 +4,11 @@
 #include "core/CSoundManager.h"
 #include "core/define/Grades.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "state/UserData.h"
 
 namespace varnok {
-namespace {
-
-constexpr int kLevelText = 172;
-constexpr int kEmptyText = 2202;
-
-} // namespace
+namespace {} // namespace
 
 void ItemSlot::Clear() {
     itemMinGradeBgImage.SetSprite("Item_Slot_None");
@@ -20,7 +16,7 @@ void ItemSlot::Clear() {
     equipmentState.SetActive(false);
     equipmentStateWeaponRoot.SetActive(false);
     lockState.SetActive(false);
-    itemLevelText.SetText(CDataManager::GetStrExTableLocale(kEmptyText));
+    itemLevelText.SetText(CDataManager::GetStrExTableLocale(TextId::EmptyCell));
     itemLevelText.SetActive(false);
     isSelectedMaterialItem = false;
     UpdateMaterialState();
@@ -35,7 +31,7 @@ void ItemSlot::ShowItem(const ItemPtr& item) {
     const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(item->itemId);
     itemImage.SetSprite(name ? name->resourceName : "None");
     itemLevelText.SetActive(true);
-    itemLevelText.SetText(Format(CDataManager::GetStrExTableLocale(kLevelText), item->itemLevel));
+    itemLevelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), item->itemLevel));
     mingradeStarView->SetStar(item->grade);
 }
 

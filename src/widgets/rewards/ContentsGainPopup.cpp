@@ -2,16 +2,16 @@
 
 #include "base/Format.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "widgets/rewards/ContentCells.h"
 
 namespace varnok {
 
 void ContentsGainPopup::SetContentsProductGain(const std::vector<ContentInfo>& liContentInfos,
                                                std::string_view purchaseMent, Action onOk) {
-    constexpr int kBoughtText = 277;
     actOkButtonAction = std::move(onOk);
     purchaseMentText.SetActive(!purchaseMent.empty());
-    purchaseMentText.SetText(Format(CDataManager::GetStrExTableLocale(kBoughtText), purchaseMent));
+    purchaseMentText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::Bought), purchaseMent));
 
     float cellsWidth = 0;
     for (const ContentInfo& content : liContentInfos) {

@@ -107,6 +107,10 @@ TEST_F(Widgets, EveryUnknownNameIsReported) {
                                                   HasSubstr("shiny"), HasSubstr("../../etc/passwd")));
     EXPECT_THAT([&] { Show("Unwritten"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Unwritten")));
     EXPECT_THAT([&] { Show("Broken"); }, ThrowsMessage<std::runtime_error>(HasSubstr("nonsense")));
+
+    Define({{"Unkeyed", "Item { property string a: Texts.ex(TextId.Nowhere); property int b: BuiltinId.Ok }"}});
+    Show("Unkeyed");
+    EXPECT_THAT(TakeReportedErrors(), ElementsAre(HasSubstr("TextId.Nowhere is not a text key")));
 }
 
 TEST_F(Widgets, APoseMovesANodeFromThePlaceItsLayoutGivesIt) {
@@ -149,7 +153,7 @@ TEST_F(Widgets, ALabelShrinksIntoItsBoxAndOwnsUpWhenThatIsUnreadable) {
 TEST_F(Widgets, FixedTextsFollowTheLanguage) {
     CDataManager data;
     LoadBuiltCharts();
-    Define({{"Fixed", "Item { Label { id: fixed; text: Texts.builtin(4) } }"}});
+    Define({{"Fixed", "Item { Label { id: fixed; text: Texts.builtin(BuiltinId.Ok) } }"}});
     Show("Fixed");
     EXPECT_EQ(screen.TextOf("fixed"), "OK");
 

@@ -1,33 +1,76 @@
+#include "core/popups/CommonTextPopup.h"
 #include "rules/CGameUtils.h"
 #include "rules/products/CPIDManager.h"
-#include "rules/unlock/LockReason.h"
+#include "rules/unlock/ContentsLock.h"
 #include "tests/state/PlayerTest.h"
 
 namespace varnok {
 namespace {
 
-using GatesTest = PlayerTest;
+/// With popups, for the toasts of the checks that show their refusal.
+class GatesTest : public PlayerTest {
+protected:
+    CSpriteManager& sprites = engine.Scene().Add<CSpriteManager>();
+    CPopupManager& popups = engine.Scene().Add<CPopupManager>();
+};
 
-TEST_F(GatesTest, AFeatureOpensAtItsThresholdAndOnlyAGuideStepCanBeWaived) {
-    const std::pair<const char*, int*> gates[] = {
-        {ContentsUnlockKey::Unlock_Level_RaidStage, &user().playerData.level},
-        {ContentsUnlockKey::Unlock_Field_RiftStage, &user().stageData.hardPossibleStage},
-        {ContentsUnlockKey::Unlock_ItemBook, &user().guideMissionData.guideMissionNumber},
-    };
-    for (const auto& [key, progress] : gates) {
-        *progress = CDataManager::GetConst(key) - 1;
-        EXPECT_THAT(FindContentsLock(key).value().GetMessage(), testing::Not(testing::HasSubstr("{0}")));
-        EXPECT_EQ(FindContentsLock(key, true).has_value(), key != ContentsUnlockKey::Unlock_ItemBook) << key;
-        ++*progress;
-        EXPECT_TRUE(CGameUtils::IsPossibleUnlockContents(key, true)) << key;
+std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    for (const CommonTextPopup* toast : CommonTextPopup::Instances()) {
+        texts.push_back(toast->text());
     }
+    return texts;
 }
 
-TEST_F(GatesTest, AFullBagTakesNothingMore) {
-    user().purchaseData.inventoryBagCount = 1;
-    user().liItemDatas.resize(100, MakeItem({}));
-    EXPECT_TRUE(HasBagSpace(0));
-    EXPECT_FALSE(HasBagSpace(1));
+TEST_F(GatesTest, AFeatureOpensAtItsThresholdAndOnlyAGuideStepCanBeWaived) {
+    struct Gate {
+        const char* key;
+        int* progress;
+        int textId;
+    };
+    const Gate gates[] = {
+        {ContentsUnlockKey::Unlock_Level_RaidStage, &user().playerData.level, 163},
+        {ContentsUnlockKey::Unlock_Field_RiftStage, &user().stageData.hardPossibleStage, 162},
+        {ContentsUnlockKey::Unlock_ItemBook, &user().guideMissionData.guideMissionNumber, 515},
+    };
+    for (const auto& [key, progress, textId] : gates) {
+        *progress = CDataManager::GetConst(key) - 1;
+        const std::optional<Refusal> lock = FindContentsLock(user(), key);
+        ASSERT_TRUE(lock) << key;
+        EXPECT_EQ(lock->textId, textId) << key;
+        EXPECT_THAT(lock->GetMessage(), testing::Not(testing::HasSubstr("{0}")));
+        EXPECT_EQ(FindContentsLock(user(), key, true).has_value(), key != ContentsUnlockKey::Unlock_ItemBook) << key;
+        ++*progress;
+        EXPECT_FALSE(FindContentsLock(user(), key)) << key;
+        EXPECT_TRUE(CGameUtils::IsPossibleUnlockContents(key, true)) << key;
+    }
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+}
+
+TEST_F(GatesTest, AGateAnswersWithoutAToastAndOnlyTheNoticeFlagShowsItsRefusal) {
+    user().guideMissionData.guideMissionNumber = 0;
+    const std::string message = FindContentsLock(user(), ContentsUnlockKey::Unlock_ItemBook).value().GetMessage();
+    EXPECT_FALSE(CGameUtils::IsPossibleUnlockContents(ContentsUnlockKey::Unlock_ItemBook, false));
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+    EXPECT_FALSE(CGameUtils::IsPossibleUnlockContents(ContentsUnlockKey::Unlock_ItemBook, true));
+    EXPECT_THAT(Toasts(), testing::ElementsAre(message));
+    EXPECT_EQ(user().guideMissionData.guideMissionNumber, 0);
+}
+
+TEST_F(GatesTest, AFullBagRefusesOneMoreItemAndTheCheckThatShowsItSaysTheBagIsFull) {
+    UserData own;
+    own.purchaseData.inventoryBagCount = 1;
+    own.liItemDatas.resize(kItemsPerBag, MakeItem({}));
+    EXPECT_FALSE(FindBagSpaceRefusal(own, 0));
+    EXPECT_EQ(FindBagSpaceRefusal(own, 1).value().textId, 140);
+    EXPECT_EQ(own.liItemDatas.size(), 100U);
+
+    user().purchaseData.inventoryBagCount = 3;
+    user().liItemDatas.resize(3 * kItemsPerBag, MakeItem({}));
+    EXPECT_TRUE(CGameUtils::IsEnoughBagSpace(0));
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+    EXPECT_FALSE(CGameUtils::IsEnoughBagSpace(1));
+    EXPECT_THAT(Toasts(), testing::ElementsAre(CDataManager::GetStrExTableLocale(140)));
 }
 
 TEST_F(GatesTest, EveryProductForMoneyIsInTheCatalogue) {

@@ -60,6 +60,19 @@ TEST_F(GuideTest, ANewStepIsCreditedWithWhatWasDoneBefore) {
     EXPECT_EQ(user().coinData.gem, gems + 40);
 }
 
+TEST_F(GuideTest, AClaimIsLoggedUnderTheNumberOfTheStepClaimedWhateverItsRowSorts) {
+    UseSteps({{"Lobby_Profile", 0, 1}, {"Lobby_Profile", 0, 1}});
+    CDataManager::dicGuideMissionTable.At(2).sortingIndex = 40;
+    for (int claimed = 1; claimed <= 2; ++claimed) {
+        guide.CheckGuideMission("Lobby_Profile");
+        TakeWrites();
+        ASSERT_TRUE(guide.ClaimGuideMission());
+        const Json log = Json::Parse(requests.back().data["log"].AsString());
+        EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE GuideMissionData", "DB_UPDATE CoinData"));
+        EXPECT_THAT(log["desc"].AsString(), testing::StartsWith(Format("No.{0} ", claimed)));
+    }
+}
+
 TEST_F(GuideTest, TheWholeChainCanBeWalkedAndThenFallsSilent) {
     std::vector<int> pastWanted;
     CGuideMissionManager::actGuideAdvanced.Set(*this, [&](bool isPastWantedUnlock, bool) {

@@ -122,6 +122,29 @@ TEST_F(PeriodTest, ANewWeekRestartsTheWeeklyStagesAndKeepsAnUnclaimedDay) {
     EXPECT_EQ(user().monthlyAttendanceData.dayIndex, 2);
 }
 
+TEST_F(PeriodTest, EachResetSavesItsTablesInTurnAndEachWeeklyStageKindItsOwnLadder) {
+    TurnWeek();
+    EXPECT_THAT(TakeWrites(),
+                ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE StageData", "DB_UPDATE StageData",
+                            "DB_UPDATE StageData", "DB_UPDATE StageData", "DB_UPDATE ContentsLimitData",
+                            "DB_UPDATE CoinData", "DB_UPDATE RaidData", "DB_UPDATE GameConnectTimeData",
+                            "DB_UPDATE GameConnectRewardData", "DB_UPDATE TimeData", "DB_UPDATE MissionData"));
+    TurnDay();
+    EXPECT_THAT(TakeWrites(),
+                ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE ContentsLimitData", "DB_UPDATE CoinData",
+                            "DB_UPDATE GameConnectTimeData", "DB_UPDATE GameConnectRewardData", "DB_UPDATE TimeData",
+                            "DB_UPDATE MissionData"));
+}
+
+TEST_F(PeriodTest, ARowThatNamesThePeriodTwiceIsRefilledTwice) {
+    ContentsLimitTable& raid = CDataManager::dicContentsLimitTable.At("RaidStage");
+    raid.isConnectCoinPlusCharge = true;
+    raid.liContentsResetDays = {"Daily", "Weekly", "Daily"};
+    user().coinData.raidStageTicket = 1;
+    TurnDay();
+    EXPECT_EQ(user().coinData.raidStageTicket, 1 + 3 + 3);
+}
+
 TEST_F(PeriodTest, TheRunningClockResetsOnceAtMidnight) {
     Mission("Daily_Stage_Clear").currentCount = 1;
     SetNow({2026, 3, 4, 23, 59, 58});

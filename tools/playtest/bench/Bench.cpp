@@ -11,6 +11,7 @@
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "state/UserData.h"
+#include "tools/playtest/bench/Floors.h"
 #include "tools/playtest/bench/StageRun.h"
 #include "tools/playtest/bench/TitleTime.h"
 
@@ -34,13 +35,36 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"menuButton", "settingButton"},
 };
 
+double ResidentMegabytes() {
+    constexpr double kBytesPerMegabyte = 1024 * 1024;
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+/// The frames of one fight, and now and then the same scene painted again with nothing moving.
+struct FightTimes {
+    std::vector<double> frames;
+    std::vector<double> stillFrames;
+};
+
 /// Measures one veteran's game, which stays open from the first figure to the last.
 class Bench {
 public:
     Bench(const PlaytestOptions& options, TimeKind kind) : game(options), kind(kind) {
+        constexpr int kRestSeconds = 5;
         game.Enter();
         game.BecomeVeteran();
+        for (int second = 0; second < kRestSeconds; ++second) {
+            game.Wait(1);
+            game.Screen().DrawFrame();
+        }
+        lobbyMegabytes = ResidentMegabytes();
     }
+
+    /// What the game holds in the lobby, before its first fight.
+    double LobbyMegabytes() const { return lobbyMegabytes; }
 
     /// On virtual time the fades and the waits between frames cost nothing.
     double TimeLogin() {
@@ -77,19 +101,31 @@ public:
         return watch.Milliseconds();
     }
 
-    /// The milliseconds of each frame of the run's next fight.
-    std::vector<double> TimeFight(StageRun& run, bool draws) {
+    /// The milliseconds of each frame of the run's next fight, or of each step when it does not draw.
+    FightTimes TimeFight(StageRun& run, bool draws) {
+        constexpr int kFramesPerStillFrame = 10;
         run.AwaitFight();
-        std::vector<double> times;
+        FightTimes times;
         while (run.IsFighting()) {
             const Stopwatch watch(kind);
             game.Step();
             if (draws) {
                 game.Screen().DrawFrame();
             }
-            times.push_back(watch.Milliseconds());
+            times.frames.push_back(watch.Milliseconds());
+            if (draws && times.frames.size() % kFramesPerStillFrame == 0) {
+                times.stillFrames.push_back(TimeStillFrame());
+            }
         }
         return times;
+    }
+
+    /// The screen painted again whole, once it is up to date, with nothing moving.
+    double TimeStillFrame() {
+        game.Screen().DrawFrame();
+        const Stopwatch watch(kind);
+        game.Screen().DrawStillFrame();
+        return watch.Milliseconds();
     }
 
     Playtest game;
@@ -127,35 +163,50 @@ private:
     }
 
     TimeKind kind;
+    double lobbyMegabytes = 0;
 };
 
-double ResidentMegabytes() {
-    constexpr double kBytesPerMegabyte = 1024 * 1024;
-    double allPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
-}
+struct Figure {
+    std::string_view name;
+    double value = 0;
+    std::string_view unit;
+};
 
-void Print(std::ostream& output, std::string_view name, double value, std::string_view unit) {
-    output << fmt::format("{} {:.2f} {}", name, value, unit) << std::endl;
+/// A line "name value unit  floor_name value unit  ratio r", where the floor was measured in this run, and the
+/// parts of the floor after it.
+void Print(std::ostream& output, const Figure& figure, const Figure& floor, std::string_view parts = {}) {
+    output << fmt::format("{} {:.2f} {}  {} {:.2f} {}  ratio {:.3g}", figure.name, figure.value, figure.unit,
+                          floor.name, floor.value, floor.unit, figure.value / floor.value)
+           << (parts.empty() ? "" : fmt::format("  ({})", parts)) << std::endl;
 }
 
 void PrintBattleTimes(Bench& bench, std::ostream& output) {
     constexpr int kBossStageWithJumpRuns = 30;
     constexpr double kMicrosecondsPerMillisecond = 1000;
-    const auto slowFrame = [&](StageRun& run) {
-        const double taken = Percentile(bench.TimeFight(run, true), 0.99);
-        LogInfo(fmt::format("{:.1f} ms for a fight's slow frames", taken));
-        return taken;
-    };
-    const auto meanStep = [&](StageRun& run) {
-        const std::vector<double> times = bench.TimeFight(run, false);
-        return std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
-    };
+    constexpr double kSlow = 0.99;
     StageRun run(bench.game, kBossStageWithJumpRuns, eRepeatStageState::RepeatCurrent);
-    Print(output, "frame_p99_ms", MedianOf(kRuns, [&] { return slowFrame(run); }), "ms");
-    Print(output, "step_us", MedianOf(kRuns, [&] { return meanStep(run); }) * kMicrosecondsPerMillisecond, "us");
+    std::vector<FightTimes> fights;
+    for (int fight = 0; fight < kRuns; ++fight) {
+        fights.push_back(bench.TimeFight(run, true));
+        LogInfo(fmt::format("{:.1f} ms for a fight's slow frames, {:.1f} ms for its slow still ones",
+                            Percentile(fights.back().frames, kSlow), Percentile(fights.back().stillFrames, kSlow)));
+    }
+    const auto medianOfFights = [&](std::vector<double> FightTimes::*times, double share) {
+        std::vector<double> values;
+        for (const FightTimes& fight : fights) {
+            values.push_back(Percentile(fight.*times, share));
+        }
+        return Percentile(std::move(values), 0.5);
+    };
+    Print(output, {"frame_p99_ms", medianOfFights(&FightTimes::frames, kSlow), "ms"},
+          {"still_frame_p99_ms", medianOfFights(&FightTimes::stillFrames, kSlow), "ms"});
+    const double step = MedianOf(kRuns, [&] {
+        const std::vector<double> times = bench.TimeFight(run, false).frames;
+        return std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+    });
+    const double stillFrame = medianOfFights(&FightTimes::stillFrames, 0.5);
+    Print(output, {"step_us", step * kMicrosecondsPerMillisecond, "us"},
+          {"still_frame_us", stillFrame * kMicrosecondsPerMillisecond, "us"});
     run.Leave();
 }
 
@@ -178,8 +229,9 @@ void PrintMemory(Bench& bench, std::ostream& output) {
     };
     const double early = memoryAfter(kEarlyStages);
     const double late = memoryAfter(kStages);
-    Print(output, "rss_mb", late, "MB");
-    Print(output, "rss_growth_mb", late - early, "MB");
+    const Figure lobby{"lobby_mb", bench.LobbyMegabytes(), "MB"};
+    Print(output, {"rss_mb", late, "MB"}, lobby);
+    Print(output, {"rss_growth_mb", late - early, "MB"}, lobby);
 }
 
 } // namespace
@@ -188,25 +240,40 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
     constexpr int kSaves = 201;
     const TimeKind kind = benchOptions.time;
     const auto wants = [&](std::string_view topic) { return benchOptions.only.empty() || benchOptions.only == topic; };
+    // Making a screen from nothing, whether at the start, after the sign-in or for a popup, is set beside an empty
+    // Qt Quick window's start, which is mostly the same kind of work.
+    std::optional<Figure> bareWindow;
+    const auto bareWindowFloor = [&] {
+        if (!bareWindow) {
+            bareWindow = {"bare_window_ms", MedianOf(kRuns, [&] { return TimeBareWindow(kind); }), "ms"};
+        }
+        return *bareWindow;
+    };
     if (wants("title")) {
         const TemporaryFolder folder;
-        Print(output, "title_ms", MedianOf(kRuns, [&] { return TimeTitle(folder.Path(), kind); }), "ms");
+        Print(output, {"title_ms", MedianOf(kRuns, [&] { return TimeTitle(folder.Path(), kind); }), "ms"},
+              bareWindowFloor());
     }
     Bench bench(options, kind);
     if (wants("popup")) {
-        Print(output, "popup_ms", bench.TimeSlowestPopup(), "ms");
+        Print(output, {"popup_ms", bench.TimeSlowestPopup(), "ms"}, bareWindowFloor());
     }
     if (wants("battle")) {
         PrintBattleTimes(bench, output);
     }
     if (wants("save")) {
-        Print(output, "save_ms", MedianOf(kSaves, [&] { return bench.TimeSave(); }), "ms");
+        const double save = MedianOf(kSaves, [&] { return bench.TimeSave(); });
+        const TemporaryFolder folder;
+        const double commit = TimeBareCommit(folder.Path(), kind, kSaves);
+        const double roundTrip = TimeLoopbackRoundTrip(kind, kSaves);
+        Print(output, {"save_ms", save, "ms"}, {"commit_and_round_trip_ms", commit + roundTrip, "ms"},
+              fmt::format("commit {:.3f} ms, round trip {:.3f} ms", commit, roundTrip));
     }
     if (wants("memory")) {
         PrintMemory(bench, output);
     }
     if (wants("login")) { // Last, since starting the game anew in one process leaves memory behind.
-        Print(output, "login_ms", MedianOf(kRuns, [&] { return bench.TimeLogin(); }), "ms");
+        Print(output, {"login_ms", MedianOf(kRuns, [&] { return bench.TimeLogin(); }), "ms"}, bareWindowFloor());
     }
 }
 

@@ -15,7 +15,8 @@ struct BenchOptions {
     std::string only;
 };
 
-/// Times a veteran's game, drawn in software, and prints a line "name value unit" for each figure.
+/// Times a veteran's game, drawn in software, and prints a line for each figure: its value, a floor measured in the
+/// same run, and their ratio.
 void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, std::ostream& output);
 
 } // namespace varnok

@@ -12,16 +12,22 @@
 #include "base/Text.h"
 #include "core/scenes/eScene.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/bench/window/BareWindow.h"
 
 namespace varnok {
 namespace {
 
-/// The shipped program, for as long as this lives.
-class GameProcess {
+/// One of the programs built beside this one, with a window that no screen shows, for as long as this lives.
+class ProgramProcess {
 public:
-    explicit GameProcess(const std::filesystem::path& dataFolder) {
-        const std::string program = Paths::Assets().parent_path() / "bin" / "varnok";
-        const std::array<const char*, 4> arguments{program.c_str(), "--data", dataFolder.c_str(), nullptr};
+    ProgramProcess(std::string_view name, std::vector<std::string> arguments) {
+        const std::string program = Paths::Assets().parent_path() / "bin" / name;
+        arguments.insert(arguments.begin(), program);
+        std::vector<char*> argumentList;
+        for (std::string& argument : arguments) {
+            argumentList.push_back(argument.data());
+        }
+        argumentList.push_back(nullptr);
         const std::array<const char*, 6> environment{"VARNOK_VERBOSE=1",
                                                      "QT_QPA_PLATFORM=offscreen",
                                                      "QT_QUICK_BACKEND=software",
@@ -36,7 +42,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments.data()),
+        const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, argumentList.data(),
                                       const_cast<char**>(environment.data()));
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
@@ -45,7 +51,7 @@ public:
         }
     }
 
-    ~GameProcess() {
+    ~ProgramProcess() {
         kill(id, SIGKILL);
         waitpid(id, nullptr, 0);
     }
@@ -67,14 +73,25 @@ private:
     pid_t id = 0;
 };
 
+/// From the start of the program to the line that it logs after its first frame.
+double TimeUntilLine(std::string_view program, std::vector<std::string> arguments, const std::string& line,
+                     TimeKind kind) {
+    const Stopwatch wall(TimeKind::Wall);
+    ProgramProcess process(program, std::move(arguments));
+    const Stopwatch watch = kind == TimeKind::Wall ? wall : Stopwatch(kind, process.Id());
+    process.WaitForLine(line);
+    return watch.Milliseconds();
+}
+
 } // namespace
 
 double TimeTitle(const std::filesystem::path& dataFolder, TimeKind kind) {
-    const Stopwatch wall(TimeKind::Wall);
-    GameProcess game(dataFolder);
-    const Stopwatch watch = kind == TimeKind::Wall ? wall : Stopwatch(kind, game.Id());
-    game.WaitForLine(fmt::format("Showing the scene {}", ToDesc(eScene::HomeScene)));
-    return watch.Milliseconds();
+    return TimeUntilLine("varnok", {"--data", dataFolder.string()},
+                         fmt::format("Showing the scene {}", ToDesc(eScene::HomeScene)), kind);
+}
+
+double TimeBareWindow(TimeKind kind) {
+    return TimeUntilLine("bare-window", {}, std::string(kBareWindowLine), kind);
 }
 
 } // namespace varnok

@@ -10,4 +10,7 @@ namespace varnok {
 /// has drawn the title.
 double TimeTitle(const std::filesystem::path& dataFolder, TimeKind kind);
 
+/// The same for a program that shows an empty Qt Quick window and nothing else: the least that a start can take.
+double TimeBareWindow(TimeKind kind);
+
 } // namespace varnok

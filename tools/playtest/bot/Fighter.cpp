@@ -30,7 +30,7 @@ double Strength() {
 
 /// A full bag closes the stages that drop items, though a result still leads on into them.
 bool CanStart(int stageId) {
-    return HasBagSpace(Road().Row(stageId).dropBoxCountMax) && !Road().IsBarred(stageId);
+    return HasBagSpace(CDataManager::userData(), Road().Row(stageId).dropBoxCountMax) && !Road().IsBarred(stageId);
 }
 
 template <class Test>

@@ -3,6 +3,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "growth/training/SkillScreens.h"
 #include "platform/CAdManager.h"
 #include "platform/CCorvexManager.h"
@@ -234,7 +235,7 @@ void Unlinked(Tour& tour) {
     tour.LookAndLeave("rewards");
 
     const Node layer = Node::Of(Layer::Popups);
-    const std::string caption = CDataManager::GetStrExTableLocale(44);
+    const std::string caption = CDataManager::GetStrExTableLocale(TextId::Gem);
     Spawn<GuildCreatePanel>(layer).Root().SetPosition({440, 290});
     StatusInfo& stat = Spawn<StatusInfo>(layer);
     stat.SetStatusInfo(caption, "45", false);

@@ -31,7 +31,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -22
                 icon: "Icon_Skull"
-                text: Texts.ex(2279)
+                text: Texts.ex(TextId.MightyFoe)
             }
             Label {
                 id: bossNameText

@@ -32,7 +32,7 @@ Dimmer {
                 anchors.horizontalCenter: parent.horizontalCenter
                 icon: "Icon_Battle"
                 style: Theme.heading
-                text: Texts.ex(1360)
+                text: Texts.ex(TextId.BattleGoesOn)
             }
             Label {
                 id: currentStageNameText
@@ -119,7 +119,7 @@ Dimmer {
             height: 34
             centered: true
             size: 19
-            text: Texts.ex(1361)
+            text: Texts.ex(TextId.SwipeToReturn)
         }
     }
     DragArea {

@@ -31,7 +31,7 @@ Dimmer {
                 centered: true
                 style: Theme.heading
                 outline: 2
-                text: Texts.ex(1771)
+                text: Texts.ex(TextId.LevelLabel)
             }
             Label {
                 id: currentLevelText
@@ -52,7 +52,7 @@ Dimmer {
             height: 80
             centered: true
             style: Theme.banner
-            text: Texts.ex(1770)
+            text: Texts.ex(TextId.LevelUpBanner)
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(2040)
+    title: Texts.ex(TextId.Paused)
     panelWidth: 700
     panelHeight: 290
 
@@ -13,7 +13,7 @@ Dialog {
         size: 20
         wrap: true
         centered: true
-        text: Texts.ex(2041)
+        text: Texts.ex(TextId.LeaveBattleWarning)
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -24,7 +24,7 @@ Dialog {
             width: 204
             height: 64
             icon: "Icon_Home"
-            text: Texts.ex(2042)
+            text: Texts.ex(TextId.PauseLobby)
         }
         TextButton {
             id: restartButton
@@ -32,7 +32,7 @@ Dialog {
             height: 64
             face: Theme.darkFace
             icon: "Icon_Repeat"
-            text: Texts.ex(2043)
+            text: Texts.ex(TextId.PauseRestart)
         }
         TextButton {
             id: resumeButton
@@ -40,7 +40,7 @@ Dialog {
             height: 64
             face: Theme.jadeFace
             icon: "Icon_Play"
-            text: Texts.ex(2044)
+            text: Texts.ex(TextId.PauseResume)
         }
     }
 }

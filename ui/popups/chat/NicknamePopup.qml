@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(1920)
+    title: Texts.ex(TextId.YourName)
     panelWidth: 620
     panelHeight: 350
     closable: false
@@ -11,7 +11,7 @@ Dialog {
         y: 4
         width: parent.width
         height: 48
-        text: Texts.ex(1921)
+        text: Texts.ex(TextId.NameQuestion)
         style: Theme.paperName
         centered: true
     }
@@ -23,14 +23,14 @@ Dialog {
         width: 420
         height: 60
         maximumLength: 24
-        placeholder: Texts.ex(1922)
+        placeholder: Texts.ex(TextId.EnterNickname)
         centered: true
     }
     Label {
         y: 136
         width: parent.width
         height: 50
-        text: Texts.ex(1923)
+        text: Texts.ex(TextId.NicknameRules)
         style: Theme.paperCaption
         size: 16
         wrap: true
@@ -44,6 +44,6 @@ Dialog {
         width: 240
         height: 60
         face: Theme.jadeFace
-        text: Texts.ex(1924)
+        text: Texts.ex(TextId.ConfirmName)
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(1390)
+    title: Texts.ex(TextId.CoinPouch)
     dark: true
     panelWidth: 1020
     panelHeight: 590
@@ -34,7 +34,7 @@ Dialog {
             width: parent.width
             centered: true
             style: Theme.paperCaption
-            text: Texts.ex(1391)
+            text: Texts.ex(TextId.YouHave)
         }
         Label {
             id: currentCoinValueText

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 SkillCenterPopup {
-    title: Texts.ex(1325)
+    title: Texts.ex(TextId.BuffTraining)
     icon: "Icon_Buff"
 
     aside: Column {
@@ -14,7 +14,7 @@ SkillCenterPopup {
             height: 32
             centered: true
             style: Theme.heading
-            text: Texts.ex(1326)
+            text: Texts.ex(TextId.Buffs)
         }
         Rule {
             width: parent.width
@@ -32,7 +32,7 @@ SkillCenterPopup {
             centered: true
             bold: false
             size: 16
-            text: Texts.ex(1327)
+            text: Texts.ex(TextId.BuffTrainingNote)
         }
     }
 }

@@ -32,7 +32,7 @@ Dialog {
         }
     }
 
-    title: Texts.ex(1330)
+    title: Texts.ex(TextId.EquipBuff)
     panelWidth: 1060
     panelHeight: 540
 
@@ -97,17 +97,17 @@ Dialog {
                 Fact {
                     id: buffDurationTimeText
                     icon: "Icon_Hourglass"
-                    title: Texts.ex(1331)
+                    title: Texts.ex(TextId.BuffDuration)
                 }
                 Fact {
                     id: buffCooldownText
                     icon: "Icon_Clock"
-                    title: Texts.ex(1332)
+                    title: Texts.ex(TextId.BuffCooldown)
                 }
                 Fact {
                     id: buffConsumeMpText
                     icon: "Icon_Mana"
-                    title: Texts.ex(1333)
+                    title: Texts.ex(TextId.BuffManaCost)
                 }
             }
         }

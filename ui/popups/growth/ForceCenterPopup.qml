@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 SkillCenterPopup {
-    title: Texts.ex(1560)
+    title: Texts.ex(TextId.ForceTraining)
     icon: "Icon_Force"
 
     aside: ForceFilter {

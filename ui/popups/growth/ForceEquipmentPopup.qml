@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 FullScreen {
-    title: Texts.ex(1590)
+    title: Texts.ex(TextId.EquipForces)
     icon: "Icon_Force"
     backdrop: "Scene/Menu"
     sideWidth: 204
@@ -34,7 +34,7 @@ FullScreen {
         visible: false
         centered: true
         wrap: true
-        text: Texts.ex(1600)
+        text: Texts.ex(TextId.NoForceMatches)
         style: Theme.paperBody
         color: Theme.textSecondary
     }

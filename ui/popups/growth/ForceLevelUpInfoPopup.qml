@@ -30,7 +30,7 @@ SkillLevelUpInfoPopup {
             Label {
                 maxWidth: 300
                 color: Theme.goldLight
-                text: Texts.ex(1626)
+                text: Texts.ex(TextId.NewPassive)
             }
             Label {
                 id: passiveLevelText

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(322)
+    title: Texts.ex(TextId.ForceDetails)
     panelWidth: 720
     panelHeight: 640
 

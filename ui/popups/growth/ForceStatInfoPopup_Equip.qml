@@ -29,13 +29,13 @@ Card {
             width: 240
             height: parent.height
             face: Theme.jadeFace
-            text: Texts.ex(324)
+            text: Texts.ex(TextId.Equip)
         }
         TextButton {
             id: clearButton
             anchors.fill: equipmentButton
             visible: false
-            text: Texts.ex(323)
+            text: Texts.ex(TextId.Unequip)
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 FullScreen {
-    title: Texts.ex(1830)
+    title: Texts.ex(TextId.MindTraining)
     icon: "Icon_Mind"
     backdrop: "Scene/Menu"
     sideWidth: 204
@@ -30,7 +30,7 @@ FullScreen {
                 height: 84
                 centered: true
                 wrap: true
-                text: Texts.ex(1831)
+                text: Texts.ex(TextId.MindMotto)
                 style: Theme.heading
             }
             Rule {
@@ -41,7 +41,7 @@ FullScreen {
                 height: 84
                 centered: true
                 wrap: true
-                text: Texts.ex(1832)
+                text: Texts.ex(TextId.MindNote)
                 size: 15
             }
         }

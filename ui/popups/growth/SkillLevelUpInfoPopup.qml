@@ -9,7 +9,7 @@ SkillUpgradeDialog {
     property real extraHeight: 0
     readonly property real extraTop: bodyTop + 112
 
-    title: Texts.ex(complete ? 1621 : 1620)
+    title: Texts.ex(complete ? TextId.TrainingComplete : TextId.LevelUpTitle)
     panelHeight: 384 + extraHeight
 
     Inset {
@@ -30,7 +30,7 @@ SkillUpgradeDialog {
                 height: 32
                 style: Theme.paperBody
                 color: Theme.textSecondary
-                text: Texts.ex(1622)
+                text: Texts.ex(TextId.TrainingCost)
             }
             UpgradePrice {
                 id: upgradePrice
@@ -44,7 +44,7 @@ SkillUpgradeDialog {
                 height: 32
                 style: Theme.paperBody
                 color: Theme.textSecondary
-                text: Texts.ex(1623)
+                text: Texts.ex(TextId.TrainingDuration)
             }
             IconLabel {
                 id: upgradeTimeText
@@ -65,7 +65,7 @@ SkillUpgradeDialog {
             icon: "Icon_Boost"
             iconSize: 56
             style: Theme.paperName
-            text: Texts.ex(1625)
+            text: Texts.ex(TextId.NewLevelReached)
         }
     }
     TextButton {
@@ -76,7 +76,7 @@ SkillUpgradeDialog {
         visible: !_popup.complete
         width: 260
         height: 60
-        text: Texts.ex(1624)
+        text: Texts.ex(TextId.BeginTraining)
     }
     TextButton {
         id: okButton
@@ -84,6 +84,6 @@ SkillUpgradeDialog {
         anchors.fill: trainingButton
         visible: _popup.complete
         face: Theme.jadeFace
-        text: Texts.ex(2025)
+        text: Texts.ex(TextId.Ok)
     }
 }

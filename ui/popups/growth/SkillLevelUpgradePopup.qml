@@ -4,7 +4,7 @@ import Varnok
 SkillUpgradeDialog {
     id: _popup
 
-    title: Texts.ex(179)
+    title: Texts.ex(TextId.InSeclusion)
     panelHeight: 420
 
     Inset {
@@ -20,7 +20,7 @@ SkillUpgradeDialog {
             height: 48
             style: Theme.paperBody
             color: Theme.textSecondary
-            text: Texts.ex(1610)
+            text: Texts.ex(TextId.TimeLeft)
         }
         IconLabel {
             id: upgradeTimeText
@@ -53,7 +53,7 @@ SkillUpgradeDialog {
             width: 250
             height: 84
             face: Theme.blueFace
-            text: Texts.ex(1611)
+            text: Texts.ex(TextId.WatchVideo)
             coin: "Icon_Video"
 
             FaceButton {
@@ -79,7 +79,7 @@ SkillUpgradeDialog {
 
             width: 250
             height: 84
-            text: Texts.ex(1612)
+            text: Texts.ex(TextId.FinishNow)
             coin: "Gem"
             price: "0"
         }

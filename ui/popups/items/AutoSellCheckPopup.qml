@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(1760)
+    title: Texts.ex(TextId.BulkSaleTitle)
     panelWidth: 520
     panelHeight: 470
 
@@ -11,7 +11,7 @@ Dialog {
         height: 32
         centered: true
         style: Theme.body
-        text: Texts.ex(1761)
+        text: Texts.ex(TextId.BulkSaleQuestion)
     }
     Inset {
         y: 40
@@ -50,7 +50,7 @@ Dialog {
         Label {
             height: 40
             style: Theme.heading
-            text: Texts.ex(1762)
+            text: Texts.ex(TextId.BulkSaleReceive)
         }
         CoinPill {
             id: goldText
@@ -65,6 +65,6 @@ Dialog {
         width: 200
         height: 56
         face: Theme.redFace
-        text: Texts.ex(1763)
+        text: Texts.ex(TextId.BulkSaleConfirm)
     }
 }

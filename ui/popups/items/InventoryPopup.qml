@@ -36,7 +36,7 @@ FullScreen {
 
         width: 96
         height: 46
-        text: Texts.ex(1719).replace("{0}", bag)
+        text: Texts.ex(TextId.BagNumber).replace("{0}", bag)
     }
     component BagLock: Icon {
         x: parent.width - 24
@@ -45,7 +45,7 @@ FullScreen {
         sprite: "Icon_Lock"
     }
 
-    title: Texts.ex(1710)
+    title: Texts.ex(TextId.BagTitle)
     icon: "Icon_Equipment"
     backdrop: "Scene/Menu"
     sideWidth: 384
@@ -70,7 +70,7 @@ FullScreen {
                 height: 34
                 centered: true
                 style: Theme.heading
-                text: Texts.ex(1718)
+                text: Texts.ex(TextId.BagWorn)
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -128,19 +128,19 @@ FullScreen {
 
                     Figure {
                         id: attackValueText
-                        title: Texts.ex(1725)
+                        title: Texts.ex(TextId.StatAttack)
                     }
                     Figure {
                         id: defenseValueText
-                        title: Texts.ex(1726)
+                        title: Texts.ex(TextId.StatDefense)
                     }
                     Figure {
                         id: hpValueText
-                        title: Texts.ex(1727)
+                        title: Texts.ex(TextId.StatHealth)
                     }
                     Figure {
                         id: mpValueText
-                        title: Texts.ex(1728)
+                        title: Texts.ex(TextId.StatMana)
                     }
                 }
             }
@@ -161,22 +161,22 @@ FullScreen {
         Tab {
             id: categoryAll
             width: 130
-            text: Texts.ex(1711)
+            text: Texts.ex(TextId.BagAll)
         }
         Tab {
             id: categoryWeapon
             width: 130
-            text: Texts.ex(1712)
+            text: Texts.ex(TextId.BagWeapons)
         }
         Tab {
             id: categoryDefense
             width: 130
-            text: Texts.ex(1713)
+            text: Texts.ex(TextId.BagArmour)
         }
         Tab {
             id: categoryAccessory
             width: 130
-            text: Texts.ex(1714)
+            text: Texts.ex(TextId.BagAccessories)
         }
     }
     Label {
@@ -209,7 +209,7 @@ FullScreen {
         centered: true
         visible: false
         style: Theme.paperBody
-        text: Texts.ex(1720)
+        text: Texts.ex(TextId.BagEmpty)
     }
     Row {
         x: 12
@@ -278,7 +278,7 @@ FullScreen {
             width: 130
             height: 50
             face: Theme.redFace
-            text: Texts.ex(1717)
+            text: Texts.ex(TextId.BagSellAll)
         }
     }
     MaterialSettingPopup {

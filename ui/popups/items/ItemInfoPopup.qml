@@ -84,7 +84,7 @@ Item {
         width: parent.width - 28
         height: 26
         style: Theme.heading
-        text: Texts.ex(1733)
+        text: Texts.ex(TextId.ItemStats)
     }
     Rule {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -136,7 +136,7 @@ Item {
             width: 124
             height: 54
             face: Theme.darkFace
-            text: Texts.ex(1732)
+            text: Texts.ex(TextId.ItemSell)
         }
         TextButton {
             id: equipButton
@@ -144,7 +144,7 @@ Item {
             width: 140
             height: 54
             face: Theme.jadeFace
-            text: Texts.ex(1730)
+            text: Texts.ex(TextId.ItemEquip)
         }
         TextButton {
             id: equipmentClearButton
@@ -152,7 +152,7 @@ Item {
             width: 140
             height: 54
             face: Theme.redFace
-            text: Texts.ex(1731)
+            text: Texts.ex(TextId.ItemTakeOff)
         }
         // Kept for the upgrade screens; hidden until they exist.
         Item {

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(1670)
+    title: Texts.ex(TextId.LeaveTitle)
     panelWidth: 620
     panelHeight: _lines.height + 84
 
@@ -15,7 +15,7 @@ Dialog {
         Label {
             width: parent.width
             height: 48
-            text: Texts.ex(1675)
+            text: Texts.ex(TextId.RestForToday)
             style: Theme.paperName
             size: 24
             centered: true
@@ -23,7 +23,7 @@ Dialog {
         Label {
             width: parent.width
             height: 36
-            text: Texts.ex(1676)
+            text: Texts.ex(TextId.RewardsKeepGathering)
             style: Theme.paperBody
             verticalAlignment: Text.AlignTop
             centered: true
@@ -38,7 +38,7 @@ Dialog {
                 width: 220
                 height: 60
                 face: Theme.jadeFace
-                text: Texts.ex(1671)
+                text: Texts.ex(TextId.KeepPlaying)
             }
             TextButton {
                 id: okButton
@@ -46,7 +46,7 @@ Dialog {
                 width: 220
                 height: 60
                 icon: "Icon_Exit"
-                text: Texts.ex(1672)
+                text: Texts.ex(TextId.ExitQuit)
             }
         }
         Rule {
@@ -56,7 +56,7 @@ Dialog {
             id: cafeText
 
             width: parent.width
-            text: Texts.ex(1677)
+            text: Texts.ex(TextId.FindNews)
             style: Theme.paperCaption
             size: 16
             centered: true
@@ -71,13 +71,13 @@ Dialog {
                 width: 220
                 face: Theme.darkFace
                 icon: "Icon_Community"
-                text: Texts.ex(1673)
+                text: Texts.ex(TextId.ExitCommunity)
             }
             TextButton {
                 id: reviewButton
 
                 face: Theme.darkFace
-                text: Texts.ex(1674)
+                text: Texts.ex(TextId.WriteReview)
             }
             TextButton {
                 id: moreGamesButton

@@ -26,7 +26,7 @@ Dimmer {
                 centered: true
                 style: Theme.heading
                 outline: 2
-                text: Texts.ex(1771)
+                text: Texts.ex(TextId.LevelLabel)
             }
             Label {
                 id: currentLevelText
@@ -47,7 +47,7 @@ Dimmer {
             height: 80
             centered: true
             style: Theme.banner
-            text: Texts.ex(1770)
+            text: Texts.ex(TextId.LevelUpBanner)
         }
         Panel {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -60,7 +60,7 @@ Dimmer {
                 width: parent.width
                 centered: true
                 style: Theme.heading
-                text: Texts.ex(1772)
+                text: Texts.ex(TextId.LevelReward)
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -87,7 +87,7 @@ Dimmer {
             width: 260
             height: Theme.tallButtonHeight
             face: Theme.jadeFace
-            text: Texts.ex(1773)
+            text: Texts.ex(TextId.ClaimLevelReward)
         }
     }
 }

@@ -58,13 +58,13 @@ Card {
             centered: true
             style: Theme.paperBody
             color: Theme.textSecondary
-            text: Texts.ex(2195)
+            text: Texts.ex(TextId.MissionInProgress)
         }
         TextButton {
             id: receiveButton
             anchors.fill: parent
             face: Theme.jadeFace
-            text: Texts.ex(2196)
+            text: Texts.ex(TextId.MissionClaim)
         }
         IconLabel {
             id: completeObj
@@ -72,7 +72,7 @@ Card {
             maxWidth: 170
             icon: "Icon_Check"
             style: Theme.paperBody
-            text: Texts.ex(2197)
+            text: Texts.ex(TextId.MissionClaimed)
         }
     }
 }

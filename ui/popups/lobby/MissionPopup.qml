@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(1840)
+    title: Texts.ex(TextId.MissionsTitle)
     panelWidth: 900
     panelHeight: 640
 
@@ -13,7 +13,7 @@ Dialog {
         Tab {
             id: dailyTab
             width: 220
-            text: Texts.ex(1845)
+            text: Texts.ex(TextId.DailyMissions)
 
             Badge {
                 id: dailyUpdateState
@@ -22,7 +22,7 @@ Dialog {
         Tab {
             id: weeklyTab
             width: 220
-            text: Texts.ex(1846)
+            text: Texts.ex(TextId.WeeklyMissions)
 
             Badge {
                 id: weeklyUpdateState

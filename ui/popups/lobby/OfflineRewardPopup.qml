@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(1940)
+    title: Texts.ex(TextId.OfflineReward)
     panelWidth: 680
     panelHeight: 490
     closable: false
@@ -13,7 +13,7 @@ Dialog {
         height: 32
         centered: true
         size: 19
-        text: Texts.ex(1941)
+        text: Texts.ex(TextId.OfflineNote)
     }
     IconLabel {
         id: offlineTimeText
@@ -45,14 +45,14 @@ Dialog {
             width: 250
             height: Theme.tallButtonHeight
             face: Theme.jadeFace
-            text: Texts.ex(1942)
+            text: Texts.ex(TextId.ClaimOffline)
         }
         TextButton {
             id: rewardGainButton
             width: 250
             height: Theme.tallButtonHeight
             icon: "Icon_Gift"
-            text: Texts.ex(1943)
+            text: Texts.ex(TextId.ClaimDouble)
         }
     }
 }

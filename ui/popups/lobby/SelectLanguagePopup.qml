@@ -3,7 +3,7 @@ import Varnok
 
 // Each language is named in itself, so that a player can always find his own.
 Dialog {
-    title: Texts.ex(2350)
+    title: Texts.ex(TextId.LanguageTitle)
     panelWidth: 630
     panelHeight: 280
 
@@ -15,22 +15,22 @@ Dialog {
         LanguageButton {
             id: langKOButton
 
-            text: Texts.ex(2351)
+            text: Texts.ex(TextId.Korean)
         }
         LanguageButton {
             id: langENButton
 
-            text: Texts.ex(2352)
+            text: Texts.ex(TextId.English)
         }
         LanguageButton {
             id: langCNButton
 
-            text: Texts.ex(2353)
+            text: Texts.ex(TextId.SimplifiedChinese)
         }
         LanguageButton {
             id: langTWButton
 
-            text: Texts.ex(2354)
+            text: Texts.ex(TextId.TraditionalChinese)
         }
     }
 }

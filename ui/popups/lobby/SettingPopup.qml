@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 FullScreen {
-    title: Texts.ex(2060)
+    title: Texts.ex(TextId.SettingsTitle)
     icon: "Icon_Settings"
     backdrop: "Scene/Menu"
     sideWidth: 240
@@ -14,70 +14,70 @@ FullScreen {
         spacing: Theme.gap
 
         SettingGroup {
-            title: Texts.ex(2062)
+            title: Texts.ex(TextId.SettingsGame)
 
             SettingRow {
                 id: bgmButton
 
                 icon: selected ? "Setting_Icon_Bgm_On" : "Setting_Icon_Bgm_Off"
-                text: Texts.ex(2063)
+                text: Texts.ex(TextId.Music)
             }
             SettingRow {
                 id: effectSoundButton
 
                 icon: selected ? "Setting_Icon_Sound_On" : "Setting_Icon_Sound_Off"
-                text: Texts.ex(2064)
+                text: Texts.ex(TextId.Sounds)
             }
             SettingRow {
                 id: vibrationButton
 
                 icon: selected ? "Setting_Icon_Phone_On" : "Setting_Icon_Phone_Off"
-                text: Texts.ex(2065)
+                text: Texts.ex(TextId.ScreenShake)
             }
             SettingRow {
                 id: varnokTitleButton
 
                 icon: selected ? "Setting_Icon_VanrokTitle_On" : "Setting_Icon_VanrokTitle_Off"
-                text: Texts.ex(2066)
+                text: Texts.ex(TextId.ShowTitle)
             }
             SettingRow {
                 id: languageButton
 
                 icon: "Icon_Language"
-                text: Texts.ex(2067)
+                text: Texts.ex(TextId.SettingsLanguage)
                 leadsOn: true
             }
         }
         SettingGroup {
-            title: Texts.ex(2068)
+            title: Texts.ex(TextId.Notifications)
 
             SettingRow {
                 id: pushAllButton
 
                 icon: "Icon_All"
-                text: Texts.ex(2069)
+                text: Texts.ex(TextId.NotificationsAll)
             }
             SettingRow {
                 id: pushGameButton
 
                 icon: "Icon_Gift"
-                text: Texts.ex(2070)
+                text: Texts.ex(TextId.RewardsReady)
             }
             SettingRow {
                 id: pushNoticeButton
 
                 icon: "Icon_Notice"
-                text: Texts.ex(2071)
+                text: Texts.ex(TextId.NewsAndEvents)
             }
             SettingRow {
                 id: pushNightButton
 
                 icon: "Icon_Moon"
-                text: Texts.ex(2072)
+                text: Texts.ex(TextId.AlsoAtNight)
             }
         }
         SettingGroup {
-            title: Texts.ex(2073)
+            title: Texts.ex(TextId.SettingsAccount)
 
             SettingRow {
                 id: corvexButton
@@ -98,7 +98,7 @@ FullScreen {
                 id: logoutButton
 
                 icon: selected ? "Icon_Guest" : "Icon_Exit"
-                text: selected ? Texts.ex(2075) : Texts.ex(2074)
+                text: selected ? Texts.ex(TextId.PlayingAsGuest) : Texts.ex(TextId.SignOut)
             }
         }
     }
@@ -118,7 +118,7 @@ FullScreen {
             width: _links.buttonWidth
             face: Theme.darkFace
             icon: "Icon_Mission"
-            text: Texts.ex(2079)
+            text: Texts.ex(TextId.SettingsTerms)
             textSize: 17
         }
         TextButton {
@@ -127,7 +127,7 @@ FullScreen {
             width: _links.buttonWidth
             face: Theme.darkFace
             icon: "Icon_Help"
-            text: Texts.ex(2080)
+            text: Texts.ex(TextId.SettingsSupport)
             textSize: 17
         }
         TextButton {
@@ -136,7 +136,7 @@ FullScreen {
             width: _links.buttonWidth
             face: Theme.darkFace
             icon: "Icon_Home"
-            text: Texts.ex(2081)
+            text: Texts.ex(TextId.HomePage)
             textSize: 17
         }
         TextButton {
@@ -145,7 +145,7 @@ FullScreen {
             width: _links.buttonWidth
             face: Theme.darkFace
             icon: "Icon_Info"
-            text: Texts.ex(2082)
+            text: Texts.ex(TextId.FontLicence)
             textSize: 17
         }
         TextButton {
@@ -154,7 +154,7 @@ FullScreen {
             width: _links.buttonWidth
             face: Theme.darkFace
             icon: "Icon_Info"
-            text: Texts.ex(2083)
+            text: Texts.ex(TextId.QtLicence)
             textSize: 17
         }
     }
@@ -177,7 +177,7 @@ FullScreen {
             style: Theme.caption
             color: Theme.textMuted
             centered: true
-            text: Texts.ex(2061)
+            text: Texts.ex(TextId.SettingsName)
         }
         Label {
             id: nickNameText
@@ -217,7 +217,7 @@ FullScreen {
             width: parent.width
             face: Theme.darkFace
             icon: "Icon_Account"
-            text: Texts.ex(2076)
+            text: Texts.ex(TextId.SettingsProfile)
         }
         TextButton {
             id: storiesButton
@@ -225,7 +225,7 @@ FullScreen {
             width: parent.width
             face: Theme.darkFace
             icon: "Icon_Story"
-            text: Texts.ex(2078)
+            text: Texts.ex(TextId.SettingsStories)
         }
         TextButton {
             id: deleteAccountButton
@@ -233,7 +233,7 @@ FullScreen {
             width: parent.width
             face: Theme.darkFace
             icon: "Icon_Trash"
-            text: Texts.ex(2077)
+            text: Texts.ex(TextId.SettingsDeleteAccount)
         }
         Tappable {
             id: versionButton

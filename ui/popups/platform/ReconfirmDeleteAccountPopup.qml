@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.builtin(370)
+    title: Texts.builtin(BuiltinId.DeleteAccount)
     panelWidth: 620
     panelHeight: 350
     closable: false

@@ -8,7 +8,7 @@ Dialog {
     property real cellsWidth: 0
     readonly property real lineWidth: 672
 
-    title: Texts.ex(1450)
+    title: Texts.ex(TextId.GainTitle)
     dark: true
     panelWidth: lineWidth + 80
     panelHeight: _list.y + _list.height + 168
@@ -48,6 +48,6 @@ Dialog {
         width: 220
         height: 60
         face: Theme.jadeFace
-        text: Texts.ex(1451)
+        text: Texts.ex(TextId.GainOk)
     }
 }

@@ -6,7 +6,7 @@ FullScreen {
 
     property bool hasSideCards: false
 
-    title: Texts.ex(1280)
+    title: Texts.ex(TextId.BattleTitle)
     icon: "Icon_Battle"
     backdrop: "Scene/Menu"
     paper: false
@@ -52,7 +52,7 @@ FullScreen {
             height: 68
             icon: "Icon_StageNormal"
             style: Theme.banner
-            text: Texts.ex(1281)
+            text: Texts.ex(TextId.TheRoad)
         }
         Label {
             id: chapterNameText
@@ -74,7 +74,7 @@ FullScreen {
                 y: 18
                 maxWidth: 116
                 icon: "Icon_StageNormal"
-                text: Texts.ex(1051)
+                text: Texts.ex(TextId.Normal)
             }
             ProgressBar {
                 id: normalProgress
@@ -88,7 +88,7 @@ FullScreen {
                 y: 62
                 maxWidth: 116
                 icon: "Icon_StageHard"
-                text: Texts.ex(1052)
+                text: Texts.ex(TextId.Hard)
             }
             ProgressBar {
                 id: hardProgress
@@ -105,7 +105,7 @@ FullScreen {
                 width: Math.min(300, parent.width * 0.33)
                 height: 76
                 icon: "Icon_Battle"
-                text: Texts.ex(1290)
+                text: Texts.ex(TextId.ChooseStage)
                 scale: normalStageButton.pressed ? 0.96 : 1
             }
         }
@@ -125,49 +125,49 @@ FullScreen {
             id: dailyCard
             map: "Map/DailyMap_1/Preview"
             icon: "Icon_StageDaily"
-            text: Texts.ex(1282)
+            text: Texts.ex(TextId.DailyDungeon)
         }
         BattleEntryCard {
             id: riftCard
             map: "Map/RiftMap_1/Preview"
             icon: "Icon_StageRift"
-            text: Texts.ex(1283)
+            text: Texts.ex(TextId.Rift)
         }
         BattleEntryCard {
             id: wantedCard
             map: "Map/WantedMap_1/Preview"
             icon: "Icon_StageWanted"
-            text: Texts.ex(1284)
+            text: Texts.ex(TextId.Wanted)
         }
         BattleEntryCard {
             id: raidCard
             map: "Map/RaidMap_1/Preview"
             icon: "Icon_StageRaid"
-            text: Texts.ex(1285)
+            text: Texts.ex(TextId.Raid)
         }
         BattleEntryCard {
             id: thiefCard
             map: "Map/ThiefMap_1/Preview"
             icon: "Icon_StageThief"
-            text: Texts.ex(1286)
+            text: Texts.ex(TextId.ThievesDen)
         }
         BattleEntryCard {
             id: riftHardCard
             map: "Map/RiftHardMap_1/Preview"
             icon: "Icon_StageRiftHard"
-            text: Texts.ex(1287)
+            text: Texts.ex(TextId.DeepRift)
         }
         BattleEntryCard {
             id: tripCard
             map: "Map/TripMap_1/Preview"
             icon: "Icon_StageTrip"
-            text: Texts.ex(1288)
+            text: Texts.ex(TextId.Journey)
         }
         BattleEntryCard {
             id: prisonCard
             map: "Map/PrisonMap_1/Preview"
             icon: "Icon_StagePrison"
-            text: Texts.ex(1289)
+            text: Texts.ex(TextId.Prison)
         }
     }
 }

@@ -4,7 +4,7 @@ import Varnok
 FullScreen {
     id: _tab
 
-    title: Texts.ex(1050)
+    title: Texts.ex(TextId.RoadTitle)
     icon: hardModeButton.selected ? "Icon_StageHard" : "Icon_StageNormal"
     backdrop: "Scene/Menu"
     sideWidth: 274
@@ -23,7 +23,7 @@ FullScreen {
             face: Theme.darkFace
             selectedFace: Theme.jadeFace
             icon: "Icon_StageNormal"
-            text: Texts.ex(1051)
+            text: Texts.ex(TextId.Normal)
         }
         TextButton {
             id: hardModeButton
@@ -32,7 +32,7 @@ FullScreen {
             width: 128
             face: Theme.darkFace
             icon: "Icon_StageHard"
-            text: Texts.ex(1052)
+            text: Texts.ex(TextId.Hard)
         }
         Item {
             anchors.fill: hardModeButton
@@ -75,12 +75,12 @@ FullScreen {
         StageToolButton {
             id: efficiencyButton
             icon: "Icon_Hourglass"
-            text: Texts.ex(1053)
+            text: Texts.ex(TextId.Yield)
         }
         StageToolButton {
             id: autoSellButton
             icon: "Gold"
-            text: Texts.ex(1054)
+            text: Texts.ex(TextId.AutoSell)
             Icon {
                 id: autoSellLock
                 x: parent.width - 32
@@ -94,7 +94,7 @@ FullScreen {
             visible: false
             face: Theme.blueFace
             icon: "Icon_Sweep"
-            text: Texts.ex(1055)
+            text: Texts.ex(TextId.Sweep)
         }
     }
     TextButton {

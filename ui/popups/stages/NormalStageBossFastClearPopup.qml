@@ -29,7 +29,7 @@ Dimmer {
             height: 36
             icon: "Icon_Sweep"
             style: Theme.body
-            text: Texts.ex(1080)
+            text: Texts.ex(TextId.Swept)
         }
         RewardBoard {
             id: rewardBoard
@@ -43,7 +43,7 @@ Dimmer {
             width: 240
             height: 68
             face: Theme.jadeFace
-            text: Texts.ex(2025)
+            text: Texts.ex(TextId.Ok)
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 Dialog {
-    title: Texts.ex(1930)
+    title: Texts.ex(TextId.StageYield)
     dark: true
     panelWidth: 836
     panelHeight: 580
@@ -50,7 +50,7 @@ Dialog {
             height: 30
             horizontalAlignment: Text.AlignRight
             style: Theme.heading
-            text: Texts.ex(1931 + index)
+            text: Texts.ex([TextId.YieldOneMinute, TextId.YieldOneHour, TextId.YieldEightHours][index])
         }
     }
     ScrollList {
@@ -66,7 +66,7 @@ Dialog {
         centered: true
         style: Theme.caption
         color: Theme.textMuted
-        text: Texts.ex(1934)
+        text: Texts.ex(TextId.YieldNote)
     }
     Pill {
         id: beginnerBuffRoot
@@ -77,7 +77,7 @@ Dialog {
         icon: "Icon_Boost"
         style: Theme.body
         textColor: Theme.bonus
-        text: Texts.ex(1938)
+        text: Texts.ex(TextId.IncludesBeginnerBonus)
     }
     Label {
         id: beginnerBuffText
@@ -86,6 +86,6 @@ Dialog {
         height: 36
         visible: false
         centered: true
-        text: Texts.ex(1937)
+        text: Texts.ex(TextId.BeginnerBonusEnded)
     }
 }

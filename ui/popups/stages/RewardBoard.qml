@@ -12,7 +12,7 @@ Panel {
         width: parent.width
         centered: true
         style: Theme.heading
-        text: Texts.ex(1980)
+        text: Texts.ex(TextId.ResultRewards)
     }
     Rule {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -3,7 +3,7 @@ import Varnok
 
 StageResultFrame {
     won: false
-    replayText: Texts.ex(2140)
+    replayText: Texts.ex(TextId.TryAgain)
 
     Panel {
         x: 220
@@ -16,7 +16,7 @@ StageResultFrame {
             width: parent.width
             centered: true
             style: Theme.heading
-            text: Texts.ex(2141)
+            text: Texts.ex(TextId.WaysToGrow)
         }
         Rule {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -30,15 +30,15 @@ StageResultFrame {
 
             FailureAdvice {
                 icon: "Icon_Force"
-                text: Texts.ex(2142)
+                text: Texts.ex(TextId.GrowByForces)
             }
             FailureAdvice {
                 icon: "Icon_Mind"
-                text: Texts.ex(2143)
+                text: Texts.ex(TextId.GrowByMind)
             }
             FailureAdvice {
                 icon: "Rock"
-                text: Texts.ex(2144)
+                text: Texts.ex(TextId.GrowByElement)
             }
         }
     }

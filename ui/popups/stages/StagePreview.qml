@@ -51,7 +51,7 @@ Item {
             y: clearTimeText.y - 22
             maxWidth: 160
             style: Theme.outlinedCaption
-            text: Texts.ex(1061)
+            text: Texts.ex(TextId.BestTime)
         }
         Pill {
             id: clearTimeText
@@ -78,23 +78,23 @@ Item {
             StageReward {
                 id: trainingPointReward
                 icon: "TrainingPoint"
-                name: Texts.ex(45)
+                name: Texts.ex(TextId.MartialMedal)
             }
             StageReward {
                 id: goldReward
                 icon: "Gold"
-                name: Texts.ex(46)
+                name: Texts.ex(TextId.Coin)
             }
             StageReward {
                 id: gemReward
                 icon: "Gem"
-                name: Texts.ex(44)
+                name: Texts.ex(TextId.Gem)
             }
             StageReward {
                 id: demonSoulReward
                 visible: false
                 icon: "DemonSoul"
-                name: Texts.ex(1063)
+                name: Texts.ex(TextId.PreviewDemonSoul)
             }
             StageReward {
                 id: eventCoinReward
@@ -111,7 +111,7 @@ Item {
                 height: 52
                 maxWidth: 130
                 style: Theme.paperBody
-                text: Texts.ex(1062)
+                text: Texts.ex(TextId.PreviewEquipment)
             }
             Slot {
                 id: rewardItemGrade0

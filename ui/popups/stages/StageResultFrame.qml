@@ -46,7 +46,7 @@ Dimmer {
                 icon: "Kit/StarOn"
                 style: Theme.body
                 textColor: Theme.price
-                text: Texts.ex(1060)
+                text: Texts.ex(TextId.FirstClear)
             }
             Pill {
                 id: clearTimeValue
@@ -73,18 +73,18 @@ Dimmer {
             ResultButton {
                 id: lobbyButton
                 icon: "Icon_Home"
-                text: Texts.ex(1981)
+                text: Texts.ex(TextId.ResultLobby)
             }
             ResultButton {
                 id: currentStageButton
                 icon: "Icon_Repeat"
-                text: Texts.ex(1982)
+                text: Texts.ex(TextId.ResultReplay)
             }
             ResultButton {
                 id: nextStageButton
                 visible: _result.won
                 icon: "Icon_Next"
-                text: Texts.ex(1983)
+                text: Texts.ex(TextId.ResultNextStage)
             }
         }
         Label {

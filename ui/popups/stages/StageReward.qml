@@ -37,7 +37,7 @@ Item {
         visible: _reward.once
         style: Theme.paperCaption
         color: Theme.vermilion
-        text: Texts.ex(1060)
+        text: Texts.ex(TextId.FirstClear)
     }
     Label {
         id: _value

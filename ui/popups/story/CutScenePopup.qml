@@ -90,7 +90,7 @@ Dimmer {
             width: nextButton.width
             height: nextButton.height
             face: Theme.darkFace
-            text: Texts.ex(1520)
+            text: Texts.ex(TextId.StoryBack)
         }
         TextButton {
             id: nextButton
@@ -99,14 +99,14 @@ Dimmer {
             y: pageImage.y + 622
             width: 124
             height: 60
-            text: Texts.ex(1521)
+            text: Texts.ex(TextId.StoryNext)
         }
         TextButton {
             id: completeButton
 
             anchors.fill: nextButton
             face: Theme.jadeFace
-            text: Texts.ex(1522)
+            text: Texts.ex(TextId.StoryDone)
         }
     }
 }

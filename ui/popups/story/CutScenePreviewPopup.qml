@@ -2,7 +2,7 @@ import QtQuick
 import Varnok
 
 FullScreen {
-    title: Texts.ex(1530)
+    title: Texts.ex(TextId.StoryGallery)
     icon: "Icon_Story"
     backdrop: "Scene/Menu"
 

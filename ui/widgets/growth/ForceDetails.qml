@@ -83,7 +83,7 @@ Item {
                 maxWidth: 200
                 style: Theme.paperBody
                 color: Theme.vermilion
-                text: Texts.ex(1580)
+                text: Texts.ex(TextId.ActiveSkill)
             }
             Label {
                 id: consumeMpText
@@ -111,7 +111,7 @@ Item {
         maxWidth: 300
         style: Theme.paperBody
         color: Theme.vermilion
-        text: Texts.ex(1581)
+        text: Texts.ex(TextId.PassiveBonuses)
     }
     ScrollList {
         id: passiveGridRoot

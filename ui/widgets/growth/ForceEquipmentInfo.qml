@@ -61,7 +61,7 @@ Item {
             Label {
                 height: 22
                 maxWidth: 90
-                text: Texts.ex(318)
+                text: Texts.ex(TextId.ForceAttack)
                 style: Theme.paperCaption
             }
             Label {
@@ -85,7 +85,7 @@ Item {
             width: 120
             height: 56
             visible: false
-            text: Texts.ex(1572)
+            text: Texts.ex(TextId.ReplaceForce)
         }
     }
     Inset {
@@ -105,7 +105,7 @@ Item {
             x: 114
             width: 300
             height: parent.height
-            text: Texts.ex(1570)
+            text: Texts.ex(TextId.EmptySlot)
             style: Theme.paperName
             color: Theme.textSecondary
         }
@@ -117,7 +117,7 @@ Item {
             height: 56
             visible: false
             face: Theme.jadeFace
-            text: Texts.ex(1571)
+            text: Texts.ex(TextId.SelectForce)
         }
     }
     Pill {

@@ -10,7 +10,7 @@ Column {
         height: 32
         centered: true
         style: Theme.heading
-        text: Texts.ex(1561)
+        text: Texts.ex(TextId.Weapon)
     }
     Rule {
         width: parent.width
@@ -56,7 +56,7 @@ Column {
         height: 32
         centered: true
         style: Theme.heading
-        text: Texts.ex(1562)
+        text: Texts.ex(TextId.Element)
     }
     Rule {
         width: parent.width

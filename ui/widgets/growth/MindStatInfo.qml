@@ -82,7 +82,7 @@ Card {
             height: 56
             centered: true
             icon: "Icon_Crown"
-            text: Texts.ex(357)
+            text: Texts.ex(TextId.Max)
             style: Theme.title
         }
         TextButton {

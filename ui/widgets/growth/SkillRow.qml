@@ -76,7 +76,7 @@ Card {
             anchors.fill: parent
             face: Theme.jadeFace
             icon: "Icon_Boost"
-            text: Texts.ex(3)
+            text: Texts.ex(TextId.LevelUp)
         }
         TextButton {
             id: lockText
@@ -95,7 +95,7 @@ Card {
             icon: "Icon_Crown"
             iconSize: 36
             style: Theme.style(27, true, Theme.gold, 0)
-            text: Texts.ex(357)
+            text: Texts.ex(TextId.Max)
         }
     }
 }

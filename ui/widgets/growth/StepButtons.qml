@@ -19,13 +19,13 @@ Item {
 
             // A hundred of the last mind levels cost billions.
             width: x1Button.width + (price.length > 11 ? 20 : 0)
-            text: Texts.ex(7)
+            text: Texts.ex(TextId.TrainX100)
             coin: "TrainingPoint"
         }
         PriceButton {
             id: x10Button
 
-            text: Texts.ex(6)
+            text: Texts.ex(TextId.TrainX10)
             coin: "TrainingPoint"
         }
     }
@@ -33,7 +33,7 @@ Item {
         id: x1Button
 
         anchors.right: parent.right
-        text: Texts.ex(5)
+        text: Texts.ex(TextId.Train)
         coin: "TrainingPoint"
     }
 }

@@ -211,6 +211,10 @@ const QImage& Stage::DrawFrame() {
     return frame;
 }
 
+QImage Stage::DrawStillFrame() {
+    return window->grabWindow(); // Unlike a frame, this paints every item, whether it changed or not.
+}
+
 bool Stage::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:

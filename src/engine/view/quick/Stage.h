@@ -67,6 +67,8 @@ public:
     /// Brings animations and layout up to date, after letting that much time pass for the animations.
     void CatchUp(double seconds = 0);
     const QImage& DrawFrame();
+    /// Paints the whole picture again as it stands, without letting time pass, into an image of its own.
+    QImage DrawStillFrame();
 
     /// For whatever brings its picture up to date only when it is going to be seen.
     Signal<> aboutToDraw;

@@ -29,6 +29,7 @@ TemplateLibrary::TemplateLibrary(const std::filesystem::path& folder) {
     AddFolder(folder);
     static std::once_flag registered;
     std::call_once(registered, [this] { RegisterTypes(); });
+    AddTextKeys(engine);
     RefreshTexts();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QQmlEngine;
+
 namespace varnok {
 
 /// `Texts` in a template: the fixed texts of a screen, in the game's language.
@@ -19,5 +21,9 @@ public:
 
     QString SansFamily() const;
 };
+
+/// `TextId` and `BuiltinId` in a template: the numbers of the keyed texts, by the names that C++ uses too.
+/// A key that does not exist is an error that names it.
+void AddTextKeys(QQmlEngine& engine);
 
 } // namespace varnok

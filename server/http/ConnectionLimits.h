@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace varnok::server {
+
+/// How long a client may take, and how many may wait.
+struct ConnectionLimits {
+    /// A kept-alive connection that starts no request within this is closed.
+    std::chrono::milliseconds idle{20'000};
+    /// From its first byte to its last, body included.
+    std::chrono::milliseconds request{15'000};
+    /// Sending one reply.
+    std::chrono::milliseconds reply{30'000};
+    /// Past this, a new client closes the connection that has waited longest without a request in service.
+    size_t maxConnections = 4096;
+    /// Each serves one request at a time, so this many are answered at once.
+    size_t maxWorkers = 256;
+    /// A request head without its end beyond this closes the connection.
+    size_t maxHeadBytes = 64 * 1024;
+    /// A body up to this size arrives before a worker is given the request.
+    size_t maxBufferedBody = 8 * 1024 * 1024 + 64 * 1024;
+};
+
+} // namespace varnok::server
