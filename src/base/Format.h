@@ -30,6 +30,7 @@ public:
     FormatArgument(E member) : value(ToName(member)) {}
 
     std::string ToText(std::string_view format) const;
+    bool operator==(const FormatArgument&) const = default;
 
 private:
     std::variant<std::string, int64_t, float, double, DateTime> value;

@@ -7,6 +7,7 @@
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
+#include "items/InventoryPopup.h"
 #include "lobby/missions/MissionPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
@@ -32,6 +33,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},
     {BattleEntry, [](Subject) { OpenPopup<BattleEntryPopup>().SetBattleEntryPopup(); }},
     {NormalStage, OpenNormalStage},
+    {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
     {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},

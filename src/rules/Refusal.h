@@ -14,6 +14,7 @@ struct Refusal {
 
     /// In the player's language.
     std::string GetMessage() const;
+    bool operator==(const Refusal&) const = default;
 };
 
 } // namespace varnok

@@ -1,4 +1,5 @@
 #include "chat/GuildCreatePanel.h"
+#include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
@@ -6,6 +7,7 @@
 #include "growth/training/SkillScreens.h"
 #include "platform/CAdManager.h"
 #include "platform/CCorvexManager.h"
+#include "rules/items/MaterialFilter.h"
 #include "sdk/standin/StandInSdk.h"
 #include "state/UserData.h"
 #include "tools/playtest/Veteran.h"
@@ -87,6 +89,14 @@ void Lobby(Tour& tour) {
     tour.Shot("lobby");
     tour.Visit("mindButton", "mind");
     tour.Visit("buffTab", "buff-equip");
+    tour.Open("equipmentTab", "bag");
+    tour.Open("ItemSlot[0]/slotButton", "bag-item");
+    for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
+        MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
+        MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Stars, grade, true);
+    }
+    tour.Visit("autoSellButton", "bag-sale");
+    tour.game.Enter();
     tour.Open("forceTab", "force-equip");
     tour.Open("ForceSlot[3]/slotButton", "force-equip-details");
     tour.Open("equipmentButton", "force-equip-slots");

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Slot.h"
+#include "items/ItemInfoPopup.h"
+#include "widgets/inventory/InventoryBase.h"
+#include "widgets/panels/MaterialSettingPopup.h"
+
+namespace varnok {
+
+/// Where the bag was opened from, which decides what its close refreshes.
+enum class eInventoryOpenPosition { Lobby, CollectionPopup, RaidCharacterSettingPopup };
+
+/// The equipment bag: the grid, the worn set of the style in hand with its figures, the style switch, and the panel
+/// of the item that was tapped.
+class InventoryPopup : public InventoryBase {
+public:
+    using InventoryBase::InventoryBase;
+
+    // Other screens reach the bag that opened last through these. They do nothing once it is gone.
+    static inline Slot<void()> actUpdateItemSlotView_All;
+    static inline Slot<void()> actEquipSlotView_All;
+    static inline Slot<void()> actCloseItemInfoPopup;
+
+    void SetInventoryPopup(eInventoryOpenPosition openPosition = eInventoryOpenPosition::Lobby,
+                           Action closeAction = {});
+
+    void UpdateItemSlotView_All() override;
+    void UpdateEquipSlotView_All();
+    void OnClickItemSlot(ItemSlot& slot) override;
+    void CloseItemInfoPopup();
+    void OnClickUserWeaponTypeButton(std::string_view weaponType);
+    void OnClickAutoSell();
+    void OnClickClose() override;
+    bool OnBackButton() override;
+
+protected:
+    eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
+
+private:
+    void OpenItemInfoPopup(const ItemPtr& item);
+    void UpdateSimpleCharacterStat();
+    void UpdateUserWeaponButtons();
+
+    Node equipInfoRoot{this, "equipInfoRoot"};
+    Child<ItemInfoPopup> itemInfoPopup{this, "itemInfoPopup"};
+    std::array<Child<EquipSlot>, 5> liEquipSlot{
+        {{this, "equipSlot0"}, {this, "equipSlot1"}, {this, "equipSlot2"}, {this, "equipSlot3"}, {this, "equipSlot4"}}};
+    Label attackValueText{this, "attackValueText"};
+    Label defenseValueText{this, "defenseValueText"};
+    Label hpValueText{this, "hpValueText"};
+    Label mpValueText{this, "mpValueText"};
+    Child<MaterialSettingPopup> materialSettingPopup{this, "materialSettingPopup"};
+    Button materialSettingButton{this, "materialSettingButton", [this] {
+                                     materialSettingPopup->SetMaterialSettingPopup(eMaterialSetting::SellSetting, 0);
+                                     materialSettingPopup->Root().SetActive(true);
+                                 }};
+    Button autoSellButton{this, "autoSellButton", [this] { OnClickAutoSell(); }};
+    std::array<Button, 4> userWeaponTypeButtons{{
+        {this, "weaponSword", [this] { OnClickUserWeaponTypeButton("Sword"); }},
+        {this, "weaponAxe", [this] { OnClickUserWeaponTypeButton("Axe"); }},
+        {this, "weaponSpear", [this] { OnClickUserWeaponTypeButton("Spear"); }},
+        {this, "weaponMace", [this] { OnClickUserWeaponTypeButton("Mace"); }},
+    }};
+
+    eInventoryOpenPosition inventoryOpenPosition = eInventoryOpenPosition::Lobby;
+    Action actCloseAction;
+};
+
+} // namespace varnok

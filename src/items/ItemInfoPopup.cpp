@@ -1,0 +1,169 @@
+#include "items/ItemInfoPopup.h"
+
+#include "base/Format.h"
+#include "core/CSoundManager.h"
+#include "core/define/Grades.h"
+#include "core/define/Names.h"
+#include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
+#include "core/popups/ReconfirmTextPopup.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "rules/guide/CGuideMissionManager.h"
+#include "rules/items/ItemActions.h"
+#include "rules/items/StatCompare.h"
+#include "state/StateSlots.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+constexpr float kWrongStyleSeconds = 0.85f;
+constexpr float kTakenOffSeconds = 1;
+constexpr Color kLockedTint = Color::Rgb(0xFFFFFF);
+constexpr Color kUnlockedTint = Color::Rgb(0x808080);
+constexpr Color kFixedStatColor = Color::Rgb(0xFFFFFF);
+constexpr Color kGrowingStatColor = Color::Rgb(0x00FF00);
+constexpr Color kUpgradeCriticalColor = Color::Rgb(0x00CFFF);
+
+void ReportGuide(std::string_view key) {
+    if (CGuideMissionManager* guide = CGuideMissionManager::FindInstance()) {
+        guide->CheckGuideMission(key, 0, 1, false);
+    }
+}
+
+} // namespace
+
+void ItemApplyStatInfo::SetItemApplyStatInfo(const ComparedStat& stat) {
+    statTitleText.SetText(Define::GetStatTypeName(stat.statType));
+    statValueText.SetRichText(FormatComparedStat(stat));
+    statValueText.SetColor(stat.isUpgradeCritical ? kUpgradeCriticalColor
+                           : stat.isFixedStat     ? kFixedStatColor
+                                                  : kGrowingStatColor);
+}
+
+void ItemInfoPopup::SetItemInfo(const ItemPtr& item) {
+    itemData = item;
+    SetItemStatus();
+    SetItemSlotViewer();
+}
+
+void ItemInfoPopup::SetItemStatus() {
+    const std::vector<ComparedStat> lines = CompareItemStats(CDataManager::userData(), *itemData);
+    size_t shown = 0;
+    for (const ComparedStat& line : lines) {
+        if (shown == itemApplyStatInfos.size()) {
+            break;
+        }
+        if (line.value == 0 && line.valueText.empty()) {
+            continue;
+        }
+        itemApplyStatInfos[shown]->SetItemApplyStatInfo(line);
+        itemApplyStatInfos[shown++]->Root().SetActive(true);
+    }
+    for (; shown < itemApplyStatInfos.size(); ++shown) {
+        itemApplyStatInfos[shown]->Root().SetActive(false);
+    }
+}
+
+void ItemInfoPopup::SetItemSlotViewer() {
+    const EquipmentStatTable& row = itemData->GetStatTable();
+    const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(itemData->itemId);
+    itemNameText.SetText(name ? CDataManager::GetStrTableLocale(name->equipmentName_TitleId) : "");
+    const bool hasSet = name && !name->equipmnet_SetTitleId.empty() && name->equipmnet_SetTitleId != "None";
+    itemSetNameRoot.SetActive(hasSet);
+    if (hasSet) {
+        itemSetNameText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::SetName),
+                                       CDataManager::GetStrTableLocale(name->equipmnet_SetTitleId)));
+    }
+    itemGradeImage.SetSprite(Define::GetGradeBg(row.minGrade, itemData->grade));
+    itemImage.SetSprite(name ? name->resourceName : "None");
+    levelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), itemData->itemLevel));
+    itemNameText.SetColor(Define::GetGradeColor(row.minGrade));
+    itemGradeText.SetColor(Define::GetGradeColor(row.minGrade));
+    itemGradeText.SetText(Define::GetGradeName(row.minGrade) + "(" + Define::GetItemSubTypeName(row.equipment_SubType) +
+                          ")");
+    mingradeStarView->SetStar(itemData->grade);
+    SetAllButtons();
+}
+
+void ItemInfoPopup::SetAllButtons() {
+    lockImage.SetColor(itemData->isLock ? kLockedTint : kUnlockedTint);
+    const bool isWorn = itemData->IsEquipped();
+    sellButton.SetActive(!isWorn && !itemData->isLock);
+    equipButton.SetActive(!isWorn);
+    equipmentClearButton.SetActive(isWorn);
+    for (const Node& button : upgradeButtons) {
+        button.SetActive(false);
+    }
+}
+
+void ItemInfoPopup::OnClickEquip() {
+    PlaySound(eSound::Equipment_Equip_Touch);
+    ReportGuide("Equipment_Menu_Equiped");
+    const std::string mainType = itemData->GetStatTable().equipment_MainType;
+    if (mainType == "Weapon") {
+        ReportGuide("Equipment_Menu_Equiped_Weapon");
+    }
+    UserData& userData = CDataManager::userData();
+    if (const std::optional<Refusal> refusal = CheckEquip(userData, *itemData)) {
+        ShowToast(refusal->GetMessage(), kWrongStyleSeconds);
+        return;
+    }
+    if (mainType == "Defense") {
+        ReportGuide("Equipment_Menu_Equiped_Armor");
+    } else if (mainType == "Accessory") {
+        ReportGuide("Equipment_Menu_Equiped_Accessory");
+    }
+    EquipItem(userData, itemData);
+    StateSlots::actEquipmentCleared();
+    actRefresh();
+    actClose();
+}
+
+void ItemInfoPopup::OnClickEquipmentClear() {
+    PlaySound(eSound::Common_Normal_Touch);
+    UserData& userData = CDataManager::userData();
+    if (const std::optional<Refusal> notice = FindUnequipNotice(userData, *itemData)) {
+        ShowToast(notice->GetMessage(), kTakenOffSeconds, eCommonTextPopupType::ClickUnlockType_SizeBig);
+    }
+    UnequipItem(userData, itemData);
+    StateSlots::actEquipmentCleared();
+    actRefresh();
+    actClose();
+}
+
+void ItemInfoPopup::OnClickLock() {
+    PlaySound(eSound::Common_Normal_Touch);
+    ToggleLock(CDataManager::userData(), itemData);
+    SetAllButtons();
+    actRefresh();
+}
+
+void ItemInfoPopup::OnClickSell() {
+    PlaySound(eSound::Common_Normal_Touch);
+    if (!NeedsSellConfirm(*itemData)) {
+        SetItemSell();
+        return;
+    }
+    // The answer may come after the bag has changed: it sells the item it asked about, if that is still there.
+    const auto sell = WhileAlive([this, item = itemData] {
+        if (itemData == item) {
+            SetItemSell();
+        }
+    });
+    OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(TextId::SellQuestion), sell);
+}
+
+void ItemInfoPopup::SetItemSell() {
+    if (!SellItem(CDataManager::userData(), itemData)) {
+        return;
+    }
+    PlaySound(eSound::Equipment_Sell_Complete);
+    itemData = nullptr;
+    actRefresh();
+    CPopupManager::Instance().UpdateGameBasicCoins();
+    actClose();
+}
+
+} // namespace varnok

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Slot.h"
+#include "state/records/ItemData.h"
+#include "widgets/MingradeStarView.h"
+
+namespace varnok {
+
+/// One stat of the item panel.
+class ItemApplyStatInfo : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetItemApplyStatInfo(const struct ComparedStat& stat);
+
+private:
+    Label statTitleText{this, "statTitleText"};
+    Label statValueText{this, "statValueText"};
+};
+
+/// The panel of one owned item inside the bag: its looks, its stats against the worn item, and what can be done with
+/// it. It is part of the bag's screen, never a popup of its own.
+class ItemInfoPopup : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetItemInfo(const ItemPtr& item);
+    const ItemPtr& GetItemData() const { return itemData; }
+
+    /// The bag's: the panel closes through it.
+    Slot<void()> actClose;
+    /// The bag's: the grid and the worn set are drawn again.
+    Slot<void()> actRefresh;
+
+private:
+    void SetItemStatus();
+    void SetItemSlotViewer();
+    void SetAllButtons();
+
+    void OnClickEquip();
+    void OnClickEquipmentClear();
+    void OnClickLock();
+    void OnClickSell();
+    void SetItemSell();
+
+    Label itemNameText{this, "itemNameText"};
+    Label itemGradeText{this, "itemGradeText"};
+    Picture itemGradeImage{this, "itemGradeImage"};
+    Picture itemImage{this, "itemImage"};
+    Label levelText{this, "levelText"};
+    Child<MingradeStarView> mingradeStarView{this, "mingradeStarView"};
+    Node itemSetNameRoot{this, "itemSetNameRoot"};
+    Label itemSetNameText{this, "itemSetNameText"};
+    std::array<Child<ItemApplyStatInfo>, 5> itemApplyStatInfos{
+        {{this, "statLine0"}, {this, "statLine1"}, {this, "statLine2"}, {this, "statLine3"}, {this, "statLine4"}}};
+    Picture lockImage{this, "lockImage"};
+    Button lockButton{this, "lockButton", [this] { OnClickLock(); }};
+    Button sellButton{this, "sellButton", [this] { OnClickSell(); }};
+    Button equipButton{this, "equipButton", [this] { OnClickEquip(); }};
+    Button equipmentClearButton{this, "equipmentClearButton", [this] { OnClickEquipmentClear(); }};
+    Button infoCloseButton{this, "infoCloseButton", [this] { actClose(); }};
+    // The upgrades lead to screens that the game does not have yet.
+    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"},
+                                     {this, "gradeUpButton"},
+                                     {this, "limitUpButton"},
+                                     {this, "potentialButton"},
+                                     {this, "itemDetailInfoButton"}};
+
+    ItemPtr itemData;
+};
+
+} // namespace varnok

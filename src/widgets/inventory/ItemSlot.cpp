@@ -1,0 +1,77 @@
+#include "widgets/inventory/ItemSlot.h"
+
+#include "base/Format.h"
+#include "core/CSoundManager.h"
+#include "core/define/Grades.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {} // namespace
+
+void ItemSlot::Clear() {
+    itemMinGradeBgImage.SetSprite("Item_Slot_None");
+    itemImage.SetSprite("None");
+    equipmentState.SetActive(false);
+    equipmentStateWeaponRoot.SetActive(false);
+    lockState.SetActive(false);
+    itemLevelText.SetText(CDataManager::GetStrExTableLocale(TextId::EmptyCell));
+    itemLevelText.SetActive(false);
+    isSelectedMaterialItem = false;
+    UpdateMaterialState();
+    mingradeStarView->Clear();
+    itemData = nullptr;
+}
+
+void ItemSlot::ShowItem(const ItemPtr& item) {
+    itemData = item;
+    const EquipmentStatTable* base = item->FindBaseTable();
+    itemMinGradeBgImage.SetSprite(Define::GetGradeBg(base ? base->minGrade : 0, item->grade));
+    const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(item->itemId);
+    itemImage.SetSprite(name ? name->resourceName : "None");
+    itemLevelText.SetActive(true);
+    itemLevelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), item->itemLevel));
+    mingradeStarView->SetStar(item->grade);
+}
+
+void ItemSlot::SetItemSlot(const ItemPtr& item) {
+    ShowItem(item);
+    const bool isWorn = item->IsEquipped();
+    equipmentStateWeaponRoot.SetActive(isWorn);
+    if (isWorn) {
+        equipmentStateWeaponImage.SetSprite(item->equipmentState);
+    }
+    equipmentState.SetActive(isWorn && item->equipmentState ==
+                                           CDataManager::userData().currentEquipmentTypeData.currentEquipmentType);
+    lockState.SetActive(item->isLock);
+    UpdateMaterialState();
+}
+
+void ItemSlot::OnClickItem() {
+    if (itemData && owner) {
+        owner->OnClickItemSlot(*this);
+    }
+}
+
+void EquipSlot::Clear() {
+    itemMinGradeBgImage.SetSprite("Item_Slot_None");
+    itemImage.SetSprite("None");
+    itemLevelText.SetActive(false);
+    mingradeStarView->Clear();
+    itemData = nullptr;
+}
+
+void EquipSlot::SetItemSlot(const ItemPtr& item) {
+    ShowItem(item);
+    CDataManager::userData().ChangeEquipmentItem(item->GetStatTable().equipment_SubType, item);
+}
+
+void EquipSlot::OnClickItem() {
+    PlaySound(eSound::Common_Normal_Touch);
+    if (owner) {
+        owner->OnClickItemSlot(*this);
+    }
+}
+
+} // namespace varnok

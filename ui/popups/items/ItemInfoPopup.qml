@@ -1,0 +1,179 @@
+import QtQuick
+import Varnok
+
+// The panel of the tapped item, in place of the worn set.
+Item {
+    Inset {
+        anchors.fill: parent
+    }
+    CloseButton {
+        id: infoCloseButton
+
+        x: parent.width - width + 6
+        y: -8
+        width: 44
+    }
+    Picture {
+        id: itemGradeImage
+
+        x: 14
+        y: 14
+        width: 96
+        height: 96
+
+        Icon {
+            id: itemImage
+
+            anchors.centerIn: parent
+            size: 62
+        }
+        MingradeStarView {
+            id: mingradeStarView
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 5
+            size: 16
+        }
+    }
+    Column {
+        x: 122
+        y: 14
+        width: parent.width - 136
+        spacing: 2
+
+        Label {
+            id: itemNameText
+
+            width: parent.width - 30
+            height: 30
+            style: Theme.name
+        }
+        Label {
+            id: itemGradeText
+
+            width: parent.width
+            height: 24
+            style: Theme.body
+        }
+        Label {
+            id: levelText
+
+            width: parent.width
+            height: 24
+            style: Theme.body
+        }
+        Item {
+            id: itemSetNameRoot
+
+            width: parent.width
+            height: 22
+
+            Label {
+                id: itemSetNameText
+
+                width: parent.width
+                height: parent.height
+                style: Theme.caption
+                color: Theme.bonus
+            }
+        }
+    }
+    Label {
+        x: 14
+        y: 124
+        width: parent.width - 28
+        height: 26
+        style: Theme.heading
+        text: Texts.ex(TextId.ItemStats)
+    }
+    Rule {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+    }
+    Column {
+        x: 4
+        y: 158
+        width: parent.width - 8
+
+        ItemApplyStatInfo {
+            id: statLine0
+        }
+        ItemApplyStatInfo {
+            id: statLine1
+        }
+        ItemApplyStatInfo {
+            id: statLine2
+        }
+        ItemApplyStatInfo {
+            id: statLine3
+        }
+        ItemApplyStatInfo {
+            id: statLine4
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 14
+        spacing: 8
+
+        IconButton {
+            id: lockButton
+
+            width: 52
+
+            Icon {
+                id: lockImage
+
+                anchors.centerIn: parent
+                size: 34
+                sprite: "Icon_Lock"
+            }
+        }
+        TextButton {
+            id: sellButton
+
+            width: 124
+            height: 54
+            face: Theme.darkFace
+            text: Texts.ex(TextId.ItemSell)
+        }
+        TextButton {
+            id: equipButton
+
+            width: 140
+            height: 54
+            face: Theme.jadeFace
+            text: Texts.ex(TextId.ItemEquip)
+        }
+        TextButton {
+            id: equipmentClearButton
+
+            width: 140
+            height: 54
+            face: Theme.redFace
+            text: Texts.ex(TextId.ItemTakeOff)
+        }
+        // Kept for the upgrade screens; hidden until they exist.
+        Item {
+            id: levelUpgradeButton
+            visible: false
+        }
+        Item {
+            id: gradeUpButton
+            visible: false
+        }
+        Item {
+            id: limitUpButton
+            visible: false
+        }
+        Item {
+            id: potentialButton
+            visible: false
+        }
+        Item {
+            id: itemDetailInfoButton
+            visible: false
+        }
+    }
+}
