@@ -18,12 +18,14 @@ namespace {
 /// The least caption, in canvas pixels.
 constexpr qreal kLeastTextSize = 14;
 /// Letters and whatever is drawn after them keep at least this far apart, in canvas pixels.
-constexpr int kLeastGap = 2;
+constexpr int kLeastGap = 3;
 /// Fewer pixels than this within the gap are the fringes of smoothing.
 constexpr int kLeastTouchingPixels = 4;
-/// A letter's pixel at least this opaque is seen, and a cover's hides what is under it.
-constexpr int kInkAlpha = 128;
+/// A letter's pixel at least this opaque is seen, greyed ones too; a cover's at least this opaque hides what is under it.
+constexpr int kInkAlpha = 64;
 constexpr int kCoverAlpha = 204;
+/// A lid at least this opaque over nearly every letter hides the text; a lock's shade lets it show through.
+constexpr int kLidAlpha = 230;
 /// A cover over this share of a text's letters or more shades or hides the whole text on purpose.
 constexpr double kWholeShare = 0.9;
 /// Something at least this opaque over the whole screen is a veil: what lies under it is not there to be read.
@@ -175,6 +177,17 @@ public:
         return touching >= kLeastTouchingPixels && hidden < kWholeShare * letterCount;
     }
 
+    /// Whether the cover hides nearly all the letters, rather than shade them.
+    bool IsHiddenBy(const QImage& cover) const {
+        int hidden = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                hidden += letter[y * width + x] && AlphaAt(cover, x, y) >= kLidAlpha ? 1 : 0;
+            }
+        }
+        return hidden >= kWholeShare * letterCount;
+    }
+
     /// Where the letters are, in the image.
     QRect ink;
 
@@ -240,13 +253,19 @@ void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF&
     for (size_t above = index + 1; above < paintings.size(); ++above) {
         const Painting& cover = paintings[above];
         const bool isText = !cover.text.trimmed().isEmpty();
-        // A lid over the whole text, such as a lock's shade or a countdown over a button, is meant to be there.
-        const bool isLid = !isText && cover.bounds.contains(letters.ink.translated(area.topLeft()));
-        if (cover.layer == text.layer && isLid) {
-            break; // What comes after it lies on the lid.
+        if (cover.layer != text.layer || !cover.bounds.intersects(area)) {
+            continue;
         }
-        if (cover.layer == text.layer && cover.bounds.intersects(area) &&
-            letters.IsSpoiltBy(Draw(cover, area, false))) {
+        const QImage pixels = Draw(cover, area, false);
+        // A lid over the whole text, such as a lock's shade or a countdown over a button, is meant to be there. What
+        // lies on a lid that hides the text does not touch the text.
+        if (!isText && cover.bounds.contains(letters.ink.translated(area.topLeft()))) {
+            if (letters.IsHiddenBy(pixels)) {
+                break;
+            }
+            continue;
+        }
+        if (letters.IsSpoiltBy(pixels)) {
             faults.push_back(fmt::format("{} is {} by {}", Name(text), isText ? "run into" : "covered",
                                          isText ? Name(cover) : Where(cover)));
         }
