@@ -1,6 +1,8 @@
 #include "core/popups/CommonTextPopup.h"
 
 #include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
+#include "engine/Engine.h"
 #include "engine/Tween.h"
 
 namespace varnok {
@@ -43,6 +45,15 @@ void CommonTextPopup::SetCommonTextPopup(std::string_view info, float popupTime,
 
 void ShowToast(std::string_view info, float popupTime, eCommonTextPopupType type) {
     CPopupManager::Instance().OpenCommonPopup().SetCommonTextPopup(info, popupTime, type);
+}
+
+bool OpenAddress(std::string_view url) {
+    constexpr int kNotOpenedText = 102;
+    const bool opened = Engine::Instance().GetDisplay().OpenUrl(url);
+    if (!opened) {
+        ShowToast(CDataManager::GetStrDefTableLocale(kNotOpenedText));
+    }
+    return opened;
 }
 
 } // namespace varnok

@@ -2,6 +2,7 @@
 
 #include "base/Language.h"
 #include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "engine/Engine.h"
@@ -56,7 +57,7 @@ void ServerEventPopup::OnClickOkButton() {
 }
 
 void ServerEventPopup::OnClickCafe() {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(kCommunityAddress));
+    OpenAddress(CDataManager::GetStrDefTableLocale(kCommunityAddress));
 }
 
 void CGameUtils::ShowServerErrPopup(std::string_view message, ServerErrorAction errorAction) {

@@ -1,5 +1,6 @@
 #include "lobby/overlay/LobbySpreadContents.h"
 
+#include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
@@ -33,7 +34,7 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
 }
 
 void LobbySpreadContents::OnClickCafe() {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(kCommunityAddressText));
+    OpenAddress(CDataManager::GetStrDefTableLocale(kCommunityAddressText));
     Prefs().SetInt(PreferenceKey::kNaverCafeClick, 1);
     CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces();
 }

@@ -1,6 +1,7 @@
 #include "lobby/shell/GameExitPopup.h"
 
 #include "base/Settings.h"
+#include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "engine/Engine.h"
 #include "platform/CApplicationManager.h"
@@ -13,8 +14,9 @@ constexpr int kReviewAddress = 100;
 constexpr int kCommunityAddress = 101;
 
 void LeaveFor(int address) {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(address));
-    Engine::Instance().Quit();
+    if (OpenAddress(CDataManager::GetStrDefTableLocale(address))) {
+        Engine::Instance().Quit();
+    }
 }
 
 } // namespace
@@ -32,7 +34,7 @@ void GameExitPopup::OnClickReview() {
 }
 
 void GameExitPopup::OnClickMoreGamesButton() {
-    Engine::Instance().GetDisplay().OpenUrl(Settings::Get().publisherUrl + "/games");
+    OpenAddress(Settings::Get().publisherUrl + "/games");
 }
 
 void GameExitPopup::OnCreated() {
