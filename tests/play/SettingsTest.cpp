@@ -2,9 +2,9 @@
 
 #include "core/popups/CommonTextPopup.h"
 #include "engine/Engine.h"
-#include "engine/view/Display.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
+#include "engine/view/Display.h"
 #include "protocol/ServerPaths.h"
 #include "tests/play/PlayTest.h"
 

@@ -288,7 +288,8 @@ std::vector<NodeReport> Inspector::Dump() const {
 std::vector<std::string> Inspector::IllegibleTexts() const {
     stage.CatchUp();
     const QQuickWindow& window = stage.Window();
-    return FindIllegibleTexts(stage.Canvas(), stage.Canvas().mapRectFromScene(QRectF(0, 0, window.width(), window.height())));
+    return FindIllegibleTexts(stage.Canvas(),
+                              stage.Canvas().mapRectFromScene(QRectF(0, 0, window.width(), window.height())));
 }
 
 void Inspector::DrawFrame() {

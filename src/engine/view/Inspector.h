@@ -74,7 +74,8 @@ public:
     /// Every visible node that has a name, from the bottom up.
     std::vector<NodeReport> Dump() const;
 
-    /// Each text that cannot be read whole, a line each: too small, cut off, or covered or touched by what lies over it.
+    /// Each text that cannot be read whole, a line each: too small, cut off, or covered or touched by what lies over
+    /// it.
     std::vector<std::string> IllegibleTexts() const;
 
     void DrawFrame();

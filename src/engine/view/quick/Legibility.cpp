@@ -21,7 +21,8 @@ constexpr qreal kLeastTextSize = 14;
 constexpr int kLeastGap = 3;
 /// Fewer pixels than this within the gap are the fringes of smoothing.
 constexpr int kLeastTouchingPixels = 4;
-/// A letter's pixel at least this opaque is seen, greyed ones too; a cover's at least this opaque hides what is under it.
+/// A letter's pixel at least this opaque is seen, greyed ones too; a cover's at least this opaque hides what is under
+/// it.
 constexpr int kInkAlpha = 64;
 constexpr int kCoverAlpha = 204;
 /// A lid at least this opaque over nearly every letter hides the text; a lock's shade lets it show through.
@@ -244,9 +245,9 @@ void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF&
         const QRectF ink = QRectF(Surroundings(Draw(text, area, true)).ink).translated(area.topLeft());
         const auto isInside = [&](const QRectF& room) { return room.adjusted(-1, -1, 1, 1).contains(ink); };
         if (!isInside(text.clip & screen)) {
-            faults.push_back(fmt::format("{} is cut off by {}", Name(text),
-                                         text.clipper && !isInside(text.clip) ? Describe(*text.clipper)
-                                                                              : "the edge of the screen"));
+            faults.push_back(
+                fmt::format("{} is cut off by {}", Name(text),
+                            text.clipper && !isInside(text.clip) ? Describe(*text.clipper) : "the edge of the screen"));
         }
     }
 

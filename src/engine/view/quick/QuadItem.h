@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include <QQuickItem>
 #include <QPainter>
+#include <QQuickItem>
 #include <QTransform>
 
 #include "engine/view/quick/Raster.h"
