@@ -8,6 +8,7 @@
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
+#include "lobby/mail/MailPopup.h"
 #include "lobby/missions/MissionPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
@@ -34,6 +35,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {BattleEntry, [](Subject) { OpenPopup<BattleEntryPopup>().SetBattleEntryPopup(); }},
     {NormalStage, OpenNormalStage},
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
+    {Mail, [](Subject) { OpenPopup<MailPopup>().SetMailPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
     {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},

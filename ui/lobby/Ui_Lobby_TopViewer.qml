@@ -128,6 +128,10 @@ Item {
         MedalButton {
             id: mailButton
             icon: "Icon_Mail"
+            Badge {
+                id: mailBadge
+                visible: false
+            }
         }
         MedalButton {
             id: menuButton

@@ -10,6 +10,7 @@
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "lobby/mail/MailUpdate_Period.h"
 #include "platform/CApplicationManager.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/badges/CContentUpdateStateManager.h"
@@ -39,6 +40,8 @@ std::string ExpPercentText(float ratio) {
 void Ui_Lobby_TopViewer::OnCreated() {
     const auto showMenuBadge = std::bind_front(&Node::SetActive, Node(this, "menuBadge"));
     lobbySpreadContents->BindBadges(CContentUpdateStateManager::Instance().AddSpreadTab(showMenuBadge));
+    CContentUpdateStateManager::Instance().AddBadge<MailUpdate_Period>(
+        std::bind_front(&Node::SetActive, Node(this, "mailBadge")));
 }
 
 void Ui_Lobby_TopViewer::SetTopViewer() {

@@ -1,3 +1,4 @@
+#include "base/Paths.h"
 #include "chat/GuildCreatePanel.h"
 #include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
@@ -9,6 +10,7 @@
 #include "platform/CCorvexManager.h"
 #include "rules/items/MaterialFilter.h"
 #include "sdk/standin/StandInSdk.h"
+#include "server/Operator.h"
 #include "state/UserData.h"
 #include "tools/playtest/Veteran.h"
 #include "tools/playtest/gallery/Gallery.h"
@@ -120,6 +122,26 @@ void Lobby(Tour& tour) {
     tour.Visit("cutSceneButton", "stories");
     tour.Open("settingButton", "settings");
     tour.Visit("languageButton", "languages");
+}
+
+/// The operators have sent a veteran coins, an item, a box and a select box.
+void Mailbox(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
+    const server::Operator operators(Paths::Data() / "server");
+    operators.Mail(std::nullopt, {server::CoinGift{"Gem", 500}}, now);
+    operators.Mail(std::nullopt, {server::ItemGift{110001}, "Mail_Gift", std::chrono::days(30)}, now);
+    operators.Mail(std::nullopt, {server::GachaGift{"CommonBoxWeapon_10", 10}}, now);
+    operators.Mail(std::nullopt, {server::RewardListGift{{{"Selected_Gacha", "Legend", 1}}, "LegendBox"}}, now);
+    RebuildLobby(game);
+    tour.Open("mailButton", "mail");
+    tour.Open("Mail[2]/receiveButton", "draw-box");
+    tour.Open("ItemGachaOpenPopup/openBoxButton", "draw-result");
+    game.Wait(3);
+    tour.Shot("draw-result-open");
+    game.Back();
+    tour.Open("Mail[2]/receiveButton", "select-box");
 }
 
 /// The veteran's first force and first buff are being upgraded.
@@ -260,7 +282,8 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, GuideAtTheShrine, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby,   Mailbox, GuideAtTheShrine, Return,  Training,
+            StageChoice,  Victory, Defeat,  Platform,         Unlinked};
 }
 
 } // namespace varnok
