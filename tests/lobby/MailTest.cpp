@@ -91,6 +91,20 @@ TEST_F(Mailbox, PostsArriveWithABadgeAndAreClaimedOneByOneOrAllAtOnce) {
     EXPECT_FALSE(Shows("mailBadge"));
 }
 
+TEST_F(Mailbox, ARefusedListLeavesTheScreenFreeAndTheBackKeyClosesTheMailbox) {
+    game.Enter();
+    game.interceptor = [](const HttpRequest& request) {
+        return request.Field("request") == "DB_MAIL_GET_LIST"
+                   ? HttpInterception::Answer(R"({"statusCode":400,"message":"Not signed in"})")
+                   : HttpInterception{};
+    };
+    game.TapWhenReady("mailButton");
+    game.Wait(1);
+    EXPECT_EQ(TopPopup(), "MailPopup");
+    game.Back();
+    EXPECT_EQ(TopPopup(), "");
+}
+
 TEST_F(Mailbox, AClaimWhoseReplyIsLostPaysOnce) {
     game.Enter();
     Send({server::CoinGift{"Gem", 70}});
