@@ -8,6 +8,7 @@
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
+#include "lobby/attendance/AttendancePopup.h"
 #include "lobby/mail/MailPopup.h"
 #include "lobby/missions/MissionPopup.h"
 #include "lobby/settings/SettingPopup.h"
@@ -36,6 +37,9 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {NormalStage, OpenNormalStage},
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {Mail, [](Subject) { OpenPopup<MailPopup>().SetMailPopup(); }},
+    {BeginnerAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kBeginner); }},
+    {MonthlyAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kMonthly); }},
+    {SeasonAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kSeason); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
     {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},

@@ -82,6 +82,8 @@ TEST_F(LobbyOverlay, TheCommunityAndItsBadgeAreForKoreanPlayersOnly) {
     for (auto& [id, mission] : user().dicMissionDatas) {
         mission.currentCount = 0;
     }
+    user().monthlyAttendanceData.isReceive = true; // Or today's calendars would light the menu too.
+    user().seasonAttendanceData.isReceive = true;
     EnterAt(1);
     Tap("menuButton");
     EXPECT_FALSE(screen.IsVisible("naverCafe"));

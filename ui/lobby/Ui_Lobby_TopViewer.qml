@@ -50,6 +50,10 @@ Item {
             id: beginnerAttendanceIcon
             icon: "Icon_Calendar"
             text: Texts.ex(TextId.SevenDays)
+            Badge {
+                id: beginnerAttendanceBadge
+                visible: false
+            }
         }
         MedalButton {
             id: beginnerBuffIcon

@@ -39,7 +39,7 @@ void FollowGrant(const PostGrant& grant, PostKind kind) {
     // post's items are shown by the box alone.
     const auto gathered = std::make_shared<Gains>(grant.gains);
     const bool isSummarised = kind == PostKind::RewardList;
-    for (const PostDraw& draw : grant.draws) {
+    for (const BoxDraw& draw : grant.draws) {
         DrawForPost(CDataManager::userData(), draw, [gathered, isSummarised, box = draw.box](const ItemList& items) {
             gathered->insert(gathered->end(), items.begin(), items.end());
             Action showSummary = isSummarised ? Action([gathered] { ShowGains(*gathered); }) : Action();

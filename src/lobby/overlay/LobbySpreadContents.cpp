@@ -8,6 +8,7 @@
 #include "engine/view/Display.h"
 #include "platform/CApplicationManager.h"
 #include "platform/CCorvexManager.h"
+#include "rules/attendance/AttendanceBadges.h"
 #include "rules/badges/Badges.h"
 #include "rules/badges/CContentUpdateStateManager.h"
 #include "rules/preferences/PreferenceKeys.h"
@@ -24,6 +25,8 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
     const auto show = [this](std::string_view id) { return std::bind_front(&Node::SetActive, Node(this, id)); };
     menuBadge.AddBadge<Mission_Once>(show("missionBadge"));
     menuBadge.AddBadge<Notice_Once>(show("noticeBadge"));
+    menuBadge.AddBadge<MonthlyAttendance_Once>(show("monthlyBadge"));
+    menuBadge.AddBadge<SeasonAttendance_Once>(show("seasonBadge"));
     // An entry that is not offered must not light the menu's button, for nothing could put it out.
     if (CApplicationManager::IsKorean()) {
         menuBadge.AddBadge<NaverCafe_Once>(show("naverCafeBadge"));

@@ -13,6 +13,7 @@
 #include "lobby/mail/MailUpdate_Period.h"
 #include "platform/CApplicationManager.h"
 #include "rules/LobbyRefresh.h"
+#include "rules/attendance/AttendanceBadges.h"
 #include "rules/badges/CContentUpdateStateManager.h"
 #include "rules/define/Formulas.h"
 #include "rules/products/CPIDManager.h"
@@ -40,8 +41,9 @@ std::string ExpPercentText(float ratio) {
 void Ui_Lobby_TopViewer::OnCreated() {
     const auto showMenuBadge = std::bind_front(&Node::SetActive, Node(this, "menuBadge"));
     lobbySpreadContents->BindBadges(CContentUpdateStateManager::Instance().AddSpreadTab(showMenuBadge));
-    CContentUpdateStateManager::Instance().AddBadge<MailUpdate_Period>(
-        std::bind_front(&Node::SetActive, Node(this, "mailBadge")));
+    CContentUpdateStateManager& badges = CContentUpdateStateManager::Instance();
+    badges.AddBadge<MailUpdate_Period>(std::bind_front(&Node::SetActive, Node(this, "mailBadge")));
+    badges.AddBadge<BeginnerAttendance_Once>(std::bind_front(&Node::SetActive, Node(this, "beginnerAttendanceBadge")));
 }
 
 void Ui_Lobby_TopViewer::SetTopViewer() {

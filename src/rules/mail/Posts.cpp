@@ -10,7 +10,6 @@
 #include "data/TextIds.h"
 #include "data/ePIDList.h"
 #include "rules/CGameUtils.h"
-#include "state/GachaBoxes.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
 
@@ -289,19 +288,8 @@ PostGrant GrantPost(UserData& user, const Post& post) {
     return grant;
 }
 
-void DrawForPost(UserData& user, const PostDraw& draw, std::function<void(const ItemList&)> onDrawn) {
-    GetGachaBoxList(draw.count, draw.box->gachaBoxServerTableName,
-                    [&user, onDrawn = std::move(onDrawn)](const ItemList& items) {
-                        for (const ItemPtr& item : items) {
-                            user.AddItemData(item);
-                        }
-                        user.SetInventoryData(true, LogCategory::EquipInsert(eLogCategory::Mail, eLogCategory::MailGain,
-                                                                             LogCategory::GetLogItems(items)));
-                        user.CheckItemBookFirstGain_List(items);
-                        if (onDrawn) {
-                            onDrawn(items);
-                        }
-                    });
+void DrawForPost(UserData& user, const BoxDraw& draw, std::function<void(const ItemList&)> onDrawn) {
+    DrawRewardBox(user, draw, eLogCategory::Mail, eLogCategory::MailGain, {}, std::move(onDrawn));
 }
 
 } // namespace varnok

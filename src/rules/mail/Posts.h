@@ -13,7 +13,6 @@ namespace varnok {
 
 class Json;
 class UserData;
-struct GachaBoxTable;
 
 /// What a post pays; one kind a chart of the operators' tool.
 enum class PostKind { Coin, Item, GachaBox, RewardList };
@@ -59,27 +58,20 @@ bool IsClaimedByAll(const Post& post);
 
 std::optional<Refusal> FindPostRefusal(const UserData& user, const Post& post);
 
-/// A box that the server has yet to draw for a post.
-struct PostDraw {
-    const GachaBoxTable* box = nullptr;
-    int count = 0;
-};
-
 /// What a received post gave at once, and what it leaves to follow.
 struct PostGrant {
     Gains gains;
     std::vector<Refusal> notices; ///< Toasts, in order.
-    std::vector<PostDraw> draws;
+    std::vector<BoxDraw> draws;
     /// Grade words of select boxes, each with the name that heads it.
     std::vector<std::pair<std::string, std::string>> selectBoxes;
     bool isTitleOpened = false;
 };
 
 /// Pays a post that the server has handed over, and saves each table it changes. Draws are only started by
-/// `DrawForPost`, so that they can outlive whatever showed the post.
+/// `DrawForPost`.
 PostGrant GrantPost(UserData& user, const Post& post);
 
-/// Has the server draw the box, adds and saves the items, and only then calls `onDrawn` with them.
-void DrawForPost(UserData& user, const PostDraw& draw, std::function<void(const ItemList&)> onDrawn);
+void DrawForPost(UserData& user, const BoxDraw& draw, std::function<void(const ItemList&)> onDrawn);
 
 } // namespace varnok

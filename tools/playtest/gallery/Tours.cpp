@@ -144,6 +144,20 @@ void Mailbox(Tour& tour) {
     tour.Open("Mail[2]/receiveButton", "select-box");
 }
 
+/// A veteran part of the way through each login calendar.
+void Calendars(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().beginnerAttendanceData = {3, true};
+    User().monthlyAttendanceData = {10, false};
+    User().seasonAttendanceData = {{40, false}, 0};
+    RebuildLobby(game);
+    tour.Visit("beginnerAttendanceIcon", "attendance-beginner");
+    tour.Open("menuButton", "menu-badges");
+    tour.Visit("monthlyButton", "attendance-monthly");
+    tour.Visit("seasonButton", "attendance-season");
+}
+
 /// The veteran's first force and first buff are being upgraded.
 void Training(Tour& tour) {
     Playtest& game = tour.game;
@@ -282,8 +296,8 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,   Mailbox, GuideAtTheShrine, Return,  Training,
-            StageChoice,  Victory, Defeat,  Platform,         Unlinked};
+    return {FirstMinutes, Lobby,       Mailbox, Calendars, GuideAtTheShrine, Return,
+            Training,     StageChoice, Victory, Defeat,    Platform,         Unlinked};
 }
 
 } // namespace varnok
