@@ -82,7 +82,8 @@ float GetAttributDamageRate(eAttributeFightState attributeFightState) {
 
 float GetWeaponAttackSpeed(std::string_view currentCharacterWeaponType) {
     constexpr float kTenth = 0.1f;
-    const std::optional<WornItem> weapon = FindWornItem(kWeaponSlot, currentCharacterWeaponType);
+    const std::optional<WornItem> weapon =
+        FindWornItem(CDataManager::userData(), kWeaponSlot, currentCharacterWeaponType);
     return weapon ? weapon->baseRow->attackSpeed * kTenth : 1;
 }
 

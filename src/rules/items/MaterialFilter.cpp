@@ -42,7 +42,7 @@ bool HasAutoSell() {
 }
 
 std::optional<int64_t> FindAutoSellPrice(const EquipmentStatTable& drop) {
-    const PetTable* panda = HasAutoSell() ? FindPetLevelRow(PetData::KeyPetPanda) : nullptr;
+    const PetTable* panda = HasAutoSell() ? FindPetLevelRow(CDataManager::userData(), PetData::KeyPetPanda) : nullptr;
     if (!panda || !MaterialFilter{eMaterialSetting::InGameAutoSellSetting}.Accepts(drop.minGrade, drop.grade)) {
         return std::nullopt;
     }

@@ -58,8 +58,8 @@ constexpr StageKind::Resistances kWantedResistances{
     Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame};
 constexpr StageKind::Resistances kRaidResistances{Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame,
                                                   Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame};
-constexpr StageKind::Resistances kNoResistances{[](std::string_view) { return 0.0f; },
-                                                [](std::string_view) { return 0.0f; }};
+constexpr StageKind::Resistances kNoResistances{[](const UserData&, std::string_view) { return 0.0f; },
+                                                [](const UserData&, std::string_view) { return 0.0f; }};
 
 constexpr auto kWeeklyReset = &CTimeManager::IsInContentLimitInitTime;
 

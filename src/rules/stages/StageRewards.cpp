@@ -14,8 +14,8 @@ namespace varnok {
 
 RewardRates RewardRates::OfPlayer() {
     const std::string& weaponType = CDataManager::userData().currentEquipmentTypeData.currentEquipmentType;
-    return {Calculator_TrainingPointRate::GetAllTrainingPointRate_InGame(weaponType),
-            Calculator_GoldRate::GetAllGoldRate_InGame(weaponType)};
+    return {Calculator_TrainingPointRate::GetAllTrainingPointRate_InGame(CDataManager::userData(), weaponType),
+            Calculator_GoldRate::GetAllGoldRate_InGame(CDataManager::userData(), weaponType)};
 }
 
 void ApplyRewards(std::span<const RewardLine> lines, StagePayout& payout) {
