@@ -106,9 +106,10 @@ bool Ui_Lobby_TopViewer::CloseSpreadInfoByBackButton() {
 }
 
 void Ui_Lobby_TopViewer::OnClickBeginnerBuff() {
+    const UserData& user = CDataManager::userData();
     const std::string text =
-        Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost), Define::GetBeginnerEXPRate(),
-               Define::GetBeginnerGoldRate(), Define::GetBeginnerTrainingPointRate());
+        Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost), Define::GetBeginnerEXPRate(user),
+               Define::GetBeginnerGoldRate(user), Define::GetBeginnerTrainingPointRate(user));
     OpenPopup<ReconfirmTextPopup>().SetReconfirmText(Define::GetSlashDownString(text), {}, {}, true);
 }
 

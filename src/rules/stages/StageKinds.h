@@ -97,7 +97,7 @@ struct StageKind {
     /// Whole seconds, or kNoTimeLimit.
     int TimeLimit(int stageId) const;
     /// What clearing it gives the player as he is now.
-    int64_t ClearExperience(int stageId) const;
+    int64_t ClearExperience(const UserData& user, int stageId) const;
 
     /// The highest stage that the player may enter. Only for a kind with one line of progress.
     int& PossibleStage() const;

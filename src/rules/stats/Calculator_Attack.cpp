@@ -147,7 +147,7 @@ float Calculator_AttackSpeed::GetAllAttackSpeed_InGame(const UserData& user,
                                                        std::string_view currentCharacterWeaponType) {
     constexpr float kTopAttackSpeed = 6;
     const float speed = static_cast<float>(GetAllAttackSpeed_View(user, currentCharacterWeaponType)) * kSpeedUnit;
-    return std::min(speed * Define::GetWeaponAttackSpeed(currentCharacterWeaponType), kTopAttackSpeed);
+    return std::min(speed * Define::GetWeaponAttackSpeed(user, currentCharacterWeaponType), kTopAttackSpeed);
 }
 
 } // namespace varnok

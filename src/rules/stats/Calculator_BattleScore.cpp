@@ -50,7 +50,7 @@ AttackTerms GetAttackTerms(const UserData& user, std::string_view weaponType) {
     const double upgraded =
         double{critical * upgradeChance * (damage + upgradeDamage)} * GetRate("Upgrade_Critical_Damage_Rate");
     const double perSecond =
-        (upgraded + double{weapon + critical * damage}) * double{Define::GetWeaponAttackSpeed(weaponType)};
+        (upgraded + double{weapon + critical * damage}) * double{Define::GetWeaponAttackSpeed(user, weaponType)};
     const double styleWeight = IsWeaponType(weaponType) ? GetRate(fmt::format("{}_Equip_Rate", weaponType)) : 1;
     return {.weapon = GetFullSetWeight(user, weaponType) * (styleWeight * perSecond),
             .basic = double{basic + chance * basic * damage}};
