@@ -284,10 +284,10 @@ TEST_F(StatsTest, ARollOnABoundaryDropsTheLaterItemButDrawsTheEarlierLegacy) {
         Charts::dicVarnokLegacyStatTable[id].legacyMaxLevel = 5;
         Charts::dicVarnokLegacyStatTable[id].legacyPercent = 70;
     }
-    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), 1);
+    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(user(), "Legacy_Gem", thirty), 1);
     user().dicVarnokLegacyData[1] = {1, 5};
-    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), -1);
-    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), 2);
+    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(user(), "Legacy_Gem", thirty), -1);
+    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(user(), "Legacy_Gem", thirty), 2);
 }
 
 TEST_F(StatsTest, TheUpgradeCriticalIsRolledOnlyAfterACriticalAndPetsRollTheHerosChances) {
