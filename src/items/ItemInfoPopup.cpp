@@ -71,8 +71,9 @@ void ItemInfoPopup::SetItemStatus() {
 
 void ItemInfoPopup::SetItemSetPassive() {
     const EquipmentStatTable& row = itemData->GetStatTable();
-    const int wornCount = ExtentionMethod::GetEquipmentItemSetCount(
-        row.setGroupId, CDataManager::userData().currentEquipmentTypeData.currentEquipmentType);
+    const UserData& user = CDataManager::userData();
+    const int wornCount = ExtentionMethod::GetEquipmentItemSetCount(user, row.setGroupId,
+                                                                    user.currentEquipmentTypeData.currentEquipmentType);
     bool hasAny = false;
     for (Child<PassiveSkill>& passive : liPassiveSkills) {
         passive->Root().SetActive(false);
