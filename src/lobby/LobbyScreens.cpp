@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "collections/VarnokMissionPopup.h"
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/BuffEquipmentPopup.h"
 #include "growth/equip/ForceEquipmentPopup.h"
@@ -40,6 +41,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
+    {VarnokMission, [](Subject) { OpenPopup<VarnokMissionPopup>().SetVarnokMissionPopup(); }},
 };
 
 } // namespace
