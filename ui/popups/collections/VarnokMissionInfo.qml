@@ -21,24 +21,29 @@ Card {
         Icon {
             id: rewardMainImage
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -8
-            size: 56
+                        size: 56
+        }
+    }
+    Row {
+        x: 124
+        y: 72
+        spacing: 6
+
+        Icon {
+            sprite: "Icon_Gift"
+            size: 26
         }
         Label {
             id: rewardNameText
-            x: 2
-            y: 66
-            width: 88
-            height: 22
-            centered: true
-            size: 14
-            style: Theme.outlined
+            width: 440
+            height: 26
+            style: Theme.paperCaption
         }
     }
     Label {
         id: missionTitleText
         x: 124
-        y: 16
+        y: 8
         width: 470
         height: 34
         style: Theme.paperName
@@ -47,7 +52,7 @@ Card {
     Label {
         id: missionDescText
         x: 124
-        y: 58
+        y: 42
         width: 470
         height: 30
         style: Theme.paperBody
