@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "collections/BookPopup.h"
+#include "collections/CollectionPopup.h"
 #include "collections/VarnokMissionPopup.h"
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/BuffEquipmentPopup.h"
@@ -42,6 +44,8 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
     {VarnokMission, [](Subject) { OpenPopup<VarnokMissionPopup>().SetVarnokMissionPopup(); }},
+    {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
+    {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
 };
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "collections/BookPopup.h"
+#include "collections/CollectionPopup.h"
 #include "collections/VarnokMissionPopup.h"
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/CPopupManager.h"
@@ -45,6 +47,82 @@ TEST_F(CollectionScreens, ProgressMissionsAreClaimedInOrderAndTheirGoTosSayWhyNo
 
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().guideMissionData.varnokMissionNumber, 1);
+}
+
+// Group 101 asks for a common sword, armour and shoes, for 1% health.
+TEST_F(CollectionScreens, AnArmourIsGivenUpByTapsAndItsGroupCountsIt) {
+    const ItemPtr armor = MakeItem({.itemId = 5100});
+    const ItemPtr locked = MakeItem({.itemId = 5100, .isLock = true});
+    user().AddItemData(armor);
+    user().AddItemData(locked);
+    OpenPopup<CollectionPopup>().SetCollectionPopup();
+    Inspect("collection");
+    EXPECT_TRUE(screen.IsVisible("gradeMark0"));
+    EXPECT_TRUE(screen.IsVisible("weaponMark0"));
+    EXPECT_EQ(screen.TextOf("CollectionInfo[0]/countText"), "0/3");
+
+    screen.Tap("CollectionInfo[0]/CollectionSlot[1]/slotButton");
+    Inspect("collection-item");
+    screen.Tap("collectionInsertButton");
+    Step();
+    Inspect("collection-insert");
+    screen.Tap("insertButton");
+    EXPECT_EQ(Toast(), "Choose an item to give first.");
+
+    screen.Tap("itemSlotRoot/ItemSlot[1]/slotButton");
+    screen.Tap("ReconfirmTextPopup/okButton");
+    Step();
+    EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE InventoryData"});
+    EXPECT_FALSE(locked->isLock);
+    screen.Tap("itemSlotRoot/ItemSlot[0]/slotButton");
+    screen.Tap("itemSlotRoot/ItemSlot[0]/slotButton");
+    screen.Tap("insertButton");
+    EXPECT_EQ(Toast(), "Choose an item to give first.") << "unticking forgets the choice";
+
+    screen.Tap("itemSlotRoot/ItemSlot[0]/slotButton");
+    screen.Tap("insertButton");
+    screen.Tap("ReconfirmTextPopup/okButton");
+    Step();
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CollectionData"}));
+    EXPECT_EQ(Toast(), "Added to the collection.");
+    EXPECT_EQ(screen.TextOf("CollectionInfo[0]/countText"), "1/3");
+
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(user().dicCollectionDatas.At(101).liInsertCounts, (std::vector{0, 1, 0}));
+}
+
+TEST_F(CollectionScreens, TheItemBookPaysOneEntryThenAllTheOthersAndDimsItsButton) {
+    for (auto& [id, entry] : user().dicItemBooksDatas) {
+        entry = {.itemId = id};
+    }
+    user().dicItemBooksDatas.At(1100).SetFirstItemGain();
+    user().dicItemBooksDatas.At(6100).SetFirstItemGain();
+    const int64_t gems = user().coinData["Gem"];
+    const int swordGems = ItemData{1100}.FindBaseTable()->itemBookRewardValue;
+    const int shoesGems = ItemData{6100}.FindBaseTable()->itemBookRewardValue;
+    OpenPopup<BookPopup>().SetBookPopup();
+    Inspect("item-book");
+    EXPECT_TRUE(screen.IsVisible("ItemBookSlot[0]/itemBookGainGemRoot"));
+
+    screen.Tap("ItemBookSlot[0]/slotButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE ItemBookData"}));
+    screen.Tap("ContentsGainPopup/okButton");
+    Step();
+    EXPECT_FALSE(screen.IsVisible("ItemBookSlot[0]/greyCover"));
+    screen.Tap("ItemBookSlot[0]/slotButton");
+    Inspect("item-book-entry");
+    screen.Tap("levelViewButton");
+    screen.Tap("ItemBookInfoPopup/okButton");
+    Step();
+
+    screen.Tap("collectionTab");
+    EXPECT_EQ(Toast(), "The collection tab is not ready yet.");
+    screen.Tap("allRewardGainButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE ItemBookData"}));
+    EXPECT_EQ(user().coinData["Gem"], gems + swordGems + shoesGems);
+
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_TRUE(user().dicItemBooksDatas.At(6100).isGain);
 }
 
 } // namespace

@@ -89,6 +89,7 @@ void Lobby(Tour& tour) {
     tour.Shot("lobby");
     tour.Visit("mindButton", "mind");
     tour.Visit("buffTab", "buff-equip");
+    tour.Visit("varnokMissionIcon", "progress-missions");
     tour.Open("equipmentTab", "bag");
     tour.Open("ItemSlot[0]/slotButton", "bag-item");
     for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
