@@ -4,6 +4,7 @@
 
 #include "collections/BookPopup.h"
 #include "collections/CollectionPopup.h"
+#include "collections/VarnokLegacyPopup.h"
 #include "collections/VarnokMissionPopup.h"
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/BuffEquipmentPopup.h"
@@ -46,6 +47,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {VarnokMission, [](Subject) { OpenPopup<VarnokMissionPopup>().SetVarnokMissionPopup(); }},
     {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
+    {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
 };
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "collections/BookPopup.h"
 #include "collections/CollectionPopup.h"
+#include "collections/VarnokLegacyPopup.h"
 #include "collections/VarnokMissionPopup.h"
 #include "core/popups/CommonTextPopup.h"
+#include "core/define/Names.h"
 #include "core/popups/CPopupManager.h"
+#include "rules/collections/LegacyRules.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
 namespace varnok {
@@ -123,6 +126,49 @@ TEST_F(CollectionScreens, TheItemBookPaysOneEntryThenAllTheOthersAndDimsItsButto
 
     ASSERT_TRUE(LoadPlayer());
     EXPECT_TRUE(user().dicItemBooksDatas.At(6100).isGain);
+}
+
+// Gold draws cost 3000, 6048 and 9145 at the first three steps; ten from the second step cost their sum.
+TEST_F(CollectionScreens, GoldLegaciesAreDrawnOnceThenTenAtRisingPricesAndTheGemOnesKeepTheirs) {
+    user().coinData.SetCurrentCoin("Gold", 1'000'000);
+    OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
+    Inspect("legacies");
+    const VarnokLegacyTypeTable& gold = CDataManager::dicVarnokLegacyTypeTable.At("Legacy_Gold");
+
+    screen.Tap("purchaseOneButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
+    EXPECT_EQ(user().coinData["Gold"], 997'000);
+    Inspect("legacy-draw");
+    screen.Tap("repurchaseButton1");
+    EXPECT_EQ(TakeWrites(), Writes{}) << "the result is still showing";
+    Step(60);
+    EXPECT_TRUE(screen.IsVisible("repurchaseButton3")) << "gold has a rising price";
+    const int64_t ten = GetLegacyBatchPrice(gold, 10);
+    screen.Tap("repurchaseButton1");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
+    EXPECT_EQ(user().varnokLegacyUserData.goldStep, 12);
+    EXPECT_EQ(user().coinData["Gold"], 997'000 - ten);
+    EXPECT_GT(ten, 10 * 6048) << "each draw of the ten costs more than the second one did";
+    screen.Tap("gainCloseButton");
+
+    screen.Tap("legacyTypeButton2");
+    user().coinData.SetCurrentCoin("Gem", 150);
+    screen.Tap("purchaseOneButton");
+    EXPECT_EQ(user().coinData["Gem"], 50);
+    TakeWrites();
+    Step(60);
+    EXPECT_FALSE(screen.IsVisible("repurchaseButton3")) << "a fixed price sells no hundred";
+    screen.Tap("repurchaseButton0");
+    EXPECT_EQ(Toast(), Define::GetPriceTypeLackDescription("Gem"));
+    EXPECT_EQ(TakeWrites(), Writes{});
+
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(user().varnokLegacyUserData.goldStep, 12);
+    int levels = 0;
+    for (const auto& [id, legacy] : user().dicVarnokLegacyData) {
+        levels += legacy.varnokLegacyLevel;
+    }
+    EXPECT_EQ(levels, 12);
 }
 
 } // namespace
