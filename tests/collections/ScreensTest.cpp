@@ -2,6 +2,7 @@
 #include "collections/CollectionPopup.h"
 #include "collections/VarnokLegacyPopup.h"
 #include "collections/VarnokMissionPopup.h"
+#include "collections/VarnokTitlePopup.h"
 #include "core/popups/CommonTextPopup.h"
 #include "core/define/Names.h"
 #include "core/popups/CPopupManager.h"
@@ -169,6 +170,35 @@ TEST_F(CollectionScreens, GoldLegaciesAreDrawnOnceThenTenAtRisingPricesAndTheGem
         levels += legacy.varnokLegacyLevel;
     }
     EXPECT_EQ(levels, 12);
+}
+
+// Title 1001 is a new player's, worn and new; 1002 opens at stage 30.
+TEST_F(CollectionScreens, AnEarnedTitleIsSeenOnceAndWornWhileAClosedOneIsRefused) {
+    user().dicVarnokTitleDatas.At(1002).isOpen = true;
+    user().dicVarnokTitleDatas.At(1002).isFirstGain = true;
+    OpenPopup<VarnokTitlePopup>().SetVarnokTitlePopup();
+    Inspect("titles");
+    EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE VarnokTitleData"});
+    EXPECT_TRUE(screen.IsVisible("VarnokTitleInfo[1]/redCircleOnce")) << "the row keeps its dot until it is tapped";
+
+    screen.Tap("VarnokTitleInfo[2]/rowButton");
+    screen.Tap("equipButton");
+    EXPECT_EQ(Toast(), "You have not earned this title yet.");
+    screen.Tap("VarnokTitleInfo[0]/rowButton");
+    screen.Tap("equipButton");
+    EXPECT_EQ(TakeWrites(), Writes{}) << "it is worn already";
+    screen.Tap("VarnokTitleInfo[1]/rowButton");
+    EXPECT_FALSE(screen.IsVisible("VarnokTitleInfo[1]/redCircleOnce"));
+    screen.Tap("equipButton");
+    EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE VarnokTitleData"});
+    EXPECT_TRUE(screen.IsVisible("VarnokTitleInfo[1]/equipmentState"));
+    EXPECT_FALSE(screen.IsVisible("VarnokTitleInfo[0]/equipmentState"));
+    EXPECT_EQ(user().chatData.varnokTitleId, 1002);
+
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_TRUE(user().dicVarnokTitleDatas.At(1002).isEquipState);
+    EXPECT_FALSE(user().dicVarnokTitleDatas.At(1001).isEquipState);
+    EXPECT_FALSE(user().dicVarnokTitleDatas.At(1002).isFirstGain);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lobby/hero/CLobbyDirectionManager.h"
 
+#include "collections/VarnokTitlePopup.h"
 #include "core/CSoundManager.h"
 #include "core/ChatSlots.h"
 #include "engine/view/SceneRest.h"
@@ -34,6 +35,7 @@ void CLobbyDirectionManager::OnCreated() {
     lobbyPlayer.varnokTitleSpriteRenderer.SetScale(kTitleScale);
     actIsSceneAtRest.Set(*this, [this] { return !walk.IsActive(); });
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });
+    VarnokTitlePopup::actUpdateTitleAppearance.Set(*this, [this] { UpdateVarnokTitleAppearance(); });
 }
 
 void CLobbyDirectionManager::OnStartToIdleMove() {
