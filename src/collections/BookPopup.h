@@ -43,7 +43,7 @@ protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
 
 private:
-    static constexpr std::array<std::string_view, 8> kSubTypes = {"Sword", "Axe",      "Spear", "Mace",
+    static constexpr std::array<std::string_view, 8> kSubTypes = {"Sword", "Axe",   "Spear",    "Mace",
                                                                   "Armor", "Shoes", "Necklace", "Ring"};
 
     void OnClickItemSubCategory(std::string_view subType);

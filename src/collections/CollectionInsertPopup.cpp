@@ -32,11 +32,11 @@ void CollectionInsertPopup::OnClickItemSlot(ItemSlot& slot) {
     const ItemPtr item = slot.GetItemData();
     UserData& user = CDataManager::userData();
     if (item->isLock) {
-        OpenPopup<ReconfirmTextPopup>().SetReconfirmText(
-            CDataManager::GetStrExTableLocale(TextId::UnlockToInsert), slot.WhileAlive([&user, item, &slot] {
-                UnlockCandidate(user, item);
-                slot.SetItemSlot(item);
-            }));
+        OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(TextId::UnlockToInsert),
+                                                         slot.WhileAlive([&user, item, &slot] {
+                                                             UnlockCandidate(user, item);
+                                                             slot.SetItemSlot(item);
+                                                         }));
         return;
     }
     if (const std::optional<Refusal> refusal = FindCandidateRefusal(*item, *collectionTable, collectionIndex)) {

@@ -21,8 +21,8 @@ constexpr Color kUnfinishedColor = Color::Rgb(0xFFFF00);
 
 } // namespace
 
-void CollectionSlot::SetCollectionSlot(const CollectionTable& group, int index, bool isInsertState,
-                                       bool isPossible, Action refresh) {
+void CollectionSlot::SetCollectionSlot(const CollectionTable& group, int index, bool isInsertState, bool isPossible,
+                                       Action refresh) {
     table = &group;
     collectionIndex = index;
     isPossibleInsert = isPossible;
@@ -56,7 +56,8 @@ void CollectionInfo::SetCollectionInfo(const CollectionTable& table, Action refr
     const CollectionData& group = user.dicCollectionDatas.At(table.collectionGroupId);
     collectionDescText.SetText(CDataManager::GetStrTableLocale(table.collectionDesc));
     collectionDescText.SetColor(Define::GetGradeColor(table.collectionGrade));
-    passiveText.SetText(Format(CDataManager::GetStrTableLocale(table.collectionPassiveId), table.collectionPassiveValue));
+    passiveText.SetText(
+        Format(CDataManager::GetStrTableLocale(table.collectionPassiveId), table.collectionPassiveValue));
     const int filled = CountFilledCollectionSlots(group);
     if (IsCollectionComplete(table, group)) {
         countText.SetText(CDataManager::GetStrExTableLocale(TextId::CollectionDone));

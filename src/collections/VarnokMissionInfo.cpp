@@ -23,8 +23,8 @@ constexpr int kCoinRewardGrade = 3;
 
 } // namespace
 
-void VarnokMissionInfo::SetVarnokMissionInfo(const VarnokMissionTable& mission, bool isComplete,
-                                             bool isCurrentMission, Action refresh) {
+void VarnokMissionInfo::SetVarnokMissionInfo(const VarnokMissionTable& mission, bool isComplete, bool isCurrentMission,
+                                             Action refresh) {
     varnokMissionTable = &mission;
     actRefreshUi = std::move(refresh);
     const UserData& user = CDataManager::userData();

@@ -78,9 +78,9 @@ void VarnokTitlePopup::UpdateTitleListView(VarnokTitleInfo& row) {
     selectedTitleImage.SetSprite(CSpriteManager::GetVarnokTitleSprites(title.varnokTitleResName));
     passiveText.SetText(Format(CDataManager::GetStrTableLocale(title.passiveId), title.passiveValue));
     const std::string& explain = CDataManager::GetStrTableLocale(title.varnokTitleDesc);
-    gainExplainText.SetText(title.isDataInheritance
-                                ? Format(explain, Define::GetThousandCutValue(CVarnokTitleManager::GetTitleProgress(title)))
-                                : explain);
+    gainExplainText.SetText(title.isDataInheritance ? Format(explain, Define::GetThousandCutValue(
+                                                                          CVarnokTitleManager::GetTitleProgress(title)))
+                                                    : explain);
 }
 
 void VarnokTitlePopup::OnClickEquipment() {

@@ -54,8 +54,7 @@ TEST_F(LegacyRules, TheLastTenLevelsOfATypeAreBoughtAtOnceAndThenItIsRefused) {
     EXPECT_EQ(batch.drawn, std::vector<int>(10, lastId));
     EXPECT_EQ(user().coinData["Gem"], 4000);
     EXPECT_EQ(FindLegacyLevelRefusal(user(), gem, 1), (Refusal{396, {"Gem legacy"}}));
-    EXPECT_EQ(MakeLegacyGainData(user(), {lastId, lastId}),
-              Format(R"({{"{0}":"[2,{1},{1}]"}})", lastId, top));
+    EXPECT_EQ(MakeLegacyGainData(user(), {lastId, lastId}), Format(R"({{"{0}":"[2,{1},{1}]"}})", lastId, top));
     EXPECT_EQ(GetLegacyTypeName("Legacy_RiftPoint"), CDataManager::GetStrExTableLocale(340));
 }
 

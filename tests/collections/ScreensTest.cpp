@@ -3,9 +3,9 @@
 #include "collections/VarnokLegacyPopup.h"
 #include "collections/VarnokMissionPopup.h"
 #include "collections/VarnokTitlePopup.h"
-#include "core/popups/CommonTextPopup.h"
 #include "core/define/Names.h"
 #include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
 #include "rules/collections/LegacyRules.h"
 #include "tests/widgets/PlayerScreenTest.h"
 

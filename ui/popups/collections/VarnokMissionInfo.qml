@@ -21,7 +21,7 @@ Card {
         Icon {
             id: rewardMainImage
             anchors.centerIn: parent
-                        size: 56
+            size: 56
         }
     }
     Row {
