@@ -69,10 +69,23 @@ void FirstMinutes(Tour& tour) {
     game.Enter();
     game.Wait(2);
     tour.Shot("lobby-new");
+    game.TapWhenReady("battleButton");
+    tour.Open("normalStageButton", "stages-new");
+    game.Back();
+    game.Back();
     tour.Open("forceButton", "lobby-refusal");
     game.Wait(2);
     game.Back();
     tour.LookAndLeave("exit");
+}
+
+/// The guide points at the Buff Shrine, the step at which it opens.
+void GuideAtTheShrine(Tour& tour) {
+    tour.game.Enter();
+    User().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
+    RebuildLobby(tour.game);
+    tour.game.Wait(2);
+    tour.Shot("lobby-guide-buff");
 }
 
 void Return(Tour& tour) {
@@ -270,7 +283,7 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby, GuideAtTheShrine, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
 }
 
 } // namespace varnok
