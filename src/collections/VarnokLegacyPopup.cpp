@@ -146,7 +146,9 @@ void VarnokLegacyPopup::UpdateLegacy() {
 
 void VarnokLegacyPopup::UpdateLegacyPrices() {
     const VarnokLegacyTypeTable& type = CurrentType();
-    const auto price = [&](int count) { return Define::GetThousandCutValue(GetLegacyBatchPrice(type, count)); };
+    const auto price = [&](int count) {
+        return Define::GetThousandCutValue(GetLegacyBatchPrice(CDataManager::userData(), type, count));
+    };
     for (const Button* button : {&purchaseOneButton, &purchaseTenButton}) {
         button->SetString("coin", type.priceType);
     }

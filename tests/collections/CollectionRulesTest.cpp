@@ -64,7 +64,7 @@ TEST_F(CollectionRules, TheRowTheMarksAndTheInsertEachAskTheBagTheirOwnQuestion)
 }
 
 TEST_F(CollectionRules, FillingAGroupGivesItsItemsUpSavesBagThenBookAndAddsItsBonus) {
-    const float health = Calculator_Common::GetPerRate("Hp_Up_Per", "Sword");
+    const float health = Calculator_Common::GetPerRate(user(), "Hp_Up_Per", "Sword");
     const CollectionTable& group = Group(101);
     for (const auto& [slot, itemId] : {std::pair{0, kCommonSword}, {1, kCommonArmor}, {2, kCommonShoes}}) {
         const ItemPtr item = Add({.itemId = itemId});
@@ -77,7 +77,7 @@ TEST_F(CollectionRules, FillingAGroupGivesItsItemsUpSavesBagThenBookAndAddsItsBo
     }
     EXPECT_EQ(FindInsertOpenRefusal(user(), group, 0, true), Refusal{174});
     EXPECT_EQ(FindInsertOpenRefusal(user(), Group(102), 1, false), Refusal{175});
-    EXPECT_FLOAT_EQ(Calculator_Common::GetPerRate("Hp_Up_Per", "Sword"), health + 1);
+    EXPECT_FLOAT_EQ(Calculator_Common::GetPerRate(user(), "Hp_Up_Per", "Sword"), health + 1);
 
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().dicCollectionDatas.At(101).liInsertCounts, (std::vector{1, 1, 1}));

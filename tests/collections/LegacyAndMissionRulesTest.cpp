@@ -19,9 +19,9 @@ protected:
 TEST_F(LegacyRules, ARisingPriceWalksTheStepsAndAFixedOneDoesNot) {
     const VarnokLegacyTypeTable& gold = Type("Legacy_Gold");
     EXPECT_EQ(user().varnokLegacyUserData.goldStep, 1);
-    EXPECT_EQ(GetLegacyBatchPrice(gold, 1), 3000);
-    EXPECT_EQ(GetLegacyBatchPrice(gold, 3), 3000 + 6048 + 9145);
-    EXPECT_EQ(GetLegacyBatchPrice(Type("Legacy_Gem"), 10), 1000);
+    EXPECT_EQ(GetLegacyBatchPrice(user(), gold, 1), 3000);
+    EXPECT_EQ(GetLegacyBatchPrice(user(), gold, 3), 3000 + 6048 + 9145);
+    EXPECT_EQ(GetLegacyBatchPrice(user(), Type("Legacy_Gem"), 10), 1000);
 
     user().coinData.SetCurrentCoin("Gold", 3000);
     ASSERT_EQ(FindMissingLegacyCoin(user(), gold, 1), std::nullopt);
@@ -29,7 +29,7 @@ TEST_F(LegacyRules, ARisingPriceWalksTheStepsAndAFixedOneDoesNot) {
     const LegacyBatch batch = PurchaseLegacies(user(), gold, 1);
     EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
     EXPECT_EQ(user().coinData["Gold"], 0);
-    EXPECT_EQ(GetLegacyBatchPrice(gold, 1), 6048);
+    EXPECT_EQ(GetLegacyBatchPrice(user(), gold, 1), 6048);
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().varnokLegacyUserData.goldStep, 2);
     EXPECT_EQ(user().dicVarnokLegacyData.At(batch.drawn.at(0)).varnokLegacyLevel, 1);

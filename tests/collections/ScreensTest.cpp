@@ -144,7 +144,7 @@ TEST_F(CollectionScreens, GoldLegaciesAreDrawnOnceThenTenAtRisingPricesAndTheGem
     EXPECT_EQ(TakeWrites(), Writes{}) << "the result is still showing";
     Step(60);
     EXPECT_TRUE(screen.IsVisible("repurchaseButton3")) << "gold has a rising price";
-    const int64_t ten = GetLegacyBatchPrice(gold, 10);
+    const int64_t ten = GetLegacyBatchPrice(user(), gold, 10);
     screen.Tap("repurchaseButton1");
     EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
     EXPECT_EQ(user().varnokLegacyUserData.goldStep, 12);

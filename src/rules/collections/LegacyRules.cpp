@@ -23,13 +23,13 @@ bool HasRisingPrice(const VarnokLegacyTypeTable& type) {
     return type.gachaPayType == "Increase";
 }
 
-int64_t GetLegacyBatchPrice(const VarnokLegacyTypeTable& type, int count) {
+int64_t GetLegacyBatchPrice(const UserData& user, const VarnokLegacyTypeTable& type, int count) {
     if (!HasRisingPrice(type)) {
         return int64_t{type.priceValue} * count;
     }
     int64_t price = 0;
     for (int draw = 0; draw < count; ++draw) {
-        price += Calculator_Common::GetVarnokLegacyPriceValue_IncreasePerTraining(type, draw);
+        price += Calculator_Common::GetVarnokLegacyPriceValue_IncreasePerTraining(user, type, draw);
     }
     return price;
 }
@@ -55,7 +55,7 @@ int64_t CountRemainingLegacyLevels(const UserData& user, std::string_view legacy
 }
 
 std::optional<std::string> FindMissingLegacyCoin(const UserData& user, const VarnokLegacyTypeTable& type, int count) {
-    if (user.coinData.IsPossiblePurchase(type.priceType, GetLegacyBatchPrice(type, count))) {
+    if (user.coinData.IsPossiblePurchase(type.priceType, GetLegacyBatchPrice(user, type, count))) {
         return std::nullopt;
     }
     return type.priceType;
@@ -69,10 +69,10 @@ std::optional<Refusal> FindLegacyLevelRefusal(const UserData& user, const Varnok
 }
 
 LegacyBatch PurchaseLegacies(UserData& user, const VarnokLegacyTypeTable& type, int count, RandomSource& random) {
-    LegacyBatch batch{.price = GetLegacyBatchPrice(type, count)};
+    LegacyBatch batch{.price = GetLegacyBatchPrice(user, type, count)};
     while (std::ssize(batch.drawn) < count) {
         // A pick of a legacy at its top level drops it from the draw and is made again.
-        const int id = VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(type.legacyTypeId, random);
+        const int id = VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(user, type.legacyTypeId, random);
         if (id == VarnokLegacyGachaRandom::kNoLegacy) {
             continue;
         }

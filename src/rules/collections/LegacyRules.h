@@ -25,7 +25,7 @@ inline constexpr int kLegacyBatches[] = {1, 10, 30, 100};
 /// A rising price grows with the player's step counter of its coin; any other is fixed.
 bool HasRisingPrice(const VarnokLegacyTypeTable& type);
 /// The price of the next `count` draws: a rising price walks the steps one draw at a time.
-int64_t GetLegacyBatchPrice(const VarnokLegacyTypeTable& type, int count);
+int64_t GetLegacyBatchPrice(const UserData& user, const VarnokLegacyTypeTable& type, int count);
 /// The type's name, in the player's language.
 std::string GetLegacyTypeName(std::string_view legacyType);
 /// What its legacies may still gain in levels.

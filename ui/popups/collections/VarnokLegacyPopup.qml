@@ -14,68 +14,74 @@ Dialog {
         id: gameBasicCoins
 
         anchors.right: parent.right
+        visible: !rateRoot.visible
         y: -4
     }
-    Row {
-        spacing: 4
-
-        Tab {
-            id: legacyTypeButton0
-            width: 150
-            text: Texts.ex(TextId.LegacyGold)
-        }
-        Tab {
-            id: legacyTypeButton1
-            width: 150
-            text: Texts.ex(TextId.LegacyTraining)
-        }
-        Tab {
-            id: legacyTypeButton2
-            width: 150
-            text: Texts.ex(TextId.LegacyGem)
-        }
-        Tab {
-            id: legacyTypeButton3
-            width: 150
-            text: Texts.ex(TextId.LegacyRift)
-        }
-    }
-    Inset {
+    Item {
         anchors.fill: parent
-        anchors.topMargin: 60
-        anchors.bottomMargin: 90
-        paper: true
+        visible: !gainRoot.visible && !rateRoot.visible
 
-        ScrollGrid {
-            id: legacyRoot
+        Row {
+            spacing: 4
 
+            Tab {
+                id: legacyTypeButton0
+                width: 130
+                text: Texts.ex(TextId.LegacyGold)
+            }
+            Tab {
+                id: legacyTypeButton1
+                width: 130
+                text: Texts.ex(TextId.LegacyTraining)
+            }
+            Tab {
+                id: legacyTypeButton2
+                width: 130
+                text: Texts.ex(TextId.LegacyGem)
+            }
+            Tab {
+                id: legacyTypeButton3
+                width: 130
+                text: Texts.ex(TextId.LegacyRift)
+            }
+        }
+        Inset {
             anchors.fill: parent
-            anchors.margins: Theme.gap
-            columns: 2
+            anchors.topMargin: 60
+            anchors.bottomMargin: 90
+            paper: true
+
+            ScrollGrid {
+                id: legacyRoot
+
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                columns: 2
+            }
         }
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        spacing: Theme.gap
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            spacing: Theme.gap
 
-        TextButton {
-            id: rateButton
+            TextButton {
+                id: rateButton
 
-            face: Theme.darkFace
-            text: Texts.ex(TextId.LegacyRates)
-        }
-        PriceButton {
-            id: purchaseOneButton
+                face: Theme.darkFace
+                text: Texts.ex(TextId.LegacyRates)
+            }
+            PriceButton {
+                id: purchaseOneButton
 
-            text: Texts.ex(TextId.LegacyDrawOne)
-            coin: "Gold"
-        }
-        PriceButton {
-            id: purchaseTenButton
+                text: Texts.ex(TextId.LegacyDrawOne)
+                coin: "Gold"
+            }
+            PriceButton {
+                id: purchaseTenButton
 
-            text: Texts.ex(TextId.LegacyDrawTen)
-            coin: "Gold"
+                text: Texts.ex(TextId.LegacyDrawTen)
+                coin: "Gold"
+            }
         }
     }
     Item {
@@ -108,21 +114,25 @@ Dialog {
 
             PriceButton {
                 id: repurchaseButton0
+                width: 156
                 text: Texts.ex(TextId.LegacyDrawOne)
                 coin: "Gold"
             }
             PriceButton {
                 id: repurchaseButton1
+                width: 156
                 text: Texts.ex(TextId.LegacyDrawTen)
                 coin: "Gold"
             }
             PriceButton {
                 id: repurchaseButton2
+                width: 156
                 text: Texts.ex(TextId.LegacyDrawThirty)
                 coin: "Gold"
             }
             PriceButton {
                 id: repurchaseButton3
+                width: 156
                 text: Texts.ex(TextId.LegacyDrawHundred)
                 coin: "Gold"
             }
