@@ -58,6 +58,17 @@ TEST_F(LegacyRules, TheLastTenLevelsOfATypeAreBoughtAtOnceAndThenItIsRefused) {
     EXPECT_EQ(GetLegacyTypeName("Legacy_RiftPoint"), CDataManager::GetStrExTableLocale(340));
 }
 
+TEST_F(LegacyRules, ALegacyThatTheChartGainedLaterIsMadeAtLevelZeroAtLoad) {
+    const int added = CDataManager::dicVarnokLegacyStatTable.begin()->first;
+    user().dicVarnokLegacyData.At(CDataManager::dicVarnokLegacyStatTable.Keys().back()).varnokLegacyLevel = 3;
+    user().dicVarnokLegacyData.Remove(added);
+    ASSERT_TRUE(user().SetVarnokLegacyData(true));
+    ASSERT_TRUE(LoadPlayer());
+    ASSERT_NE(user().dicVarnokLegacyData.Find(added), nullptr);
+    EXPECT_EQ(user().dicVarnokLegacyData.At(added).varnokLegacyLevel, 0);
+    EXPECT_EQ(user().dicVarnokLegacyData.At(CDataManager::dicVarnokLegacyStatTable.Keys().back()).varnokLegacyLevel, 3);
+}
+
 class MissionRules : public PlayerTest {
 protected:
     static VarnokMissionTable Mission(std::string key, int number) {
