@@ -9,10 +9,13 @@
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "growth/equipment/GradeUpgradePopup.h"
+#include "growth/equipment/LevelUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
 #include "rules/stats/WornItems.h"
+#include "rules/upgrades/EquipmentLevel.h"
 #include "state/StateSlots.h"
 #include "state/UserData.h"
 
@@ -118,9 +121,23 @@ void ItemInfoPopup::SetAllButtons() {
     sellButton.SetActive(!isWorn && !itemData->isLock);
     equipButton.SetActive(!isWorn);
     equipmentClearButton.SetActive(isWorn);
+    // An item at its highest level goes on to the grade-up; the chart's last grade has nowhere to go.
+    const bool isMaxLevel = itemData->itemLevel >= MaxLevelOf(FindLevelRows(*itemData));
+    levelUpgradeButton.SetActive(!isMaxLevel);
+    gradeUpButton.SetActive(isMaxLevel && CanGradeUpgrade(*itemData));
     for (const Node& button : upgradeButtons) {
         button.SetActive(false);
     }
+}
+
+void ItemInfoPopup::OnClickLevelUpgrade() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(itemData);
+}
+
+void ItemInfoPopup::OnClickGradeUpgrade() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(itemData);
 }
 
 void ItemInfoPopup::OnClickEquip() {
