@@ -14,19 +14,7 @@ namespace {
 
 using Writes = std::vector<std::string>;
 
-class CollectionScreens : public PlayerScreenTest {
-protected:
-    /// The last toast's text. The toasts are then dismissed, since they hold back taps.
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
-    }
-};
+using CollectionScreens = PlayerScreenTest;
 
 // The chain opens on ten normal stages for 100 gems, then twenty for a suit of armour, then a daily trial.
 TEST_F(CollectionScreens, ProgressMissionsAreClaimedInOrderAndTheirGoTosSayWhyNot) {
