@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "collections/BookPopup.h"
+#include "collections/CollectionPopup.h"
+#include "collections/VarnokLegacyPopup.h"
+#include "collections/VarnokMissionPopup.h"
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/BuffEquipmentPopup.h"
 #include "growth/equip/ForceEquipmentPopup.h"
@@ -42,6 +46,10 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
     {Coupon, [](Subject) { OpenPopup<CouponPopup>().SetCouponPopup(); }},
+    {VarnokMission, [](Subject) { OpenPopup<VarnokMissionPopup>().SetVarnokMissionPopup(); }},
+    {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
+    {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
+    {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
 };
 
 } // namespace

@@ -1,4 +1,9 @@
 #include "chat/GuildCreatePanel.h"
+#include "collections/BookPopup.h"
+#include "collections/CollectionInsertPopup.h"
+#include "collections/CollectionPopup.h"
+#include "collections/VarnokLegacyPopup.h"
+#include "collections/VarnokTitlePopup.h"
 #include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
@@ -104,6 +109,7 @@ void Lobby(Tour& tour) {
     tour.Shot("lobby");
     tour.Visit("mindButton", "mind");
     tour.Visit("buffTab", "buff-equip");
+    tour.Visit("varnokMissionIcon", "progress-missions");
     tour.Open("equipmentTab", "bag");
     tour.Open("ItemSlot[0]/slotButton", "bag-item");
     for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
@@ -254,6 +260,23 @@ void Unlinked(Tour& tour) {
         {VarnokTitleData{.varnokTitleId = CDataManager::dicVarnokTitleTable.begin()->first}},
     });
     tour.LookAndLeave("rewards");
+    // The long-term books open only at later steps of the guide than a tour reaches.
+    OpenPopup<VarnokTitlePopup>().SetVarnokTitlePopup();
+    tour.LookAndLeave("titles");
+    OpenPopup<BookPopup>().SetBookPopup();
+    tour.LookAndLeave("item-book");
+    OpenPopup<CollectionPopup>().SetCollectionPopup();
+    tour.Look("collection");
+    tour.Open("CollectionSlot[0]/slotButton", "collection-item");
+    game.Enter();
+    OpenPopup<CollectionInsertPopup>().SetCollectionInsertPopup(CDataManager::dicCollectionTable.begin()->second, 0);
+    tour.LookAndLeave("collection-insert");
+    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
+    tour.Look("legacies");
+    tour.Visit("rateButton", "legacy-chances");
+    tour.Visit("purchaseOneButton", "legacy-draw");
+    game.Enter();
 
     const Node layer = Node::Of(Layer::Popups);
     const std::string caption = CDataManager::GetStrExTableLocale(TextId::Gem);
