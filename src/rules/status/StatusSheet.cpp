@@ -180,14 +180,13 @@ std::span<const Group> GetGroups() {
     return groups;
 }
 
-std::string FormatValue(const Row& row, double value) {
-    std::string text;
-    switch (row.format) {
-    case Whole: text = Define::GetThousandCutValue(static_cast<int64_t>(value)); break;
-    case Decimal: text = Define::GetThousandCutValue(value); break;
-    case FourDecimals: text = Define::GetThousandCutValue_FourCut(value); break;
+std::string FormatValue(eFormat format, double value) {
+    switch (format) {
+    case Whole: return Define::GetThousandCutValue(static_cast<int64_t>(value));
+    case Decimal: return Define::GetThousandCutValue(value);
+    case FourDecimals: return Define::GetThousandCutValue_FourCut(value);
     }
-    return row.isPercent ? text + "%" : text;
+    return {};
 }
 
 Experience GetExperience(const UserData& userData) {
