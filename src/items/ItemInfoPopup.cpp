@@ -9,9 +9,12 @@
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "growth/limit/ItemDetailInfoPopup.h"
+#include "growth/limit/LimitUpPotentialPopup.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
+#include "rules/upgrades/LimitUp.h"
 #include "state/StateSlots.h"
 #include "state/UserData.h"
 
@@ -96,6 +99,23 @@ void ItemInfoPopup::SetAllButtons() {
     for (const Node& button : upgradeButtons) {
         button.SetActive(false);
     }
+    const EquipmentStatTable& row = itemData->GetStatTable();
+    potentialButton.SetActive(row.isPossibeLimitUp);
+    itemDetailInfoButton.SetActive(row.isPossibeLimitUp || row.setGroupId != 0);
+}
+
+void ItemInfoPopup::OnClickPotential() {
+    PlaySound(eSound::Common_Normal_Touch);
+    if (itemData->grade < LimitUp::kFirstGrade) {
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::PotentialNeedsLimitUp));
+        return;
+    }
+    OpenPopup<LimitUpPotentialPopup>().SetLimitUpPotentialPopup(itemData, WhileAlive([this] { SetItemStatus(); }));
+}
+
+void ItemInfoPopup::OnClickItemDetailInfo() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<ItemDetailInfoPopup>().SetItemDetialInfoPopup(*itemData, itemData->GetStatTable());
 }
 
 void ItemInfoPopup::OnClickEquip() {

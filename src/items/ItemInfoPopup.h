@@ -45,6 +45,8 @@ private:
     void OnClickLock();
     void OnClickSell();
     void SetItemSell();
+    void OnClickPotential();
+    void OnClickItemDetailInfo();
 
     Label itemNameText{this, "itemNameText"};
     Label itemGradeText{this, "itemGradeText"};
@@ -63,11 +65,9 @@ private:
     Button equipmentClearButton{this, "equipmentClearButton", [this] { OnClickEquipmentClear(); }};
     Button infoCloseButton{this, "infoCloseButton", [this] { actClose(); }};
     // The upgrades lead to screens that the game does not have yet.
-    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"},
-                                     {this, "gradeUpButton"},
-                                     {this, "limitUpButton"},
-                                     {this, "potentialButton"},
-                                     {this, "itemDetailInfoButton"}};
+    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"}, {this, "gradeUpButton"}, {this, "limitUpButton"}};
+    Button potentialButton{this, "potentialButton", [this] { OnClickPotential(); }};
+    Button itemDetailInfoButton{this, "itemDetailInfoButton", [this] { OnClickItemDetailInfo(); }};
 
     ItemPtr itemData;
 };

@@ -167,13 +167,28 @@ Item {
             id: limitUpButton
             visible: false
         }
-        Item {
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 76
+        spacing: 8
+
+        TextButton {
             id: potentialButton
-            visible: false
+
+            width: 150
+            height: 50
+            face: Theme.blueFace
+            text: Texts.ex(TextId.PotentialTitle)
         }
-        Item {
+        TextButton {
             id: itemDetailInfoButton
-            visible: false
+
+            width: 150
+            height: 50
+            face: Theme.darkFace
+            text: Texts.ex(TextId.PotentialDetail)
         }
     }
 }

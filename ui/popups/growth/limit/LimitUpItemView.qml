@@ -1,0 +1,51 @@
+import QtQuick
+import Varnok
+
+// An item's picture with its stars, and its name and level beside it.
+Item {
+    width: 300
+    height: 96
+
+    Picture {
+        id: itemGradeImage
+
+        width: 96
+        height: 96
+
+        Icon {
+            id: itemImage
+
+            anchors.centerIn: parent
+            size: 62
+        }
+        MingradeStarView {
+            id: mingradeStarView
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 5
+            size: 16
+        }
+    }
+    Column {
+        x: 108
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width - 108
+        spacing: 4
+
+        Label {
+            id: itemNameText
+
+            width: parent.width
+            height: 30
+            style: Theme.name
+            outline: 2
+        }
+        Label {
+            id: levelText
+
+            width: parent.width
+            height: 24
+            style: Theme.paperBody
+        }
+    }
+}
