@@ -3,14 +3,14 @@ import Varnok
 
 // A kind of item: its frame and picture, and its name below.
 Item {
-    width: 96
-    height: 126
+    width: 82
+    height: 122
 
     Picture {
         id: itemMinGradeBgImage
 
-        width: 84
-        height: 84
+        width: 76
+        height: 76
         anchors.horizontalCenter: parent.horizontalCenter
         sprite: "Item_Slot_None"
 
@@ -18,7 +18,7 @@ Item {
             id: itemImage
 
             anchors.centerIn: parent
-            size: 56
+            size: 50
         }
         LockCover {
             id: lockCover
@@ -29,11 +29,12 @@ Item {
     Label {
         id: itemNameText
 
-        y: 88
+        y: 80
         width: parent.width
-        height: 36
+        height: 40
         centered: true
         wrap: true
+        size: 12
         style: Theme.caption
         outline: 2
     }

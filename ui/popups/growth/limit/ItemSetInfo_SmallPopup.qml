@@ -19,6 +19,6 @@ Item {
         id: itemSimpleSlotRoot
 
         y: 44
-        spacing: -6
+        spacing: 4
     }
 }
