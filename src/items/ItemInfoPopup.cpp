@@ -11,6 +11,7 @@
 #include "data/TextIds.h"
 #include "growth/limit/ItemDetailInfoPopup.h"
 #include "growth/limit/LimitUpPotentialPopup.h"
+#include "growth/limit/LimitUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
@@ -100,8 +101,14 @@ void ItemInfoPopup::SetAllButtons() {
         button.SetActive(false);
     }
     const EquipmentStatTable& row = itemData->GetStatTable();
+    limitUpButton.SetActive(LimitUp::IsOffered(*itemData));
     potentialButton.SetActive(row.isPossibeLimitUp);
     itemDetailInfoButton.SetActive(row.isPossibeLimitUp || row.setGroupId != 0);
+}
+
+void ItemInfoPopup::OnClickLimitUp() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<LimitUpgradePopup>().SetLimitUpgradePopup(itemData, WhileAlive([this] { actClose(); }));
 }
 
 void ItemInfoPopup::OnClickPotential() {

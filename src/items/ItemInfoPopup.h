@@ -45,6 +45,7 @@ private:
     void OnClickLock();
     void OnClickSell();
     void SetItemSell();
+    void OnClickLimitUp();
     void OnClickPotential();
     void OnClickItemDetailInfo();
 
@@ -65,7 +66,8 @@ private:
     Button equipmentClearButton{this, "equipmentClearButton", [this] { OnClickEquipmentClear(); }};
     Button infoCloseButton{this, "infoCloseButton", [this] { actClose(); }};
     // The upgrades lead to screens that the game does not have yet.
-    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"}, {this, "gradeUpButton"}, {this, "limitUpButton"}};
+    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"}, {this, "gradeUpButton"}};
+    Button limitUpButton{this, "limitUpButton", [this] { OnClickLimitUp(); }};
     Button potentialButton{this, "potentialButton", [this] { OnClickPotential(); }};
     Button itemDetailInfoButton{this, "itemDetailInfoButton", [this] { OnClickItemDetailInfo(); }};
 

@@ -163,10 +163,6 @@ Item {
             id: gradeUpButton
             visible: false
         }
-        Item {
-            id: limitUpButton
-            visible: false
-        }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -175,9 +171,17 @@ Item {
         spacing: 8
 
         TextButton {
+            id: limitUpButton
+
+            width: 124
+            height: 50
+            face: Theme.redFace
+            text: Texts.ex(TextId.LimitUpTitle)
+        }
+        TextButton {
             id: potentialButton
 
-            width: 150
+            width: 112
             height: 50
             face: Theme.blueFace
             text: Texts.ex(TextId.PotentialTitle)
@@ -185,7 +189,7 @@ Item {
         TextButton {
             id: itemDetailInfoButton
 
-            width: 150
+            width: 100
             height: 50
             face: Theme.darkFace
             text: Texts.ex(TextId.PotentialDetail)

@@ -3,6 +3,10 @@ import Varnok
 
 // An item's picture with its stars, and its name and level beside it.
 Item {
+    id: _view
+
+    property bool paper: true
+
     width: 300
     height: 96
 
@@ -45,7 +49,7 @@ Item {
 
             width: parent.width
             height: 24
-            style: Theme.paperBody
+            style: _view.paper ? Theme.paperBody : Theme.body
         }
     }
 }
