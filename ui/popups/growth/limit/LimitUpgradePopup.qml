@@ -262,7 +262,7 @@ FullScreen {
             id: materialSettingButton
             visible: false
         }
-        Item {
+        TextButton {
             id: insertMaterialButton
             visible: false
         }
