@@ -9,6 +9,10 @@ Item {
     Blocker {
         anchors.fill: parent
     }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.lacquerDark
+    }
     Panel {
         anchors.fill: parent
 
