@@ -53,8 +53,8 @@ void LimitUpDetailInfo::OnClickLimitUpGrade(int limitGrade) {
     grade = limitGrade;
     for (size_t button = 0; button < gradeButtons.size(); ++button) {
         gradeButtons[button].SetSelected(kLimitGrades[button] == grade);
-        gradeButtons[button].SetText(Format(CDataManager::GetStrExTableLocale(TextId::LimitGradeButton),
-                                            kLimitGrades[button]));
+        gradeButtons[button].SetText(
+            Format(CDataManager::GetStrExTableLocale(TextId::LimitGradeButton), kLimitGrades[button]));
     }
     UpdateLimitUpPassives();
 }
@@ -168,9 +168,9 @@ void LimitUpSetPassiveDetailInfo::SetLimitUpSetPassive() {
         }
         const SetBonusPreview::Line& line = lines[index];
         const std::string passive = CDataManager::GetStrTableLocale(line.passiveId);
-        const std::string text =
-            line.bonus ? Format(passive, Format(kBonusPattern, line.baseValue + *line.bonus, *line.bonus))
-                       : Format(passive, line.baseValue);
+        const std::string text = line.bonus
+                                     ? Format(passive, Format(kBonusPattern, line.baseValue + *line.bonus, *line.bonus))
+                                     : Format(passive, line.baseValue);
         limitUpSetPassiveInfos[index]->SetLimitUpSetPassiveInfo(line.step, text);
     }
 }

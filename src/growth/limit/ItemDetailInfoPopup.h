@@ -17,7 +17,8 @@ class LimitUpPassivePreView : public Widget {
 public:
     using Widget::Widget;
 
-    void SetLimitUpPassivePreview(const EquipmentLimitTable& row, int chance, std::function<void(const EquipmentLimitTable&)> actOpen);
+    void SetLimitUpPassivePreview(const EquipmentLimitTable& row, int chance,
+                                  std::function<void(const EquipmentLimitTable&)> actOpen);
 
 private:
     Label passiveType{this, "passiveType"};

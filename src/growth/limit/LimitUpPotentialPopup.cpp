@@ -89,8 +89,7 @@ void LimitUpPotentialPopup::SetPassiveInfo() {
 }
 
 void LimitUpPotentialPopup::UpdateBasicCoin() {
-    riftHardPointText.SetText(
-        Define::GetThousandCutValue(CDataManager::userData().coinData[Potentials::kRerollCoin]));
+    riftHardPointText.SetText(Define::GetThousandCutValue(CDataManager::userData().coinData[Potentials::kRerollCoin]));
 }
 
 void LimitUpPotentialPopup::OnClickItemDetailInfo() {

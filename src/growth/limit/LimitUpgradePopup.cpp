@@ -41,7 +41,8 @@ void LimitUpgradePopup::SetItemInfo() {
     itemViews[0]->SetItemView(*itemData, itemData->grade);
     itemViews[1]->SetItemView(*itemData, itemData->grade + 1);
     const EquipmentStatTable& row = itemData->GetStatTable();
-    const std::span<const std::string_view> stats = Define::GetItemUpgradeStats(row.equipment_MainType, row.equipment_SubType);
+    const std::span<const std::string_view> stats =
+        Define::GetItemUpgradeStats(row.equipment_MainType, row.equipment_SubType);
     for (size_t line = 0; line < itemStatInfos.size(); ++line) {
         const bool isShown = line < stats.size();
         itemStatInfos[line]->Root().SetActive(isShown);

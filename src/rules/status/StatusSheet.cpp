@@ -25,8 +25,7 @@ Row Basic(int captionId, double (*flat)(U, W), eFormat format, bool isPercent = 
 }
 
 Row Flat(int captionId, std::string passiveId, bool isPercent = false) {
-    return {captionId,
-            [passiveId](U, W weaponType) { return Calculator_Common::GetBasicValue(passiveId, weaponType); },
+    return {captionId, [passiveId](U, W weaponType) { return Calculator_Common::GetBasicValue(passiveId, weaponType); },
             Decimal, isPercent};
 }
 
@@ -36,8 +35,8 @@ Row PerRate(int captionId, std::string passiveId) {
 }
 
 Row SetForce(int captionId, std::string passiveId) {
-    return {captionId,
-            [passiveId](U, W) { return Calculator_ItemSetSpecialPassive::GetForceItemPassive(passiveId); }, Decimal};
+    return {captionId, [passiveId](U, W) { return Calculator_ItemSetSpecialPassive::GetForceItemPassive(passiveId); },
+            Decimal};
 }
 
 Group WeaponGroup(W id, int firstCaption, const std::string& style) {
@@ -54,15 +53,16 @@ Group WeaponGroup(W id, int firstCaption, const std::string& style) {
 }
 
 Group ForceGroup(W id, int firstCaption, const std::string& element) {
-    return {id,
-            {
-                {firstCaption,
-                 [element](U, W) { return Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View(element); },
-                 Decimal, true},
-                {firstCaption + 1,
-                 [element](U, W weaponType) { return Calculator_CoolDown::GetAttributeCoolDown_View(element, weaponType); },
-                 Decimal, true},
-            }};
+    return {
+        id,
+        {
+            {firstCaption,
+             [element](U, W) { return Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View(element); },
+             Decimal, true},
+            {firstCaption + 1,
+             [element](U, W weaponType) { return Calculator_CoolDown::GetAttributeCoolDown_View(element, weaponType); },
+             Decimal, true},
+        }};
 }
 
 std::vector<Group> MakeGroups() {
@@ -72,85 +72,104 @@ std::vector<Group> MakeGroups() {
     return {
         {"statusInfos_Basic_Category1",
          {
-             Basic(TextId::StatAttack,
-                   [](U, W w) -> double {
-                       return Calculator_Attack::GetAllAttack_View(false, eCalculator_AttackType::AllAttack, w);
-                   },
-                   Whole),
-             Basic(TextId::StatDefense, [](U, W w) -> double { return Calculator_Defense::GetAllDefense_View(w); }, Whole),
-             Basic(TextId::StatHealth, [](U, W w) -> double { return Calculator_Hp::GetAllHp_View(w); }, Whole),
-             Basic(TextId::StatMana, [](U, W w) -> double { return Calculator_Mp::GetAllMp_View(w); }, Whole),
+             Basic(
+                 TextId::StatAttack,
+                 [](U, W w) -> double {
+                     return Calculator_Attack::GetAllAttack_View(false, eCalculator_AttackType::AllAttack, w);
+                 },
+                 Whole),
+             Basic(
+                 TextId::StatDefense, [](U, W w) -> double { return Calculator_Defense::GetAllDefense_View(w); },
+                 Whole),
+             Basic(
+                 TextId::StatHealth, [](U, W w) -> double { return Calculator_Hp::GetAllHp_View(w); }, Whole),
+             Basic(
+                 TextId::StatMana, [](U, W w) -> double { return Calculator_Mp::GetAllMp_View(w); }, Whole),
          }},
         {"statusInfos_Basic_Category2",
          {
-             Basic(TextId::StatAttackSpeed,
-                   [](U, W w) -> double { return Calculator_AttackSpeed::GetAllAttackSpeed_View(w); }, Whole),
-             Basic(TextId::StatMoveSpeed, [](U, W w) -> double { return Calculator_MoveSpeed::GetAllMoveSpeed_View(w); },
-                   Whole),
-             Basic(TextId::StatCriticalChance,
-                   [](U, W w) -> double { return Calculator_CriticalRate::GetAllCriticalRate_View(w); }, Decimal, true),
-             Basic(TextId::StatCriticalDamage,
-                   [](U, W w) -> double { return Calculator_CriticalDamage::GetAllCriticalDamage_View(w); }, Decimal,
-                   true),
-             Basic(TextId::StatDeadlyChance,
-                   [](U, W w) -> double { return Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_View(w); },
-                   Decimal, true),
-             Basic(TextId::StatDeadlyDamage,
-                   [](U, W w) -> double {
-                       return Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_View(w);
-                   },
-                   Decimal, true),
+             Basic(
+                 TextId::StatAttackSpeed,
+                 [](U, W w) -> double { return Calculator_AttackSpeed::GetAllAttackSpeed_View(w); }, Whole),
+             Basic(
+                 TextId::StatMoveSpeed, [](U, W w) -> double { return Calculator_MoveSpeed::GetAllMoveSpeed_View(w); },
+                 Whole),
+             Basic(
+                 TextId::StatCriticalChance,
+                 [](U, W w) -> double { return Calculator_CriticalRate::GetAllCriticalRate_View(w); }, Decimal, true),
+             Basic(
+                 TextId::StatCriticalDamage,
+                 [](U, W w) -> double { return Calculator_CriticalDamage::GetAllCriticalDamage_View(w); }, Decimal,
+                 true),
+             Basic(
+                 TextId::StatDeadlyChance,
+                 [](U, W w) -> double { return Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_View(w); },
+                 Decimal, true),
+             Basic(
+                 TextId::StatDeadlyDamage,
+                 [](U, W w) -> double { return Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_View(w); },
+                 Decimal, true),
          }},
         {"statusInfos_Basic_Category3",
          {
              Flat(extra, "Attack_Up_AddVal"),
-             Basic(extra + 1, [](U, W w) -> double { return Calculator_CoolDown::GetAllCoolDown_View(w); }, Decimal,
-                   true),
-             Basic(extra + 2, [](U, W w) -> double { return Calculator_HpAbsorptionRate::GetHpAbsorptionRate_View(w); },
-                   FourDecimals),
-             Basic(extra + 3,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame(w);
-                   },
-                   FourDecimals),
-             Basic(extra + 4,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame(w);
-                   },
-                   FourDecimals),
-             Basic(extra + 5,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame(w);
-                   },
-                   FourDecimals),
-             Basic(extra + 6,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame(w);
-                   },
-                   FourDecimals, true),
-             Basic(extra + 7,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame(w);
-                   },
-                   FourDecimals, true),
-             Basic(extra + 8,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame(w);
-                   },
-                   FourDecimals, true),
+             Basic(
+                 extra + 1, [](U, W w) -> double { return Calculator_CoolDown::GetAllCoolDown_View(w); }, Decimal,
+                 true),
+             Basic(
+                 extra + 2, [](U, W w) -> double { return Calculator_HpAbsorptionRate::GetHpAbsorptionRate_View(w); },
+                 FourDecimals),
+             Basic(
+                 extra + 3,
+                 [](U, W w) -> double {
+                     return Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame(w);
+                 },
+                 FourDecimals),
+             Basic(
+                 extra + 4,
+                 [](U, W w) -> double {
+                     return Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame(w);
+                 },
+                 FourDecimals),
+             Basic(
+                 extra + 5,
+                 [](U, W w) -> double {
+                     return Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame(w);
+                 },
+                 FourDecimals),
+             Basic(
+                 extra + 6,
+                 [](U, W w) -> double {
+                     return Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame(w);
+                 },
+                 FourDecimals, true),
+             Basic(
+                 extra + 7,
+                 [](U, W w) -> double {
+                     return Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame(w);
+                 },
+                 FourDecimals, true),
+             Basic(
+                 extra + 8,
+                 [](U, W w) -> double {
+                     return Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame(w);
+                 },
+                 FourDecimals, true),
          }},
         {"statusInfos_Basic_Category4",
          {
-             Basic(TextId::StatusTrainingRate,
-                   [](U, W w) -> double { return Calculator_TrainingPointRate::GetAllTrainingPointRate_View(w); },
-                   Decimal, true),
-             Basic(TextId::StatusTrainingRate + 1,
-                   [](U, W w) -> double { return Calculator_GoldRate::GetAllGoldRate_View(w); }, Decimal, true),
+             Basic(
+                 TextId::StatusTrainingRate,
+                 [](U, W w) -> double { return Calculator_TrainingPointRate::GetAllTrainingPointRate_View(w); },
+                 Decimal, true),
+             Basic(
+                 TextId::StatusTrainingRate + 1,
+                 [](U, W w) -> double { return Calculator_GoldRate::GetAllGoldRate_View(w); }, Decimal, true),
          }},
         {"statusInfos_PerUp_Category1",
          {
-             Basic(perUp, [](U, W w) -> double { return Calculator_Attack::GetAllAttackUpPer_View(w); }, Decimal,
-                   true),
+             Basic(
+                 perUp, [](U, W w) -> double { return Calculator_Attack::GetAllAttackUpPer_View(w); }, Decimal, true),
              PerRate(perUp + 1, "Defense_Up_Per"),
              PerRate(perUp + 2, "Hp_Up_Per"),
              PerRate(perUp + 3, "Mp_Up_Per"),
@@ -182,9 +201,12 @@ std::span<const Group> GetGroups() {
 
 std::string FormatValue(eFormat format, double value) {
     switch (format) {
-    case Whole: return Define::GetThousandCutValue(static_cast<int64_t>(value));
-    case Decimal: return Define::GetThousandCutValue(value);
-    case FourDecimals: return Define::GetThousandCutValue_FourCut(value);
+    case Whole:
+        return Define::GetThousandCutValue(static_cast<int64_t>(value));
+    case Decimal:
+        return Define::GetThousandCutValue(value);
+    case FourDecimals:
+        return Define::GetThousandCutValue_FourCut(value);
     }
     return {};
 }

@@ -44,10 +44,14 @@ const EquipmentStatTable* FindNextTable(const ItemData& item) {
 
 std::optional<size_t> FindOpenedSlot(int grade) {
     switch (grade) {
-    case 7: return 0;
-    case 9: return 1;
-    case 11: return 2;
-    default: return std::nullopt;
+    case 7:
+        return 0;
+    case 9:
+        return 1;
+    case 11:
+        return 2;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -64,8 +68,9 @@ bool IsOffered(const ItemData& item) {
     if (item.grade == kLastPlainGrade) {
         const auto* byRarity = CDataManager::dicGradeUpTable.Find(kLastPlainGrade);
         const auto* levels = byRarity ? byRarity->Find(row.minGrade) : nullptr;
-        const auto top = levels ? std::ranges::find(*levels, kFullLevelAtLastPlainGrade, &GradeUpTable::gradeUpItemLevel)
-                                : std::vector<GradeUpTable>::const_iterator();
+        const auto top = levels
+                             ? std::ranges::find(*levels, kFullLevelAtLastPlainGrade, &GradeUpTable::gradeUpItemLevel)
+                             : std::vector<GradeUpTable>::const_iterator();
         if (!levels || top == levels->end()) {
             return false;
         }
@@ -115,8 +120,9 @@ std::optional<Refusal> Check(const UserData& userData, const ItemData& item, con
 
 void Apply(UserData& userData, const ItemPtr& item, Order& order) {
     const int64_t price = GetPrice(*item);
-    std::erase_if(userData.liItemDatas,
-                  [&](const ItemPtr& owned) { return std::ranges::find(order.materials, owned) != order.materials.end(); });
+    std::erase_if(userData.liItemDatas, [&](const ItemPtr& owned) {
+        return std::ranges::find(order.materials, owned) != order.materials.end();
+    });
     const Json removed = LogCategory::GetLogItems(order.materials);
     order.materials.clear();
     ++item->grade;

@@ -53,7 +53,9 @@ protected:
         return grades.at(static_cast<size_t>(grade - grades.front().minGrade));
     }
 
-    static int GroupOf(int grade, int limitGrade) { return GradeRow(grade).dicLimitUpParts.at(limitGrade).limitUpPassiveGroupId; }
+    static int GroupOf(int grade, int limitGrade) {
+        return GradeRow(grade).dicLimitUpParts.at(limitGrade).limitUpPassiveGroupId;
+    }
     static const std::vector<EquipmentLimitTable>& Candidates(int group) {
         return CDataManager::dicEquipmentLimitTable.At(group);
     }
@@ -89,8 +91,8 @@ TEST_F(LimitUpRules, OnlyAFullyLevelledItemOfALimitRarityBelowTheTopGradeIsOffer
         {{.itemId = kCommonSword, .grade = 6, .itemLevel = 70, .itemExp = fullExp}, false},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(LimitUp::IsOffered(test.item), test.isOffered) << test.item.itemId << " grade " << test.item.grade
-                                                                  << " level " << test.item.itemLevel;
+        EXPECT_EQ(LimitUp::IsOffered(test.item), test.isOffered)
+            << test.item.itemId << " grade " << test.item.grade << " level " << test.item.itemLevel;
     }
 }
 

@@ -50,7 +50,8 @@ TEST(PotentialBands, WholeAndTwoDecimalBandsMeetWithoutGapsOrOverlapsAndAnEmptyB
     for (const Case& test : cases) {
         for (int band = 0; band < 5; ++band) {
             EXPECT_EQ(GetPotentialBand(test.row, band), test.bands[band])
-                << test.row.limitPassiveSkill_MinValue << "-" << test.row.limitPassiveSkill_MaxValue << " band " << band;
+                << test.row.limitPassiveSkill_MinValue << "-" << test.row.limitPassiveSkill_MaxValue << " band "
+                << band;
         }
     }
 }

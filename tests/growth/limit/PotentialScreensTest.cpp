@@ -104,10 +104,11 @@ TEST_F(PotentialScreens, TheDetailShowsEachLimitGradesChancesAndBandsAndASetsSte
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(screen.IsVisible("LimitUpPassivePreView[" + std::to_string(rows.size() - 1) + "]"));
     EXPECT_FALSE(screen.IsVisible("LimitUpPassivePreView[" + std::to_string(rows.size()) + "]"));
-    EXPECT_EQ(screen.TextOf("LimitUpPassivePreView[0]/passiveType"),
-              Format(Text(TextId::PotentialChance),
-                     Format(CDataManager::GetStrTableLocale(rows[0].limitPassiveSkillId), rows[0].limitPassiveSkill_MinValue),
-                     rows[0].limitPassiveSkillPercent));
+    EXPECT_EQ(
+        screen.TextOf("LimitUpPassivePreView[0]/passiveType"),
+        Format(Text(TextId::PotentialChance),
+               Format(CDataManager::GetStrTableLocale(rows[0].limitPassiveSkillId), rows[0].limitPassiveSkill_MinValue),
+               rows[0].limitPassiveSkillPercent));
 
     screen.Tap("LimitUpPassivePreView[0]/rateButton");
     EXPECT_TRUE(screen.IsVisible("limitUpPotentialRatePopup"));

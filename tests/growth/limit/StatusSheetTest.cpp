@@ -16,8 +16,8 @@ protected:
 
     /// The number that a row shows, without its separators and its "%".
     double Shown(size_t group, size_t row) {
-        std::string text =
-            screen.TextOf("StatusGroup[" + std::to_string(group) + "]/StatusInfo[" + std::to_string(row) + "]/statusValueText");
+        std::string text = screen.TextOf("StatusGroup[" + std::to_string(group) + "]/StatusInfo[" +
+                                         std::to_string(row) + "]/statusValueText");
         std::erase_if(text, [](char letter) { return letter == ',' || letter == '%'; });
         return text.empty() ? -1 : std::stod(text);
     }
@@ -94,10 +94,7 @@ TEST_F(StatusSheetScreen, TheExperiencePercentIsCutToTwoDecimalsAndNeverBelowZer
         std::string percent;
     };
     const std::vector<Case> cases{
-        {0, need, "0.00%"},
-        {99'999, 100'000, "99.99%"},
-        {100'000, 100'000, "100.00%"},
-        {1, 1'000'000, "0.00%"},
+        {0, need, "0.00%"}, {99'999, 100'000, "99.99%"}, {100'000, 100'000, "100.00%"}, {1, 1'000'000, "0.00%"},
         {1, 0, "0.00%"},
     };
     for (const Case& test : cases) {
