@@ -1,17 +1,14 @@
-#include "core/popups/CommonTextPopup.h"
 #include "data/TextIds.h"
 #include "items/InventoryPopup.h"
 #include "rules/upgrades/LimitUp.h"
+#include "tests/growth/limit/LimitUpItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
 namespace varnok {
 namespace {
 
+using namespace limit_up_items;
 using Writes = std::vector<std::string>;
-
-constexpr int kEpicSword = 1300;
-/// The top item level of grade 12, which every limit grade's full level is below.
-constexpr int kTopLevel = 100;
 
 /// A player with a fully levelled epic sword of grade 6, two more copies of it, tickets and gold.
 class LimitUpScreen : public PlayerScreenTest {
@@ -36,16 +33,6 @@ protected:
         screen.Tap("InventoryPopup/ItemSlot[0]/slotButton");
         screen.Tap("limitUpButton");
         ASSERT_TRUE(screen.IsVisible("LimitUpgradePopup"));
-    }
-
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
     }
 
     static std::string Text(int id) { return CDataManager::GetStrExTableLocale(id); }

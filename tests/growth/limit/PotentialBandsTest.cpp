@@ -3,27 +3,10 @@
 #include "base/Rand.h"
 #include "data/rows/EquipmentTables.h"
 #include "rules/upgrades/PotentialBands.h"
+#include "tests/base/ScriptedSource.h"
 
 namespace varnok {
 namespace {
-
-/// Rolls the given numbers in turn, and then `rest` for ever.
-class ScriptedSource : public RandomSource {
-public:
-    explicit ScriptedSource(std::vector<int64_t> rolls, int64_t rest = 0) : rolls(std::move(rolls)), rest(rest) {}
-
-    int64_t RangeLong(int64_t min, int64_t max) override {
-        lastRange = {min, max};
-        return next < rolls.size() ? rolls[next++] : rest;
-    }
-
-    std::pair<int64_t, int64_t> lastRange;
-
-private:
-    std::vector<int64_t> rolls;
-    int64_t rest;
-    size_t next = 0;
-};
 
 /// As the loader leaves a row: band chances as running totals from the top band down, and a fifth of the range.
 EquipmentLimitTable Row(int min, int max, int decimals, std::vector<int> suffix = {100, 60, 30, 12, 3}) {

@@ -1,19 +1,17 @@
 #include "base/Rand.h"
 #include "core/popups/CPopupManager.h"
-#include "core/popups/CommonTextPopup.h"
 #include "data/TextIds.h"
 #include "items/InventoryPopup.h"
 #include "rules/upgrades/PotentialBands.h"
 #include "rules/upgrades/Potentials.h"
+#include "tests/growth/limit/LimitUpItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
 namespace varnok {
 namespace {
 
+using namespace limit_up_items;
 using Writes = std::vector<std::string>;
-
-constexpr int kEpicSword = 1300;
-constexpr int kLegendSetSword = 1501;
 
 /// A player whose bag holds one item, and who has abyss shards to reroll with.
 class PotentialScreens : public PlayerScreenTest {
@@ -31,17 +29,6 @@ protected:
         TakeRequests();
         OpenPopup<InventoryPopup>().SetInventoryPopup();
         screen.Tap("ItemSlot[0]/slotButton");
-    }
-
-    /// The last toast's text. The toasts are then dismissed, since they hold back taps.
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
     }
 
     static std::string Text(int id) { return CDataManager::GetStrExTableLocale(id); }
@@ -96,7 +83,7 @@ TEST_F(PotentialScreens, AnItemBelowTheFirstLimitGradeHasNoPotentialsToShow) {
 }
 
 TEST_F(PotentialScreens, TheDetailShowsEachLimitGradesChancesAndBandsAndASetsStepsAtEachTotal) {
-    OpenItem({.itemId = kLegendSetSword, .grade = 7});
+    OpenItem({.itemId = kSetSword, .grade = 7});
     screen.Tap("itemDetailInfoButton");
     ASSERT_TRUE(screen.IsVisible("ItemDetailInfoPopup"));
     const EquipmentStatTable& row = item->GetStatTable();
