@@ -4,7 +4,6 @@
 #include "core/define/Grades.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
-#include "state/records/ItemData.h"
 
 namespace varnok {
 
@@ -12,12 +11,10 @@ void LimitUpItemView::SetItemView(const ItemData& item, int grade) {
     const EquipmentStatTable* base = item.FindBaseTable();
     const int rarity = base ? base->minGrade : 1;
     const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(item.itemId);
-    itemGradeImage.SetSprite(Define::GetGradeBg(rarity, grade));
-    itemImage.SetSprite(name ? name->resourceName : "None");
+    itemHeader->SetItemHeader(item, grade);
     itemNameText.SetText(name ? CDataManager::GetStrTableLocale(name->equipmentName_TitleId) : "");
     itemNameText.SetColor(Define::GetGradeColor(rarity));
     levelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), item.itemLevel));
-    mingradeStarView->SetStar(grade);
 }
 
 } // namespace varnok

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/view/Widget.h"
-#include "widgets/MingradeStarView.h"
+#include "widgets/inventory/ItemHeader.h"
 
 namespace varnok {
 
-struct ItemData;
-
-/// An item's frame, picture, name, level and stars, at its own grade or at one it may reach.
+/// An item's header with its name and level, at its own grade or at one it may reach.
 class LimitUpItemView : public Widget {
 public:
     using Widget::Widget;
@@ -15,11 +13,9 @@ public:
     void SetItemView(const ItemData& item, int grade);
 
 private:
-    Picture itemGradeImage{this, "itemGradeImage"};
-    Picture itemImage{this, "itemImage"};
+    Child<ItemHeader> itemHeader{this, "itemHeader"};
     Label itemNameText{this, "itemNameText"};
     Label levelText{this, "levelText"};
-    Child<MingradeStarView> mingradeStarView{this, "mingradeStarView"};
 };
 
 } // namespace varnok

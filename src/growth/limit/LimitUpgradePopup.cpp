@@ -1,13 +1,10 @@
 #include "growth/limit/LimitUpgradePopup.h"
 
 #include "core/CSoundManager.h"
-#include "core/define/Names.h"
 #include "core/define/Numbers.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
-#include "rules/define/Formulas.h"
-#include "rules/stats/Calculator_Common.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -21,16 +18,13 @@ const MaterialScreenKind kLimitUpScreen{
 
 } // namespace
 
-void LimitUpStatLine::SetLimitUpStatLine(std::string_view statType, int64_t current, int64_t next) {
-    statTitleText.SetText(Define::GetStatTypeName(statType));
-    currentValueText.SetText(Define::GetThousandCutValue(current));
-    afterValueText.SetText(Define::GetThousandCutValue(next));
-}
-
 void LimitUpgradePopup::SetLimitUpgradePopup(const ItemPtr& item, std::function<void()> closeItemInfo) {
     actCloseItemInfo = std::move(closeItemInfo);
     limitUpgradeTicketCount = 0;
     SetMaterialInventory(kLimitUpScreen, item);
+    // Only copies of the item will do: there is nothing to choose automatically.
+    materialSettingButton.SetActive(false);
+    insertMaterialButton.SetActive(false);
     SetItemInfo();
     UpdateItemSlotView_All();
     UpdateInventoryBagButtons();
@@ -40,20 +34,8 @@ void LimitUpgradePopup::SetLimitUpgradePopup(const ItemPtr& item, std::function<
 void LimitUpgradePopup::SetItemInfo() {
     itemViews[0]->SetItemView(*itemData, itemData->grade);
     itemViews[1]->SetItemView(*itemData, itemData->grade + 1);
-    const EquipmentStatTable& row = itemData->GetStatTable();
-    const std::span<const std::string_view> stats =
-        Define::GetItemUpgradeStats(row.equipment_MainType, row.equipment_SubType);
-    for (size_t line = 0; line < itemStatInfos.size(); ++line) {
-        const bool isShown = line < stats.size();
-        itemStatInfos[line]->Root().SetActive(isShown);
-        if (isShown) {
-            const auto statOf = [&](int nextGrade) {
-                return Calculator_Common::GetItemStat_Multiplication_Info(stats[line], *itemData, itemData->itemLevel,
-                                                                          nextGrade);
-            };
-            itemStatInfos[line]->SetLimitUpStatLine(stats[line], statOf(0), statOf(1));
-        }
-    }
+    constexpr int kNextGrade = 1;
+    itemStatInfos->SetUpgradeStatLines(*itemData, itemData->itemLevel, itemData->itemLevel, kNextGrade);
     limitUpgradePriceValue = LimitUp::FindNeed(itemData->grade) ? LimitUp::GetPrice(*itemData) : 0;
     priceText.SetText(Define::GetThousandCutValue(limitUpgradePriceValue));
 }

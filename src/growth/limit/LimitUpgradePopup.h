@@ -6,21 +6,9 @@
 #include "growth/limit/LimitUpItemView.h"
 #include "rules/upgrades/LimitUp.h"
 #include "widgets/inventory/MaterialInventory.h"
+#include "widgets/inventory/UpgradeStatLines.h"
 
 namespace varnok {
-
-/// A stat of the item now and at the next grade.
-class LimitUpStatLine : public Widget {
-public:
-    using Widget::Widget;
-
-    void SetLimitUpStatLine(std::string_view statType, int64_t current, int64_t next);
-
-private:
-    Label statTitleText{this, "statTitleText"};
-    Label currentValueText{this, "currentValueText"};
-    Label afterValueText{this, "afterValueText"};
-};
 
 /// Limit-up: copies of the item from the bag, or tickets, and gold raise it one grade past 6.
 class LimitUpgradePopup : public MaterialInventory {
@@ -45,7 +33,7 @@ private:
     LimitUp::Order Order() const { return {liInsertItems, limitUpgradeTicketCount}; }
 
     std::array<Child<LimitUpItemView>, 2> itemViews{{{this, "currentItemView"}, {this, "afterItemView"}}};
-    std::array<Child<LimitUpStatLine>, 2> itemStatInfos{{{this, "statLine0"}, {this, "statLine1"}}};
+    Child<UpgradeStatLines> itemStatInfos{this, "itemStatInfos"};
     Label materialCountText{this, "materialCountText"};
     Label ticketCountText{this, "ticketCountText"};
     Label priceText{this, "priceText"};

@@ -56,9 +56,10 @@ void CharacterStatusPopup::SetHeader() {
     userExpPercent.SetText(experience.percent);
     battleScoreText.SetText(
         CDataManager::GetStrExTableLocale(TextId::StatusBattleScore) + " " +
-        Define::GetNumSeparator(static_cast<long double>(Calculator_BattleScore::GetBattleScore(weaponType)), false));
+        Define::GetNumSeparator(static_cast<long double>(Calculator_BattleScore::GetBattleScore(userData, weaponType)),
+                                false));
     // Faster than every tier, the hero only runs: the texts stay empty.
-    const FlyMoveTable* flyMove = Calculator_MoveSpeed::GetCurrentMoveSpeedTable(weaponType);
+    const FlyMoveTable* flyMove = Calculator_MoveSpeed::GetCurrentMoveSpeedTable(userData, weaponType);
     flyMoveTitleText.SetText(flyMove ? CDataManager::GetStrTableLocale(flyMove->flyMoveTitleId) : "");
     flyMoveSubTitleText.SetText(
         flyMove ? Format(CDataManager::GetStrTableLocale(flyMove->flyMoveSubTitleId), flyMove->consumeMp) : "");

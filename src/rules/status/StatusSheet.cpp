@@ -20,22 +20,25 @@ using U = const UserData&;
 /// Takes the percent down to the hundredth below, so that it reads 100 only at a full level.
 constexpr double kPercentCut = 0.00005;
 
-Row Basic(int captionId, double (*flat)(U, W), eFormat format, bool isPercent = false) {
+Row Basic(int captionId, double (*flat)(U user, W), eFormat format, bool isPercent = false) {
     return {captionId, flat, format, isPercent};
 }
 
 Row Flat(int captionId, std::string passiveId, bool isPercent = false) {
-    return {captionId, [passiveId](U, W weaponType) { return Calculator_Common::GetBasicValue(passiveId, weaponType); },
+    return {captionId,
+            [passiveId](U user, W weaponType) { return Calculator_Common::GetBasicValue(user, passiveId, weaponType); },
             Decimal, isPercent};
 }
 
 Row PerRate(int captionId, std::string passiveId) {
-    return {captionId, [passiveId](U, W weaponType) { return Calculator_Common::GetPerRate(passiveId, weaponType); },
+    return {captionId,
+            [passiveId](U user, W weaponType) { return Calculator_Common::GetPerRate(user, passiveId, weaponType); },
             Decimal, true};
 }
 
 Row SetForce(int captionId, std::string passiveId) {
-    return {captionId, [passiveId](U, W) { return Calculator_ItemSetSpecialPassive::GetForceItemPassive(passiveId); },
+    return {captionId,
+            [passiveId](U user, W) { return Calculator_ItemSetSpecialPassive::GetForceItemPassive(user, passiveId); },
             Decimal};
 }
 
@@ -53,16 +56,19 @@ Group WeaponGroup(W id, int firstCaption, const std::string& style) {
 }
 
 Group ForceGroup(W id, int firstCaption, const std::string& element) {
-    return {
-        id,
-        {
-            {firstCaption,
-             [element](U, W) { return Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View(element); },
-             Decimal, true},
-            {firstCaption + 1,
-             [element](U, W weaponType) { return Calculator_CoolDown::GetAttributeCoolDown_View(element, weaponType); },
-             Decimal, true},
-        }};
+    return {id,
+            {
+                {firstCaption,
+                 [element](U user, W) {
+                     return Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View(user, element);
+                 },
+                 Decimal, true},
+                {firstCaption + 1,
+                 [element](U user, W weaponType) {
+                     return Calculator_CoolDown::GetAttributeCoolDown_View(user, element, weaponType);
+                 },
+                 Decimal, true},
+            }};
 }
 
 std::vector<Group> MakeGroups() {
@@ -74,85 +80,92 @@ std::vector<Group> MakeGroups() {
          {
              Basic(
                  TextId::StatAttack,
-                 [](U, W w) -> double {
-                     return Calculator_Attack::GetAllAttack_View(false, eCalculator_AttackType::AllAttack, w);
+                 [](U user, W w) -> double {
+                     return Calculator_Attack::GetAllAttack_View(user, false, eCalculator_AttackType::AllAttack, w);
                  },
                  Whole),
              Basic(
-                 TextId::StatDefense, [](U, W w) -> double { return Calculator_Defense::GetAllDefense_View(w); },
+                 TextId::StatDefense,
+                 [](U user, W w) -> double { return Calculator_Defense::GetAllDefense_View(user, w); }, Whole),
+             Basic(
+                 TextId::StatHealth, [](U user, W w) -> double { return Calculator_Hp::GetAllHp_View(user, w); },
                  Whole),
              Basic(
-                 TextId::StatHealth, [](U, W w) -> double { return Calculator_Hp::GetAllHp_View(w); }, Whole),
-             Basic(
-                 TextId::StatMana, [](U, W w) -> double { return Calculator_Mp::GetAllMp_View(w); }, Whole),
+                 TextId::StatMana, [](U user, W w) -> double { return Calculator_Mp::GetAllMp_View(user, w); }, Whole),
          }},
         {"statusInfos_Basic_Category2",
          {
              Basic(
                  TextId::StatAttackSpeed,
-                 [](U, W w) -> double { return Calculator_AttackSpeed::GetAllAttackSpeed_View(w); }, Whole),
+                 [](U user, W w) -> double { return Calculator_AttackSpeed::GetAllAttackSpeed_View(user, w); }, Whole),
              Basic(
-                 TextId::StatMoveSpeed, [](U, W w) -> double { return Calculator_MoveSpeed::GetAllMoveSpeed_View(w); },
-                 Whole),
+                 TextId::StatMoveSpeed,
+                 [](U user, W w) -> double { return Calculator_MoveSpeed::GetAllMoveSpeed_View(user, w); }, Whole),
              Basic(
                  TextId::StatCriticalChance,
-                 [](U, W w) -> double { return Calculator_CriticalRate::GetAllCriticalRate_View(w); }, Decimal, true),
+                 [](U user, W w) -> double { return Calculator_CriticalRate::GetAllCriticalRate_View(user, w); },
+                 Decimal, true),
              Basic(
                  TextId::StatCriticalDamage,
-                 [](U, W w) -> double { return Calculator_CriticalDamage::GetAllCriticalDamage_View(w); }, Decimal,
-                 true),
+                 [](U user, W w) -> double { return Calculator_CriticalDamage::GetAllCriticalDamage_View(user, w); },
+                 Decimal, true),
              Basic(
                  TextId::StatDeadlyChance,
-                 [](U, W w) -> double { return Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_View(w); },
+                 [](U user, W w) -> double {
+                     return Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_View(user, w);
+                 },
                  Decimal, true),
              Basic(
                  TextId::StatDeadlyDamage,
-                 [](U, W w) -> double { return Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_View(w); },
+                 [](U user, W w) -> double {
+                     return Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_View(user, w);
+                 },
                  Decimal, true),
          }},
         {"statusInfos_Basic_Category3",
          {
              Flat(extra, "Attack_Up_AddVal"),
              Basic(
-                 extra + 1, [](U, W w) -> double { return Calculator_CoolDown::GetAllCoolDown_View(w); }, Decimal,
-                 true),
+                 extra + 1, [](U user, W w) -> double { return Calculator_CoolDown::GetAllCoolDown_View(user, w); },
+                 Decimal, true),
              Basic(
-                 extra + 2, [](U, W w) -> double { return Calculator_HpAbsorptionRate::GetHpAbsorptionRate_View(w); },
+                 extra + 2,
+                 [](U user, W w) -> double { return Calculator_HpAbsorptionRate::GetHpAbsorptionRate_View(user, w); },
                  FourDecimals),
              Basic(
                  extra + 3,
-                 [](U, W w) -> double {
-                     return Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame(w);
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame(user, w);
                  },
                  FourDecimals),
              Basic(
                  extra + 4,
-                 [](U, W w) -> double {
-                     return Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame(w);
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame(user, w);
                  },
                  FourDecimals),
              Basic(
                  extra + 5,
-                 [](U, W w) -> double {
-                     return Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame(w);
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame(user, w);
                  },
                  FourDecimals),
              Basic(
                  extra + 6,
-                 [](U, W w) -> double {
-                     return Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame(w);
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame(user, w);
                  },
                  FourDecimals, true),
              Basic(
                  extra + 7,
-                 [](U, W w) -> double {
-                     return Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame(w);
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame(user, w);
                  },
                  FourDecimals, true),
              Basic(
                  extra + 8,
-                 [](U, W w) -> double {
-                     return Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame(w);
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame(user, w);
                  },
                  FourDecimals, true),
          }},
@@ -160,16 +173,20 @@ std::vector<Group> MakeGroups() {
          {
              Basic(
                  TextId::StatusTrainingRate,
-                 [](U, W w) -> double { return Calculator_TrainingPointRate::GetAllTrainingPointRate_View(w); },
+                 [](U user, W w) -> double {
+                     return Calculator_TrainingPointRate::GetAllTrainingPointRate_View(user, w);
+                 },
                  Decimal, true),
              Basic(
                  TextId::StatusTrainingRate + 1,
-                 [](U, W w) -> double { return Calculator_GoldRate::GetAllGoldRate_View(w); }, Decimal, true),
+                 [](U user, W w) -> double { return Calculator_GoldRate::GetAllGoldRate_View(user, w); }, Decimal,
+                 true),
          }},
         {"statusInfos_PerUp_Category1",
          {
              Basic(
-                 perUp, [](U, W w) -> double { return Calculator_Attack::GetAllAttackUpPer_View(w); }, Decimal, true),
+                 perUp, [](U user, W w) -> double { return Calculator_Attack::GetAllAttackUpPer_View(user, w); },
+                 Decimal, true),
              PerRate(perUp + 1, "Defense_Up_Per"),
              PerRate(perUp + 2, "Hp_Up_Per"),
              PerRate(perUp + 3, "Mp_Up_Per"),

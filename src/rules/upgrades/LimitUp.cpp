@@ -113,7 +113,7 @@ std::optional<Refusal> Check(const UserData& userData, const ItemData& item, con
         return Refusal{TextId::LimitUpShort};
     }
     if (!userData.coinData.IsPossiblePurchase(kGold, GetPrice(item))) {
-        return Refusal{TextId::NotEnoughGoldForUpgrade};
+        return Refusal{TextId::NotEnoughMaterialGold};
     }
     return std::nullopt;
 }

@@ -164,7 +164,7 @@ TEST_F(LimitUpRules, TicketsStopAtThoseOwnedAndTheStepWaitsForItsGold) {
     EXPECT_EQ(LimitUp::CheckTicket(user(), *sword, order), Refusal{TextId::NoLimitUpTicket});
     order.tickets = 5;
     user().coinData.SetCurrentCoin(kGold, CDataManager::GetConst("Epic_Equipment_Limit_Price_Value_11") - 1);
-    EXPECT_EQ(LimitUp::Check(user(), *sword, order), Refusal{TextId::NotEnoughGoldForUpgrade});
+    EXPECT_EQ(LimitUp::Check(user(), *sword, order), Refusal{TextId::NotEnoughMaterialGold});
 }
 
 TEST_F(LimitUpRules, AGradeWithoutAPotentialGroupOpensNoSlotAndTheStepStillCompletes) {

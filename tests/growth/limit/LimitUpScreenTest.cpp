@@ -102,7 +102,7 @@ TEST_F(LimitUpScreen, TheStepWaitsForItsGoldAndAChangeOfPageGivesTheTicketsBack)
     screen.Tap("insertTicketButton");
     EXPECT_EQ(screen.TextOf("ticketCountText"), "19");
     screen.Tap("LimitUpgradePopup/limitUpButton");
-    EXPECT_EQ(Toast(), Text(TextId::NotEnoughGoldForUpgrade));
+    EXPECT_EQ(Toast(), Text(TextId::NotEnoughMaterialGold));
     screen.Tap("LimitUpgradePopup/sortButton");
     EXPECT_EQ(screen.TextOf("ticketCountText"), "20");
     EXPECT_EQ(screen.TextOf("materialCountText"), "0 / 1");

@@ -27,7 +27,7 @@ TEST_F(StatusSheetScreen, AVeteranSpearmansSheetShowsWhatHisBattleUsesRowByRow) 
     BecomeVeteran();
     Open();
     const std::string_view spear = "Spear";
-    const CharacterStatus battle = CharacterStatus::Calculate(spear);
+    const CharacterStatus battle = CharacterStatus::Calculate(user(), spear);
     struct Expected {
         size_t group;
         size_t row;
@@ -50,25 +50,25 @@ TEST_F(StatusSheetScreen, AVeteranSpearmansSheetShowsWhatHisBattleUsesRowByRow) 
         {10, 1, battle.attribute_RockCoolDown * 100},
         {11, 1, battle.attribute_ScissorsCoolDown * 100},
         {12, 1, battle.attribute_PaperCoolDown * 100},
-        {1, 0, static_cast<double>(Calculator_AttackSpeed::GetAllAttackSpeed_View(spear))},
-        {1, 1, static_cast<double>(Calculator_MoveSpeed::GetAllMoveSpeed_View(spear))},
-        {2, 0, GetBasicValue("Attack_Up_AddVal", spear)},
-        {4, 0, Calculator_Attack::GetAllAttackUpPer_View(spear)},
-        {4, 1, GetPerRate("Defense_Up_Per", spear)},
-        {4, 2, GetPerRate("Hp_Up_Per", spear)},
-        {4, 3, GetPerRate("Mp_Up_Per", spear)},
-        {5, 1, Calculator_ItemSetSpecialPassive::GetForceItemPassive("Add_Force_All_Sum_Attack_Up_Per")},
-        {10, 0, Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View("Rock")},
+        {1, 0, static_cast<double>(Calculator_AttackSpeed::GetAllAttackSpeed_View(user(), spear))},
+        {1, 1, static_cast<double>(Calculator_MoveSpeed::GetAllMoveSpeed_View(user(), spear))},
+        {2, 0, GetBasicValue(user(), "Attack_Up_AddVal", spear)},
+        {4, 0, Calculator_Attack::GetAllAttackUpPer_View(user(), spear)},
+        {4, 1, GetPerRate(user(), "Defense_Up_Per", spear)},
+        {4, 2, GetPerRate(user(), "Hp_Up_Per", spear)},
+        {4, 3, GetPerRate(user(), "Mp_Up_Per", spear)},
+        {5, 1, Calculator_ItemSetSpecialPassive::GetForceItemPassive(user(), "Add_Force_All_Sum_Attack_Up_Per")},
+        {10, 0, Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View(user(), "Rock")},
     };
     // Every style's group, whatever is in hand.
     const std::array<std::string, 4> styles{"Sword", "Axe", "Spear", "Mace"};
     for (size_t style = 0; style < styles.size(); ++style) {
         const std::string& s = styles[style];
         const size_t group = 6 + style;
-        rows.push_back({group, 0, GetBasicValue(s + "_Attack_Up_Val", spear)});
-        rows.push_back({group, 1, GetPerRate(s + "_Attack_Up_Per", spear)});
-        rows.push_back({group, 3, GetBasicValue(s + "_Critical_Damage_Val", spear)});
-        rows.push_back({group, 5, GetBasicValue("CoolDown_Down_Val_" + s, spear)});
+        rows.push_back({group, 0, GetBasicValue(user(), s + "_Attack_Up_Val", spear)});
+        rows.push_back({group, 1, GetPerRate(user(), s + "_Attack_Up_Per", spear)});
+        rows.push_back({group, 3, GetBasicValue(user(), s + "_Critical_Damage_Val", spear)});
+        rows.push_back({group, 5, GetBasicValue(user(), "CoolDown_Down_Val_" + s, spear)});
     }
     for (const Expected& expected : rows) {
         // Shown to two decimals.

@@ -1,7 +1,7 @@
 import QtQuick
 import Varnok
 
-// An item's picture with its stars, and its name and level beside it.
+// An item's header, and its name and level beside it.
 Item {
     id: _view
 
@@ -10,25 +10,10 @@ Item {
     width: 300
     height: 96
 
-    Picture {
-        id: itemGradeImage
+    ItemHeader {
+        id: itemHeader
 
-        width: 96
-        height: 96
-
-        Icon {
-            id: itemImage
-
-            anchors.centerIn: parent
-            size: 62
-        }
-        MingradeStarView {
-            id: mingradeStarView
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 5
-            size: 16
-        }
+        size: 96
     }
     Column {
         x: 108
