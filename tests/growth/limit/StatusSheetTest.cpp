@@ -1,4 +1,4 @@
-#include "growth/status/CharacterStatusPopup.h"
+#include "items/InventoryPopup.h"
 #include "rules/stats/Calculators.h"
 #include "rules/stats/CharacterStatus.h"
 #include "rules/status/StatusSheet.h"
@@ -12,7 +12,12 @@ using Calculator_Common::GetPerRate;
 
 class StatusSheetScreen : public PlayerScreenTest {
 protected:
-    static void Open() { OpenPopup<CharacterStatusPopup>().SetCharacterStatusPopup(); }
+    /// From the bag, as the lobby's profile and the guide open it too.
+    void Open() {
+        OpenPopup<InventoryPopup>().SetInventoryPopup();
+        screen.Tap("detailStatusButton");
+        ASSERT_TRUE(screen.IsVisible("CharacterStatusPopup"));
+    }
 
     /// The number that a row shows, without its separators and its "%".
     double Shown(size_t group, size_t row) {

@@ -104,6 +104,7 @@ void Lobby(Tour& tour) {
     tour.Visit("mindButton", "mind");
     tour.Visit("buffTab", "buff-equip");
     tour.Open("equipmentTab", "bag");
+    tour.Visit("detailStatusButton", "bag-status");
     tour.Open("ItemSlot[0]/slotButton", "bag-item");
     tour.Visit("potentialButton", "potentials");
     tour.Open("itemDetailInfoButton", "item-detail");
