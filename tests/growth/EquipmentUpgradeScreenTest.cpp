@@ -22,7 +22,6 @@ protected:
         TakeRequests();
     }
 
-
     ItemPtr target = MakeItem({.itemId = kCommonSword, .grade = 1, .isLock = true});
     ItemPtr first = MakeItem({.itemId = kCommonSword, .grade = 1});
     ItemPtr second = MakeItem({.itemId = kCommonSword, .grade = 1});
