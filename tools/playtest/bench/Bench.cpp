@@ -33,6 +33,7 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"menuButton", "missionButton"},
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
+    {"profileButton"},
 };
 
 double ResidentMegabytes() {
