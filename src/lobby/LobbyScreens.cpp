@@ -10,6 +10,7 @@
 #include "growth/equip/BuffEquipmentPopup.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
+#include "growth/status/CharacterStatusPopup.h"
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
 #include "lobby/coupon/CouponPopup.h"
@@ -41,6 +42,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
+    {CharacterStatus, [](Subject) { OpenPopup<CharacterStatusPopup>().SetCharacterStatusPopup(); }},
     {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},
     {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},

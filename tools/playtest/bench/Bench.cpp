@@ -35,6 +35,7 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"varnokMissionIcon"},
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
+    {"profileButton"},
 };
 
 double ResidentMegabytes() {

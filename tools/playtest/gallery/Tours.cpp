@@ -107,11 +107,17 @@ void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby");
+    tour.Visit("profileButton", "status");
     tour.Visit("mindButton", "mind");
     tour.Visit("buffTab", "buff-equip");
     tour.Visit("varnokMissionIcon", "progress-missions");
     tour.Open("equipmentTab", "bag");
+    tour.Visit("detailStatusButton", "bag-status");
     tour.Open("ItemSlot[0]/slotButton", "bag-item");
+    tour.Visit("potentialButton", "potentials");
+    tour.Open("itemDetailInfoButton", "item-detail");
+    tour.Visit("LimitUpPassivePreView[0]/rateButton", "potential-rates");
+    tour.game.Back();
     for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Stars, grade, true);
@@ -134,6 +140,21 @@ void Lobby(Tour& tour) {
     tour.game.Tap("DeveloperMenuPopup/damageTestButton");
     Await(tour, "Ui_DPSTest/damageText", "damage-test");
 #endif
+}
+
+/// A sword of a set at grade 7 and its full level, with a copy of it to limit it up with.
+void LimitUp(Tour& tour) {
+    constexpr int kSetSword = 1501;
+    constexpr int kTopLevel = 100;
+    EnterAsVeteran(tour.game);
+    User().liItemDatas.clear();
+    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 7, .itemLevel = kTopLevel}));
+    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
+    tour.Open("equipmentTab", "bag-limit-up-item");
+    tour.Open("ItemSlot[0]/slotButton", "bag-limit-up-panel");
+    tour.Visit("itemDetailInfoButton", "item-detail-set");
+    tour.Open("limitUpButton", "limit-up");
+    tour.Visit("LimitUpgradePopup/ItemSlot[0]/slotButton", "limit-up-material");
 }
 
 /// The veteran's first force and first buff are being upgraded.
@@ -321,7 +342,7 @@ void EquipmentUpgrades(Tour& tour) {
 }
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, Return,  Training,
+    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return, Training,
             StageChoice,  Victory, Defeat,           Platform,          Unlinked};
 }
 
