@@ -9,10 +9,17 @@
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "growth/equipment/GradeUpgradePopup.h"
+#include "growth/equipment/LevelUpgradePopup.h"
+#include "growth/limit/ItemDetailInfoPopup.h"
+#include "growth/limit/LimitUpPotentialPopup.h"
+#include "growth/limit/LimitUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
 #include "rules/stats/WornItems.h"
+#include "rules/upgrades/EquipmentLevel.h"
+#include "rules/upgrades/LimitUp.h"
 #include "state/StateSlots.h"
 #include "state/UserData.h"
 
@@ -71,8 +78,9 @@ void ItemInfoPopup::SetItemStatus() {
 
 void ItemInfoPopup::SetItemSetPassive() {
     const EquipmentStatTable& row = itemData->GetStatTable();
-    const int wornCount = ExtentionMethod::GetEquipmentItemSetCount(
-        row.setGroupId, CDataManager::userData().currentEquipmentTypeData.currentEquipmentType);
+    const UserData& user = CDataManager::userData();
+    const int wornCount = ExtentionMethod::GetEquipmentItemSetCount(user, row.setGroupId,
+                                                                    user.currentEquipmentTypeData.currentEquipmentType);
     bool hasAny = false;
     for (Child<PassiveSkill>& passive : liPassiveSkills) {
         passive->Root().SetActive(false);
@@ -117,9 +125,43 @@ void ItemInfoPopup::SetAllButtons() {
     sellButton.SetActive(!isWorn && !itemData->isLock);
     equipButton.SetActive(!isWorn);
     equipmentClearButton.SetActive(isWorn);
-    for (const Node& button : upgradeButtons) {
-        button.SetActive(false);
+    // An item at its highest level goes on to the grade-up; the chart's last grade has nowhere to go.
+    const bool isMaxLevel = itemData->itemLevel >= MaxLevelOf(FindLevelRows(*itemData));
+    levelUpgradeButton.SetActive(!isMaxLevel);
+    gradeUpButton.SetActive(isMaxLevel && CanGradeUpgrade(*itemData));
+    const EquipmentStatTable& row = itemData->GetStatTable();
+    limitUpButton.SetActive(LimitUp::IsOffered(*itemData));
+    potentialButton.SetActive(row.isPossibeLimitUp);
+    itemDetailInfoButton.SetActive(row.isPossibeLimitUp || row.setGroupId != 0);
+}
+
+void ItemInfoPopup::OnClickLimitUp() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<LimitUpgradePopup>().SetLimitUpgradePopup(itemData, WhileAlive([this] { actClose(); }));
+}
+
+void ItemInfoPopup::OnClickPotential() {
+    PlaySound(eSound::Common_Normal_Touch);
+    if (itemData->grade < LimitUp::kFirstGrade) {
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::PotentialNeedsLimitUp));
+        return;
     }
+    OpenPopup<LimitUpPotentialPopup>().SetLimitUpPotentialPopup(itemData, WhileAlive([this] { SetItemStatus(); }));
+}
+
+void ItemInfoPopup::OnClickItemDetailInfo() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<ItemDetailInfoPopup>().SetItemDetialInfoPopup(*itemData, itemData->GetStatTable());
+}
+
+void ItemInfoPopup::OnClickLevelUpgrade() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(itemData);
+}
+
+void ItemInfoPopup::OnClickGradeUpgrade() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(itemData);
 }
 
 void ItemInfoPopup::OnClickEquip() {

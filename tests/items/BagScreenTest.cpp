@@ -1,4 +1,3 @@
-#include "core/popups/CommonTextPopup.h"
 #include "items/InventoryPopup.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/stats/StatCalculators.h"
@@ -41,17 +40,6 @@ protected:
         return index < std::ssize(sorted) ? sorted[index] : nullptr;
     }
 
-    /// The last toast's text. The toasts are then dismissed, since they hold back taps.
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
-    }
-
     ItemPtr shoes = MakeItem({.itemId = kRareShoes, .grade = 2});
     ItemPtr axe = MakeItem({.itemId = kCommonAxe});
 };
@@ -61,13 +49,13 @@ TEST_F(BagScreen, ADroppedPairOfShoesIsComparedWornLockedAndSoldBeforeARestart) 
     TapItem(shoes);
     EXPECT_FALSE(screen.IsVisible("equipInfoRoot"));
     EXPECT_EQ(screen.TextOf("itemInfoPopup/statLine0/statValueText"), "4 (▲ 4)");
-    const int64_t defense = Calculator_Defense::GetAllDefense_View("Sword");
+    const int64_t defense = Calculator_Defense::GetAllDefense_View(user(), "Sword");
 
     screen.Tap("equipButton");
     EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE InventoryData"});
     EXPECT_TRUE(screen.IsVisible("equipInfoRoot"));
     EXPECT_EQ(shoes->equipmentState, "Sword");
-    EXPECT_EQ(Calculator_Defense::GetAllDefense_View("Sword"), defense + 4);
+    EXPECT_EQ(Calculator_Defense::GetAllDefense_View(user(), "Sword"), defense + 4);
 
     screen.Tap("equipSlot2/slotButton");
     EXPECT_TRUE(screen.IsVisible("equipmentClearButton"));

@@ -84,6 +84,9 @@ TEST_F(LobbyOverlay, TheCommunityAndItsBadgeAreForKoreanPlayersOnly) {
     }
     user().monthlyAttendanceData.isReceive = true; // Or today's calendars would light the menu too.
     user().seasonAttendanceData.isReceive = true;
+    for (auto& [id, entry] : user().dicItemBooksDatas) {
+        entry.isPossibleGain = false; // The starting sword's reward would light the menu too.
+    }
     EnterAt(1);
     Tap("menuButton");
     EXPECT_FALSE(screen.IsVisible("naverCafe"));

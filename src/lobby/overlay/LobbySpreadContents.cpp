@@ -1,14 +1,15 @@
 #include "lobby/overlay/LobbySpreadContents.h"
 
+#include "collections/CollectionBadges.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/view/Display.h"
+#include "lobby/attendance/AttendanceBadges.h"
 #include "platform/CApplicationManager.h"
 #include "platform/CCorvexManager.h"
-#include "rules/attendance/AttendanceBadges.h"
 #include "rules/badges/Badges.h"
 #include "rules/badges/CContentUpdateStateManager.h"
 #include "rules/preferences/PreferenceKeys.h"
@@ -27,6 +28,7 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
     menuBadge.AddBadge<Notice_Once>(show("noticeBadge"));
     menuBadge.AddBadge<MonthlyAttendance_Once>(show("monthlyBadge"));
     menuBadge.AddBadge<SeasonAttendance_Once>(show("seasonBadge"));
+    menuBadge.AddBadge<Book_Once>(show("bookBadge"));
     // An entry that is not offered must not light the menu's button, for nothing could put it out.
     if (CApplicationManager::IsKorean()) {
         menuBadge.AddBadge<NaverCafe_Once>(show("naverCafeBadge"));

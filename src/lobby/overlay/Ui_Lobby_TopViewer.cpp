@@ -4,16 +4,17 @@
 
 #include "base/Format.h"
 #include "battle/overlay/BattleCaptions.h"
+#include "collections/CollectionBadges.h"
 #include "core/define/Names.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "lobby/attendance/AttendanceBadges.h"
 #include "lobby/mail/MailUpdate_Period.h"
 #include "platform/CApplicationManager.h"
 #include "rules/LobbyRefresh.h"
-#include "rules/attendance/AttendanceBadges.h"
 #include "rules/badges/CContentUpdateStateManager.h"
 #include "rules/define/Formulas.h"
 #include "rules/products/CPIDManager.h"
@@ -44,6 +45,7 @@ void Ui_Lobby_TopViewer::OnCreated() {
     CContentUpdateStateManager& badges = CContentUpdateStateManager::Instance();
     badges.AddBadge<MailUpdate_Period>(std::bind_front(&Node::SetActive, Node(this, "mailBadge")));
     badges.AddBadge<BeginnerAttendance_Once>(std::bind_front(&Node::SetActive, Node(this, "beginnerAttendanceBadge")));
+    badges.AddBadge<VarnokMission_Once>(std::bind_front(&Node::SetActive, Node(this, "varnokMissionBadge")));
 }
 
 void Ui_Lobby_TopViewer::SetTopViewer() {
@@ -112,9 +114,11 @@ bool Ui_Lobby_TopViewer::CloseSpreadInfoByBackButton() {
 
 void Ui_Lobby_TopViewer::OnClickBeginnerBuff() {
     // The rates that a stage pays, the everyday blessing included, as the battle's own boost icons show them.
-    const std::string text = Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost),
-                                    Define::GetBeginnerEXPRate(), CPIDManager::GetValueCoinPackUnLimit(eCoinType::Gold),
-                                    CPIDManager::GetValueCoinPackUnLimit(eCoinType::TrainingPoint));
+    const UserData& user = CDataManager::userData();
+    const std::string text =
+        Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost), Define::GetBeginnerEXPRate(user),
+               CPIDManager::GetValueCoinPackUnLimit(user, eCoinType::Gold),
+               CPIDManager::GetValueCoinPackUnLimit(user, eCoinType::TrainingPoint));
     OpenPopup<ReconfirmTextPopup>().SetReconfirmText(Define::GetSlashDownString(text), {}, {}, true);
 }
 

@@ -19,6 +19,7 @@ namespace varnok {
 
 class CTimeManager;
 struct ContentsLimitData;
+struct UserData;
 
 /// What sets one kind of stage apart from the others. Every kind has a row, the raid too, though only the others are
 /// fought on the stage field.
@@ -39,8 +40,8 @@ struct StageKind {
 
     /// How the hero withstands what its stages take from him, by his weapon style.
     struct Resistances {
-        float (*hpAbsorption)(std::string_view weaponType);
-        float (*criticalRate)(std::string_view weaponType);
+        float (*hpAbsorption)(const UserData& user, std::string_view weaponType);
+        float (*criticalRate)(const UserData& user, std::string_view weaponType);
     };
 
     /// Its button in the battle window, and what may turn the player away from it.
@@ -96,7 +97,7 @@ struct StageKind {
     /// Whole seconds, or kNoTimeLimit.
     int TimeLimit(int stageId) const;
     /// What clearing it gives the player as he is now.
-    int64_t ClearExperience(int stageId) const;
+    int64_t ClearExperience(const UserData& user, int stageId) const;
 
     /// The highest stage that the player may enter. Only for a kind with one line of progress.
     int& PossibleStage() const;
@@ -104,9 +105,11 @@ struct StageKind {
     ContentsLimitData& Limit() const;
     bool IsOutOfTickets() const;
 
-    /// Nothing while the player may go in: first the gate, then the weekly closing, then whether a stage is left. Only
-    /// for a kind with an `entrance`.
-    std::optional<Refusal> RefuseEntry() const;
+    /// The battle window tests the gate first; a go-to may test the closing first.
+    enum class EntryOrder { GateFirst, ClosingFirst };
+    /// Nothing while the player may go in: the gate and the weekly closing, in that order unless told otherwise, then
+    /// whether a stage is left. Only for a kind with an `entrance`.
+    std::optional<Refusal> RefuseEntry(EntryOrder order = EntryOrder::GateFirst) const;
     /// Nothing when a lost stage may be fought again at once.
     std::optional<Refusal> RefuseRetry(int stageId) const;
 

@@ -1,5 +1,10 @@
 #include "base/Paths.h"
 #include "chat/GuildCreatePanel.h"
+#include "collections/BookPopup.h"
+#include "collections/CollectionInsertPopup.h"
+#include "collections/CollectionPopup.h"
+#include "collections/VarnokLegacyPopup.h"
+#include "collections/VarnokTitlePopup.h"
 #include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
@@ -98,14 +103,23 @@ void Return(Tour& tour) {
     tour.Open("ContentsGainPopup/okButton", "level-reward");
 }
 
+void Await(Tour& tour, std::string_view path, std::string_view name);
+
 void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby");
+    tour.Visit("profileButton", "status");
     tour.Visit("mindButton", "mind");
     tour.Visit("buffTab", "buff-equip");
+    tour.Visit("varnokMissionIcon", "progress-missions");
     tour.Open("equipmentTab", "bag");
+    tour.Visit("detailStatusButton", "bag-status");
     tour.Open("ItemSlot[0]/slotButton", "bag-item");
+    tour.Visit("potentialButton", "potentials");
+    tour.Open("itemDetailInfoButton", "item-detail");
+    tour.Visit("LimitUpPassivePreView[0]/rateButton", "potential-rates");
+    tour.game.Back();
     for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Stars, grade, true);
@@ -122,6 +136,27 @@ void Lobby(Tour& tour) {
     tour.Visit("cutSceneButton", "stories");
     tour.Open("settingButton", "settings");
     tour.Visit("languageButton", "languages");
+#ifdef VARNOK_DEVTOOLS
+    tour.Open("developerButton", "developer-menu");
+    tour.Visit("DeveloperMenuPopup/couponButton", "coupon");
+    tour.game.Tap("DeveloperMenuPopup/damageTestButton");
+    Await(tour, "Ui_DPSTest/damageText", "damage-test");
+#endif
+}
+
+/// A sword of a set at grade 7 and its full level, with a copy of it to limit it up with.
+void LimitUp(Tour& tour) {
+    constexpr int kSetSword = 1501;
+    constexpr int kTopLevel = 100;
+    EnterAsVeteran(tour.game);
+    User().liItemDatas.clear();
+    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 7, .itemLevel = kTopLevel}));
+    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
+    tour.Open("equipmentTab", "bag-limit-up-item");
+    tour.Open("ItemSlot[0]/slotButton", "bag-limit-up-panel");
+    tour.Visit("itemDetailInfoButton", "item-detail-set");
+    tour.Open("limitUpButton", "limit-up");
+    tour.Visit("LimitUpgradePopup/ItemSlot[0]/slotButton", "limit-up-material");
 }
 
 /// The operators have sent a veteran coins, an item, a box and a select box.
@@ -282,6 +317,23 @@ void Unlinked(Tour& tour) {
         {VarnokTitleData{.varnokTitleId = CDataManager::dicVarnokTitleTable.begin()->first}},
     });
     tour.LookAndLeave("rewards");
+    // The long-term books open only at later steps of the guide than a tour reaches.
+    OpenPopup<VarnokTitlePopup>().SetVarnokTitlePopup();
+    tour.LookAndLeave("titles");
+    OpenPopup<BookPopup>().SetBookPopup();
+    tour.LookAndLeave("item-book");
+    OpenPopup<CollectionPopup>().SetCollectionPopup();
+    tour.Look("collection");
+    tour.Open("CollectionSlot[0]/slotButton", "collection-item");
+    game.Enter();
+    OpenPopup<CollectionInsertPopup>().SetCollectionInsertPopup(CDataManager::dicCollectionTable.begin()->second, 0);
+    tour.LookAndLeave("collection-insert");
+    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
+    tour.Look("legacies");
+    tour.Visit("rateButton", "legacy-chances");
+    tour.Visit("purchaseOneButton", "legacy-draw");
+    game.Enter();
 
     const Node layer = Node::Of(Layer::Popups);
     const std::string caption = CDataManager::GetStrExTableLocale(TextId::Gem);
@@ -295,9 +347,39 @@ void Unlinked(Tour& tour) {
 
 } // namespace
 
+/// A sword one level short of its highest, levelled with another, then graded up with two more.
+void EquipmentUpgrades(Tour& tour) {
+    constexpr int kCommonSword = 1100;
+    EnterAsVeteran(tour.game);
+    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    User().coinData.SetCurrentCoin("TrainingPoint", 100'000);
+    User().liItemDatas.clear();
+    const auto add = [](ItemData item) {
+        auto made = std::make_shared<ItemData>(std::move(item));
+        User().AddItemData(made);
+    };
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 20});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 19, .isLock = true});
+    tour.game.Wait(1);
+    tour.Open("equipmentTab", "upgrade-bag");
+    tour.Open("ItemSlot[0]/slotButton", "upgrade-item");
+    tour.Open("levelUpgradeButton", "level-up");
+    tour.Open("LevelUpgradePopup/ItemSlot[0]/slotButton", "level-up-chosen");
+    tour.Open("LevelUpgradePopup/levelUpgradeButton", "level-up-result");
+    tour.game.Wait(3);
+    tour.Open("LevelUpgradeCompletePopup/closeButton", "grade-up");
+    tour.Open("GradeUpgradePopup/ItemSlot[0]/slotButton", "grade-up-chosen");
+    tour.Open("GradeUpgradePopup/ItemSlot[1]/slotButton", "grade-up-full");
+    tour.Open("addFinalMaterialButton", "grade-up-fill");
+    tour.game.Wait(2);
+    tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
+}
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,       Mailbox, Calendars, GuideAtTheShrine, Return,
-            Training,     StageChoice, Victory, Defeat,    Platform,         Unlinked};
+    return {FirstMinutes, Lobby,    Mailbox,     Calendars, GuideAtTheShrine, EquipmentUpgrades, LimitUp,
+            Return,       Training, StageChoice, Victory,   Defeat,           Platform,          Unlinked};
 }
 
 } // namespace varnok

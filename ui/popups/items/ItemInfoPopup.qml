@@ -144,6 +144,53 @@ Item {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: 76
+        spacing: 6
+
+        TextButton {
+            id: levelUpgradeButton
+
+            width: 160
+            height: 54
+            face: Theme.blueFace
+            text: Texts.ex(TextId.ItemLevelUp)
+        }
+        TextButton {
+            id: gradeUpButton
+
+            width: 160
+            height: 54
+            face: Theme.goldFace
+            text: Texts.ex(TextId.ItemGradeUp)
+        }
+        TextButton {
+            id: limitUpButton
+
+            width: 124
+            height: 54
+            face: Theme.redFace
+            text: Texts.ex(TextId.LimitUpTitle)
+        }
+        TextButton {
+            id: potentialButton
+
+            width: 104
+            height: 54
+            face: Theme.darkFace
+            text: Texts.ex(TextId.PotentialTitle)
+        }
+        TextButton {
+            id: itemDetailInfoButton
+
+            width: 92
+            height: 54
+            face: Theme.darkFace
+            text: Texts.ex(TextId.PotentialDetail)
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
         anchors.bottomMargin: 14
         spacing: 8
 
@@ -183,27 +230,6 @@ Item {
             height: 54
             face: Theme.redFace
             text: Texts.ex(TextId.ItemTakeOff)
-        }
-        // Kept for the upgrade screens; hidden until they exist.
-        Item {
-            id: levelUpgradeButton
-            visible: false
-        }
-        Item {
-            id: gradeUpButton
-            visible: false
-        }
-        Item {
-            id: limitUpButton
-            visible: false
-        }
-        Item {
-            id: potentialButton
-            visible: false
-        }
-        Item {
-            id: itemDetailInfoButton
-            visible: false
         }
     }
 }
