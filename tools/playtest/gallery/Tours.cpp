@@ -179,7 +179,7 @@ void Mailbox(Tour& tour) {
     tour.Open("Mail[2]/receiveButton", "select-box");
 }
 
-/// A veteran part of the way through each login calendar.
+/// A veteran part of the way through each login calendar, and his stores of the time reward.
 void Calendars(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
@@ -187,6 +187,7 @@ void Calendars(Tour& tour) {
     User().monthlyAttendanceData = {10, false};
     User().seasonAttendanceData = {{40, false}, 0};
     RebuildLobby(game);
+    tour.Visit("timeRewardIcon", "time-reward");
     tour.Visit("beginnerAttendanceIcon", "attendance-beginner");
     tour.Open("menuButton", "menu-badges");
     tour.Visit("monthlyButton", "attendance-monthly");
