@@ -17,6 +17,7 @@
 #include "lobby/coupon/CouponPopup.h"
 #include "lobby/mail/MailPopup.h"
 #include "lobby/missions/MissionPopup.h"
+#include "lobby/rewards/GameConnectRewardPopup.h"
 #include "lobby/rewards/TimeRewardPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
@@ -45,6 +46,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {Mail, [](Subject) { OpenPopup<MailPopup>().SetMailPopup(); }},
     {TimeReward, [](Subject) { OpenPopup<TimeRewardPopup>().SetPopup(); }},
+    {GameConnectReward, [](Subject) { OpenPopup<GameConnectRewardPopup>().SetPopup(); }},
     {BeginnerAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kBeginner); }},
     {MonthlyAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kMonthly); }},
     {SeasonAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kSeason); }},

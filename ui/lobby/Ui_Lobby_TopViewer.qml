@@ -69,11 +69,13 @@ Item {
             }
         }
     }
+    // The fold-out menu opens over this column.
     Column {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         y: 92
         spacing: 20
+        visible: !lobbySpreadContents.visible
         MedalButton {
             id: stagePassIcon
             icon: "Icon_Pass"
@@ -98,6 +100,10 @@ Item {
             id: playTimeIcon
             icon: "Icon_Clock"
             text: Texts.ex(TextId.PlayTime)
+            Badge {
+                id: playTimeBadge
+                visible: false
+            }
         }
     }
     GuideMission {

@@ -13,6 +13,7 @@
 #include "data/TextIds.h"
 #include "lobby/attendance/AttendanceBadges.h"
 #include "lobby/mail/MailUpdate_Period.h"
+#include "lobby/rewards/GameConnectRewardPopup.h"
 #include "platform/CApplicationManager.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/badges/CContentUpdateStateManager.h"
@@ -44,6 +45,7 @@ void Ui_Lobby_TopViewer::OnCreated() {
     lobbySpreadContents->BindBadges(CContentUpdateStateManager::Instance().AddSpreadTab(showMenuBadge));
     CContentUpdateStateManager& badges = CContentUpdateStateManager::Instance();
     badges.AddBadge<MailUpdate_Period>(std::bind_front(&Node::SetActive, Node(this, "mailBadge")));
+    badges.AddBadge<GameConnectReward_Once>(std::bind_front(&Node::SetActive, Node(this, "playTimeBadge")));
     badges.AddBadge<BeginnerAttendance_Once>(std::bind_front(&Node::SetActive, Node(this, "beginnerAttendanceBadge")));
     badges.AddBadge<VarnokMission_Once>(std::bind_front(&Node::SetActive, Node(this, "varnokMissionBadge")));
 }

@@ -179,7 +179,7 @@ void Mailbox(Tour& tour) {
     tour.Open("Mail[2]/receiveButton", "select-box");
 }
 
-/// A veteran part of the way through each login calendar, and his stores of the time reward.
+/// A veteran part of the way through each login calendar, his stores of the time reward and today's play.
 void Calendars(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
@@ -188,6 +188,7 @@ void Calendars(Tour& tour) {
     User().seasonAttendanceData = {{40, false}, 0};
     RebuildLobby(game);
     tour.Visit("timeRewardIcon", "time-reward");
+    tour.Visit("playTimeIcon", "play-time");
     tour.Visit("beginnerAttendanceIcon", "attendance-beginner");
     tour.Open("menuButton", "menu-badges");
     tour.Visit("monthlyButton", "attendance-monthly");
