@@ -11,9 +11,34 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "lobby/rewards/RewardGains.h"
+#include "platform/CCorvexManager.h"
 #include "state/UserData.h"
 
 namespace varnok {
+namespace {
+
+/// The notice that the store is full again, one for each kind that has one.
+struct FullNotice {
+    std::string_view type;
+    CCorvexManager::LocalPushId id;
+    int titleText;
+};
+constexpr FullNotice kFullNotices[] = {
+    {"Gold", CCorvexManager::LocalPushId::TimeReward_Gold, 200},
+    {"TrainingPoint", CCorvexManager::LocalPushId::TimeReward_TrainingPoint, 201},
+    {"DemonSoul", CCorvexManager::LocalPushId::TimeReward_DemonSoul, 202},
+};
+constexpr int kFullNoticeMessage = 203;
+
+void SetLocalPush(const UserData& user, int kind) {
+    const auto notice = std::ranges::find(kFullNotices, GetTimeRewardType(user, kind), &FullNotice::type);
+    if (notice != std::end(kFullNotices)) {
+        CCorvexManager::RegisterLocalPush(notice->id, notice->titleText, kFullNoticeMessage,
+                                          GetTimeRewardRow(user, kind, TimeRewardTrack::LimitTime).limitTimeCharge);
+    }
+}
+
+} // namespace
 
 void TimeRewardUpgradeInfo::SetInfo(TimeRewardTrack upgradeTrack, int rewardKind, Action refresh) {
     track = upgradeTrack;
@@ -93,7 +118,9 @@ std::optional<int64_t> TimeRewardPopup::Claim(int kind) {
     if (FindTimeRewardRefusal(user, kind, CTimeManager::Now())) {
         return std::nullopt;
     }
-    return ClaimTimeReward(user, kind, CTimeManager::Now(), RewardRates::OfPlayer(user));
+    const int64_t value = ClaimTimeReward(user, kind, CTimeManager::Now(), RewardRates::OfPlayer(user));
+    SetLocalPush(user, kind);
+    return value;
 }
 
 void TimeRewardPopup::OnClickGetReward() {
