@@ -1,0 +1,33 @@
+#include "items/forge/ItemGachaRateInfoPopup.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/define/Grades.h"
+#include "data/rows/GachaTables.h"
+
+namespace varnok {
+
+std::string ItemGachaRateInfoPopup::FormatRate(float rate) {
+    std::string text = fmt::format("{:.3f}", std::round(double{rate} * 1000) / 1000);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text + "%";
+}
+
+void ItemGachaRateInfoPopup::SetItemGachRateInfo(const GachaBoxRateTable& rates) {
+    for (int i = 0; i < kRarities; ++i) {
+        const float rate = rates.liRateValues[i];
+        gradeRoot[i].SetActive(rate != 0);
+        if (rate != 0) {
+            gradeText[i].SetText(Define::GetGradeName(i + 1));
+            gradeText[i].SetColor(Define::GetGradeColor(i + 1));
+            rateText[i].SetText(FormatRate(rate));
+        }
+    }
+}
+
+} // namespace varnok
