@@ -2,6 +2,7 @@
 
 #include "core/CSoundManager.h"
 #include "core/popups/CPopupManager.h"
+#include "items/forge/CompositePopup.h"
 #include "items/forge/ItemGachaBoxPopup.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/draws/ForgeDraws.h"
@@ -25,6 +26,12 @@ void ForgePopup::OnClickGachaType(std::string_view itemType) {
 
 void ForgePopup::OnClickComposite(bool isActivate) {
     compositeSelectRoot.SetActive(isActivate);
+}
+
+void ForgePopup::OnClickCompositeType(eInventoryState inventoryState) {
+    PlaySound(eSound::Common_Normal_Touch);
+    OnClickComposite(false);
+    OpenPopup<CompositePopup>().SetCompositePopup(inventoryState);
 }
 
 void ForgePopup::OnClickClose() {

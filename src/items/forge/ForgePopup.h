@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/CPopupBase.h"
+#include "state/BattleSelection.h"
 #include "widgets/GameBasicCoins.h"
 
 namespace varnok {
@@ -14,6 +15,8 @@ public:
     /// Opens the boxes of "Weapon", "Defense" or "Accessory"; any other type opens nothing.
     void OnClickGachaType(std::string_view itemType);
     void OnClickComposite(bool isActivate);
+    /// Random or chosen composition.
+    void OnClickCompositeType(eInventoryState inventoryState);
 
     void OnClickClose() override;
     /// Hides the composition's choice first.
@@ -27,7 +30,12 @@ private:
     Button weaponButton{this, "weaponButton", [this] { OnClickGachaType("Weapon"); }};
     Button defenseButton{this, "defenseButton", [this] { OnClickGachaType("Defense"); }};
     Button accessoryButton{this, "accessoryButton", [this] { OnClickGachaType("Accessory"); }};
+    Button compositeButton{this, "compositeButton", [this] { OnClickComposite(true); }};
     Node compositeSelectRoot{this, "compositeSelectRoot"};
+    Button randomCompositeButton{this, "randomCompositeButton",
+                                 [this] { OnClickCompositeType(eInventoryState::RandomComposite); }};
+    Button selectCompositeButton{this, "selectCompositeButton",
+                                 [this] { OnClickCompositeType(eInventoryState::SelectComposite); }};
 };
 
 } // namespace varnok

@@ -5,7 +5,7 @@ import Varnok
 Dialog {
     title: Texts.ex(TextId.ForgeTitle)
     panelWidth: 900
-    panelHeight: 440
+    panelHeight: 500
     dark: true
 
     GameBasicCoins {
@@ -93,9 +93,47 @@ Dialog {
             }
         }
     }
+    TextButton {
+        id: compositeButton
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 260
+        height: 56
+        face: Theme.jadeFace
+        icon: "Icon_Forge"
+        text: Texts.ex(TextId.ForgeCompose)
+    }
     Item {
         id: compositeSelectRoot
 
+        anchors.fill: parent
         visible: false
+
+        Dimmer {
+            anchors.fill: parent
+            anchors.margins: -28
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 24
+
+            TextButton {
+                id: randomCompositeButton
+
+                width: 240
+                height: 64
+                face: Theme.goldFace
+                text: Texts.ex(TextId.ForgeRandomCompose)
+            }
+            TextButton {
+                id: selectCompositeButton
+
+                width: 240
+                height: 64
+                face: Theme.redFace
+                text: Texts.ex(TextId.ForgeSelectCompose)
+            }
+        }
     }
 }
