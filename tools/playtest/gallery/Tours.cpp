@@ -13,6 +13,7 @@
 #include "tools/playtest/Veteran.h"
 #include "tools/playtest/gallery/Gallery.h"
 #include "widgets/StatusInfo.h"
+#include "widgets/draws/SelectedGachaPopup.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
@@ -107,6 +108,26 @@ void Lobby(Tour& tour) {
     tour.Visit("cutSceneButton", "stories");
     tour.Open("settingButton", "settings");
     tour.Visit("languageButton", "languages");
+}
+
+/// The forge: a main type's boxes, a draw's result, the rates and both compositions.
+void Forge(Tour& tour) {
+    EnterAsVeteran(tour.game);
+    tour.Open("forgeButton", "forge");
+    tour.Open("weaponButton", "forge-boxes");
+    tour.Visit("commonBox/rateInfoButton", "forge-rates");
+    tour.Open("commonBox/price2Button", "forge-box");
+    tour.Open("openBoxButton", "forge-result");
+    tour.game.Back();
+    tour.game.Back();
+    tour.Open("compositeButton", "forge-compose-choice");
+    tour.Open("selectCompositeButton", "forge-compose");
+    tour.game.Enter();
+    OpenPopup<SelectedGachaPopup>().SetSelectedGachaPopup(
+        "Legend_Weapon", CDataManager::GetStrExTableLocale(TextId::LegendSelectTitle), [] {});
+    tour.game.Wait(1);
+    tour.Look("select-box");
+    CPopupManager::Instance().CloseAllPopups();
 }
 
 /// The veteran's first force and first buff are being upgraded.
@@ -247,7 +268,7 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby, Forge, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
 }
 
 } // namespace varnok
