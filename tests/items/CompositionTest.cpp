@@ -52,16 +52,6 @@ protected:
         screen.Tap("ItemSlot[" + std::to_string(found - page.items.begin()) + "]/slotButton");
     }
 
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
-    }
-
     void Compose() {
         screen.Tap("compositeButton");
         Step(kMergeFrames);
@@ -108,11 +98,7 @@ TEST_F(Composition, ARandomDrawThatComesBackEmptyReleasesTheMaterialsAndSpendsNo
     for (int i = 0; i < 3; ++i) {
         TapItem(epics[i]);
     }
-    engine.Http().interceptor = [](const HttpRequest& request) {
-        return request.Field("request") == "DB_PROBABILITYS"
-                   ? HttpInterception::Answer(R"({"statusCode":200,"message":"Success","returnValue":{"elements":[]}})")
-                   : HttpInterception();
-    };
+    AnswerEmptyDraws();
     Compose();
     EXPECT_EQ(Gold(), 10'000);
     EXPECT_EQ(user().liItemDatas.size(), 10);

@@ -71,27 +71,6 @@ protected:
         return saves;
     }
 
-    /// Every draw comes back empty.
-    void AnswerEmptyDraws() {
-        engine.Http().interceptor = [](const HttpRequest& request) {
-            return request.Field("request") == "DB_PROBABILITYS"
-                       ? HttpInterception::Answer(
-                             R"({"statusCode":200,"message":"Success","returnValue":{"elements":[]}})")
-                       : HttpInterception();
-        };
-    }
-
-    /// The last toast's text; the toasts are then dismissed, since they hold back taps.
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
-    }
-
     int64_t Gold() { return user().coinData["Gold"]; }
     int64_t Gems() { return user().coinData["Gem"]; }
     size_t Items() { return user().liItemDatas.size(); }

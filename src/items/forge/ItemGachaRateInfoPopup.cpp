@@ -19,12 +19,13 @@ std::string ItemGachaRateInfoPopup::FormatRate(float rate) {
 }
 
 void ItemGachaRateInfoPopup::SetItemGachRateInfo(const GachaBoxRateTable& rates) {
-    for (int i = 0; i < kRarities; ++i) {
+    for (size_t i = 0; i < gradeRoot.size() && i < rates.liRateValues.size(); ++i) {
         const float rate = rates.liRateValues[i];
+        const int rarity = static_cast<int>(i) + 1;
         gradeRoot[i].SetActive(rate != 0);
         if (rate != 0) {
-            gradeText[i].SetText(Define::GetGradeName(i + 1));
-            gradeText[i].SetColor(Define::GetGradeColor(i + 1));
+            gradeText[i].SetText(Define::GetGradeName(rarity));
+            gradeText[i].SetColor(Define::GetGradeColor(rarity));
             rateText[i].SetText(FormatRate(rate));
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/popups/CPopupBase.h"
 
@@ -20,26 +20,9 @@ public:
     static std::string FormatRate(float rate);
 
 private:
-    static constexpr int kRarities = 6;
-
-    std::array<Node, kRarities> gradeRoot{{{this, "gradeRoot0"},
-                                           {this, "gradeRoot1"},
-                                           {this, "gradeRoot2"},
-                                           {this, "gradeRoot3"},
-                                           {this, "gradeRoot4"},
-                                           {this, "gradeRoot5"}}};
-    std::array<Label, kRarities> gradeText{{{this, "gradeText0"},
-                                            {this, "gradeText1"},
-                                            {this, "gradeText2"},
-                                            {this, "gradeText3"},
-                                            {this, "gradeText4"},
-                                            {this, "gradeText5"}}};
-    std::array<Label, kRarities> rateText{{{this, "rateText0"},
-                                           {this, "rateText1"},
-                                           {this, "rateText2"},
-                                           {this, "rateText3"},
-                                           {this, "rateText4"},
-                                           {this, "rateText5"}}};
+    std::vector<Node> gradeRoot = BindAll<Node>(this, "gradeRoot");
+    std::vector<Label> gradeText = BindAll<Label>(this, "gradeText");
+    std::vector<Label> rateText = BindAll<Label>(this, "rateText");
 };
 
 } // namespace varnok
