@@ -79,7 +79,8 @@ void StageClearBase::Leave(ResultExit exit) {
 }
 
 void StageClearBase::SaveResult() const {
-    SaveStageResult(eLogCategory::StageClearReward, clearStageName, liDropItemDatas, {"PlayerData", "StageData"});
+    SaveStageResult(CDataManager::userData(), eLogCategory::StageClearReward, clearStageName, liDropItemDatas,
+                    {"PlayerData", "StageData"});
     if (CurrentStageKind().keepsCharge) {
         CDataManager::userData().SetGachaRewardData(true);
     }

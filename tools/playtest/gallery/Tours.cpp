@@ -65,10 +65,23 @@ void FirstMinutes(Tour& tour) {
     game.Enter();
     game.Wait(2);
     tour.Shot("lobby-new");
+    game.TapWhenReady("battleButton");
+    tour.Open("normalStageButton", "stages-new");
+    game.Back();
+    game.Back();
     tour.Open("forceButton", "lobby-refusal");
     game.Wait(2);
     game.Back();
     tour.LookAndLeave("exit");
+}
+
+/// The guide points at the Buff Shrine, the step at which it opens.
+void GuideAtTheShrine(Tour& tour) {
+    tour.game.Enter();
+    User().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
+    RebuildLobby(tour.game);
+    tour.game.Wait(2);
+    tour.Shot("lobby-guide-buff");
 }
 
 void Return(Tour& tour) {
@@ -267,8 +280,39 @@ void Unlinked(Tour& tour) {
 
 } // namespace
 
+/// A sword one level short of its highest, levelled with another, then graded up with two more.
+void EquipmentUpgrades(Tour& tour) {
+    constexpr int kCommonSword = 1100;
+    EnterAsVeteran(tour.game);
+    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    User().coinData.SetCurrentCoin("TrainingPoint", 100'000);
+    User().liItemDatas.clear();
+    const auto add = [](ItemData item) {
+        auto made = std::make_shared<ItemData>(std::move(item));
+        User().AddItemData(made);
+    };
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 20});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 19, .isLock = true});
+    tour.game.Wait(1);
+    tour.Open("equipmentTab", "upgrade-bag");
+    tour.Open("ItemSlot[0]/slotButton", "upgrade-item");
+    tour.Open("levelUpgradeButton", "level-up");
+    tour.Open("LevelUpgradePopup/ItemSlot[0]/slotButton", "level-up-chosen");
+    tour.Open("LevelUpgradePopup/levelUpgradeButton", "level-up-result");
+    tour.game.Wait(3);
+    tour.Open("LevelUpgradeCompletePopup/closeButton", "grade-up");
+    tour.Open("GradeUpgradePopup/ItemSlot[0]/slotButton", "grade-up-chosen");
+    tour.Open("GradeUpgradePopup/ItemSlot[1]/slotButton", "grade-up-full");
+    tour.Open("addFinalMaterialButton", "grade-up-fill");
+    tour.game.Wait(2);
+    tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
+}
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, Forge, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby,       Forge,   GuideAtTheShrine, EquipmentUpgrades, Return,
+            Training,     StageChoice, Victory, Defeat,           Platform,          Unlinked};
 }
 
 } // namespace varnok
