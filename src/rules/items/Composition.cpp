@@ -74,7 +74,7 @@ std::optional<Refusal> FindComposeRefusal(const UserData& user, const CompositeM
         return Refusal{TextId::CompositeTooFew};
     }
     if (!user.coinData.IsPossiblePurchase(kPriceType, GetCompositePrice(mode))) {
-        return Refusal{TextId::CompositeNoGold};
+        return Refusal{TextId::NotEnoughMaterialGold};
     }
     return std::nullopt;
 }
