@@ -79,7 +79,7 @@ Item {
 
         Pill {
             anchors.centerIn: parent
-            textColor: Theme.jade
+            textColor: Theme.bonus
             text: Texts.ex(TextId.FreeDraw)
         }
     }
