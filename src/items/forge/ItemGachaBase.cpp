@@ -122,7 +122,8 @@ void ItemGachaBase::Purchase(const DrawOrder& order, Button pressed) {
 void ItemGachaBase::OnClickRateInfo() {
     PlaySound(eSound::Common_Normal_Touch);
     if (const GachaBoxRateTable* rates =
-            CDataManager::dicGachaBoxRateTable.Find(gachaBoxTablePrice1->gachaBoxServerTableName)) {
+            gachaBoxTablePrice1 ? CDataManager::dicGachaBoxRateTable.Find(gachaBoxTablePrice1->gachaBoxServerTableName)
+                                : nullptr) {
         OpenPopup<ItemGachaRateInfoPopup>().SetItemGachRateInfo(*rates);
     }
 }
