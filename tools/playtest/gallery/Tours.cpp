@@ -97,6 +97,8 @@ void Return(Tour& tour) {
     tour.Open("ContentsGainPopup/okButton", "level-reward");
 }
 
+void Await(Tour& tour, std::string_view path, std::string_view name);
+
 void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
     tour.game.Wait(2);
@@ -121,6 +123,12 @@ void Lobby(Tour& tour) {
     tour.Visit("cutSceneButton", "stories");
     tour.Open("settingButton", "settings");
     tour.Visit("languageButton", "languages");
+#ifdef VARNOK_DEVTOOLS
+    tour.Open("developerButton", "developer-menu");
+    tour.Visit("DeveloperMenuPopup/couponButton", "coupon");
+    tour.game.Tap("DeveloperMenuPopup/damageTestButton");
+    Await(tour, "Ui_DPSTest/damageText", "damage-test");
+#endif
 }
 
 /// The forge: a main type's boxes, a draw's result, the rates and both compositions.
