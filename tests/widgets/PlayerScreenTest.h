@@ -23,7 +23,7 @@ protected:
         }
     }
 
-    /// The last toast's text; the toasts are then dismissed, since they hold back taps.
+    /// The last toast's text. The toasts are then dismissed, since they hold back taps.
     std::string Toast() {
         const std::string text =
             CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
