@@ -13,6 +13,7 @@
 #include "growth/status/CharacterStatusPopup.h"
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
+#include "items/forge/ForgePopup.h"
 #include "lobby/coupon/CouponPopup.h"
 #include "lobby/missions/MissionPopup.h"
 #include "lobby/settings/SettingPopup.h"
@@ -27,6 +28,15 @@ namespace {
 using Subject = const ScreenSubject&;
 using enum eLobbyScreen;
 
+/// The guide's go-to also names the boxes to show; a type that the forge lacks leaves the menu alone.
+void OpenForge(Subject subject) {
+    ForgePopup& forge = OpenPopup<ForgePopup>();
+    forge.SetForgePopup();
+    if (!subject.gachaType.empty()) {
+        forge.OnClickGachaType(subject.gachaType);
+    }
+}
+
 void OpenNormalStage(Subject subject) {
     const int stageId = subject.stageId > 0 ? subject.stageId : Battle_NormalStage::kRememberedStage;
     OpenPopup<Battle_NormalStage>().SetBattleStage(eStageBattleType::NormalStage, stageId);
@@ -34,6 +44,7 @@ void OpenNormalStage(Subject subject) {
 
 /// How each screen is opened. A line here is all it takes for a screen's buttons to appear.
 const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
+    {Forge, OpenForge},
     {ForceCenter, [](Subject) { OpenTrainingScreen(eSkillType::ForceActiveSkill); }},
     {BuffCenter, [](Subject) { OpenTrainingScreen(eSkillType::BuffActiveSkill); }},
     {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},

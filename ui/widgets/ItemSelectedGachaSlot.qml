@@ -23,20 +23,21 @@ Item {
     }
     Swash {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 116
+        y: 114
         width: 140
-        height: 40
+        height: 44
         sprite: "Kit/SwashInk"
     }
     Label {
         id: itemNameText
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 120
+        y: 114
         width: 132
-        height: 32
+        height: 44
         centered: true
-        size: 15
+        wrap: true
+        size: 14
     }
     Tappable {
         id: button

@@ -18,6 +18,7 @@
 #include "tools/playtest/Veteran.h"
 #include "tools/playtest/gallery/Gallery.h"
 #include "widgets/StatusInfo.h"
+#include "widgets/draws/SelectedGachaPopup.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
@@ -140,6 +141,26 @@ void Lobby(Tour& tour) {
     tour.game.Tap("DeveloperMenuPopup/damageTestButton");
     Await(tour, "Ui_DPSTest/damageText", "damage-test");
 #endif
+}
+
+/// The forge: a main type's boxes, a draw's result, the rates and both compositions.
+void Forge(Tour& tour) {
+    EnterAsVeteran(tour.game);
+    tour.Open("forgeButton", "forge");
+    tour.Open("weaponButton", "forge-boxes");
+    tour.Visit("commonBox/rateInfoButton", "forge-rates");
+    tour.Open("commonBox/price2Button", "forge-box");
+    tour.Open("openBoxButton", "forge-result");
+    tour.game.Back();
+    tour.game.Back();
+    tour.Open("compositeButton", "forge-compose-choice");
+    tour.Open("selectCompositeButton", "forge-compose");
+    tour.game.Enter();
+    OpenPopup<SelectedGachaPopup>().SetSelectedGachaPopup(
+        "Legend_Weapon", CDataManager::GetStrExTableLocale(TextId::LegendSelectTitle), [] {});
+    tour.game.Wait(1);
+    tour.Look("select-box");
+    CPopupManager::Instance().CloseAllPopups();
 }
 
 /// A sword of a set at grade 7 and its full level, with a copy of it to limit it up with.
@@ -342,8 +363,8 @@ void EquipmentUpgrades(Tour& tour) {
 }
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return, Training,
-            StageChoice,  Victory, Defeat,           Platform,          Unlinked};
+    return {FirstMinutes, Lobby,       Forge,   GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,
+            Training,     StageChoice, Victory, Defeat,           Platform,          Unlinked};
 }
 
 } // namespace varnok
