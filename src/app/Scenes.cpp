@@ -6,6 +6,7 @@
 #include "app/Slots.h"
 #include "battle/CGameManager.h"
 #include "battle/StageScene.h"
+#include "raid/RaidScene.h"
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
 #include "core/CTimeManager.h"
@@ -82,6 +83,7 @@ void RegisterScenes(Engine& engine) {
     });
     engine.RegisterScene(ToDesc(eScene::LobbyScene), BuildScene<LobbyScene>);
     engine.RegisterScene(ToDesc(eScene::StageScene), StageScene::Build);
+    engine.RegisterScene(ToDesc(eScene::RaidScene), RaidScene::Build);
     engine.firstSceneLoaded.Add(engine, CSceneManager::Initialize);
     engine.firstSceneLoaded.Add(engine, ChatAddressSettings::InitializeOnLoad);
 }

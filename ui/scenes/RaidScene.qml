@@ -1,0 +1,6 @@
+import QtQuick
+import Varnok
+
+Item {
+    anchors.fill: parent
+}
