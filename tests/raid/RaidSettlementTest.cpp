@@ -1,4 +1,7 @@
+#include "core/define/Names.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "rules/raid/RaidEntry.h"
 #include "rules/raid/RaidResult.h"
 #include "rules/stats/CharacterStatus.h"
 #include "tests/state/PlayerTest.h"
@@ -69,6 +72,65 @@ TEST_F(RaidSettling, AnAttemptThatTheWeeklyResetOvertookCountsForNothing) {
     EXPECT_TRUE(IsRaidResultDiscarded(user(), 3, true)) << "within the reset";
     user().stageData.raidPossibleStageType1 = 1;
     EXPECT_TRUE(IsRaidResultDiscarded(user(), 3, false)) << "begun before the reset, ended after it";
+}
+
+} // namespace
+} // namespace varnok
+
+namespace varnok {
+namespace {
+
+class RaidStart : public PlayerTest {
+protected:
+    RaidStart() {
+        user().liItemDatas.clear();
+        user().dicCostumeDatas.Clear();
+        user().coinData.SetCurrentCoin("RaidStageTicket", 2);
+    }
+
+    static void Wear(std::string_view style, bool weapon, bool costume) {
+        constexpr int kCommonSword = 1100;
+        constexpr int kFirstCostume = 1;
+        if (weapon) {
+            user().AddItemData(MakeItem({.itemId = kCommonSword, .equipmentState = std::string(style)}));
+        }
+        if (costume) {
+            const int id = kFirstCostume + static_cast<int>(user().dicCostumeDatas.size());
+            user().dicCostumeDatas[id] = {.costumeId = id, .equipmentState = std::string(style)};
+        }
+    }
+
+    static std::optional<int> RefusalText(int battleCount = 1, bool isInResetWindow = false) {
+        const std::optional<Refusal> refusal = FindRaidStartRefusal(user(), battleCount, isInResetWindow);
+        return refusal ? std::optional(refusal->textId) : std::nullopt;
+    }
+};
+
+TEST_F(RaidStart, TheFirstMemberShortOfAWeaponOrACostumeDecidesAndTheTicketsCountLast) {
+    user().raidCharacterOrderData.liRaidChracterOrder = {"-1", "Sword", "-1", "-1"};
+    Wear("Sword", true, true);
+    EXPECT_EQ(RefusalText(), TextId::RaidLeaderMissing) << "whoever stands behind";
+
+    user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "Axe", "Spear"};
+    Wear("Axe", true, false);
+    Wear("Spear", false, false);
+    EXPECT_EQ(RefusalText(), TextId::RaidCostumeMissing) << "the earlier member's costume before the later weapon";
+    const std::optional<Refusal> refusal = FindRaidStartRefusal(user(), 1, false);
+    EXPECT_EQ(refusal->arguments, (std::vector<FormatArgument>{Define::GetCharacterOrderName(2)}));
+    Wear("Axe", false, true);
+    EXPECT_EQ(RefusalText(), TextId::RaidWeaponMissing) << "a member with neither is refused his weapon";
+
+    user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "Axe", "-1"};
+    EXPECT_EQ(RefusalText(2), std::nullopt);
+    EXPECT_EQ(RefusalText(3), TextId::RaidTicketsShort);
+    EXPECT_EQ(RefusalText(1, true), TextId::RaidSettling) << "the weekly reset first";
+}
+
+TEST(RaidAttempts, StayBetweenOneAndTheTicketsHeld) {
+    EXPECT_EQ(StepRaidBattleCount(1, -1, 3), 1);
+    EXPECT_EQ(StepRaidBattleCount(2, 1, 3), 3);
+    EXPECT_EQ(StepRaidBattleCount(3, 1, 3), 3);
+    EXPECT_EQ(StepRaidBattleCount(1, 1, 0), 1) << "no tickets";
 }
 
 } // namespace
