@@ -177,8 +177,8 @@ void CRaidManager::ApplyAttackMonsterToPlayer(eRaidEnemyState attackType) {
         if (liRandomAttackedPlayers.empty()) {
             return;
         }
-        const int target = liRandomAttackedPlayers[RandomSource::Shared().Range(
-            0, static_cast<int>(liRandomAttackedPlayers.size()))];
+        const int target =
+            liRandomAttackedPlayers[RandomSource::Shared().Range(0, static_cast<int>(liRandomAttackedPlayers.size()))];
         players[target]->Attacked(GetEnemyHitPower(values.at(0), RollEnemyDamageSpread()), attackType);
         return;
     }

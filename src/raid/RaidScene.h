@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/overlay/MonsterHpBar.h"
 #include "core/scenes/SceneBase.h"
 #include "engine/Slot.h"
 #include "engine/view/World.h"
@@ -46,7 +47,25 @@ protected:
     void OnFrame() override;
 
 private:
+    /// One row of the damage meters, of a member or of the pet.
+    struct MeterRow {
+        Node root;
+        Label name;
+        Label damage;
+        Label share;
+        Bar fill;
+    };
+
     Routine SetStartDirection();
+    void SetUi();
+    void UpdateUi();
+    static void ShowMeter(const MeterRow& row, const RaidMeterRow& meter);
+
+    Child<MonsterHpBar> monsterHpBar{this, "monsterHpBar"};
+    Label remainTimeText{this, "remainTimeText"};
+    std::vector<MeterRow> meterRows;
+    double shownDamage = -1;
+    int shownTime = -1;
 
     bool isGameEndPopupState = false;
 };

@@ -18,8 +18,10 @@ protected:
 
     RaidSceneFight() {
         engine.RegisterScene(ToDesc(eScene::RaidScene), RaidScene::Build);
-        RaidScene::actOpenResult.Set(*this, [this](const RaidOutcome& outcome, const RaidMeters& meters,
-                                                   const CharacterStatus&) { ended.push_back({outcome, meters}); });
+        RaidScene::actOpenResult.Set(
+            *this, [this](const RaidOutcome& outcome, const RaidMeters& meters, const CharacterStatus&) {
+                ended.push_back({outcome, meters});
+            });
         user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "Axe", "Spear", "Mace"};
         user().raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
         BattleSelection::Instance().stageBattleType = eStageBattleType::RaidStage;

@@ -1,12 +1,25 @@
 #include "raid/fight/EnemyBase_Raid.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/CDataManager.h"
 #include "raid/CRaidManager.h"
 
 namespace varnok {
 
 EnemyBase_Raid::EnemyBase_Raid(const RaidStageTable& row)
-    : raidStageTable(row), enemyTable(CDataManager::dicEnemyTable.At(static_cast<int>(row.enemyId))) {}
+    : raidStageTable(row), enemyTable(CDataManager::dicEnemyTable.At(static_cast<int>(row.enemyId))) {
+    constexpr std::array<float, 4> kColumns{-8.6f, -5.2f, -1.8f, 1.6f};
+    constexpr float kNumberScale = 0.55f;
+    constexpr float kBelowTheStageHeight = 1;
+    const Vec2 top = enemyCommon.damageText.Position();
+    for (size_t lane = 0; lane < damageTexts.size(); ++lane) {
+        damageTexts[lane] = &enemyCommon.Add<DamageText>(0.4f);
+        damageTexts[lane]->SetPosition({kColumns[lane], top.y - kBelowTheStageHeight});
+        damageTexts[lane]->SetScale({kNumberScale, kNumberScale});
+    }
+}
 
 void EnemyBase_Raid::SetEnemy(CRaidManager& raidManager, double storedHp) {
     manager = raidManager;
@@ -30,12 +43,22 @@ void EnemyBase_Raid::Attacked(int64_t attackPower, CriticalRoll critical, bool i
                               eAttackObjectType attackObjectType, int playerIndex,
                               eAttributeFightState attributeFightState, std::string_view weaponType) {
     HitRaidBoss(state, attackPower);
-    enemyCommon.damageText.SetDamageText(*this, attackPower, critical.isCritical, attackObjectType, attributeFightState,
-                                         critical.isUpgradeCritical, weaponType);
+    damageTexts.at(playerIndex)
+        ->SetDamageText(*this, attackPower, critical.isCritical, attackObjectType, attributeFightState,
+                        critical.isUpgradeCritical, weaponType);
     if (attackObjectType != eAttackObjectType::Pet) {
         enemyCommon.SetAttackedEffect(critical.isCritical, critical.isUpgradeCritical, isSkill);
     }
-    (void)playerIndex;
+}
+
+EnemyHealth EnemyBase_Raid::GetHealth() const {
+    const double lineHp = std::max(state.startHp / std::max(raidStageTable.enemyHpLine, 1), 1.0);
+    const double lines = state.currentHp / lineHp;
+    // A line that is just used up shows as the full one below it.
+    const double whole = std::ceil(lines);
+    return {.currentHp = static_cast<int64_t>(state.currentHp),
+            .remainHpLine = static_cast<int>(whole),
+            .fill = static_cast<float>(lines - whole + 1)};
 }
 
 void EnemyBase_Raid::SetDaad() {

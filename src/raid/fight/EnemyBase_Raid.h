@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "battle/overlay/MonsterHpBar.h"
 #include "data/rows/BattleTables.h"
 #include "data/rows/StageTables.h"
 #include "rules/combat/HitFormulas.h"
@@ -28,12 +30,16 @@ public:
     void SetDaad();
 
     bool isDead() const { return state.IsDead(); }
+    /// As the top bar shows it: in the stage's number of equal lines, the top one draining.
+    EnemyHealth GetHealth() const;
 
     const RaidStageTable& raidStageTable;
     const EnemyTable& enemyTable;
     RaidBossState state;
     Figure& figure = Add<Figure>(enemyTable.resourceName);
     EnemyCommon& enemyCommon = Add<EnemyCommon>(figure);
+    /// A column of numbers for each position, so that four attackers' numbers can be read side by side.
+    std::array<DamageText*, 4> damageTexts{};
 
 private:
     Routine EnemyAttackDelayAsync(float delayTime);

@@ -1,10 +1,10 @@
 #include "raid/result/RaidResultSave.h"
 
 #include "data/CDataManager.h"
-#include "state/LogCategory.h"
 #include "rules/raid/RaidScore.h"
 #include "rules/ranking/CRankManager.h"
 #include "rules/titles/CVarnokTitleManager.h"
+#include "state/LogCategory.h"
 #include "state/UserData.h"
 
 namespace varnok {

@@ -40,8 +40,7 @@ std::vector<RewardLine> GetRaidRewardLines(const RaidStageTable& row, bool isCle
     return lines;
 }
 
-RaidSettlement SettleRaid(UserData& user, int currentStage, const RaidOutcome& outcome,
-                          const CharacterStatus& leader) {
+RaidSettlement SettleRaid(UserData& user, int currentStage, const RaidOutcome& outcome, const CharacterStatus& leader) {
     const auto& stages = CDataManager::dicRaidStageTable;
     const RaidStageTable& row = stages.At(currentStage);
     RaidSettlement settlement;

@@ -35,7 +35,6 @@ bool IsRaidResultDiscarded(const UserData& user, int currentStage, bool isInRese
 std::vector<RewardLine> GetRaidRewardLines(const RaidStageTable& row, bool isClear, const CharacterStatus& leader);
 
 /// Settles the attempt at `currentStage` on the player's state. It saves nothing.
-RaidSettlement SettleRaid(UserData& user, int currentStage, const RaidOutcome& outcome,
-                          const CharacterStatus& leader);
+RaidSettlement SettleRaid(UserData& user, int currentStage, const RaidOutcome& outcome, const CharacterStatus& leader);
 
 } // namespace varnok
