@@ -14,6 +14,7 @@
 #include "platform/CCorvexManager.h"
 #include "rules/items/MaterialFilter.h"
 #include "sdk/standin/StandInSdk.h"
+#include "state/BattleSelection.h"
 #include "state/UserData.h"
 #include "tools/playtest/Veteran.h"
 #include "tools/playtest/gallery/Gallery.h"
@@ -362,9 +363,21 @@ void EquipmentUpgrades(Tour& tour) {
     tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
 }
 
+/// A party of four against the first raid boss. Until the raid has its tab, the scene is entered directly.
+void Raid(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "Axe", "Spear", "Mace"};
+    User().raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
+    BattleSelection::Instance().stageBattleType = eStageBattleType::RaidStage;
+    BattleSelection::Instance().currentStage = 1;
+    CSceneManager::Instance().ChangeScene(eScene::RaidScene);
+    Await(tour, "MonsterHpBar", "raid");
+}
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,       Forge,   GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,
-            Training,     StageChoice, Victory, Defeat,           Platform,          Unlinked};
+    return {FirstMinutes, Lobby,       Forge,   GuideAtTheShrine, EquipmentUpgrades, LimitUp,  Return,
+            Training,     StageChoice, Victory, Defeat,           Platform,          Unlinked, Raid};
 }
 
 } // namespace varnok
