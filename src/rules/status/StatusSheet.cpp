@@ -26,18 +26,20 @@ Row Basic(int captionId, double (*flat)(U, W), eFormat format, bool isPercent = 
 
 Row Flat(int captionId, std::string passiveId, bool isPercent = false) {
     return {captionId,
-            [passiveId](U, W weaponType) { return Calculator_Common::GetBasicValue(passiveId, weaponType); },
+            [passiveId](U user, W weaponType) { return Calculator_Common::GetBasicValue(user, passiveId, weaponType); },
             Decimal, isPercent};
 }
 
 Row PerRate(int captionId, std::string passiveId) {
-    return {captionId, [passiveId](U, W weaponType) { return Calculator_Common::GetPerRate(passiveId, weaponType); },
+    return {captionId,
+            [passiveId](U user, W weaponType) { return Calculator_Common::GetPerRate(user, passiveId, weaponType); },
             Decimal, true};
 }
 
 Row SetForce(int captionId, std::string passiveId) {
     return {captionId,
-            [passiveId](U, W) { return Calculator_ItemSetSpecialPassive::GetForceItemPassive(passiveId); }, Decimal};
+            [passiveId](U user, W) { return Calculator_ItemSetSpecialPassive::GetForceItemPassive(user, passiveId); },
+            Decimal};
 }
 
 Group WeaponGroup(W id, int firstCaption, const std::string& style) {
@@ -57,10 +59,14 @@ Group ForceGroup(W id, int firstCaption, const std::string& element) {
     return {id,
             {
                 {firstCaption,
-                 [element](U, W) { return Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View(element); },
+                 [element](U user, W) {
+                     return Calculator_Force_SpecialPassive::GetSpecialForceAttackUpVal_View(user, element);
+                 },
                  Decimal, true},
                 {firstCaption + 1,
-                 [element](U, W weaponType) { return Calculator_CoolDown::GetAttributeCoolDown_View(element, weaponType); },
+                 [element](U user, W weaponType) {
+                     return Calculator_CoolDown::GetAttributeCoolDown_View(user, element, weaponType);
+                 },
                  Decimal, true},
             }};
 }
@@ -72,85 +78,115 @@ std::vector<Group> MakeGroups() {
     return {
         {"statusInfos_Basic_Category1",
          {
-             Basic(TextId::StatAttack,
-                   [](U, W w) -> double {
-                       return Calculator_Attack::GetAllAttack_View(false, eCalculator_AttackType::AllAttack, w);
-                   },
-                   Whole),
-             Basic(TextId::StatDefense, [](U, W w) -> double { return Calculator_Defense::GetAllDefense_View(w); }, Whole),
-             Basic(TextId::StatHealth, [](U, W w) -> double { return Calculator_Hp::GetAllHp_View(w); }, Whole),
-             Basic(TextId::StatMana, [](U, W w) -> double { return Calculator_Mp::GetAllMp_View(w); }, Whole),
+             Basic(
+                 TextId::StatAttack,
+                 [](U user, W w) -> double {
+                     return Calculator_Attack::GetAllAttack_View(user, false, eCalculator_AttackType::AllAttack, w);
+                 },
+                 Whole),
+             Basic(
+                 TextId::StatDefense,
+                 [](U user, W w) -> double { return Calculator_Defense::GetAllDefense_View(user, w); }, Whole),
+             Basic(
+                 TextId::StatHealth, [](U user, W w) -> double { return Calculator_Hp::GetAllHp_View(user, w); },
+                 Whole),
+             Basic(
+                 TextId::StatMana, [](U user, W w) -> double { return Calculator_Mp::GetAllMp_View(user, w); }, Whole),
          }},
         {"statusInfos_Basic_Category2",
          {
-             Basic(TextId::StatAttackSpeed,
-                   [](U, W w) -> double { return Calculator_AttackSpeed::GetAllAttackSpeed_View(w); }, Whole),
-             Basic(TextId::StatMoveSpeed, [](U, W w) -> double { return Calculator_MoveSpeed::GetAllMoveSpeed_View(w); },
-                   Whole),
-             Basic(TextId::StatCriticalChance,
-                   [](U, W w) -> double { return Calculator_CriticalRate::GetAllCriticalRate_View(w); }, Decimal, true),
-             Basic(TextId::StatCriticalDamage,
-                   [](U, W w) -> double { return Calculator_CriticalDamage::GetAllCriticalDamage_View(w); }, Decimal,
-                   true),
-             Basic(TextId::StatDeadlyChance,
-                   [](U, W w) -> double { return Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_View(w); },
-                   Decimal, true),
-             Basic(TextId::StatDeadlyDamage,
-                   [](U, W w) -> double {
-                       return Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_View(w);
-                   },
-                   Decimal, true),
+             Basic(
+                 TextId::StatAttackSpeed,
+                 [](U user, W w) -> double { return Calculator_AttackSpeed::GetAllAttackSpeed_View(user, w); }, Whole),
+             Basic(
+                 TextId::StatMoveSpeed,
+                 [](U user, W w) -> double { return Calculator_MoveSpeed::GetAllMoveSpeed_View(user, w); }, Whole),
+             Basic(
+                 TextId::StatCriticalChance,
+                 [](U user, W w) -> double { return Calculator_CriticalRate::GetAllCriticalRate_View(user, w); },
+                 Decimal, true),
+             Basic(
+                 TextId::StatCriticalDamage,
+                 [](U user, W w) -> double { return Calculator_CriticalDamage::GetAllCriticalDamage_View(user, w); },
+                 Decimal, true),
+             Basic(
+                 TextId::StatDeadlyChance,
+                 [](U user, W w) -> double {
+                     return Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_View(user, w);
+                 },
+                 Decimal, true),
+             Basic(
+                 TextId::StatDeadlyDamage,
+                 [](U user, W w) -> double {
+                     return Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_View(user, w);
+                 },
+                 Decimal, true),
          }},
         {"statusInfos_Basic_Category3",
          {
              Flat(extra, "Attack_Up_AddVal"),
-             Basic(extra + 1, [](U, W w) -> double { return Calculator_CoolDown::GetAllCoolDown_View(w); }, Decimal,
-                   true),
-             Basic(extra + 2, [](U, W w) -> double { return Calculator_HpAbsorptionRate::GetHpAbsorptionRate_View(w); },
-                   FourDecimals),
-             Basic(extra + 3,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame(w);
-                   },
-                   FourDecimals),
-             Basic(extra + 4,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame(w);
-                   },
-                   FourDecimals),
-             Basic(extra + 5,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame(w);
-                   },
-                   FourDecimals),
-             Basic(extra + 6,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame(w);
-                   },
-                   FourDecimals, true),
-             Basic(extra + 7,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame(w);
-                   },
-                   FourDecimals, true),
-             Basic(extra + 8,
-                   [](U, W w) -> double {
-                       return Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame(w);
-                   },
-                   FourDecimals, true),
+             Basic(
+                 extra + 1, [](U user, W w) -> double { return Calculator_CoolDown::GetAllCoolDown_View(user, w); },
+                 Decimal, true),
+             Basic(
+                 extra + 2,
+                 [](U user, W w) -> double { return Calculator_HpAbsorptionRate::GetHpAbsorptionRate_View(user, w); },
+                 FourDecimals),
+             Basic(
+                 extra + 3,
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRifgtStage_Hp_Absorption_Resistance_InGame(user, w);
+                 },
+                 FourDecimals),
+             Basic(
+                 extra + 4,
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetWantedStage_Hp_Absorption_Resistance_InGame(user, w);
+                 },
+                 FourDecimals),
+             Basic(
+                 extra + 5,
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame(user, w);
+                 },
+                 FourDecimals),
+             Basic(
+                 extra + 6,
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRifgtStage_CriticalRate_Resistance_InGame(user, w);
+                 },
+                 FourDecimals, true),
+             Basic(
+                 extra + 7,
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame(user, w);
+                 },
+                 FourDecimals, true),
+             Basic(
+                 extra + 8,
+                 [](U user, W w) -> double {
+                     return Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame(user, w);
+                 },
+                 FourDecimals, true),
          }},
         {"statusInfos_Basic_Category4",
          {
-             Basic(TextId::StatusTrainingRate,
-                   [](U, W w) -> double { return Calculator_TrainingPointRate::GetAllTrainingPointRate_View(w); },
-                   Decimal, true),
-             Basic(TextId::StatusTrainingRate + 1,
-                   [](U, W w) -> double { return Calculator_GoldRate::GetAllGoldRate_View(w); }, Decimal, true),
+             Basic(
+                 TextId::StatusTrainingRate,
+                 [](U user, W w) -> double {
+                     return Calculator_TrainingPointRate::GetAllTrainingPointRate_View(user, w);
+                 },
+                 Decimal, true),
+             Basic(
+                 TextId::StatusTrainingRate + 1,
+                 [](U user, W w) -> double { return Calculator_GoldRate::GetAllGoldRate_View(user, w); }, Decimal,
+                 true),
          }},
         {"statusInfos_PerUp_Category1",
          {
-             Basic(perUp, [](U, W w) -> double { return Calculator_Attack::GetAllAttackUpPer_View(w); }, Decimal,
-                   true),
+             Basic(
+                 perUp, [](U user, W w) -> double { return Calculator_Attack::GetAllAttackUpPer_View(user, w); },
+                 Decimal, true),
              PerRate(perUp + 1, "Defense_Up_Per"),
              PerRate(perUp + 2, "Hp_Up_Per"),
              PerRate(perUp + 3, "Mp_Up_Per"),
@@ -183,9 +219,15 @@ std::span<const Group> GetGroups() {
 std::string FormatValue(const Row& row, double value) {
     std::string text;
     switch (row.format) {
-    case Whole: text = Define::GetThousandCutValue(static_cast<int64_t>(value)); break;
-    case Decimal: text = Define::GetThousandCutValue(value); break;
-    case FourDecimals: text = Define::GetThousandCutValue_FourCut(value); break;
+    case Whole:
+        text = Define::GetThousandCutValue(static_cast<int64_t>(value));
+        break;
+    case Decimal:
+        text = Define::GetThousandCutValue(value);
+        break;
+    case FourDecimals:
+        text = Define::GetThousandCutValue_FourCut(value);
+        break;
     }
     return row.isPercent ? text + "%" : text;
 }

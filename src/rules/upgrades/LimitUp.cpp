@@ -44,10 +44,14 @@ const EquipmentStatTable* FindNextTable(const ItemData& item) {
 
 std::optional<size_t> FindOpenedSlot(int grade) {
     switch (grade) {
-    case 7: return 0;
-    case 9: return 1;
-    case 11: return 2;
-    default: return std::nullopt;
+    case 7:
+        return 0;
+    case 9:
+        return 1;
+    case 11:
+        return 2;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -107,15 +111,16 @@ std::optional<Refusal> Check(const UserData& userData, const ItemData& item, con
         return Refusal{TextId::LimitUpShort};
     }
     if (!userData.coinData.IsPossiblePurchase(kGold, GetPrice(item))) {
-        return Refusal{TextId::NotEnoughGoldForUpgrade};
+        return Refusal{TextId::NotEnoughMaterialGold};
     }
     return std::nullopt;
 }
 
 void Apply(UserData& userData, const ItemPtr& item, Order& order) {
     const int64_t price = GetPrice(*item);
-    std::erase_if(userData.liItemDatas,
-                  [&](const ItemPtr& owned) { return std::ranges::find(order.materials, owned) != order.materials.end(); });
+    std::erase_if(userData.liItemDatas, [&](const ItemPtr& owned) {
+        return std::ranges::find(order.materials, owned) != order.materials.end();
+    });
     const Json removed = LogCategory::GetLogItems(order.materials);
     order.materials.clear();
     ++item->grade;

@@ -37,7 +37,8 @@ const EquipmentStatTable* FindNextTable(const ItemData& item);
 /// The potential slot that reaching this grade opens.
 std::optional<size_t> FindOpenedSlot(int grade);
 
-/// Whether the bag offers the step: a potential at the first limit grade, a grade to climb, and the item fully levelled.
+/// Whether the bag offers the step: a potential at the first limit grade, a grade to climb, and the item fully
+/// levelled.
 bool IsOffered(const ItemData& item);
 
 bool HasRoom(const ItemData& item, const Order& order);

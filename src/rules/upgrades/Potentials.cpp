@@ -57,8 +57,7 @@ int64_t GetRerollPrice(const ItemData& item, size_t slot) {
     if (!parts) {
         return 0;
     }
-    return item.liLimitUpLocks.at(slot) ? parts->limitUpPassive_SelectedRepriceValue
-                                        : parts->limitUpPassive_PriceValue;
+    return item.liLimitUpLocks.at(slot) ? parts->limitUpPassive_SelectedRepriceValue : parts->limitUpPassive_PriceValue;
 }
 
 std::optional<Refusal> CheckLock(const ItemData& item, size_t slot) {
@@ -92,7 +91,8 @@ std::optional<Refusal> CheckReroll(const UserData& userData, const ItemData& ite
 void Reroll(UserData& userData, const ItemPtr& item, size_t slot) {
     userData.coinData.ConsumeCoin(kRerollCoin, GetRerollPrice(*item, slot));
     userData.SetCoinData(true, LogCategory::Log(eLogCategory::EquipLimitUp, eLogCategory::EquipmentLimitReopen));
-    const std::span<const EquipmentLimitTable> candidates = FindCandidates(FindParts(*item, slot)->limitUpPassiveGroupId);
+    const std::span<const EquipmentLimitTable> candidates =
+        FindCandidates(FindParts(*item, slot)->limitUpPassiveGroupId);
     const EquipmentLimitTable* row = item->liLimitUpLocks[slot] ? FindTypeRow(*item, slot) : nullptr;
     if (!row && !candidates.empty()) {
         row = &candidates[static_cast<size_t>(Rand_SectionRate::GetLimitUpRateIndex(candidates))];
