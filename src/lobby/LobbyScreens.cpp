@@ -8,7 +8,10 @@
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
+#include "lobby/costumes/CostumePopup.h"
+#include "lobby/costumes/CostumeSetPopup.h"
 #include "lobby/missions/MissionPopup.h"
+#include "lobby/pets/PetPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
 #include "stages/entry/BattleEntryPopup.h"
@@ -36,6 +39,9 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
+    {Costume, [](Subject) { OpenPopup<CostumePopup>().SetCostumePopup(); }},
+    {CostumeSet, [](Subject) { OpenPopup<CostumeSetPopup>().SetCostumeSetPopup(); }},
+    {Pet, [](Subject) { OpenPopup<PetPopup>().SetPetPopup(); }},
     {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},
     {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
