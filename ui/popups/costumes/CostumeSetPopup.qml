@@ -10,7 +10,7 @@ Dialog {
     GameBasicCoins {
         id: gameBasicCoins
         anchors.right: parent.right
-        y: -52
+        anchors.bottom: parent.bottom
     }
     Inset {
         anchors.fill: setList
@@ -24,7 +24,7 @@ Dialog {
     Card {
         x: 432
         width: parent.width - x
-        height: parent.height
+        height: parent.height - 56
         wash: true
 
         Swash {
