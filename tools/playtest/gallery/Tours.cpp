@@ -289,9 +289,27 @@ void EquipmentUpgrades(Tour& tour) {
     tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
 }
 
+/// The veteran, past the wardrobe's story, owns a costume with a rolled potential and a pet.
+void Wardrobe(Tour& tour) {
+    EnterAsVeteran(tour.game);
+    for (auto& [id, scene] : User().dicCutSceneDatas) {
+        scene.isCheck = true;
+    }
+    constexpr int kFirstCostume = 100;
+    constexpr float kRolled = 4;
+    User().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;
+    User().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
+    tour.Open("costumeTab", "costumes");
+    tour.Open("CostumePopup/potentialRateButton", "costume-rates");
+    tour.game.Back();
+    tour.Visit("CostumePopup/setButton", "costume-sets");
+    tour.game.Enter();
+    tour.Visit("petTab", "pets");
+}
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, Return,  Training,
-            StageChoice,  Victory, Defeat,           Platform,          Unlinked};
+    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, Return,   Training,
+            StageChoice,  Victory, Defeat,           Platform,          Unlinked, Wardrobe};
 }
 
 } // namespace varnok
