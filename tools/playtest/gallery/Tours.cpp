@@ -289,12 +289,9 @@ void EquipmentUpgrades(Tour& tour) {
     tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
 }
 
-/// The veteran, past the wardrobe's story, owns a costume with a rolled potential and a pet.
+/// The veteran owns a costume with a rolled potential, and a pet.
 void Wardrobe(Tour& tour) {
     EnterAsVeteran(tour.game);
-    for (auto& [id, scene] : User().dicCutSceneDatas) {
-        scene.isCheck = true;
-    }
     constexpr int kFirstCostume = 100;
     constexpr float kRolled = 4;
     User().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;

@@ -36,15 +36,17 @@ Item {
     }
     Label {
         id: nameText
-        x: 6
-        y: 130
-        width: parent.width - 12
+        x: 4
+        y: 126
+        width: parent.width - 8
+        height: 36
+        wrap: true
         centered: true
         style: Theme.caption
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 158
+        y: 164
         spacing: 4
 
         Icon {
