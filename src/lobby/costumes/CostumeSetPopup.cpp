@@ -1,6 +1,7 @@
 #include "lobby/costumes/CostumeSetPopup.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
 #include "core/define/Numbers.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr Color kOwnedTint = Color::Rgb(0xFFFFFF);
 constexpr Color kUnownedTint = Color::Rgb(0x787878);
-
-std::string WithBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-        text.replace(at, 2, "\n");
-    }
-    return text;
-}
 
 } // namespace
 
@@ -51,7 +45,7 @@ int CostumeSet::setId() const {
 void CostumeSetExplainUi::SetCostumeSetExplainUi(const std::string& title, const std::string& explain,
                                                  bool isActivating, bool isPossibleSetOpen) {
     titleText.SetText(title);
-    explainText.SetText(WithBreaks(explain));
+    explainText.SetText(ReplaceAll(explain, "\\n", "\n"));
     activeMark.SetActive(isActivating);
     titleText.SetColor(isActivating ? Color::Rgb(0xFFF600) : Color::Rgb(0x9B9B9B));
     explainText.SetColor(isActivating ? Color::Rgb(0xFFFFFF) : Color::Rgb(0x9B9B9B));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
 #include "core/define/Numbers.h"
@@ -18,13 +19,6 @@
 
 namespace varnok {
 namespace {
-
-std::string WithBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-        text.replace(at, 2, "\n");
-    }
-    return text;
-}
 
 /// A description fills `{0}` with the value, and `{1}` with the cooldown when it has a second place.
 std::optional<std::string> SkillText(const PetTable& row, size_t skill) {
@@ -136,7 +130,7 @@ void PetUi::OnClickUpgrade() {
 void PetSkillExplainUi::SetPetSkillExplainUi(int petUnlockLevel, const std::string& petSkillExplain,
                                              bool isActivating) {
     levelText.SetText(CDataManager::GetStrExTableLocale(TextId::StatusLevel) + std::to_string(petUnlockLevel));
-    explainText.SetText(WithBreaks(petSkillExplain));
+    explainText.SetText(ReplaceAll(petSkillExplain, "\\n", "\n"));
     levelText.SetColor(isActivating ? Color::Rgb(0xFFF600) : Color::Rgb(0x9B9B9B));
     explainText.SetColor(isActivating ? Color::Rgb(0xFFFFFF) : Color::Rgb(0x9B9B9B));
     lockIcon.SetActive(!isActivating);
