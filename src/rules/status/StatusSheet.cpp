@@ -20,7 +20,7 @@ using U = const UserData&;
 /// Takes the percent down to the hundredth below, so that it reads 100 only at a full level.
 constexpr double kPercentCut = 0.00005;
 
-Row Basic(int captionId, double (*flat)(U, W), eFormat format, bool isPercent = false) {
+Row Basic(int captionId, double (*flat)(U user, W), eFormat format, bool isPercent = false) {
     return {captionId, flat, format, isPercent};
 }
 
@@ -216,20 +216,16 @@ std::span<const Group> GetGroups() {
     return groups;
 }
 
-std::string FormatValue(const Row& row, double value) {
-    std::string text;
-    switch (row.format) {
+std::string FormatValue(eFormat format, double value) {
+    switch (format) {
     case Whole:
-        text = Define::GetThousandCutValue(static_cast<int64_t>(value));
-        break;
+        return Define::GetThousandCutValue(static_cast<int64_t>(value));
     case Decimal:
-        text = Define::GetThousandCutValue(value);
-        break;
+        return Define::GetThousandCutValue(value);
     case FourDecimals:
-        text = Define::GetThousandCutValue_FourCut(value);
-        break;
+        return Define::GetThousandCutValue_FourCut(value);
     }
-    return row.isPercent ? text + "%" : text;
+    return {};
 }
 
 Experience GetExperience(const UserData& userData) {

@@ -37,8 +37,8 @@ constexpr size_t kRowCount = 64;
 /// The thirteen groups, in the sheet's order. The four weapon groups list every style whatever is in hand.
 std::span<const Group> GetGroups();
 
-/// "1,234", "0.5", "1,234.5678"; a percent row adds "%".
-std::string FormatValue(const Row& row, double value);
+/// "1,234", "0.5", "1,234.5678". The row's "%" is the sheet's to add.
+std::string FormatValue(eFormat format, double value);
 
 /// The hero's level and his experience towards the next.
 struct Experience {

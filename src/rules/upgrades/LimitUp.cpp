@@ -68,11 +68,13 @@ bool IsOffered(const ItemData& item) {
     if (item.grade == kLastPlainGrade) {
         const auto* byRarity = CDataManager::dicGradeUpTable.Find(kLastPlainGrade);
         const auto* levels = byRarity ? byRarity->Find(row.minGrade) : nullptr;
-        if (!levels || levels->size() <= kFullLevelAtLastPlainGrade) {
+        const auto top = levels
+                             ? std::ranges::find(*levels, kFullLevelAtLastPlainGrade, &GradeUpTable::gradeUpItemLevel)
+                             : std::vector<GradeUpTable>::const_iterator();
+        if (!levels || top == levels->end()) {
             return false;
         }
-        return item.itemLevel >= kFullLevelAtLastPlainGrade &&
-               item.itemExp >= (*levels)[kFullLevelAtLastPlainGrade].levelExp;
+        return item.itemLevel >= kFullLevelAtLastPlainGrade && item.itemExp >= top->levelExp;
     }
     const auto* byRarity = CDataManager::dicEnchantmentTable.Find(item.grade);
     const auto* levels = byRarity ? byRarity->Find(row.minGrade) : nullptr;

@@ -34,8 +34,11 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"petTab"},
     {"menuButton", "coinBagButton"},
     {"menuButton", "missionButton"},
+    {"menuButton", "bookButton"},
+    {"varnokMissionIcon"},
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
+    {"profileButton"},
 };
 
 double ResidentMegabytes() {

@@ -1,7 +1,7 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "rules/costumes/Pets.h"
-#include "tests/collections/WardrobeTest.h"
+#include "tests/wardrobe/WardrobeTest.h"
 
 namespace varnok {
 namespace {

@@ -4,7 +4,7 @@
 #include "rules/costumes/CostumeSets.h"
 #include "rules/costumes/Costumes.h"
 #include "rules/upgrades/PotentialBands.h"
-#include "tests/collections/WardrobeTest.h"
+#include "tests/wardrobe/WardrobeTest.h"
 
 namespace varnok {
 namespace {
