@@ -14,8 +14,11 @@
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
 #include "items/forge/ForgePopup.h"
+#include "lobby/costumes/CostumePopup.h"
+#include "lobby/costumes/CostumeSetPopup.h"
 #include "lobby/coupon/CouponPopup.h"
 #include "lobby/missions/MissionPopup.h"
+#include "lobby/pets/PetPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
 #include "stages/entry/BattleEntryPopup.h"
@@ -53,6 +56,9 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
+    {Costume, [](Subject) { OpenPopup<CostumePopup>().SetCostumePopup(); }},
+    {CostumeSet, [](Subject) { OpenPopup<CostumeSetPopup>().SetCostumeSetPopup(); }},
+    {Pet, [](Subject) { OpenPopup<PetPopup>().SetPetPopup(); }},
     {CharacterStatus, [](Subject) { OpenPopup<CharacterStatusPopup>().SetCharacterStatusPopup(); }},
     {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},
     {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},

@@ -375,9 +375,24 @@ void Raid(Tour& tour) {
     Await(tour, "MonsterHpBar", "raid");
 }
 
+/// The veteran owns a costume with a rolled potential, and a pet.
+void Wardrobe(Tour& tour) {
+    EnterAsVeteran(tour.game);
+    constexpr int kFirstCostume = 100;
+    constexpr float kRolled = 4;
+    User().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;
+    User().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
+    tour.Open("costumeTab", "costumes");
+    tour.Open("CostumePopup/potentialRateButton", "costume-rates");
+    tour.game.Back();
+    tour.Visit("CostumePopup/setButton", "costume-sets");
+    tour.game.Enter();
+    tour.Visit("petTab", "pets");
+}
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,       Forge,   GuideAtTheShrine, EquipmentUpgrades, LimitUp,  Return,
-            Training,     StageChoice, Victory, Defeat,           Platform,          Unlinked, Raid};
+    return {FirstMinutes, Lobby,   Forge,  GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,  Training,
+            StageChoice,  Victory, Defeat, Platform,         Unlinked,          Raid,    Wardrobe};
 }
 
 } // namespace varnok
