@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
 #include "growth/equip/BuffEquipmentPopup.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
@@ -11,6 +12,7 @@
 #include "lobby/missions/MissionPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
+#include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/BattleEntryPopup.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/coins/CoinBagPopup.h"
@@ -33,6 +35,8 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},
     {BattleEntry, [](Subject) { OpenPopup<BattleEntryPopup>().SetBattleEntryPopup(); }},
     {NormalStage, OpenNormalStage},
+    {DailyWeaponStage,
+     [](Subject) { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); }},
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},

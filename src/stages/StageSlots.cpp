@@ -2,7 +2,10 @@
 
 #include "battle/StageScene.h"
 #include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
 #include "rules/stages/StageKinds.h"
+#include "stages/daily/Battle_DailyWeaponStage.h"
+#include "stages/daily/DailyWeaponStageClearPopup.h"
 #include "stages/entry/StageStartFadePopup.h"
 #include "stages/normal/StageClearPopup.h"
 #include "stages/results/StageFailPopup.h"
@@ -19,8 +22,9 @@ void OpenStartBanner(const std::string& stageNameId, const std::string& stageAtt
         kBannerFadeSeconds, kBannerFadeSeconds, stageNameId, stageAttribute, std::move(start));
 }
 
-void OpenRoadClear(float clearTotalSeconds) {
-    OpenPopup<StageClearPopup>().SetStageClearPopup(clearTotalSeconds);
+template <class Result>
+void OpenClear(float clearTotalSeconds) {
+    OpenPopup<Result>().SetStageClearPopup(clearTotalSeconds);
 }
 
 /// A kind's tab and result, once they are written.
@@ -40,8 +44,12 @@ void FillStageResultSlots(const Lifetime& owner) {
     StageScene::actOpenStartBanner.Set(owner, OpenStartBanner);
     StageScene::actOpenFailPopup.Set(owner, [] { OpenPopup<StageFailPopup>().SetStageFailPopup(); });
     // The battle window's road card opens the road's tab.
-    FillScreens(owner, NormalStage, {}, OpenRoadClear);
-    FillScreens(owner, HardStage, {}, OpenRoadClear);
+    FillScreens(owner, NormalStage, {}, OpenClear<StageClearPopup>);
+    FillScreens(owner, HardStage, {}, OpenClear<StageClearPopup>);
+    FillScreens(
+        owner, DailyWeaponStage,
+        [] { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); },
+        OpenClear<DailyWeaponStageClearPopup>);
 }
 
 } // namespace varnok

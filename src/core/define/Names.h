@@ -19,6 +19,8 @@ std::string GetPriceTypeName(std::string_view priceType);
 
 /// "Not enough ...".
 std::string GetPriceTypeLackDescription(std::string_view priceType);
+/// The text of that sentence, which takes the coin's name; 0 for an unknown coin.
+int GetPriceTypeLackTextId(std::string_view priceType);
 
 /// The first ten ranks have names of their own.
 std::string GetRankName(int rank, bool isOnlyNumber);

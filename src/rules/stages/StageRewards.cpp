@@ -18,6 +18,15 @@ RewardRates RewardRates::OfPlayer() {
             Calculator_GoldRate::GetAllGoldRate_InGame(weaponType)};
 }
 
+RewardLine RatedLine(std::string coinType, int64_t amount, float rate) {
+    return {std::move(coinType), CutToLong(static_cast<float>(amount) * rate)};
+}
+
+int64_t RollGold(const StageTable& row) {
+    return row.rewardGoldMin == 0 ? 0
+                                  : RandomSource::Shared().RangeLong(row.rewardGoldMin, int64_t{row.rewardGoldMax} + 1);
+}
+
 void ApplyRewards(std::span<const RewardLine> lines, StagePayout& payout) {
     for (const RewardLine& line : lines) {
         CDataManager::userData().coinData.AddCoin(line.coinType, line.Total());

@@ -52,6 +52,11 @@ struct StagePayout {
     ItemList liDropItemDatas; ///< The drops that went into the bag.
 };
 
+/// A coin times one of the rates, in single precision and cut toward zero.
+RewardLine RatedLine(std::string coinType, int64_t amount, float rate);
+/// A draw between the row's least and most gold, both included; 0 for a row that pays none.
+int64_t RollGold(const StageTable& row);
+
 /// Adds the coins to the wallet, in order, and lists them in the payout.
 void ApplyRewards(std::span<const RewardLine> lines, StagePayout& payout);
 

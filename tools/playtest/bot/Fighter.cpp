@@ -8,6 +8,7 @@
 #include "rules/CGameUtils.h"
 #include "rules/preferences/PreferenceKeys.h"
 #include "rules/stages/Road.h"
+#include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
 #include "tools/playtest/bot/Lessons.h"
 
@@ -102,7 +103,28 @@ void Fighter::RepeatEarlierStage() {
     ReturnToLobby();
 }
 
-bool Fighter::Fight() {
+bool Fighter::PlayTrials(std::string_view path) {
+    const UserData& user = CDataManager::userData();
+    const int64_t tickets = user.coinData.dailyStageTicket;
+    if (StageKindOf(eStageBattleType::DailyWeaponStage).RefuseEntry() || tickets <= 0) {
+        return false;
+    }
+    if (path.starts_with("dailyCard")) {
+        hand.Tap("battleButton");
+    }
+    hand.Open(path);
+    for (int64_t runs = 1; runs < tickets; ++runs) {
+        hand.TapAgain("rightCountButton");
+    }
+    hand.Tap("battleStartButton");
+    timeline.NoteTrials(static_cast<int>(tickets));
+    for (int64_t run = 0; run < tickets && Fight("DailyWeaponStageClearPopup"); ++run) {
+    }
+    ReturnToLobby();
+    return true;
+}
+
+bool Fighter::Fight(std::string_view clearPopup) {
     const CGameManager& battle = CGameManager::Instance();
     const auto isRaging = [&] {
         return battle.player && battle.isGameStart && !battle.isGameFinish && !battle.isGameOver;
@@ -120,7 +142,7 @@ bool Fighter::Fight() {
     const bool isWon = battle.isGameFinish;
     game.WaitFor("the result", [&] {
         hand.SkipStory();
-        return game.Screen().IsVisible(isWon ? "StageClearPopup" : "StageFailPopup");
+        return game.Screen().IsVisible(isWon ? clearPopup : "StageFailPopup");
     });
     timeline.Update();
     return isWon;

@@ -15,6 +15,10 @@ public:
     /// The same, but through the guide's go-to where that leads to the stage he has in mind.
     void GoOutFor(int guidedStageId);
 
+    /// From the lobby, or from the trials' tab that `path` opens, to the lobby: every ticket of the day on the
+    /// trial that the tab offers. False while the trials are shut or he has no ticket.
+    bool PlayTrials(std::string_view path = "dailyCard/cardButton");
+
     /// Whether the next stage has beaten him.
     bool HasLost() const { return losses > 0; }
 
@@ -25,7 +29,7 @@ private:
     void TryNextStage();
     void RepeatEarlierStage();
     /// Until the result shows. True for a win.
-    bool Fight();
+    bool Fight(std::string_view clearPopup = "StageClearPopup");
     void UseSkills();
     void ReturnToLobby();
 

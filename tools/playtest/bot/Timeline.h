@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "tools/playtest/Playtest.h"
@@ -35,6 +36,8 @@ public:
     /// Looks at the guide step, the level and the chapter.
     void Update();
     void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
+    /// A series of weapon trials, the first of each day.
+    void NoteTrials(int runs);
 
 private:
     void Reach(std::map<int, double>& times, std::string_view what, int number);
@@ -45,6 +48,7 @@ private:
     const DateTime start;
     Milestones passed;
     double lastNewsAt = 0;
+    std::string lastTrialsDay;
 };
 
 } // namespace varnok

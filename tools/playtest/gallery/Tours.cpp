@@ -8,6 +8,7 @@
 #include "platform/CAdManager.h"
 #include "platform/CCorvexManager.h"
 #include "rules/items/MaterialFilter.h"
+#include "rules/unlock/ContentsUnlockKey.h"
 #include "sdk/standin/StandInSdk.h"
 #include "state/UserData.h"
 #include "tools/playtest/Veteran.h"
@@ -182,6 +183,25 @@ void Victory(Tour& tour) {
     Await(tour, "StageClearPopup", "battle-victory");
 }
 
+void DailyTrials(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    game.TapWhenReady("battleButton");
+    tour.Open("dailyCard/cardButton", "daily-shut");
+    game.Wait(1);
+    User().guideMissionData.guideMissionNumber = CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
+    tour.Open("dailyCard/cardButton", "daily-trials");
+    game.TapWhenReady("StageRow[0]/stageButton");
+    game.TapWhenReady("fastClearButton");
+    game.Wait(1.5); // The rewards come in one by one.
+    tour.LookAndLeave("daily-sweep");
+    User().coinData.SetCurrentCoin("DailyStageTicket", 1);
+    tour.Visit("rightCountButton", "daily-ticket");
+    game.TapWhenReady("StageRow[1]/stageButton");
+    game.TapWhenReady("battleStartButton");
+    Await(tour, "DailyWeaponStageClearPopup", "daily-victory");
+}
+
 void Defeat(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
@@ -247,7 +267,7 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, Return, Training, StageChoice, Victory, Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby, Return, Training, StageChoice, Victory, DailyTrials, Defeat, Platform, Unlinked};
 }
 
 } // namespace varnok
