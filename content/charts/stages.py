@@ -96,15 +96,9 @@ def leader_of(chapter, place):
     return chapter["Lieutenant"] if place % (tuning.BOSS_EVERY // 2) == 0 else None
 
 
-def common_drops(number, depth):
-    """Returns the fewest and the most items of a stage without a boss.
-
-    A full bag closes every stage that may drop an item, though a result still leads on into it. So every other stage
-    drops nothing, and the road stays open. The very first one gives the first item, so the second must not.
-    """
-    if depth == 1:
-        return 1, 1
-    return (0, 0) if number % 2 or depth == 2 else (0, 1)
+def common_drops(number):
+    """Returns the fewest and the most items of a stage without a boss: the first stage gives the first item."""
+    return (1, 1) if number == 1 else (0, 1)
 
 
 def road_stage(strings, chart, number, depth, reward_times):
@@ -123,7 +117,7 @@ def road_stage(strings, chart, number, depth, reward_times):
         rewards = spoils(depth, reward_times * tuning.BOSS_REWARD_TIMES, 50, box, (1, 2))
         rewards["Reward_Cash"] = tuning.BOSS_REPEAT_GEMS
     else:
-        rewards = spoils(depth, reward_times, 10, box, common_drops(number, depth))
+        rewards = spoils(depth, reward_times, 10, box, common_drops(number))
     return {
         "StageTable_Id": number,
         "Map_Img": chapter["Map"],

@@ -118,6 +118,7 @@ void InventoryPopup::OnClickUserWeaponTypeButton(std::string_view weaponType) {
     UpdateEquipSlotView_All();
     UpdateItemSlotView_All();
     CloseItemInfoPopup();
+    StateSlots::actWeaponStyleSwitched(weaponType);
 }
 
 void InventoryPopup::OnClickAutoSell() {

@@ -19,9 +19,7 @@ class InventoryPopup : public InventoryBase {
 public:
     using InventoryBase::InventoryBase;
 
-    // Other screens reach the bag that opened last through these. They do nothing once it is gone.
-    static inline Slot<void()> actUpdateItemSlotView_All;
-    static inline Slot<void()> actEquipSlotView_All;
+    // Other screens reach the bag that opened last through these, and the base's two. They do nothing once it is gone.
     static inline Slot<void()> actCloseItemInfoPopup;
 
     void SetInventoryPopup(eInventoryOpenPosition openPosition = eInventoryOpenPosition::Lobby,

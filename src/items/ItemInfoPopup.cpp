@@ -12,6 +12,7 @@
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
+#include "rules/stats/WornItems.h"
 #include "state/StateSlots.h"
 #include "state/UserData.h"
 
@@ -19,6 +20,7 @@ namespace varnok {
 namespace {
 
 constexpr float kWrongStyleSeconds = 0.85f;
+constexpr int kFirstSetStep = 2;
 constexpr float kTakenOffSeconds = 1;
 constexpr Color kLockedTint = Color::Rgb(0xFFFFFF);
 constexpr Color kUnlockedTint = Color::Rgb(0x808080);
@@ -45,6 +47,7 @@ void ItemApplyStatInfo::SetItemApplyStatInfo(const ComparedStat& stat) {
 void ItemInfoPopup::SetItemInfo(const ItemPtr& item) {
     itemData = item;
     SetItemStatus();
+    SetItemSetPassive();
     SetItemSlotViewer();
 }
 
@@ -64,6 +67,27 @@ void ItemInfoPopup::SetItemStatus() {
     for (; shown < itemApplyStatInfos.size(); ++shown) {
         itemApplyStatInfos[shown]->Root().SetActive(false);
     }
+}
+
+void ItemInfoPopup::SetItemSetPassive() {
+    const EquipmentStatTable& row = itemData->GetStatTable();
+    const int wornCount = ExtentionMethod::GetEquipmentItemSetCount(
+        row.setGroupId, CDataManager::userData().currentEquipmentTypeData.currentEquipmentType);
+    bool hasAny = false;
+    for (Child<PassiveSkill>& passive : liPassiveSkills) {
+        passive->Root().SetActive(false);
+    }
+    for (const auto& [step, parts] : row.dicSetPassiveParts) {
+        const size_t index = static_cast<size_t>(step - kFirstSetStep);
+        if (step < kFirstSetStep || index >= liPassiveSkills.size() || parts.setPassiveParts_Id.empty() ||
+            parts.setPassiveParts_Id == "None") {
+            continue;
+        }
+        liPassiveSkills[index]->SetItemSetPassiveSkill(row, wornCount, step, parts, false);
+        liPassiveSkills[index]->Root().SetActive(true);
+        hasAny = true;
+    }
+    setPassiveRoot.SetActive(hasAny);
 }
 
 void ItemInfoPopup::SetItemSlotViewer() {

@@ -6,6 +6,7 @@
 #include "engine/Slot.h"
 #include "state/records/ItemData.h"
 #include "widgets/MingradeStarView.h"
+#include "widgets/PassiveSkill.h"
 
 namespace varnok {
 
@@ -37,6 +38,7 @@ public:
 
 private:
     void SetItemStatus();
+    void SetItemSetPassive();
     void SetItemSlotViewer();
     void SetAllButtons();
 
@@ -56,6 +58,10 @@ private:
     Label itemSetNameText{this, "itemSetNameText"};
     std::array<Child<ItemApplyStatInfo>, 5> itemApplyStatInfos{
         {{this, "statLine0"}, {this, "statLine1"}, {this, "statLine2"}, {this, "statLine3"}, {this, "statLine4"}}};
+    Node setPassiveRoot{this, "setPassiveRoot"};
+    // Row k - 2 is the step of k pieces.
+    std::array<Child<PassiveSkill>, 4> liPassiveSkills{
+        {{this, "setPassive0"}, {this, "setPassive1"}, {this, "setPassive2"}, {this, "setPassive3"}}};
     Picture lockImage{this, "lockImage"};
     Button lockButton{this, "lockButton", [this] { OnClickLock(); }};
     Button sellButton{this, "sellButton", [this] { OnClickSell(); }};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/Slot.h"
 
@@ -18,6 +19,9 @@ inline Slot<void()> actCheckFirstTitles;
 
 /// The equipment slots were emptied: the lobby's hero redraws his weapon.
 inline Slot<void()> actEquipmentCleared;
+
+/// The player took up another weapon style: the lobby's hero puts on its costume.
+inline Slot<void(std::string_view weaponType)> actWeaponStyleSwitched;
 
 /// The item book has a new reward to claim: the lobby refreshes its badges.
 inline Slot<void()> actItemBookFirstGain;

@@ -59,7 +59,7 @@ TEST_F(LobbyOverlay, TheExperienceNeverReadsBelowNothingNorFullTooSoon) {
 TEST_F(LobbyOverlay, TheBoostIsExplainedToABeginnerOnly) {
     EnterAt(1);
     Tap("beginnerBuffIcon");
-    EXPECT_EQ(screen.TextOf("reconfirmText"), "Your beginner's boost is on.\nExperience ×3, gold ×2, medals ×2");
+    EXPECT_EQ(screen.TextOf("reconfirmText"), "Your beginner's boost is on.\nExperience ×3, coins ×4, medals ×4");
     user().playerData.level = 45;
     EnterAt(1);
     EXPECT_FALSE(screen.IsVisible("beginnerBuffIcon"));

@@ -34,7 +34,8 @@ TEST_F(Pace, AFullBagDoesNotCloseTheRoad) {
         user().AddItemData(MakeItem({.itemId = 1100, .grade = 1}));
     }
     const Milestones passed = PlayBot(game, {.step = 10}, std::cout);
-    EXPECT_TRUE(passed.stages.contains(4)) << "it drops items, and is reached from the result of stage 3";
+    EXPECT_TRUE(passed.stages.contains(4));
+    EXPECT_TRUE(HasBagSpace(user(), kItemsPerBag / 2)) << "he sold the swords in bulk from the bag";
 }
 
 TEST_F(SlowPace, ChapterOneTakesUnderAnHourInFightsOfTwentyToSixtySeconds) {

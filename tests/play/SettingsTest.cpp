@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "core/popups/CommonTextPopup.h"
+#include "engine/Engine.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
+#include "engine/view/Display.h"
 #include "protocol/ServerPaths.h"
 #include "tests/play/PlayTest.h"
 
@@ -140,6 +142,26 @@ TEST_F(SettingsScreen, AnIPhoneHasItsOwnProvidersAndNoSwitchForAll) {
     EXPECT_TRUE(Shows("leafGamesButton"));
     EXPECT_FALSE(Shows("sunButton"));
     EXPECT_FALSE(Shows("pushAllButton"));
+}
+
+TEST_F(SettingsScreen, AnAddressThatNothingCanOpenIsSaidToBeSo) {
+    game.Enter();
+    std::vector<std::string> asked;
+    Display& display = Engine::Instance().GetDisplay();
+    display.headlessOpener = [&](std::string_view url) {
+        asked.emplace_back(url);
+        return false;
+    };
+    game.Back();
+    EXPECT_THAT(ToastsOfTap("GameExitPopup/moreGamesButton"), ElementsAre("The page could not be opened."));
+    OpenSettings();
+    for (const std::string_view button : {"homePageButton", "fontLicenseButton", "libraryLicenseButton"}) {
+        EXPECT_THAT(ToastsOfTap(button), ElementsAre("The page could not be opened.")) << button;
+    }
+    EXPECT_EQ(asked.size(), 4);
+
+    display.headlessOpener = [](std::string_view) { return true; };
+    EXPECT_THAT(ToastsOfTap("homePageButton"), IsEmpty());
 }
 
 } // namespace

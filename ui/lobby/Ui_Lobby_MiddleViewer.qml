@@ -10,7 +10,7 @@ Item {
     Picture {
         id: varnokTitleImage
         x: 474
-        y: 174
+        y: 128
         width: 236
         height: 44
     }
@@ -79,7 +79,8 @@ Item {
         GuideFingers {
             id: buffFinger
             x: parent.width / 2
-            y: 2
+            // Its bounce stays clear of the shrine's sign.
+            y: -24
             fromAbove: true
         }
     }

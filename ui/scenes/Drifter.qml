@@ -13,6 +13,8 @@ Picture {
     property real sway: 0
     property real turns: 0
     property real brightness: 1
+    // It may pass over a text on its way, as a petal or a bird would.
+    readonly property bool passesOverTexts: true
     property real _time: 0
     readonly property real _along: (_time + phase) % 1
 

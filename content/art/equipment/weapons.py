@@ -1,5 +1,7 @@
 """The 24 weapons. Each is drawn upright about the origin, its edge to the right, then laid on the diagonal."""
 
+from dataclasses import replace
+
 from equipment.finishes import FINISHES, OUTLINE
 from icons.glyphs import bolt
 from icons.style import CENTRE, flat, icon, inset
@@ -10,6 +12,8 @@ from studio.svg import circle, ellipse, line, path, place, rect
 
 # How far below the origin the hand closes.
 GRIPS = {"Sword": 27, "Axe": 24, "Spear": 18, "Mace": 25}
+# Unpolished steel, for a blade whose fittings are humbler.
+PLAIN_STEEL = "#b8c8d4"
 
 
 def wrapping(finish, top, bottom, half_width=2.6):
@@ -45,9 +49,9 @@ def plume(fill):
     return path("M-2-15Q-9-10-8 0L-4-4L-3 3L0-3L3 3L4-4L8 0Q9-10 2-15Z", fill)
 
 
-def practice_sword(finish):
-    """A notched wooden sword."""
-    blade = path("M0-36Q4.5-33 4.5-27V-12L2.5-10L4.5-8V18H-4.5V-27Q-4.5-33 0-36Z", finish.blade)
+def wayfarer_sword(finish):
+    """A plain straight blade of grey steel on a humble grip: the hero's first sword, as his portraits show it."""
+    blade = path("M0-39L4.4-31V18H-4.4V-31Z", replace(finish, body=PLAIN_STEEL).blade)
     return blade + hilt(finish) + rect(-7.5, 16.5, 15, 4.5, finish.trim, 2)
 
 
@@ -232,7 +236,7 @@ def lotus_mace(finish):
 
 DESIGNS = {
     "Sword": {
-        "1": practice_sword, "2": iron_sabre, "3": steel_sword, "4": winged_sword,
+        "1": wayfarer_sword, "2": iron_sabre, "3": steel_sword, "4": winged_sword,
         "Set1": dragon_sword, "Set2": crane_sword,
     },
     "Axe": {"1": hatchet, "2": bearded_axe, "3": crescent_axe, "4": twin_axe, "Set3": tiger_axe, "Set4": ox_axe},

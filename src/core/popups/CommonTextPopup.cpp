@@ -1,6 +1,9 @@
 #include "core/popups/CommonTextPopup.h"
 
 #include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "engine/Engine.h"
 #include "engine/Tween.h"
 
 namespace varnok {
@@ -43,6 +46,14 @@ void CommonTextPopup::SetCommonTextPopup(std::string_view info, float popupTime,
 
 void ShowToast(std::string_view info, float popupTime, eCommonTextPopupType type) {
     CPopupManager::Instance().OpenCommonPopup().SetCommonTextPopup(info, popupTime, type);
+}
+
+bool OpenAddress(std::string_view url) {
+    const bool opened = Engine::Instance().GetDisplay().OpenUrl(url);
+    if (!opened) {
+        ShowToast(CDataManager::GetStrDefTableLocale(BuiltinId::PageNotOpened));
+    }
+    return opened;
 }
 
 } // namespace varnok

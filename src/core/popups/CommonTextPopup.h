@@ -46,4 +46,7 @@ constexpr float kToastSeconds = 0.7f;
 void ShowToast(std::string_view info, float popupTime = kToastSeconds,
                eCommonTextPopupType type = eCommonTextPopupType::ClickLockType_SizeBig);
 
+/// Opens a web page or a mail in the desktop's programs, or says in a toast that it could not be opened.
+bool OpenAddress(std::string_view url);
+
 } // namespace varnok

@@ -2,6 +2,7 @@
 
 #include "base/Language.h"
 #include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
@@ -54,7 +55,7 @@ void ServerEventPopup::OnClickOkButton() {
 }
 
 void ServerEventPopup::OnClickCafe() {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(BuiltinId::CommunityAddress));
+    OpenAddress(CDataManager::GetStrDefTableLocale(BuiltinId::CommunityAddress));
 }
 
 void CGameUtils::ShowServerErrPopup(std::string_view message, ServerErrorAction errorAction) {

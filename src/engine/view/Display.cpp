@@ -65,16 +65,22 @@ void Display::CopyToClipboard(std::string_view text) {
     QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
-void Display::OpenUrl(std::string_view url) {
+bool Display::OpenUrl(std::string_view url) {
     // An address may come from a server, and the desktop would as gladly run a file.
     const QUrl address(ToQt(url));
     if (!QStringList{"http", "https", "mailto"}.contains(address.scheme())) {
         LogWarning(fmt::format("Not opened, being no web or mail address: {}", url));
-    } else if (headless) {
-        LogInfo(fmt::format("Would open {}", url));
-    } else {
-        QDesktopServices::openUrl(address);
+        return false;
     }
+    if (headless) {
+        LogInfo(fmt::format("Would open {}", url));
+        return headlessOpener(url);
+    }
+    if (!QDesktopServices::openUrl(address)) {
+        LogWarning(fmt::format("The desktop could not open {}", url));
+        return false;
+    }
+    return true;
 }
 
 void RasterizeSvg(const std::filesystem::path& svg, const std::filesystem::path& png, double scale) {

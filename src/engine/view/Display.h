@@ -54,7 +54,11 @@ public:
     void ReleaseUnusedAssets();
 
     void CopyToClipboard(std::string_view text);
-    void OpenUrl(std::string_view url);
+    /// Hands a web or mail address to the desktop. False when it is no such address, or nothing could open it.
+    bool OpenUrl(std::string_view url);
+
+    /// Without a window, what stands in for the desktop's browser; a test may have it refuse.
+    std::function<bool(std::string_view url)> headlessOpener = [](std::string_view) { return true; };
 
     /// Escape was pressed.
     Signal<> backPressed;

@@ -4,6 +4,7 @@
 
 #include "engine/view/quick/Conversions.h"
 #include "engine/view/quick/LabelItem.h"
+#include "engine/view/quick/Legibility.h"
 #include "engine/view/quick/NamedNodes.h"
 #include "engine/view/quick/NodeState.h"
 #include "engine/view/quick/Scroller.h"
@@ -282,6 +283,13 @@ std::vector<NodeReport> Inspector::Dump() const {
     std::vector<NodeReport> reports;
     Report(stage, NamedNode::Collect(stage.Canvas(), NamedNode::Scope::Visible), {}, reports);
     return reports;
+}
+
+std::vector<std::string> Inspector::IllegibleTexts() const {
+    stage.CatchUp();
+    const QQuickWindow& window = stage.Window();
+    return FindIllegibleTexts(stage.Canvas(),
+                              stage.Canvas().mapRectFromScene(QRectF(0, 0, window.width(), window.height())));
 }
 
 void Inspector::DrawFrame() {

@@ -74,6 +74,10 @@ public:
     /// Every visible node that has a name, from the bottom up.
     std::vector<NodeReport> Dump() const;
 
+    /// Each text that cannot be read whole, a line each: too small, cut off, or covered or touched by what lies over
+    /// it.
+    std::vector<std::string> IllegibleTexts() const;
+
     void DrawFrame();
     /// Paints the whole screen again with nothing moving: the least that a frame of it can cost.
     void DrawStillFrame();

@@ -208,6 +208,8 @@ struct WorldText::Look : WorldPicture {
         quads.push_back(Spread(raster, art, placement));
     }
 
+    std::optional<Words> ShownWords() const override { return Words{ToQt(text), font.size, expectedScale}; }
+
     TextFont font;
     std::string text;
     Gradient gradient{kWhite, kWhite};

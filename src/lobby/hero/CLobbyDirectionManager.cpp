@@ -34,6 +34,8 @@ void CLobbyDirectionManager::OnCreated() {
     lobbyPlayer.varnokTitleSpriteRenderer.SetScale(kTitleScale);
     actIsSceneAtRest.Set(*this, [this] { return !walk.IsActive(); });
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });
+    StateSlots::actWeaponStyleSwitched.Set(
+        *this, [this](std::string_view weaponType) { UpdateCostumeAppearance(weaponType); });
 }
 
 void CLobbyDirectionManager::OnStartToIdleMove() {

@@ -1,5 +1,6 @@
 #include "lobby/overlay/LobbySpreadContents.h"
 
+#include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
@@ -30,7 +31,7 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
 }
 
 void LobbySpreadContents::OnClickCafe() {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(BuiltinId::CommunityAddress));
+    OpenAddress(CDataManager::GetStrDefTableLocale(BuiltinId::CommunityAddress));
     Prefs().SetInt(PreferenceKey::kNaverCafeClick, 1);
     CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces();
 }

@@ -106,9 +106,10 @@ bool Ui_Lobby_TopViewer::CloseSpreadInfoByBackButton() {
 }
 
 void Ui_Lobby_TopViewer::OnClickBeginnerBuff() {
-    const std::string text =
-        Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost), Define::GetBeginnerEXPRate(),
-               Define::GetBeginnerGoldRate(), Define::GetBeginnerTrainingPointRate());
+    // The rates that a stage pays, the everyday blessing included, as the battle's own boost icons show them.
+    const std::string text = Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost),
+                                    Define::GetBeginnerEXPRate(), CPIDManager::GetValueCoinPackUnLimit(eCoinType::Gold),
+                                    CPIDManager::GetValueCoinPackUnLimit(eCoinType::TrainingPoint));
     OpenPopup<ReconfirmTextPopup>().SetReconfirmText(Define::GetSlashDownString(text), {}, {}, true);
 }
 

@@ -206,11 +206,11 @@ void SettingPopup::OnClickCutScenePreview() {
 }
 
 void SettingPopup::OnClickOpenHomePage() {
-    Engine::Instance().GetDisplay().OpenUrl(Settings::Get().publisherUrl);
+    OpenAddress(Settings::Get().publisherUrl);
 }
 
 void SettingPopup::OnClickLicense(std::string_view url) {
-    Engine::Instance().GetDisplay().OpenUrl(url);
+    OpenAddress(url);
 }
 
 } // namespace varnok

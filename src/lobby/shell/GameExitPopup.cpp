@@ -1,6 +1,7 @@
 #include "lobby/shell/GameExitPopup.h"
 
 #include "base/Settings.h"
+#include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
@@ -12,8 +13,9 @@ namespace {
 // Built-in messages.
 
 void LeaveFor(int address) {
-    Engine::Instance().GetDisplay().OpenUrl(CDataManager::GetStrDefTableLocale(address));
-    Engine::Instance().Quit();
+    if (OpenAddress(CDataManager::GetStrDefTableLocale(address))) {
+        Engine::Instance().Quit();
+    }
 }
 
 } // namespace
@@ -31,7 +33,7 @@ void GameExitPopup::OnClickReview() {
 }
 
 void GameExitPopup::OnClickMoreGamesButton() {
-    Engine::Instance().GetDisplay().OpenUrl(Settings::Get().publisherUrl + "/games");
+    OpenAddress(Settings::Get().publisherUrl + "/games");
 }
 
 void GameExitPopup::OnCreated() {

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kFontSize = 36;
 constexpr float kPrefixSize = 16;
-constexpr Vec2 kPrefixPlace{0, 0.42f};
-constexpr float kArrowSize = 18;
+constexpr Vec2 kPrefixPlace{0, 0.52f};
+constexpr float kArrowSize = 20;
 constexpr Vec2 kOriginScale{0.5f, 0.5f};
 constexpr Color kWinColor = Color::Rgb(0x12FF00);
 constexpr Color kLoseColor = Color::Rgb(0xFF0000);
@@ -32,8 +32,10 @@ constexpr Vec2 kPetFlight{5, 1.2f};
 constexpr float kPetFlightSeconds = 0.9f;
 constexpr float kPetFlightBow = 2.5f;
 
-/// Numbers in quick succession take these places in turn, so that each can be read.
-constexpr std::array<Vec2, 5> kLanes = {{{0, 0}, {1.9f, -1.0f}, {0.3f, -1.7f}, {2.3f, 0.2f}, {2.6f, -2.1f}}};
+/// Numbers in quick succession take these places in turn, so that each can be read: each a line below the last, while
+/// those before it rise away. A line holds a critical number with its name; a long number would run into one beside
+/// it, so they only lean a little to the side, and only that lean follows the spread.
+constexpr std::array<Vec2, 4> kLanes = {{{0, 0}, {0.6f, -1.1f}, {0.2f, -2.2f}, {0.8f, -3.3f}}};
 
 struct Leg {
     float to = 0;
@@ -47,8 +49,9 @@ struct Motion {
     bool risesAfterPop = false;
 };
 
-constexpr Motion kGreatHit{{1.5f, 0.21f}, {1.35f, 0.07f}, {0.4f, 0.8f}};
-constexpr Motion kLesserCritical{{1.35f, 0.15f}, {1.17f, 0.065f}, {0.31f, 0.68f}};
+// Numbers rise about as fast, so that a critical one does not catch up with the plain one above it.
+constexpr Motion kGreatHit{{1.5f, 0.21f}, {1.35f, 0.07f}, {0.22f, 0.8f}};
+constexpr Motion kLesserCritical{{1.35f, 0.15f}, {1.17f, 0.065f}, {0.2f, 0.68f}};
 constexpr Motion kPlainHit{{1, 0.1f}, {0.8f, 0.03f}, {0.18f, 0.6f}};
 constexpr Motion kAbsorption{{1.2f, 0.1f}, {0.9f, 0.1f}, {0.2f, 0.3f}};
 constexpr Motion kReflection{{1.4f, 0.15f}, {0.9f, 0.15f}, {0.08f, 0.2f}, true};
@@ -152,8 +155,8 @@ void DamageNumber::SetArrow(eAttributeFightState fightState) {
 }
 
 void DamageNumber::OnDraw() {
-    constexpr float kGap = 0.2f;
-    arrow.SetPosition({Width() / 2 + kGap, 0});
+    constexpr float kGap = 0.15f;
+    arrow.SetPosition({(Width() + arrow.Width()) / 2 + kGap, 0});
 }
 
 DamageText::DamageText(float spread) : spread(spread) {
@@ -179,7 +182,7 @@ void DamageText::SetDamageText(Object& parentObject, int64_t attackPower, bool i
     number->SetSortingOrder(style.order);
     number->SetRotation(style.tilt);
     const Vec2 lane = kLanes[shownCount++ % kLanes.size()];
-    number->SetPosition({lane.x * spread, lane.y * std::abs(spread)});
+    number->SetPosition({lane.x * spread, lane.y});
 
     const Action end = [number] { End(*number); };
     const Tween popped = Pop(*number, style.motion);

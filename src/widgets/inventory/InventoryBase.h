@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/popups/CPopupBase.h"
+#include "engine/Slot.h"
 #include "rules/items/BagView.h"
 #include "widgets/GameBasicCoins.h"
 #include "widgets/inventory/ItemSlot.h"
@@ -20,6 +21,11 @@ public:
     using CPopupBase::CPopupBase;
 
     bool IsInventoryScreen() const override { return true; }
+
+    // The bag that opened last draws its grid and its worn set again; nothing once it is gone. Screens over the bag
+    // call them as they close.
+    static inline Slot<void()> actUpdateItemSlotView_All;
+    static inline Slot<void()> actEquipSlotView_All;
 
     virtual void UpdateItemSlotView_All() { InventorySort(); }
     virtual void OnClickSort();

@@ -91,6 +91,29 @@ public:
         return slowest;
     }
 
+    /// The bag with this many items, of which the veteran's loadouts are some, opened as the other popups are.
+    double TimeBag(int itemCount) {
+        ItemList& items = CDataManager::userData().liItemDatas;
+        const ItemList all = items;
+        ItemList kept;
+        for (const ItemPtr& item : all) {
+            if (item->IsEquipped() && std::ssize(kept) < itemCount) {
+                kept.push_back(item);
+            }
+        }
+        for (const ItemPtr& item : all) {
+            if (!item->IsEquipped() && std::ssize(kept) < itemCount) {
+                kept.push_back(item);
+            }
+        }
+        items = kept;
+        const std::vector<std::string_view> route{"equipmentTab"};
+        TimePopup(route);
+        const double taken = MedianOf(kRuns, [&] { return TimePopup(route); });
+        items = all;
+        return taken;
+    }
+
     double TimeSave() {
         UserData& user = CDataManager::userData();
         ++user.playerData.exp;
@@ -256,7 +279,9 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
     }
     Bench bench(options, kind);
     if (wants("popup")) {
+        constexpr int kBagItems = 400;
         Print(output, {"popup_ms", bench.TimeSlowestPopup(), "ms"}, bareWindowFloor());
+        Print(output, {"bag_ms", bench.TimeBag(kBagItems), "ms"}, bareWindowFloor());
     }
     if (wants("battle")) {
         PrintBattleTimes(bench, output);

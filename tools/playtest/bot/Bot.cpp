@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/CDataManager.h"
+#include "growth/training/TrainableSkill.h"
 #include "lobby/guide/GuideRoutes.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "state/UserData.h"
@@ -132,7 +133,18 @@ bool Bot::Study(const Hall& hall, Step step) {
 }
 
 bool Bot::Upgrade(const Hall& hall) {
-    return trainer.Upgrade(kGoTo, hall) || trainer.Study(kGoTo, hall, 0, std::numeric_limits<int>::max());
+    if (trainer.Upgrade(kGoTo, hall)) {
+        return true;
+    }
+    // As a person would: fill the skill that is nearest its next level, and no other.
+    std::optional<TrainableSkill> nearest;
+    const auto left = [](const TrainableSkill& skill) { return skill.CurrentLevel().steps - skill.step; };
+    for (const TrainableSkill& skill : TrainableSkill::All(*hall.skills)) {
+        if (skill.State() == SkillState::Training && (!nearest || left(skill) < left(*nearest))) {
+            nearest.emplace(skill);
+        }
+    }
+    return nearest && trainer.Study(kGoTo, hall, nearest->id, left(*nearest));
 }
 
 bool Bot::LookInside() {

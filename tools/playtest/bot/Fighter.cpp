@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "battle/CGameManager.h"
+#include "core/define/Grades.h"
 #include "data/CDataManager.h"
 #include "engine/services/Preferences.h"
 #include "rules/CGameUtils.h"
+#include "rules/items/MaterialFilter.h"
 #include "rules/preferences/PreferenceKeys.h"
 #include "rules/stages/Road.h"
 #include "rules/stages/StageKinds.h"
@@ -19,6 +21,8 @@ constexpr double kLongestFightSeconds = 600;
 constexpr double kGlanceSeconds = 0.5;
 constexpr int kRepeatsPerOuting = 3;
 constexpr double kGrowthBeforeRetry = 1.2;
+/// More than an outing can drop: he sells before he sets out with less room than this.
+constexpr int kRoomForAnOuting = 10;
 
 int NextStage() {
     return std::min(Road().kind().PossibleStage(), Road().StageCount());
@@ -48,6 +52,7 @@ int FindStageDownFrom(int stageId, Test passes) {
 } // namespace
 
 void Fighter::GoOut() {
+    MakeRoom();
     hand.Tap("battleButton");
     hand.Tap("normalStageButton");
     DaresNextStage() ? TryNextStage() : RepeatEarlierStage();
@@ -58,8 +63,30 @@ void Fighter::GoOutFor(int guidedStageId) {
         GoOut();
         return;
     }
+    MakeRoom();
     hand.Tap("guideDirectPopupMove");
     TryNextStage();
+}
+
+void Fighter::MakeRoom() {
+    if (HasBagSpace(CDataManager::userData(), kRoomForAnOuting)) {
+        return;
+    }
+    hand.Open("equipmentTab");
+    hand.Tap("materialSettingButton");
+    const MaterialFilter filter{eMaterialSetting::SellSetting};
+    for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
+        if (!filter.IsTicked(MaterialFilter::Axis::Rarity, grade)) {
+            hand.Tap(fmt::format("minGradeCheck{}", grade - 1));
+        }
+        if (!filter.IsTicked(MaterialFilter::Axis::Stars, grade)) {
+            hand.Tap(fmt::format("gradeCheck{}", grade - 1));
+        }
+    }
+    hand.Tap("materialSettingPopup/closeButton");
+    hand.Tap("autoSellButton");
+    hand.Tap("AutoSellCheckPopup/okButton");
+    hand.Close();
 }
 
 bool Fighter::DaresNextStage() const {

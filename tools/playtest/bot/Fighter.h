@@ -24,6 +24,8 @@ public:
 
 private:
     bool DaresNextStage() const;
+    /// Sells in bulk what he does not wear, from the bag, when it is nearly full.
+    void MakeRoom();
     /// From the stage window.
     void Start(int stageId);
     void TryNextStage();

@@ -56,6 +56,9 @@ void Tour::Shot(std::string_view name) {
                 fmt::format("{}/{}: \"{}\" overflows {}", folder.filename().string(), name, node.text, node.path));
         }
     }
+    for (const std::string& fault : game.Screen().IllegibleTexts()) {
+        faults.push_back(fmt::format("{}/{}: {}", folder.filename().string(), name, fault));
+    }
 }
 
 void Tour::Look(std::string_view name) {

@@ -65,10 +65,23 @@ void FirstMinutes(Tour& tour) {
     game.Enter();
     game.Wait(2);
     tour.Shot("lobby-new");
+    game.TapWhenReady("battleButton");
+    tour.Open("normalStageButton", "stages-new");
+    game.Back();
+    game.Back();
     tour.Open("forceButton", "lobby-refusal");
     game.Wait(2);
     game.Back();
     tour.LookAndLeave("exit");
+}
+
+/// The guide points at the Buff Shrine, the step at which it opens.
+void GuideAtTheShrine(Tour& tour) {
+    tour.game.Enter();
+    User().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
+    RebuildLobby(tour.game);
+    tour.game.Wait(2);
+    tour.Shot("lobby-guide-buff");
 }
 
 void Return(Tour& tour) {
@@ -187,8 +200,6 @@ void DailyTrials(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
     game.TapWhenReady("battleButton");
-    tour.Open("dailyCard/cardButton", "daily-shut");
-    game.Wait(1);
     User().guideMissionData.guideMissionNumber = CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
     tour.Open("dailyCard/cardButton", "daily-trials");
     game.TapWhenReady("StageRow[0]/stageButton");
@@ -267,7 +278,8 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, Return, Training, StageChoice, Victory, DailyTrials, Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby,       GuideAtTheShrine, Return,   Training, StageChoice,
+            Victory,      DailyTrials, Defeat,           Platform, Unlinked};
 }
 
 } // namespace varnok

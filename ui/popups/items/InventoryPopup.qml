@@ -196,9 +196,13 @@ FullScreen {
         x: 12
         y: 64
         width: parent.width - 20
+        readonly property real cellSize: 96
+
         height: parent.height - 130
         columns: 7
         padding: 4
+        // The cells spread over the whole row, so that no strip is left on its right.
+        spacing: Math.floor((rowWidth - columns * cellSize) / (columns - 1))
     }
     Label {
         id: itemBlankRoot

@@ -110,6 +110,36 @@ Item {
         ItemApplyStatInfo {
             id: statLine4
         }
+        Column {
+            id: setPassiveRoot
+
+            width: parent.width
+            spacing: 3
+
+            Label {
+                x: 10
+                width: parent.width - 20
+                height: 30
+                style: Theme.heading
+                text: Texts.ex(TextId.ItemSetEffects)
+            }
+            PassiveSkill {
+                id: setPassive0
+                compact: true
+            }
+            PassiveSkill {
+                id: setPassive1
+                compact: true
+            }
+            PassiveSkill {
+                id: setPassive2
+                compact: true
+            }
+            PassiveSkill {
+                id: setPassive3
+                compact: true
+            }
+        }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -38,6 +38,9 @@ FullScreen {
             anchors.fill: hardModeButton
             ContentsLock {
                 id: hardModeLock
+                // Over the tab's icon, clear of its caption.
+                iconSize: 28
+                iconOffset: 32 - width / 2
             }
         }
         ScrollList {

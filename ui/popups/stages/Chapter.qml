@@ -33,7 +33,7 @@ Item {
     Label {
         id: chapterTitleText
         x: 52
-        width: parent.width - x - (lockImage.visible ? 36 : 8)
+        width: parent.width - x - (lockImage.visible ? 44 : 8)
         height: possibeDayText.text === "" ? parent.height : 30
         style: Theme.outlined
         color: lockImage.visible ? Theme.textMuted : Theme.textBright

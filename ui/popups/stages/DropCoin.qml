@@ -31,9 +31,10 @@ Item {
     Label {
         id: dropCoinTitleText
         x: 2
-        y: 130
+        y: 128
         width: 116
-        height: 22
+        height: 34
+        wrap: true
         centered: true
         style: Theme.caption
     }

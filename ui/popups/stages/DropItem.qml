@@ -70,9 +70,9 @@ Item {
     Label {
         id: _name
         x: 2
-        y: 126
+        y: 125
         width: 116
-        height: 30
+        height: 34
         wrap: true
         centered: true
         style: Theme.caption

@@ -32,6 +32,8 @@ Item {
     PriceButton {
         id: x1Button
 
+        // Room for a price of eight figures at the least caption's size.
+        width: 124 + (price.length > 9 ? 16 : 0)
         anchors.right: parent.right
         text: Texts.ex(TextId.Train)
         coin: "TrainingPoint"

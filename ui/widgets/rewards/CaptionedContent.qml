@@ -24,9 +24,9 @@ Item {
     Label {
         id: contentText
         x: 2
-        y: 92
+        y: 91
         width: 108
-        height: 32
+        height: 36
         centered: true
         wrap: true
         size: _cell.pictureSize > 66 ? 14 : 17

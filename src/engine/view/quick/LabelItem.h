@@ -34,6 +34,9 @@ public:
     /// Whether it had to shrink below a readable size.
     bool Overflows() const;
 
+    /// The size of its letters after any shrinking, in its own units.
+    qreal ShownSize() const { return block.IsEmpty() ? fontSize : fontSize * Fit().shrink; }
+
     /// Sets the text anew, as after a change of language.
     void Measure();
 

@@ -224,6 +224,27 @@ void QuadItem::itemChange(ItemChange change, const ItemChangeData& data) {
     }
 }
 
+void QuadItem::PaintOn(QPainter& painter, const QTransform& toTarget, qreal opacity) {
+    for (const Quad& quad : Quads(Stage::Current().PixelScale())) {
+        PaintOn(painter, quad, toTarget, opacity);
+    }
+}
+
+void QuadItem::PaintOn(QPainter& painter, const Quad& quad, const QTransform& toTarget, qreal opacity) {
+    painter.setOpacity(opacity * quad.opacity);
+    painter.setTransform(quad.transform * toTarget);
+    painter.drawImage(quad.source.topLeft(), quad.raster->Image(), quad.source);
+    painter.resetTransform();
+}
+
+QRectF QuadItem::PaintedRect() {
+    QRectF painted;
+    for (const Quad& quad : Quads(Stage::Current().PixelScale())) {
+        painted |= quad.transform.mapRect(QRectF(quad.source));
+    }
+    return painted;
+}
+
 QSGNode* QuadItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     std::vector<Quad> quads = isVisible() ? Quads(Stage::Current().PixelScale()) : std::vector<Quad>();
     std::erase_if(quads, [](const Quad& quad) { return quad.source.isEmpty() || quad.opacity <= 0; });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QPainter>
 #include <QQuickItem>
 #include <QTransform>
 
@@ -29,6 +30,13 @@ class QuadItem : public QQuickItem {
 
 public:
     explicit QuadItem(QQuickItem* parent = nullptr);
+
+    /// Draws what it shows as the screen would, but with `toTarget` from its own coordinates to the painter's.
+    void PaintOn(QPainter& painter, const QTransform& toTarget, qreal opacity);
+    static void PaintOn(QPainter& painter, const Quad& quad, const QTransform& toTarget, qreal opacity);
+
+    /// Where it draws, in its own coordinates; it may reach past its box.
+    QRectF PaintedRect();
 
 protected:
     /// `scale` is the number of screen pixels to a canvas pixel.

@@ -55,9 +55,16 @@ void WorldPainter::Refresh() {
 
     const QTransform artToUnits = QTransform::fromScale(1 / kArtPixelsPerUnit, -1 / kArtPixelsPerUnit);
     std::vector<Quad> fresh;
+    texts.clear();
     for (const Entry& entry : entries) {
-        entry.picture->AddQuads(
-            {artToUnits * entry.toViewport, entry.alpha, Stage::Current().PixelScale(), parentItem()->width()}, fresh);
+        const QTransform toViewport = artToUnits * entry.toViewport;
+        const size_t first = fresh.size();
+        entry.picture->AddQuads({toViewport, entry.alpha, Stage::Current().PixelScale(), parentItem()->width()}, fresh);
+        if (const auto words = entry.picture->ShownWords(); words && fresh.size() > first) {
+            const qreal drawn = std::sqrt(std::abs(toViewport.determinant()));
+            const qreal scale = words->settledScale > 0 ? words->settledScale * WorldPlacement::kAtRest : drawn;
+            texts.push_back({words->text, first, words->size * scale});
+        }
     }
     if (fresh != quads) {
         quads = std::move(fresh);

@@ -22,8 +22,16 @@ struct WorldPlacement {
 
 /// What a world node shows.
 struct WorldPicture {
+    /// The words of a text, the height of its letters in art pixels, and the scale that it grows to; 0 for as drawn.
+    struct Words {
+        QString text;
+        qreal size;
+        qreal settledScale;
+    };
+
     virtual ~WorldPicture() = default;
     virtual void AddQuads(const WorldPlacement& placement, std::vector<Quad>& quads) = 0;
+    virtual std::optional<Words> ShownWords() const { return std::nullopt; }
 };
 
 /// The item that shows a World. It reads the world's nodes just before a frame is drawn, and at no other time.
@@ -37,6 +45,17 @@ public:
     /// From a node's own units to its parent's, and to the world's.
     static QTransform LocalTransform(const WorldNode& node);
     static QTransform WorldTransform(const Object* node);
+
+    /// A text of the last frame: its quad, and the height of its letters in this item's units once it has popped.
+    struct ShownText {
+        QString text;
+        size_t quad;
+        qreal size;
+    };
+
+    /// What the last frame showed, in the order of drawing.
+    const std::vector<Quad>& ShownQuads() const { return quads; }
+    const std::vector<ShownText>& ShownTexts() const { return texts; }
 
 private:
     struct Entry {
@@ -53,6 +72,7 @@ private:
 
     World& world;
     std::vector<Quad> quads;
+    std::vector<ShownText> texts;
 };
 
 } // namespace varnok

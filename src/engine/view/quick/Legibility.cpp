@@ -1,0 +1,290 @@
+#include "engine/view/quick/Legibility.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <fmt/format.h>
+
+#include "engine/view/quick/LabelItem.h"
+#include "engine/view/quick/NamedNodes.h"
+#include "engine/view/quick/NodeState.h"
+#include "engine/view/quick/QuadItem.h"
+#include "engine/view/quick/Scroller.h"
+#include "engine/view/quick/WorldPainter.h"
+
+namespace varnok {
+namespace {
+
+/// The least caption, in canvas pixels.
+constexpr qreal kLeastTextSize = 14;
+/// Letters and whatever is drawn after them keep at least this far apart, in canvas pixels.
+constexpr int kLeastGap = 3;
+/// Fewer pixels than this within the gap are the fringes of smoothing.
+constexpr int kLeastTouchingPixels = 4;
+/// A letter's pixel at least this opaque is seen, greyed ones too; a cover's at least this opaque hides what is under
+/// it.
+constexpr int kInkAlpha = 64;
+constexpr int kCoverAlpha = 204;
+/// A lid at least this opaque over nearly every letter hides the text; a lock's shade lets it show through.
+constexpr int kLidAlpha = 230;
+/// A cover over this share of a text's letters or more shades or hides the whole text on purpose.
+constexpr double kWholeShare = 0.9;
+/// Something at least this opaque over the whole screen is a veil: what lies under it is not there to be read.
+constexpr qreal kVeilOpacity = 0.5;
+constexpr qreal kFaintOpacity = 0.05;
+
+/// An item that paints, or one quad of a world, in the order of drawing.
+struct Painting {
+    QQuickItem* item = nullptr;
+    /// Of a world's quads, the one that it is.
+    std::optional<size_t> quad;
+    /// What it reads, if it is a text, and the height of its letters in its item's units.
+    QString text;
+    qreal textSize = 0;
+    QTransform toCanvas;
+    qreal opacity = 1;
+    /// On the canvas.
+    QRectF bounds;
+    /// What the boxes that clip it leave of the canvas, and the nearest of them.
+    QRectF clip;
+    const QQuickItem* clipper = nullptr;
+    /// It scrolls in a list, whose edges cut what is half scrolled in.
+    bool inList = false;
+    /// The child of the canvas that holds it. A popup or a toast may lie over another layer's texts, and will go.
+    const QQuickItem* layer = nullptr;
+};
+
+QColor RectangleColor(const QQuickItem& item) {
+    return item.property("color").value<QColor>();
+}
+
+bool Paints(const QQuickItem& item) {
+    return qobject_cast<const QuadItem*>(&item) ||
+           (item.inherits("QQuickRectangle") && RectangleColor(item).alpha() > 0);
+}
+
+QRectF PaintedBounds(QQuickItem& item, const QTransform& toCanvas) {
+    auto* quads = qobject_cast<QuadItem*>(&item);
+    return toCanvas.mapRect(quads ? quads->PaintedRect() : QRectF({}, item.size()));
+}
+
+void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame, std::vector<Painting>& paintings) {
+    for (QQuickItem* child : InDrawingOrder(parent)) {
+        if (!child->isVisible() || frame.opacity * child->opacity() < kFaintOpacity ||
+            child->property("passesOverTexts").toBool()) {
+            continue;
+        }
+        Painting painting = frame;
+        painting.item = child;
+        painting.opacity *= child->opacity();
+        painting.toCanvas = child->itemTransform(&canvas, nullptr);
+        painting.bounds = PaintedBounds(*child, painting.toCanvas);
+        if (const auto* world = dynamic_cast<const WorldPainter*>(child)) {
+            const std::vector<Quad>& quads = world->ShownQuads();
+            for (size_t index = 0; index < quads.size(); ++index) {
+                Painting part = painting;
+                part.quad = index;
+                part.bounds = painting.toCanvas.mapRect(quads[index].transform.mapRect(QRectF(quads[index].source)));
+                paintings.push_back(part);
+            }
+            for (const WorldPainter::ShownText& text : world->ShownTexts()) {
+                Painting& part = paintings[paintings.size() - quads.size() + text.quad];
+                part.text = text.text;
+                part.textSize = text.size;
+            }
+        } else if (Paints(*child)) {
+            if (const auto* label = qobject_cast<const LabelItem*>(child)) {
+                painting.text = label->ShownText();
+                painting.textSize = label->ShownSize();
+            }
+            paintings.push_back(painting);
+            painting.text.clear();
+        }
+        if (child->clip()) {
+            painting.clip &= painting.toCanvas.mapRect(QRectF({}, child->size()));
+            painting.clipper = child;
+        }
+        painting.inList = painting.inList || child->inherits(Scroller::kClassName);
+        painting.layer = &parent == &canvas ? child : frame.layer;
+        Collect(canvas, *child, painting, paintings);
+    }
+}
+
+/// Its pixels over an area of the canvas, cut by the boxes that clip it unless `whole`.
+QImage Draw(const Painting& painting, const QRect& area, bool whole) {
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (!whole) {
+        painter.setClipRect(painting.clip.translated(-area.topLeft()));
+    }
+    const QTransform toImage = painting.toCanvas * QTransform::fromTranslate(-area.left(), -area.top());
+    if (painting.quad) {
+        const auto& world = *dynamic_cast<const WorldPainter*>(painting.item);
+        QuadItem::PaintOn(painter, world.ShownQuads()[*painting.quad], toImage, painting.opacity);
+    } else if (auto* quads = qobject_cast<QuadItem*>(painting.item)) {
+        quads->PaintOn(painter, toImage, painting.opacity);
+    } else {
+        painter.setOpacity(painting.opacity);
+        painter.setTransform(toImage);
+        painter.fillRect(QRectF({}, painting.item->size()), RectangleColor(*painting.item));
+    }
+    return image;
+}
+
+int AlphaAt(const QImage& image, int x, int y) {
+    return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+}
+
+/// The pixels within the gap of a text's letters.
+class Surroundings {
+public:
+    explicit Surroundings(const QImage& letters) : width(letters.width()), height(letters.height()) {
+        std::vector<bool> rows(near.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (AlphaAt(letters, x, y) >= kInkAlpha) {
+                    ink |= QRect(x, y, 1, 1);
+                    letter[y * width + x] = true;
+                    ++letterCount;
+                    for (int across = std::max(0, x - kLeastGap); across <= std::min(width - 1, x + kLeastGap);) {
+                        rows[y * width + across++] = true;
+                    }
+                }
+            }
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (rows[y * width + x]) {
+                    for (int down = std::max(0, y - kLeastGap); down <= std::min(height - 1, y + kLeastGap);) {
+                        near[down++ * width + x] = true;
+                    }
+                }
+            }
+        }
+    }
+
+    /// Whether the cover hides or touches a part of the letters, but not nearly all of them, which would be a shade.
+    bool IsSpoiltBy(const QImage& cover) const {
+        int touching = 0;
+        int hidden = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool covers = AlphaAt(cover, x, y) >= kCoverAlpha;
+                touching += covers && near[y * width + x] ? 1 : 0;
+                hidden += covers && letter[y * width + x] ? 1 : 0;
+            }
+        }
+        return touching >= kLeastTouchingPixels && hidden < kWholeShare * letterCount;
+    }
+
+    /// Whether the cover hides nearly all the letters, rather than shade them.
+    bool IsHiddenBy(const QImage& cover) const {
+        int hidden = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                hidden += letter[y * width + x] && AlphaAt(cover, x, y) >= kLidAlpha ? 1 : 0;
+            }
+        }
+        return hidden >= kWholeShare * letterCount;
+    }
+
+    /// Where the letters are, in the image.
+    QRect ink;
+
+private:
+    int width;
+    int height;
+    std::vector<bool> near = std::vector<bool>(static_cast<size_t>(width * height));
+    std::vector<bool> letter = std::vector<bool>(near.size());
+    int letterCount = 0;
+};
+
+/// The last painting that veils the whole screen, or the first painting.
+size_t LastVeil(const std::vector<Painting>& paintings, const QRectF& screen) {
+    size_t veil = 0;
+    for (size_t index = 0; index < paintings.size(); ++index) {
+        const Painting& painting = paintings[index];
+        const bool isQuads = qobject_cast<const QuadItem*>(painting.item);
+        const qreal opacity = painting.opacity * (isQuads ? 1 : RectangleColor(*painting.item).alphaF());
+        if (opacity >= kVeilOpacity && painting.bounds.adjusted(-1, -1, 1, 1).contains(screen) &&
+            painting.text.isEmpty()) {
+            veil = index;
+        }
+    }
+    return veil;
+}
+
+std::string Where(const Painting& painting) {
+    const std::string path = Describe(*painting.item);
+    return path.empty() ? "the world" : path;
+}
+
+std::string Name(const Painting& text) {
+    return fmt::format("\"{}\" ({})", text.text.simplified().toStdString(), Where(text));
+}
+
+void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF& screen,
+             std::vector<std::string>& faults) {
+    const Painting& text = paintings[index];
+    const qreal size = text.textSize * std::sqrt(std::abs(text.toCanvas.determinant()));
+    if (size < kLeastTextSize - 0.5) {
+        faults.push_back(fmt::format("{} is {:.0f} px high, below {:.0f}", Name(text), size, kLeastTextSize));
+    }
+
+    const QRect area = text.bounds.toAlignedRect().adjusted(-kLeastGap, -kLeastGap, kLeastGap, kLeastGap);
+    if (area.isEmpty()) {
+        return;
+    }
+    const Surroundings letters(Draw(text, area, false));
+    if (letters.ink.isEmpty()) {
+        return;
+    }
+    // A list cuts its rows at its edges as they scroll.
+    if (!text.inList) {
+        const QRectF ink = QRectF(Surroundings(Draw(text, area, true)).ink).translated(area.topLeft());
+        const auto isInside = [&](const QRectF& room) { return room.adjusted(-1, -1, 1, 1).contains(ink); };
+        if (!isInside(text.clip & screen)) {
+            faults.push_back(
+                fmt::format("{} is cut off by {}", Name(text),
+                            text.clipper && !isInside(text.clip) ? Describe(*text.clipper) : "the edge of the screen"));
+        }
+    }
+
+    for (size_t above = index + 1; above < paintings.size(); ++above) {
+        const Painting& cover = paintings[above];
+        const bool isText = !cover.text.trimmed().isEmpty();
+        if (cover.layer != text.layer || !cover.bounds.intersects(area)) {
+            continue;
+        }
+        const QImage pixels = Draw(cover, area, false);
+        // A lid over the whole text, such as a lock's shade or a countdown over a button, is meant to be there. What
+        // lies on a lid that hides the text does not touch the text.
+        if (!isText && cover.bounds.contains(letters.ink.translated(area.topLeft()))) {
+            if (letters.IsHiddenBy(pixels)) {
+                break;
+            }
+            continue;
+        }
+        if (letters.IsSpoiltBy(pixels)) {
+            faults.push_back(fmt::format("{} is {} by {}", Name(text), isText ? "run into" : "covered",
+                                         isText ? Name(cover) : Where(cover)));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> FindIllegibleTexts(QQuickItem& canvas, const QRectF& screen) {
+    std::vector<Painting> paintings;
+    Collect(canvas, canvas, {.clip = screen}, paintings);
+    std::vector<std::string> faults;
+    for (size_t index = LastVeil(paintings, screen); index < paintings.size(); ++index) {
+        if (!paintings[index].text.trimmed().isEmpty()) {
+            Examine(paintings, index, screen, faults);
+        }
+    }
+    return faults;
+}
+
+} // namespace varnok

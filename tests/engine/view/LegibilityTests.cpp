@@ -1,0 +1,33 @@
+#include "tests/engine/view/ViewTest.h"
+
+namespace varnok {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+using Legibility = ViewTest;
+
+TEST_F(Legibility, ATextIsFaultedWhenSmallCutOffOrRunIntoButNotWhenApartOrUnderAShade) {
+    Define({{"Crowded", R"(Item {
+        anchors.fill: parent
+        Label { x: 100; y: 100; text: "Tiny"; size: 10 }
+        Item {
+            x: 100; y: 200; width: 60; height: 40; clip: true
+            Label { text: "Cut off by its box"; size: 20 }
+        }
+        Label { x: 100; y: 300; text: "Apart"; size: 20 }
+        Label { x: 200; y: 300; text: "Near"; size: 20 }
+        Label { x: 400; y: 300; text: "Stacked"; size: 20 }
+        Label { x: 412; y: 306; text: "Stacked"; size: 20 }
+        Label { x: 600; y: 300; text: "Shaded"; size: 20 }
+        Rectangle { x: 590; y: 290; width: 140; height: 50; color: "#99000000" }
+    })"}});
+    Show("Crowded");
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre(HasSubstr("\"Tiny\""), HasSubstr("\"Cut off by its box\" (Crowded) is cut off"),
+                                     HasSubstr("\"Stacked\" (Crowded) is run into by \"Stacked\"")));
+}
+
+} // namespace
+} // namespace varnok
