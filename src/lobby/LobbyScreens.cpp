@@ -14,6 +14,7 @@
 #include "lobby/story/CutScenePreviewPopup.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/BattleEntryPopup.h"
+#include "stages/ladder/Battle_LadderStage.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/coins/CoinBagPopup.h"
 
@@ -37,6 +38,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {NormalStage, OpenNormalStage},
     {DailyWeaponStage,
      [](Subject) { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); }},
+    {WantedStage, [](Subject) { Battle_LadderStage::Open(eStageBattleType::WantedStage); }},
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},

@@ -7,6 +7,8 @@
 #include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/daily/DailyWeaponStageClearPopup.h"
 #include "stages/entry/StageStartFadePopup.h"
+#include "stages/ladder/Battle_LadderStage.h"
+#include "stages/ladder/LadderStageClearPopup.h"
 #include "stages/normal/StageClearPopup.h"
 #include "stages/results/StageFailPopup.h"
 
@@ -50,6 +52,12 @@ void FillStageResultSlots(const Lifetime& owner) {
         owner, DailyWeaponStage,
         [] { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); },
         OpenClear<DailyWeaponStageClearPopup>);
+    for (const eStageBattleType ladder : {WantedStage, ThiefStage, PrisonStage}) {
+        FillScreens(
+            owner, ladder, [ladder] { Battle_LadderStage::Open(ladder); }, LadderStageClearPopup::Open);
+    }
+    // The trip's result is the ladders'; its card waits for its tab.
+    FillScreens(owner, TripStage, {}, LadderStageClearPopup::Open);
 }
 
 } // namespace varnok

@@ -48,11 +48,11 @@ int TakeDropBoxId(const StageTable& row) {
     return CDataManager::GetConst("Tutorial1_DropBox_Id");
 }
 
-void GrantDrops(int dropBoxId, int count, StagePayout& payout) {
+void GrantDrops(int dropBoxId, int count, StagePayout& payout, bool mayAutoSell) {
     UserData& user = CDataManager::userData();
     for (const int dropId : DropItemRandom::GetItemList(dropBoxId, count)) {
         const EquipmentStatTable& row = CDataManager::dicDropBoxToEquipmentTable.At(dropId);
-        const std::optional<int64_t> price = FindAutoSellPrice(row);
+        const std::optional<int64_t> price = mayAutoSell ? FindAutoSellPrice(row) : std::nullopt;
         if (price) {
             user.coinData.AddCoin("Gold", *price);
         } else {

@@ -65,8 +65,9 @@ int RollDropCount(const StageTable& row);
 /// The row's box; for the player's very first drop the tutorial's, which is recorded and saved.
 int TakeDropBoxId(const StageTable& row);
 
-/// Draws from a box, and bags or sells each piece. The caller has checked the bag's room.
-void GrantDrops(int dropBoxId, int count, StagePayout& payout);
+/// Draws from a box, and bags each piece, or sells it where the player's choices say so and `mayAutoSell`. The caller
+/// has checked the bag's room.
+void GrantDrops(int dropBoxId, int count, StagePayout& payout, bool mayAutoSell = true);
 
 /// How the server's log names a stage: "[NormalStage] " and its Korean name.
 std::string GetClearStageName(eStageBattleType type, int stageId);

@@ -10,6 +10,7 @@
 #include "rules/items/MaterialFilter.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 #include "sdk/standin/StandInSdk.h"
+#include "stages/entry/BattleStart.h"
 #include "state/UserData.h"
 #include "tools/playtest/Veteran.h"
 #include "tools/playtest/gallery/Gallery.h"
@@ -213,6 +214,36 @@ void DailyTrials(Tour& tour) {
     Await(tour, "DailyWeaponStageClearPopup", "daily-victory");
 }
 
+void Ladders(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    User().playerData.level = CDataManager::dicLevelTable.Count();
+    User().purchaseData.inventoryBagCount += 1; // Room for a box's piece.
+    // The deeper ladders are laid out to be won by the veteran, so that their results can be pictured.
+    for (StageTable* row :
+         {static_cast<StageTable*>(&CDataManager::dicPrisonStageTable.At(User().stageData.prisonPossibleStage)),
+          static_cast<StageTable*>(&CDataManager::dicTripStageTable.At(User().stageData.tripPossibleStage))}) {
+        std::ranges::fill(row->liEnemyHps, 1);
+    }
+    for (const std::string name : {"Wanted", "Thief", "Prison"}) {
+        const std::string shot = fmt::format("ladder-{}", name);
+        game.TapWhenReady("battleButton");
+        tour.Open(fmt::format("{}Card/cardButton", name == "Thief"    ? "thief"
+                                                   : name == "Wanted" ? "wanted"
+                                                                      : "prison"),
+                  shot);
+        tour.Visit("rewardListButton", shot + "-prizes");
+        game.TapWhenReady("battleStartButton");
+        Await(tour, name + "StageClearPopup", shot + "-victory");
+        game.TapWhenReady("lobbyButton");
+        game.Enter();
+    }
+    // The trip's own tab is still to come.
+    BattleStart{.type = eStageBattleType::TripStage, .stageId = User().stageData.tripPossibleStage}.Run();
+    Await(tour, "TripStageClearPopup", "trip-victory");
+}
+
 void Defeat(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
@@ -278,8 +309,8 @@ void Unlinked(Tour& tour) {
 } // namespace
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,       GuideAtTheShrine, Return,   Training, StageChoice,
-            Victory,      DailyTrials, Defeat,           Platform, Unlinked};
+    return {FirstMinutes, Lobby,       GuideAtTheShrine, Return, Training, StageChoice,
+            Victory,      DailyTrials, Ladders,          Defeat, Platform, Unlinked};
 }
 
 } // namespace varnok
