@@ -105,7 +105,7 @@ void Bot::TakeTurn(const BotGoal& goal) {
     }
     trainer.TrainFreely();
     trainer.EquipTheBest();
-    if (!fighter.PlayTrials()) {
+    if (!fighter.PlayTrials() && !fighter.PlayLadder()) {
         fighter.GoOut();
     }
 }

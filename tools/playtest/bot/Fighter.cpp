@@ -9,6 +9,7 @@
 #include "rules/CGameUtils.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "rules/stages/Ladders.h"
 #include "rules/stages/Road.h"
 #include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
@@ -149,6 +150,31 @@ bool Fighter::PlayTrials(std::string_view path) {
     }
     ReturnToLobby();
     return true;
+}
+
+bool Fighter::PlayLadder() {
+    using enum eStageBattleType;
+    for (const eStageBattleType type : {WantedStage, ThiefStage, PrisonStage}) {
+        const StageKind& kind = StageKindOf(type);
+        const auto lost = ladderStrengthAtLoss.find(type);
+        if (kind.RefuseEntry() ||
+            (lost != ladderStrengthAtLoss.end() && Strength() < lost->second * kGrowthBeforeRetry)) {
+            continue;
+        }
+        const int stageId = kind.PossibleStage();
+        hand.Tap("battleButton");
+        hand.Open(fmt::format("{}/cardButton", kind.entrance->cardId));
+        hand.Tap("battleStartButton");
+        if (Fight(fmt::format("{}StageClearPopup", LadderOf(type).name))) {
+            timeline.NoteLadderClear(type, stageId);
+            ladderStrengthAtLoss.erase(type);
+        } else {
+            ladderStrengthAtLoss[type] = Strength();
+        }
+        ReturnToLobby();
+        return true;
+    }
+    return false;
 }
 
 bool Fighter::Fight(std::string_view clearPopup) {

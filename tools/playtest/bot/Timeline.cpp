@@ -37,6 +37,10 @@ void Timeline::NoteTrials(int runs) {
     }
 }
 
+void Timeline::NoteLadderClear(eStageBattleType type, int stageId) {
+    Print(fmt::format("{} {} won", ToText(type), stageId));
+}
+
 void Timeline::Reach(std::map<int, double>& times, std::string_view what, int number) {
     if (times.try_emplace(number, Seconds()).second) {
         Print(fmt::format("{} {}", what, number));

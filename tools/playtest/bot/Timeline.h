@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/eStageBattleType.h"
 #include "tools/playtest/Playtest.h"
 
 namespace varnok {
@@ -38,6 +39,7 @@ public:
     void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
     /// A series of weapon trials, the first of each day.
     void NoteTrials(int runs);
+    void NoteLadderClear(eStageBattleType type, int stageId);
 
 private:
     void Reach(std::map<int, double>& times, std::string_view what, int number);
