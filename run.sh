@@ -21,8 +21,9 @@ fi
     cd "$root"
     source tools/setup.sh
     install_packages play
-    # The test build shares the folder, and turns warnings into errors, which a player's build should not.
-    if [[ ! -f build/build.ninja ]] || grep -qx 'VARNOK_WARNINGS_AS_ERRORS:BOOL=ON' build/CMakeCache.txt; then
+    # The test build shares the folder: it turns warnings into errors and builds the developer tools, which a
+    # player's build should not.
+    if [[ ! -f build/build.ninja ]] || grep -qxE 'VARNOK_(WARNINGS_AS_ERRORS|DEVTOOLS):BOOL=ON' build/CMakeCache.txt; then
         [[ -f build/build.ninja ]] || say "The first build takes a few minutes; after it the game opens at once"
         cmake --preset play --log-level=WARNING >&2
     fi

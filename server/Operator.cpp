@@ -1,11 +1,13 @@
 #include "server/Operator.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
 #include "base/JsonValueExtention.h"
 #include "base/Text.h"
+#include "protocol/CouponTerms.h"
 #include "server/Catalogue.h"
 #include "server/store/Store.h"
 
@@ -134,6 +136,25 @@ size_t Operator::Mail(std::optional<int64_t> hid, const Letter& letter, Time now
     }
     transaction.Commit();
     return recipients.size();
+}
+
+void Operator::AddCoupon(const CouponOffer& offer) const {
+    const bool isCodeFit = !offer.code.empty() && offer.code.size() <= kMaxCouponCodeLength &&
+                           std::ranges::all_of(offer.code, [](char c) { return std::isalnum(c) || c == '-'; });
+    if (!isCodeFit) {
+        throw std::runtime_error(fmt::format("A coupon code has 1 to {} letters, digits and hyphens, in plain ASCII.",
+                                             kMaxCouponCodeLength));
+    }
+    if (offer.uses < 1) {
+        throw std::runtime_error("A coupon must have at least 1 use.");
+    }
+    const Post post = std::visit([](const auto& gift) { return PostOf(gift); }, offer.gift);
+    Transaction transaction(*store);
+    if (!transaction.coupons.Add(
+            {.code = offer.code, .item = post.item, .itemCount = post.itemCount, .usesLeft = offer.uses})) {
+        throw std::runtime_error(fmt::format("The code \"{}\" is taken.", offer.code));
+    }
+    transaction.Commit();
 }
 
 void Operator::SetMaintenance(const std::optional<std::string>& notice) const {

@@ -50,6 +50,13 @@ struct Letter {
     std::chrono::days lifetime{7};
 };
 
+/// A code that every player may redeem once, while it has uses left.
+struct CouponOffer {
+    std::string code;
+    std::variant<CoinGift, GachaGift> gift;
+    int64_t uses = 1;
+};
+
 /// What the person who runs a server can do to its data folder, also while the server is running. Each operation throws
 /// a std::runtime_error fit to show when it cannot be done, and then changes nothing.
 class Operator {
@@ -62,6 +69,7 @@ public:
 
     /// Posts to one player, or to every account. Returns the number of posts made.
     size_t Mail(std::optional<int64_t> hid, const Letter& letter, Time now = SystemTime()) const;
+    void AddCoupon(const CouponOffer& offer) const;
     /// No notice ends the maintenance.
     void SetMaintenance(const std::optional<std::string>& notice) const;
     /// No reason lifts the bar.

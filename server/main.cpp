@@ -110,6 +110,7 @@ public:
             ->capture_default_str();
         app.add_option("--data", options.dataFolder, "The data folder; by default ~/.local/share/varnok/standalone");
         AddMail();
+        AddCoupon();
         AddMaintenance();
         AddBarring();
     }
@@ -131,6 +132,30 @@ private:
         mail->callback([this] {
             const size_t count = Console().Mail(player.Resolve(Console()), letter.ToLetter());
             fmt::print("Posted to {} {}.\n", count, count == 1 ? "player" : "players");
+        });
+    }
+
+    void AddCoupon() {
+        CLI::App* coupon = app.add_subcommand("coupon", "Make coupon codes");
+        coupon->require_subcommand(1);
+        CLI::App* add = coupon->add_subcommand("add", "Make a code that each player may redeem once");
+        add->add_option("code", couponCode, "The code, of letters, digits and hyphens")->required();
+        CLI::Option_group* gift = add->add_option_group("gift");
+        gift->add_option("--coin", letter.coin, "A coin kind, such as Gem");
+        gift->add_option("--gacha", letter.gacha, "A box of the GachaBox chart");
+        gift->require_option(1);
+        add->add_option("--count", letter.count, "How many coins or draws")->capture_default_str();
+        add->add_option("--uses", couponUses, "How many players may redeem it")->capture_default_str();
+        add->callback([this] {
+            CouponOffer offer{.code = couponCode, .uses = couponUses};
+            if (letter.coin) {
+                offer.gift = CoinGift{*letter.coin, letter.count};
+            } else {
+                offer.gift = GachaGift{*letter.gacha, letter.count};
+            }
+            Console().AddCoupon(offer);
+            fmt::print("Coupon {} can be redeemed {} {}.\n", couponCode, couponUses,
+                       couponUses == 1 ? "time" : "times");
         });
     }
 
@@ -173,6 +198,8 @@ private:
     LetterOptions letter;
     std::string state;
     std::string note;
+    std::string couponCode;
+    int64_t couponUses = 1;
 };
 
 } // namespace

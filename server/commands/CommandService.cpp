@@ -53,6 +53,7 @@ constexpr Command kCommands[] = {
     {ZRNetAPI::DB_UPDATE_USER_SCORE, Proof::Identity, UpdateScore},
     {ZRNetAPI::DB_MAIL_GET_LIST, Proof::Identity, ListMail},
     {ZRNetAPI::DB_MAIL_RECEIVE, Proof::Identity, ReceiveMail},
+    {ZRNetAPI::DB_COUPON_USE, Proof::Identity, UseCoupon},
 };
 
 const Command& FindCommand(std::string_view name) {

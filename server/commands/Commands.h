@@ -62,4 +62,7 @@ void SettleRaidWeek(Transaction& store, Catalogue& catalogue, Time now);
 Json ListMail(Call& call);
 Json ReceiveMail(Call& call);
 
+// CouponCommands.cpp
+Json UseCoupon(Call& call);
+
 } // namespace varnok::server

@@ -7,7 +7,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int64_t kSchemaVersion = 1;
+constexpr int64_t kSchemaVersion = 2;
 
 // Times are Unix milliseconds. AUTOINCREMENT keeps an id from being used again after its row is deleted.
 constexpr Sql kSchema = R"sql(
@@ -75,9 +75,35 @@ constexpr Sql kSchema = R"sql(
         claimed_at INTEGER);
     CREATE INDEX posts_by_account ON posts (usn);
 
-    PRAGMA user_version = 1;
+    CREATE TABLE coupons (
+        code TEXT PRIMARY KEY COLLATE NOCASE,
+        item TEXT NOT NULL,
+        item_count INTEGER NOT NULL,
+        uses_left INTEGER NOT NULL CHECK (uses_left >= 0)) WITHOUT ROWID;
+    CREATE TABLE coupon_uses (
+        code TEXT NOT NULL REFERENCES coupons ON DELETE CASCADE,
+        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        PRIMARY KEY (code, usn)) WITHOUT ROWID;
+
+    PRAGMA user_version = 2;
     COMMIT;
     PRAGMA journal_mode = WAL;
+)sql";
+
+/// What takes a database of version 1 to version 2.
+constexpr Sql kAddCoupons = R"sql(
+    BEGIN;
+    CREATE TABLE coupons (
+        code TEXT PRIMARY KEY COLLATE NOCASE,
+        item TEXT NOT NULL,
+        item_count INTEGER NOT NULL,
+        uses_left INTEGER NOT NULL CHECK (uses_left >= 0)) WITHOUT ROWID;
+    CREATE TABLE coupon_uses (
+        code TEXT NOT NULL REFERENCES coupons ON DELETE CASCADE,
+        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        PRIMARY KEY (code, usn)) WITHOUT ROWID;
+    PRAGMA user_version = 2;
+    COMMIT;
 )sql";
 
 fs::path WithSuffix(fs::path file, const char* suffix) {
@@ -109,7 +135,11 @@ Database OpenDatabase(const fs::path& file) {
         throw StorageError("the file is empty");
     }
     Database database(file, Database::Mode::OpenExisting);
-    const int64_t version = database.FindInteger("PRAGMA user_version").value_or(0);
+    int64_t version = database.FindInteger("PRAGMA user_version").value_or(0);
+    if (version == 1) {
+        database.RunScript(kAddCoupons);
+        version = 2;
+    }
     if (version != kSchemaVersion) {
         throw StorageError(fmt::format("its schema version is {}, and this server reads {}", version, kSchemaVersion));
     }

@@ -28,6 +28,7 @@ Transaction::Transaction(Store& store)
       accounts(store.database),
       scores(store.database),
       mail(store.database),
+      coupons(store.database),
       lock(store.mutex),
       database(store.database) {
     database.Run("BEGIN IMMEDIATE");

@@ -8,6 +8,7 @@
 
 #include "server/Time.h"
 #include "server/store/AccountStore.h"
+#include "server/store/CouponStore.h"
 #include "server/store/Database.h"
 #include "server/store/MailStore.h"
 #include "server/store/PlayerStore.h"
@@ -50,6 +51,7 @@ public:
     AccountStore accounts;
     ScoreStore scores;
     MailStore mail;
+    CouponStore coupons;
 
 private:
     std::scoped_lock<std::mutex> lock;

@@ -27,6 +27,9 @@
 #include "rules/time/CPeriodManager.h"
 #include "rules/titles/CVarnokTitleManager.h"
 #include "widgets/UITouchEffect.h"
+#ifdef VARNOK_DEVTOOLS
+#include "devtools/DeveloperTools.h"
+#endif
 
 namespace varnok {
 namespace {
@@ -60,6 +63,9 @@ void AddManagers(Object& scene) {
     scene.Add<CSoundManager>();
     scene.Add<CSceneManager>();
     scene.Add<CGameManager>();
+#ifdef VARNOK_DEVTOOLS
+    scene.Add<DeveloperTools>(LobbyScene::OnClickDPSTestScene);
+#endif
     Spawn<CIndicatorManager>(Node::Of(Layer::Indicator));
     Spawn<UITouchEffect>(Node::Of(Layer::TouchEffect));
 }

@@ -39,7 +39,7 @@ void CGameManager::InitGame(Camera& camera, CameraShake& shake) {
     StopAllRoutines();
     mainCamera = camera;
     cameraShake = shake;
-    characterStatus = CharacterStatus::Calculate(WeaponStyleInUse());
+    characterStatus = CharacterStatus::Calculate(CDataManager::userData(), WeaponStyleInUse());
     attackPetUseStatus.SetShallowCopy(characterStatus);
     if (const auto saver = BattleSelection::Instance().burninPreventionState; saver != eBurninPreventionState::None) {
         CPopupManager::Instance().OpenBrunInPreventionPopup(saver);
@@ -141,7 +141,8 @@ void CGameManager::RunStartActions() {
 
 void CGameManager::SetStageDebuff() {
     const BattleSelection& selection = BattleSelection::Instance();
-    ApplyStageDebuff(characterStatus, selection.stageBattleType, selection.currentStage, WeaponStyleInUse());
+    ApplyStageDebuff(CDataManager::userData(), characterStatus, selection.stageBattleType, selection.currentStage,
+                     WeaponStyleInUse());
 }
 
 bool CGameManager::IsMonsterInReach() const {

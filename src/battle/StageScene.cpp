@@ -107,7 +107,8 @@ void StageScene::SetStageClear() {
     }
     isGameOver = true;
     if (kind.resultWaitsForBoss) {
-        const int64_t experience = kind.ClearExperience(BattleSelection::Instance().currentStage);
+        const int64_t experience =
+            kind.ClearExperience(CDataManager::userData(), BattleSelection::Instance().currentStage);
         Start(ShowClear(experience > 0 && CDataManager::userData().playerData.AddExp(experience)));
         return;
     }

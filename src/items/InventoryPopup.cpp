@@ -75,11 +75,12 @@ void InventoryPopup::UpdateEquipSlotView_All() {
 
 void InventoryPopup::UpdateSimpleCharacterStat() {
     const std::string& style = CurrentStyle();
-    attackValueText.SetText(Define::GetThousandCutValue(
-        Calculator_Attack::GetAllAttack_View(false, eCalculator_AttackType::AllAttack, style)));
-    defenseValueText.SetText(Define::GetThousandCutValue(Calculator_Defense::GetAllDefense_View(style)));
-    hpValueText.SetText(Define::GetThousandCutValue(Calculator_Hp::GetAllHp_View(style)));
-    mpValueText.SetText(Define::GetThousandCutValue(Calculator_Mp::GetAllMp_View(style)));
+    attackValueText.SetText(Define::GetThousandCutValue(Calculator_Attack::GetAllAttack_View(
+        CDataManager::userData(), false, eCalculator_AttackType::AllAttack, style)));
+    defenseValueText.SetText(
+        Define::GetThousandCutValue(Calculator_Defense::GetAllDefense_View(CDataManager::userData(), style)));
+    hpValueText.SetText(Define::GetThousandCutValue(Calculator_Hp::GetAllHp_View(CDataManager::userData(), style)));
+    mpValueText.SetText(Define::GetThousandCutValue(Calculator_Mp::GetAllMp_View(CDataManager::userData(), style)));
 }
 
 void InventoryPopup::OnClickItemSlot(ItemSlot& slot) {

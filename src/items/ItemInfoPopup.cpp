@@ -9,10 +9,13 @@
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "growth/equipment/GradeUpgradePopup.h"
+#include "growth/equipment/LevelUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
 #include "rules/stats/WornItems.h"
+#include "rules/upgrades/EquipmentLevel.h"
 #include "state/StateSlots.h"
 #include "state/UserData.h"
 
@@ -71,8 +74,9 @@ void ItemInfoPopup::SetItemStatus() {
 
 void ItemInfoPopup::SetItemSetPassive() {
     const EquipmentStatTable& row = itemData->GetStatTable();
-    const int wornCount = ExtentionMethod::GetEquipmentItemSetCount(
-        row.setGroupId, CDataManager::userData().currentEquipmentTypeData.currentEquipmentType);
+    const UserData& user = CDataManager::userData();
+    const int wornCount = ExtentionMethod::GetEquipmentItemSetCount(user, row.setGroupId,
+                                                                    user.currentEquipmentTypeData.currentEquipmentType);
     bool hasAny = false;
     for (Child<PassiveSkill>& passive : liPassiveSkills) {
         passive->Root().SetActive(false);
@@ -117,9 +121,23 @@ void ItemInfoPopup::SetAllButtons() {
     sellButton.SetActive(!isWorn && !itemData->isLock);
     equipButton.SetActive(!isWorn);
     equipmentClearButton.SetActive(isWorn);
+    // An item at its highest level goes on to the grade-up; the chart's last grade has nowhere to go.
+    const bool isMaxLevel = itemData->itemLevel >= MaxLevelOf(FindLevelRows(*itemData));
+    levelUpgradeButton.SetActive(!isMaxLevel);
+    gradeUpButton.SetActive(isMaxLevel && CanGradeUpgrade(*itemData));
     for (const Node& button : upgradeButtons) {
         button.SetActive(false);
     }
+}
+
+void ItemInfoPopup::OnClickLevelUpgrade() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(itemData);
+}
+
+void ItemInfoPopup::OnClickGradeUpgrade() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(itemData);
 }
 
 void ItemInfoPopup::OnClickEquip() {

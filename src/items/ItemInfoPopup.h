@@ -47,6 +47,8 @@ private:
     void OnClickLock();
     void OnClickSell();
     void SetItemSell();
+    void OnClickLevelUpgrade();
+    void OnClickGradeUpgrade();
 
     Label itemNameText{this, "itemNameText"};
     Label itemGradeText{this, "itemGradeText"};
@@ -68,12 +70,11 @@ private:
     Button equipButton{this, "equipButton", [this] { OnClickEquip(); }};
     Button equipmentClearButton{this, "equipmentClearButton", [this] { OnClickEquipmentClear(); }};
     Button infoCloseButton{this, "infoCloseButton", [this] { actClose(); }};
-    // The upgrades lead to screens that the game does not have yet.
-    std::vector<Node> upgradeButtons{{this, "levelUpgradeButton"},
-                                     {this, "gradeUpButton"},
-                                     {this, "limitUpButton"},
-                                     {this, "potentialButton"},
-                                     {this, "itemDetailInfoButton"}};
+    Button levelUpgradeButton{this, "levelUpgradeButton", [this] { OnClickLevelUpgrade(); }};
+    Button gradeUpButton{this, "gradeUpButton", [this] { OnClickGradeUpgrade(); }};
+    // The other upgrades lead to screens that the game does not have yet.
+    std::vector<Node> upgradeButtons{
+        {this, "limitUpButton"}, {this, "potentialButton"}, {this, "itemDetailInfoButton"}};
 
     ItemPtr itemData;
 };

@@ -9,6 +9,7 @@
 #include "growth/mind/MindCenterPopup.h"
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
+#include "lobby/coupon/CouponPopup.h"
 #include "lobby/missions/MissionPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
@@ -46,6 +47,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
+    {Coupon, [](Subject) { OpenPopup<CouponPopup>().SetCouponPopup(); }},
 };
 
 } // namespace

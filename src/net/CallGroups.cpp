@@ -80,8 +80,8 @@ BackendRequestAsyncOperation BackendMember::IsAccessTokenAlive(BackendCallback c
     return Client().RequestAsync(ZRNetAPI::GM_HEARTBEAT, std::move(data), std::move(callback));
 }
 
-BackendReturnObject BCoupon::UseCoupon(std::string_view /*couponCode*/) const {
-    throw std::logic_error("Coupons are not implemented by the game server");
+BackendReturnObject BCoupon::UseCoupon(std::string_view couponCode) const {
+    return Client().Request(ZRNetAPI::DB_COUPON_USE, Json::Object({{"coupon", couponCode}}));
 }
 
 void BGuild::CreateGuildV3(std::string_view /*guildName*/, int /*goodsCount*/,

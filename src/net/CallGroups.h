@@ -34,9 +34,10 @@ public:
     BackendRequestAsyncOperation IsAccessTokenAlive(BackendCallback callback = {}) const;
 };
 
-/// The server has no coupons: the call throws std::logic_error.
+/// Coupon codes, each redeemed once by a player.
 class BCoupon {
 public:
+    /// Blocks. A refusal carries one of the messages of protocol/CouponTerms.h.
     BackendReturnObject UseCoupon(std::string_view couponCode) const;
 };
 

@@ -31,6 +31,7 @@ public:
     static const ZRNetAPI DB_UPDATE_USER_SCORE;
     static const ZRNetAPI DB_MAIL_GET_LIST;
     static const ZRNetAPI DB_MAIL_RECEIVE;
+    static const ZRNetAPI DB_COUPON_USE;
 };
 
 inline const ZRNetAPI ZRNetAPI::GM_LOGIN{"GM_LOGIN"};
@@ -55,5 +56,6 @@ inline const ZRNetAPI ZRNetAPI::DB_RANK_REWARD_LIST{"DB_RANK_REWARD_LIST"};
 inline const ZRNetAPI ZRNetAPI::DB_UPDATE_USER_SCORE{"DB_UPDATE_USER_SCORE"};
 inline const ZRNetAPI ZRNetAPI::DB_MAIL_GET_LIST{"DB_MAIL_GET_LIST"};
 inline const ZRNetAPI ZRNetAPI::DB_MAIL_RECEIVE{"DB_MAIL_RECEIVE"};
+inline const ZRNetAPI ZRNetAPI::DB_COUPON_USE{"DB_COUPON_USE"};
 
 } // namespace varnok

@@ -15,7 +15,7 @@ constexpr Color kEarnedSetStepColor = Color::Rgb(0xFFF600);
 /// A set step's value as rich text, with what the limit-ups of the worn pieces add to it.
 std::string DescribeSetValue(const EquipmentStatTable& row, int step, float baseValue) {
     const std::string& weaponType = CDataManager::userData().currentEquipmentTypeData.currentEquipmentType;
-    const SetPieces worn = CountSetPieces(GetWornItems(weaponType), row.setGroupId);
+    const SetPieces worn = CountSetPieces(GetWornItems(CDataManager::userData(), weaponType), row.setGroupId);
     const auto needed = row.dicSetPassivePartsLimitCounts.find(step);
     if (row.setGroupId == 0 || worn.limitUpCount == 0 || worn.count < step ||
         needed == row.dicSetPassivePartsLimitCounts.end() || worn.limitUpCount < needed->second) {

@@ -61,13 +61,13 @@ TEST_F(BagScreen, ADroppedPairOfShoesIsComparedWornLockedAndSoldBeforeARestart) 
     TapItem(shoes);
     EXPECT_FALSE(screen.IsVisible("equipInfoRoot"));
     EXPECT_EQ(screen.TextOf("itemInfoPopup/statLine0/statValueText"), "4 (▲ 4)");
-    const int64_t defense = Calculator_Defense::GetAllDefense_View("Sword");
+    const int64_t defense = Calculator_Defense::GetAllDefense_View(user(), "Sword");
 
     screen.Tap("equipButton");
     EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE InventoryData"});
     EXPECT_TRUE(screen.IsVisible("equipInfoRoot"));
     EXPECT_EQ(shoes->equipmentState, "Sword");
-    EXPECT_EQ(Calculator_Defense::GetAllDefense_View("Sword"), defense + 4);
+    EXPECT_EQ(Calculator_Defense::GetAllDefense_View(user(), "Sword"), defense + 4);
 
     screen.Tap("equipSlot2/slotButton");
     EXPECT_TRUE(screen.IsVisible("equipmentClearButton"));

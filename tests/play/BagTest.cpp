@@ -133,16 +133,16 @@ TEST_F(Bag, ADroppedWeaponWornOnEachStyleRaisesTheBattleAttackByThePanelsGain) {
         const size_t arrow = shown.find("▲ ");
         ASSERT_NE(arrow, std::string::npos) << style << ": " << shown;
         const int gain = std::stoi(shown.substr(arrow + std::string("▲ ").size()));
-        const float before = CharacterStatus::Calculate(style).attack;
+        const float before = CharacterStatus::Calculate(user(), style).attack;
         game.TakeRequests();
         game.Tap("equipButton");
         EXPECT_EQ(game.TakeRequests(), Writes{"DB_UPDATE InventoryData"}) << style;
-        EXPECT_FLOAT_EQ(CharacterStatus::Calculate(style).attack - before, static_cast<float>(gain)) << style;
+        EXPECT_FLOAT_EQ(CharacterStatus::Calculate(user(), style).attack - before, static_cast<float>(gain)) << style;
     }
     // A new player has a costume for the sword alone, so that is the style he fights with.
     game.Tap("weaponSword");
     EXPECT_EQ(user().GetEquimentItemData("Weapon")->itemId, kRareWeapons.at("Sword"));
-    const float sword = CharacterStatus::Calculate("Sword").attack;
+    const float sword = CharacterStatus::Calculate(user(), "Sword").attack;
     StartFirstStage();
     game.WaitFor("the battle", [] { return CGameManager::Instance().player != nullptr; });
     EXPECT_FLOAT_EQ(CGameManager::Instance().characterStatus.attack, sword);

@@ -88,7 +88,8 @@ TEST_F(Entry, TheYieldCountsFiveSecondsBetweenRunsAndStepsOnlyToClearedStages) {
     CDataManager::dicStageTable.At(1).rewardGoldMin = 100;
     CDataManager::dicStageTable.At(1).rewardGoldMax = 201;
     // 150 a minute, times 1.25, times the chart's standing factor of 2.
-    EXPECT_EQ(GetStageYields(Road(), 1, {.gold = 1.25f}).at(1).values, (std::array<int64_t, 3>{375, 22'500, 180'000}));
+    EXPECT_EQ(GetStageYields(user(), Road(), 1, {.gold = 1.25f}).at(1).values,
+              (std::array<int64_t, 3>{375, 22'500, 180'000}));
 
     OpenTab(1);
     screen.Tap("efficiencyButton");

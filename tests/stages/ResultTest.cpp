@@ -161,9 +161,9 @@ TEST_F(Results, CoinsFollowTheRatesAndOnlyTheHardRoadPaysDemonSouls) {
     row.firstRewardGem = 50;
     row.rewardDemonSoul = 7;
     using Coins = std::vector<RewardLine>;
-    EXPECT_EQ(RollRoadCoins(Road(), row, {1.5f, 1.25f}, true),
+    EXPECT_EQ(RollRoadCoins(user(), Road(), row, {1.5f, 1.25f}, true),
               (Coins{{"TrainingPoint", 45}, {"Gold", 252}, {"Gem", 50}}));
-    EXPECT_EQ(RollRoadCoins(Road(eStageBattleType::HardStage), row, {}, false),
+    EXPECT_EQ(RollRoadCoins(user(), Road(eStageBattleType::HardStage), row, {}, false),
               (Coins{{"TrainingPoint", 30}, {"Gold", 202}, {"Gem", 2}, {"DemonSoul", 7}}));
 }
 

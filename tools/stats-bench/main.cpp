@@ -57,7 +57,7 @@ int main() {
     float attack = 0;
     for (int run = 0; run < kRuns; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        attack = CharacterStatus::Calculate("Spear").attack;
+        attack = CharacterStatus::Calculate(CDataManager::userData(), "Spear").attack;
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);

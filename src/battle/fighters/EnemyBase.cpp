@@ -75,6 +75,7 @@ void EnemyBase::Attacked(int64_t attackPower, CriticalRoll critical, bool isSkil
     const int64_t leastHp = activeSkillCount == 1 ? 0 : 1;
     monsterInfo.currentHp = std::max(WrappingSubtract(monsterInfo.currentHp, attackPower), leastHp);
     hpRoot.Show(monsterInfo.currentHp, monsterInfo.startHp);
+    actBlowTaken(static_cast<double>(attackPower));
 
     enemyCommon.damageText.SetDamageText(*this, attackPower, critical.isCritical, attackObjectType, attributeFightState,
                                          critical.isUpgradeCritical, weaponType);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/rows/BattleTables.h"
+#include "engine/Slot.h"
 #include "widgets/effects/EnemyCommon.h"
 #include "widgets/effects/Gauge.h"
 
@@ -34,6 +35,9 @@ public:
                   std::string_view weaponType = {});
     void Dead();
     void Idle() { isBattle = false; }
+
+    /// Told of every blow that a foe takes, with its damage.
+    static inline Slot<void(double damage)> actBlowTaken;
 
     bool isDead() const { return monsterInfo.currentHp <= 0; }
     /// He is on the field: from his tile's coming into play to the end of his fall.

@@ -85,8 +85,8 @@ Player::Player() : forceDescriptions(*this, 2, WorldText::Face::Serif, kForceNam
 void Player::SetPlayer(CharacterStatus& status) {
     const UserData& userData = CDataManager::userData();
     characterStatus = &status;
-    flyMoveTable =
-        Calculator_MoveSpeed::GetCurrentMoveSpeedTable(userData.currentEquipmentTypeData.currentEquipmentType);
+    flyMoveTable = Calculator_MoveSpeed::GetCurrentMoveSpeedTable(
+        userData, userData.currentEquipmentTypeData.currentEquipmentType);
     currentWeaponType = userData.GetWeaponSubType();
     InitJumpEffectScale();
     InitAttribute();

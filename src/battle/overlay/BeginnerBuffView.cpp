@@ -11,7 +11,7 @@ namespace {
 
 float GetRate(eBeginnerBuffType type) {
     if (type == eBeginnerBuffType::Exp) {
-        return Define::GetBeginnerEXPRate();
+        return Define::GetBeginnerEXPRate(CDataManager::userData());
     }
     return CPIDManager::GetValueCoinPackUnLimit(type == eBeginnerBuffType::Gold ? eCoinType::Gold
                                                                                 : eCoinType::TrainingPoint);

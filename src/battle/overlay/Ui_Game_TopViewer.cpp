@@ -87,7 +87,8 @@ void Ui_Game_TopViewer::UpdateStageRepeatButton() {
 void Ui_Game_TopViewer::UpdateBeginnerBuff() {
     for (size_t index = 0; index < beginnerBuffViews.size(); ++index) {
         const auto type = static_cast<eBeginnerBuffType>(index);
-        const bool isOutgrown = type == eBeginnerBuffType::Exp && Define::GetBeginnerEXPRate() <= 1;
+        const bool isOutgrown =
+            type == eBeginnerBuffType::Exp && Define::GetBeginnerEXPRate(CDataManager::userData()) <= 1;
         beginnerBuffViews[index]->SetBeginnerBuffView(type);
         beginnerBuffViews[index]->SetActive(IsOnTheRoad() && !isOutgrown);
     }

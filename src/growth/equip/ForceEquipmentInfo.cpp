@@ -33,7 +33,8 @@ void ForceEquipmentInfo::DrawForce() {
     skillIcon->SetSkill(skill);
     ShowSkillName(nameText, skill);
     levelText.SetText(skill.LevelText());
-    statValueText.SetText(std::to_string(Calculator_Attack::GetForceStat_One(*forceStatData)));
+    statValueText.SetText(
+        std::to_string(Calculator_Attack::GetForceStat_One(CDataManager::userData(), *forceStatData)));
     explainText.SetText(GetActiveSkillText(row));
     consumeMpText.SetText(GetConsumeMpText(row));
 }

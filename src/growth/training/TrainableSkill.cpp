@@ -121,7 +121,8 @@ std::string TrainableSkill::UpgradeText(bool isForLog) const {
 }
 
 std::string TrainableSkill::AttackText() const {
-    const int attack = force ? Calculator_Attack::GetForceStat_One(*force) : Calculator_Attack::GetBuffStat_One(*buff);
+    const int attack = force ? Calculator_Attack::GetForceStat_One(CDataManager::userData(), *force)
+                             : Calculator_Attack::GetBuffStat_One(CDataManager::userData(), *buff);
     return CDataManager::GetStrExTableLocale(TextId::AttackPlus) + std::to_string(attack);
 }
 

@@ -107,9 +107,11 @@ bool Ui_Lobby_TopViewer::CloseSpreadInfoByBackButton() {
 
 void Ui_Lobby_TopViewer::OnClickBeginnerBuff() {
     // The rates that a stage pays, the everyday blessing included, as the battle's own boost icons show them.
-    const std::string text = Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost),
-                                    Define::GetBeginnerEXPRate(), CPIDManager::GetValueCoinPackUnLimit(eCoinType::Gold),
-                                    CPIDManager::GetValueCoinPackUnLimit(eCoinType::TrainingPoint));
+    const UserData& user = CDataManager::userData();
+    const std::string text =
+        Format(CDataManager::GetStrExTableLocale(TextId::BeginnerBoost), Define::GetBeginnerEXPRate(user),
+               CPIDManager::GetValueCoinPackUnLimit(user, eCoinType::Gold),
+               CPIDManager::GetValueCoinPackUnLimit(user, eCoinType::TrainingPoint));
     OpenPopup<ReconfirmTextPopup>().SetReconfirmText(Define::GetSlashDownString(text), {}, {}, true);
 }
 

@@ -16,7 +16,8 @@ namespace {} // namespace
 
 void OfflineRewardPopup::SetOfflineRewardPopup(float totalSeconds, Action onClaimed) {
     action = std::move(onClaimed);
-    reward = QuoteOfflineReward(CDataManager::userData(), totalSeconds, RewardRates::OfPlayer());
+    reward =
+        QuoteOfflineReward(CDataManager::userData(), totalSeconds, RewardRates::OfPlayer(CDataManager::userData()));
     offlineTimeText.SetText(Define::GetClockTimeString_WithHour(reward.totalSeconds));
     for (const RewardLine& line : reward.lines) {
         if (line.coinType != RewardLine::kExperience || !CDataManager::userData().playerData.IsMaxLevel()) {

@@ -72,6 +72,7 @@ void SettingPopup::OnCreated() {
     }
     Button(this, "fontLicenseButton", [] { OnClickLicense(kFontLicenseUrl); });
     Button(this, "libraryLicenseButton", [] { OnClickLicense(kLibraryLicenseUrl); });
+    developerButton.SetActive(static_cast<bool>(actOpenDeveloperMenu));
 }
 
 void SettingPopup::OnDisabled() {

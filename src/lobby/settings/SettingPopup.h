@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/popups/CPopupBase.h"
+#include "engine/Slot.h"
 #include "platform/CApplicationManager.h"
 #include "platform/CCorvexManager.h"
 
@@ -47,6 +48,9 @@ public:
     static void OnClickLicense(std::string_view url);
     void OnClickVersion() { SetVersionText(m_versionDetail + 1); }
 
+    /// Filled only in a developer build, whose settings then show a way into the developer menu.
+    static inline Slot<void()> actOpenDeveloperMenu;
+
 protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
     void OnCreated() override;
@@ -85,6 +89,7 @@ private:
     Button termsButton{this, "termsButton", OnClickTermsAndConditions};
     Button supportButton{this, "supportButton", OnClickOpenSupportPage};
     Button homePageButton{this, "homePageButton", OnClickOpenHomePage};
+    Button developerButton{this, "developerButton", [] { actOpenDeveloperMenu(); }};
 
     int m_versionDetail = 0;
 };

@@ -8,8 +8,8 @@
 namespace varnok {
 namespace {
 
-void ApplyDebuffs(CharacterStatus& hero, const StageDebuffs& stage, const StageKind::Resistances& resistances,
-                  std::string_view weaponType) {
+void ApplyDebuffs(const UserData& user, CharacterStatus& hero, const StageDebuffs& stage,
+                  const StageKind::Resistances& resistances, std::string_view weaponType) {
     const std::vector<std::string>& names = stage.liDebuffSkillList;
     if (names.empty() || IsNoneOrEmpty(names.front())) {
         return;
@@ -21,9 +21,9 @@ void ApplyDebuffs(CharacterStatus& hero, const StageDebuffs& stage, const StageK
             }
         };
         if (names[i] == "Reduced_Enemy_Hp_Absorption") {
-            weaken(eBuffStatusType::Enemy_Hp_Absorption_Rate, resistances.hpAbsorption(weaponType));
+            weaken(eBuffStatusType::Enemy_Hp_Absorption_Rate, resistances.hpAbsorption(user, weaponType));
         } else if (names[i] == "Reduced_Critical_Chance") {
-            weaken(eBuffStatusType::CriticalRate_Up_Val, resistances.criticalRate(weaponType));
+            weaken(eBuffStatusType::CriticalRate_Up_Val, resistances.criticalRate(user, weaponType));
         }
     }
 }
@@ -76,11 +76,11 @@ void ApplyStatModifier(CharacterStatus& hero, CharacterStatus& pets, eBuffStatus
     }
 }
 
-void ApplyStageDebuff(CharacterStatus& hero, eStageBattleType stageBattleType, int stageId,
+void ApplyStageDebuff(const UserData& user, CharacterStatus& hero, eStageBattleType stageBattleType, int stageId,
                       std::string_view weaponType) {
     const StageKind& kind = DescriptionOf(stageBattleType);
     if (kind.resistances && kind.chart.debuffs) {
-        ApplyDebuffs(hero, *kind.chart.debuffs(stageId), *kind.resistances, weaponType);
+        ApplyDebuffs(user, hero, *kind.chart.debuffs(stageId), *kind.resistances, weaponType);
     }
 }
 

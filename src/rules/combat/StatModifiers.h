@@ -36,7 +36,7 @@ void ApplyStatModifier(CharacterStatus& hero, CharacterStatus& pets, eBuffStatus
                        bool isPlus);
 
 /// Takes from the hero what a stage of any kind takes, less what his weapon style resists. It lasts the whole battle.
-void ApplyStageDebuff(CharacterStatus& hero, eStageBattleType stageBattleType, int stageId,
+void ApplyStageDebuff(const UserData& user, CharacterStatus& hero, eStageBattleType stageBattleType, int stageId,
                       std::string_view weaponType);
 
 } // namespace varnok

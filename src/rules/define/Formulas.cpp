@@ -55,16 +55,16 @@ const ItemKind& GetItemKind(std::string_view mainType, std::string_view subType)
 
 } // namespace
 
-float GetBeginnerEXPRate() {
-    return GetBeginnerRate(CDataManager::userData().playerData.level, &BeginnerBand::expRate);
+float GetBeginnerEXPRate(const UserData& user) {
+    return GetBeginnerRate(user.playerData.level, &BeginnerBand::expRate);
 }
 
-float GetBeginnerGoldRate() {
-    return GetBeginnerRate(CDataManager::userData().playerData.level, &BeginnerBand::coinRate);
+float GetBeginnerGoldRate(const UserData& user) {
+    return GetBeginnerRate(user.playerData.level, &BeginnerBand::coinRate);
 }
 
-float GetBeginnerTrainingPointRate() {
-    return GetBeginnerRate(CDataManager::userData().playerData.level, &BeginnerBand::coinRate);
+float GetBeginnerTrainingPointRate(const UserData& user) {
+    return GetBeginnerRate(user.playerData.level, &BeginnerBand::coinRate);
 }
 
 eAttributeFightState GetAttributeFight(std::string_view playerAttribute, std::string_view enemyAttribute) {
@@ -80,9 +80,9 @@ float GetAttributDamageRate(eAttributeFightState attributeFightState) {
     return PercentBonus(attributeFightState == eAttributeFightState::Lose ? -percent : percent);
 }
 
-float GetWeaponAttackSpeed(std::string_view currentCharacterWeaponType) {
+float GetWeaponAttackSpeed(const UserData& user, std::string_view currentCharacterWeaponType) {
     constexpr float kTenth = 0.1f;
-    const std::optional<WornItem> weapon = FindWornItem(kWeaponSlot, currentCharacterWeaponType);
+    const std::optional<WornItem> weapon = FindWornItem(user, kWeaponSlot, currentCharacterWeaponType);
     return weapon ? weapon->baseRow->attackSpeed * kTenth : 1;
 }
 

@@ -6,6 +6,8 @@
 
 namespace varnok {
 
+struct UserData;
+
 /// How the hero's element fares against a foe's.
 enum class eAttributeFightState { Lose = -1, Draw, Win };
 
@@ -19,16 +21,16 @@ enum class eMultiplicationType {
 namespace Define {
 
 // What a beginner's rewards are multiplied by, at the player's present level.
-float GetBeginnerEXPRate();
-float GetBeginnerGoldRate();
-float GetBeginnerTrainingPointRate();
+float GetBeginnerEXPRate(const UserData& user);
+float GetBeginnerGoldRate(const UserData& user);
+float GetBeginnerTrainingPointRate(const UserData& user);
 
 /// Anything but "Rock", "Scissors" and "Paper" draws.
 eAttributeFightState GetAttributeFight(std::string_view playerAttribute, std::string_view enemyAttribute);
 float GetAttributDamageRate(eAttributeFightState attributeFightState);
 
 /// The speed factor of the weapon that a style wears; 1 without one.
-float GetWeaponAttackSpeed(std::string_view currentCharacterWeaponType);
+float GetWeaponAttackSpeed(const UserData& user, std::string_view currentCharacterWeaponType);
 
 /// Every percent goes through here: dividing by 100 instead rounds differently, and changes the damage.
 template <std::floating_point T>

@@ -30,7 +30,8 @@ std::vector<int> DropItemRandom::GetItemList(int dropBoxTypeId, int count, Rando
     return liItems;
 }
 
-int VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(std::string_view legacyType, RandomSource& random) {
+int VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(const UserData& user, std::string_view legacyType,
+                                                      RandomSource& random) {
     const std::vector<VarnokLegacyRate>& rates = CDataManager::dicVarnokLegacyRateTable.At(legacyType);
     if (rates.empty()) {
         return kNoLegacy;
@@ -41,10 +42,9 @@ int VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(std::string_view legacyTyp
     const auto drawn = std::find_if(rates.begin(), rates.end() - 1, isReached);
     const int legacyId = drawn->varnokLegacyId;
 
-    const UserData& userData = CDataManager::userData();
-    const VarnokLegacyData* legacy = userData.dicVarnokLegacyData.Find(legacyId);
+    const VarnokLegacyData* legacy = user.dicVarnokLegacyData.Find(legacyId);
     if (legacy && legacy->varnokLegacyLevel >= CDataManager::dicVarnokLegacyStatTable.At(legacyId).legacyMaxLevel) {
-        userData.UpdateVarnokLegacyRate(legacyType);
+        user.UpdateVarnokLegacyRate(legacyType);
         return kNoLegacy;
     }
     return legacyId;

@@ -10,6 +10,8 @@
 
 namespace varnok {
 
+struct UserData;
+
 struct EquipmentLimitTable;
 
 namespace Rand_SectionRate {
@@ -32,7 +34,8 @@ namespace VarnokLegacyGachaRandom {
 constexpr int kNoLegacy = -1;
 
 /// A legacy at its top level gives kNoLegacy and leaves the draw: draw again. So does a type with none left.
-int GetVarnokLegacyGacha_One(std::string_view legacyType, RandomSource& random = RandomSource::Shared());
+int GetVarnokLegacyGacha_One(const UserData& user, std::string_view legacyType,
+                             RandomSource& random = RandomSource::Shared());
 
 } // namespace VarnokLegacyGachaRandom
 } // namespace varnok

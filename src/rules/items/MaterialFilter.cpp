@@ -36,13 +36,13 @@ bool MaterialFilter::IsEmpty() const {
     return true;
 }
 
-bool HasAutoSell() {
-    const PetData* panda = CDataManager::userData().dicPetDatas.Find(PetData::KeyPetPanda);
+bool HasAutoSell(const UserData& user) {
+    const PetData* panda = user.dicPetDatas.Find(PetData::KeyPetPanda);
     return panda && panda->isPurchase;
 }
 
-std::optional<int64_t> FindAutoSellPrice(const EquipmentStatTable& drop) {
-    const PetTable* panda = HasAutoSell() ? FindPetLevelRow(PetData::KeyPetPanda) : nullptr;
+std::optional<int64_t> FindAutoSellPrice(const UserData& user, const EquipmentStatTable& drop) {
+    const PetTable* panda = HasAutoSell(user) ? FindPetLevelRow(user, PetData::KeyPetPanda) : nullptr;
     if (!panda || !MaterialFilter{eMaterialSetting::InGameAutoSellSetting}.Accepts(drop.minGrade, drop.grade)) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 namespace varnok {
 
 struct EquipmentStatTable;
+struct UserData;
 
 /// What the player lets the game use items up for.
 enum class eMaterialSetting {
@@ -43,9 +44,9 @@ struct MaterialFilter {
 };
 
 /// The panda sells drops on the spot.
-bool HasAutoSell();
+bool HasAutoSell(const UserData& user);
 
 /// The gold that the panda gets for a drop; none for one that goes into the bag.
-std::optional<int64_t> FindAutoSellPrice(const EquipmentStatTable& drop);
+std::optional<int64_t> FindAutoSellPrice(const UserData& user, const EquipmentStatTable& drop);
 
 } // namespace varnok

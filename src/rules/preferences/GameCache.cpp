@@ -64,7 +64,10 @@ void RepairStageSelections(const StageData& stages) {
 } // namespace
 
 void InitGameCacheData() {
-    const UserData& user = CDataManager::userData();
+    InitGameCacheData(CDataManager::userData());
+}
+
+void InitGameCacheData(const UserData& user) {
     RepairStageSelections(user.stageData);
     for (const auto& [key, value] : kDefaults) {
         SetIfMissing(key, value);

@@ -139,11 +139,15 @@ bool IsPeriodGetEventCoin(std::string_view eventKey) {
 }
 
 float GetValueCoinPackUnLimit(eCoinType type) {
+    return GetValueCoinPackUnLimit(CDataManager::userData(), type);
+}
+
+float GetValueCoinPackUnLimit(const UserData& user, eCoinType type) {
     const auto blessing = static_cast<float>(CDataManager::GetConst("CoinPack_UnLimit_Value"));
     if (type == eCoinType::Gold) {
-        return Define::GetBeginnerGoldRate() * blessing;
+        return Define::GetBeginnerGoldRate(user) * blessing;
     }
-    return type == eCoinType::TrainingPoint ? Define::GetBeginnerTrainingPointRate() * blessing : blessing;
+    return type == eCoinType::TrainingPoint ? Define::GetBeginnerTrainingPointRate(user) * blessing : blessing;
 }
 
 } // namespace varnok::CPIDManager

@@ -13,6 +13,7 @@ struct CostumeData;
 struct EventTable;
 struct PurchaseLimitData;
 struct ShopTable;
+struct UserData;
 
 /// The product catalogue: purchase codes, the player's purchase records, and the windows of the events.
 namespace CPIDManager {
@@ -58,6 +59,7 @@ bool IsPeriodGetEventCoin(std::string_view eventKey = {});
 
 /// What a normal or hard stage's reward of that coin is multiplied by, the beginner's rate included.
 float GetValueCoinPackUnLimit(eCoinType type);
+float GetValueCoinPackUnLimit(const UserData& user, eCoinType type);
 
 } // namespace CPIDManager
 } // namespace varnok

@@ -12,13 +12,13 @@ namespace varnok {
 namespace {
 
 /// Empty for a kind of sign-in that has no such id.
-std::string AccountId() {
+std::string AccountId(const UserData& user) {
     const std::string loginType = Prefs().GetString(PreferenceKey::kLoginType);
     if (loginType == "Google") {
-        return CDataManager::userData().googleId;
+        return user.googleId;
     }
     if (loginType == "Guest") {
-        return CDataManager::userData().guestDeviceId;
+        return user.guestDeviceId;
     }
     return loginType == "Dev" ? Prefs().GetString(PreferenceKey::kDevId) : std::string();
 }
@@ -26,7 +26,11 @@ std::string AccountId() {
 } // namespace
 
 bool IsCheckTestDevice() {
-    const std::string accountId = AccountId();
+    return IsCheckTestDevice(CDataManager::userData());
+}
+
+bool IsCheckTestDevice(const UserData& user) {
+    const std::string accountId = AccountId(user);
     return !accountId.empty() && CDataManager::IsTestAccount(accountId);
 }
 

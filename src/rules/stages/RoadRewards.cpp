@@ -16,8 +16,8 @@ int EventValue(eInGameEventType type) {
     return GetInGameEventValue(type, eStageBattleType::NormalStage);
 }
 
-int64_t Boosted(int64_t amount, float rate, eCoinType coin) {
-    return CutToLong(static_cast<float>(amount) * rate * CPIDManager::GetValueCoinPackUnLimit(coin));
+int64_t Boosted(const UserData& user, int64_t amount, float rate, eCoinType coin) {
+    return CutToLong(static_cast<float>(amount) * rate * CPIDManager::GetValueCoinPackUnLimit(user, coin));
 }
 
 CoinYield YieldOf(std::string coinType, float perSecond) {
@@ -29,23 +29,24 @@ CoinYield YieldOf(std::string coinType, float perSecond) {
 
 } // namespace
 
-std::optional<RewardLine> FindExperienceLine(const StageTable& row) {
-    if (row.rewardExp == 0 || CDataManager::userData().playerData.IsMaxLevel()) {
+std::optional<RewardLine> FindExperienceLine(const UserData& user, const StageTable& row) {
+    if (row.rewardExp == 0 || user.playerData.IsMaxLevel()) {
         return std::nullopt;
     }
-    const int64_t amount = CutToLong(static_cast<float>(row.rewardExp) * Define::GetBeginnerEXPRate());
+    const int64_t amount = CutToLong(static_cast<float>(row.rewardExp) * Define::GetBeginnerEXPRate(user));
     return RewardLine{RewardLine::kExperience, amount, EventValue(eInGameEventType::Exp)};
 }
 
-std::vector<RewardLine> RollRoadCoins(const Road& road, const StageTable& row, RewardRates rates, bool isFirstClear) {
+std::vector<RewardLine> RollRoadCoins(const UserData& user, const Road& road, const StageTable& row, RewardRates rates,
+                                      bool isFirstClear) {
     std::vector<RewardLine> lines;
     if (row.rewardTrainingPoint != 0) {
-        const int64_t points = Boosted(row.rewardTrainingPoint, rates.trainingPoint, eCoinType::TrainingPoint);
+        const int64_t points = Boosted(user, row.rewardTrainingPoint, rates.trainingPoint, eCoinType::TrainingPoint);
         lines.push_back({"TrainingPoint", points, EventValue(eInGameEventType::TrainingPoint)});
     }
     if (row.rewardGoldMin != 0) {
         const int64_t gold = RandomSource::Shared().RangeLong(row.rewardGoldMin, int64_t{row.rewardGoldMax} + 1);
-        lines.push_back({"Gold", Boosted(gold, rates.gold, eCoinType::Gold), EventValue(eInGameEventType::Gold)});
+        lines.push_back({"Gold", Boosted(user, gold, rates.gold, eCoinType::Gold), EventValue(eInGameEventType::Gold)});
     }
     if (isFirstClear) {
         lines.push_back({"Gem", row.firstRewardGem});
@@ -54,7 +55,7 @@ std::vector<RewardLine> RollRoadCoins(const Road& road, const StageTable& row, R
     }
     for (size_t index = 0; index < row.liEventRewardTypes.size(); ++index) {
         const std::optional<RewardLine> line = FindEventCoinLine(row, index);
-        if (line && CDataManager::userData().coinData.dicEventCoins.Contains(line->coinType)) {
+        if (line && user.coinData.dicEventCoins.Contains(line->coinType)) {
             lines.push_back(*line);
         }
     }
@@ -80,15 +81,15 @@ std::optional<RewardLine> FindEventCoinLine(const StageTable& row, size_t index)
     return RewardLine{key, row.liEventRewardValues[index]};
 }
 
-std::vector<CoinYield> GetStageYields(const Road& road, int stageId, RewardRates rates) {
+std::vector<CoinYield> GetStageYields(const UserData& user, const Road& road, int stageId, RewardRates rates) {
     const StageTable& row = road.Row(stageId);
     const auto runSeconds = static_cast<float>(road.BestTime(stageId) + kSecondsBetweenRuns);
     const auto perSecond = [runSeconds](int64_t amount) { return static_cast<float>(amount) / runSeconds; };
-    using CPIDManager::GetValueCoinPackUnLimit;
+    const auto coinPack = [&user](eCoinType coin) { return CPIDManager::GetValueCoinPackUnLimit(user, coin); };
     std::vector yields = {
-        YieldOf("TrainingPoint", perSecond(row.rewardTrainingPoint) * rates.trainingPoint *
-                                     GetValueCoinPackUnLimit(eCoinType::TrainingPoint)),
-        YieldOf("Gold", perSecond(AverageGold(row)) * rates.gold * GetValueCoinPackUnLimit(eCoinType::Gold)),
+        YieldOf("TrainingPoint",
+                perSecond(row.rewardTrainingPoint) * rates.trainingPoint * coinPack(eCoinType::TrainingPoint)),
+        YieldOf("Gold", perSecond(AverageGold(row)) * rates.gold * coinPack(eCoinType::Gold)),
     };
     if (road.IsHard()) {
         yields.push_back(YieldOf("DemonSoul", perSecond(row.rewardDemonSoul)));

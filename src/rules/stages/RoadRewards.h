@@ -10,10 +10,11 @@
 namespace varnok {
 
 /// None at the highest level, or for a stage that gives no experience.
-std::optional<RewardLine> FindExperienceLine(const StageTable& row);
+std::optional<RewardLine> FindExperienceLine(const UserData& user, const StageTable& row);
 
 /// The coins of one clear, in the order in which they are shown and added.
-std::vector<RewardLine> RollRoadCoins(const Road& road, const StageTable& row, RewardRates rates, bool isFirstClear);
+std::vector<RewardLine> RollRoadCoins(const UserData& user, const Road& road, const StageTable& row, RewardRates rates,
+                                      bool isFirstClear);
 
 int RollRoadDropCount(const StageTable& row);
 
@@ -32,6 +33,6 @@ struct CoinYield {
     std::array<int64_t, kSpanSeconds.size()> values;
 };
 
-std::vector<CoinYield> GetStageYields(const Road& road, int stageId, RewardRates rates);
+std::vector<CoinYield> GetStageYields(const UserData& user, const Road& road, int stageId, RewardRates rates);
 
 } // namespace varnok

@@ -58,8 +58,8 @@ constexpr StageKind::Resistances kWantedResistances{
     Calculator_Resistance::GetWantedStage_CriticalRate_Resistance_InGame};
 constexpr StageKind::Resistances kRaidResistances{Calculator_Resistance::GetRaidtStage_Hp_Absorption_Resistance_InGame,
                                                   Calculator_Resistance::GetRaidtStage_CriticalRate_Resistance_InGame};
-constexpr StageKind::Resistances kNoResistances{[](std::string_view) { return 0.0f; },
-                                                [](std::string_view) { return 0.0f; }};
+constexpr StageKind::Resistances kNoResistances{[](const UserData&, std::string_view) { return 0.0f; },
+                                                [](const UserData&, std::string_view) { return 0.0f; }};
 
 constexpr auto kWeeklyReset = &CTimeManager::IsInContentLimitInitTime;
 
@@ -280,12 +280,12 @@ int StageKind::TimeLimit(int stageId) const {
     return IsBossStage(row) ? CutToInt(row.stageClearLimitTime) : kNoTimeLimit;
 }
 
-int64_t StageKind::ClearExperience(int stageId) const {
+int64_t StageKind::ClearExperience(const UserData& user, int stageId) const {
     const int64_t rewardExp = experience == None ? 0 : Row(stageId).rewardExp;
     if (experience != Boosted) {
         return rewardExp;
     }
-    const int64_t forBeginner = CutToLong(static_cast<float>(rewardExp) * Define::GetBeginnerEXPRate());
+    const int64_t forBeginner = CutToLong(static_cast<float>(rewardExp) * Define::GetBeginnerEXPRate(user));
     // The hard road has no experience event of its own: it pays under the normal stage's.
     return SaturatingMultiply(forBeginner, GetInGameEventValue(eInGameEventType::Exp, NormalStage));
 }

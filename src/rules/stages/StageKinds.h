@@ -19,6 +19,7 @@ namespace varnok {
 
 class CTimeManager;
 struct ContentsLimitData;
+struct UserData;
 
 /// What sets one kind of stage apart from the others. Every kind has a row, the raid too, though only the others are
 /// fought on the stage field.
@@ -39,8 +40,8 @@ struct StageKind {
 
     /// How the hero withstands what its stages take from him, by his weapon style.
     struct Resistances {
-        float (*hpAbsorption)(std::string_view weaponType);
-        float (*criticalRate)(std::string_view weaponType);
+        float (*hpAbsorption)(const UserData& user, std::string_view weaponType);
+        float (*criticalRate)(const UserData& user, std::string_view weaponType);
     };
 
     /// Its button in the battle window, and what may turn the player away from it.
@@ -96,7 +97,7 @@ struct StageKind {
     /// Whole seconds, or kNoTimeLimit.
     int TimeLimit(int stageId) const;
     /// What clearing it gives the player as he is now.
-    int64_t ClearExperience(int stageId) const;
+    int64_t ClearExperience(const UserData& user, int stageId) const;
 
     /// The highest stage that the player may enter. Only for a kind with one line of progress.
     int& PossibleStage() const;

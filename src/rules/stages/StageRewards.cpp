@@ -12,10 +12,10 @@
 
 namespace varnok {
 
-RewardRates RewardRates::OfPlayer() {
-    const std::string& weaponType = CDataManager::userData().currentEquipmentTypeData.currentEquipmentType;
-    return {Calculator_TrainingPointRate::GetAllTrainingPointRate_InGame(weaponType),
-            Calculator_GoldRate::GetAllGoldRate_InGame(weaponType)};
+RewardRates RewardRates::OfPlayer(const UserData& user) {
+    const std::string& weaponType = user.currentEquipmentTypeData.currentEquipmentType;
+    return {Calculator_TrainingPointRate::GetAllTrainingPointRate_InGame(user, weaponType),
+            Calculator_GoldRate::GetAllGoldRate_InGame(user, weaponType)};
 }
 
 RewardLine RatedLine(std::string coinType, int64_t amount, float rate) {
@@ -27,9 +27,9 @@ int64_t RollGold(const StageTable& row) {
                                   : RandomSource::Shared().RangeLong(row.rewardGoldMin, int64_t{row.rewardGoldMax} + 1);
 }
 
-void ApplyRewards(std::span<const RewardLine> lines, StagePayout& payout) {
+void ApplyRewards(UserData& user, std::span<const RewardLine> lines, StagePayout& payout) {
     for (const RewardLine& line : lines) {
-        CDataManager::userData().coinData.AddCoin(line.coinType, line.Total());
+        user.coinData.AddCoin(line.coinType, line.Total());
         payout.lines.push_back(line);
     }
 }
@@ -38,8 +38,7 @@ int RollDropCount(const StageTable& row) {
     return RandomSource::Shared().Range(row.dropBoxCountMin, row.dropBoxCountMax + 1);
 }
 
-int TakeDropBoxId(const StageTable& row) {
-    UserData& user = CDataManager::userData();
+int TakeDropBoxId(UserData& user, const StageTable& row) {
     if (user.userFirstActionData.isFirstStageClear) {
         return row.dropBoxId;
     }
@@ -48,11 +47,10 @@ int TakeDropBoxId(const StageTable& row) {
     return CDataManager::GetConst("Tutorial1_DropBox_Id");
 }
 
-void GrantDrops(int dropBoxId, int count, StagePayout& payout, bool mayAutoSell) {
-    UserData& user = CDataManager::userData();
+void GrantDrops(UserData& user, int dropBoxId, int count, StagePayout& payout, bool mayAutoSell) {
     for (const int dropId : DropItemRandom::GetItemList(dropBoxId, count)) {
         const EquipmentStatTable& row = CDataManager::dicDropBoxToEquipmentTable.At(dropId);
-        const std::optional<int64_t> price = mayAutoSell ? FindAutoSellPrice(row) : std::nullopt;
+        const std::optional<int64_t> price = mayAutoSell ? FindAutoSellPrice(user, row) : std::nullopt;
         if (price) {
             user.coinData.AddCoin("Gold", *price);
         } else {
@@ -69,9 +67,8 @@ std::string GetClearStageName(eStageBattleType type, int stageId) {
     return Format("[{0}] {1}", type, nameId.empty() ? "" : CDataManager::GetStrTableLocale(nameId, true));
 }
 
-void SaveStageResult(eLogCategory reason, std::string_view stageName, const ItemList& gainedItems,
+void SaveStageResult(UserData& user, eLogCategory reason, std::string_view stageName, const ItemList& gainedItems,
                      std::initializer_list<std::string_view> tables) {
-    UserData& user = CDataManager::userData();
     user.SetCoinData(true, LogCategory::Log(eLogCategory::StageClear, reason), stageName);
     if (!gainedItems.empty()) {
         const Json items = LogCategory::GetLogItems(gainedItems);

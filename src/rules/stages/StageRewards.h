@@ -17,6 +17,7 @@
 namespace varnok {
 
 struct StageTable;
+struct UserData;
 
 /// One amount of one coin, or of experience.
 struct RewardLine {
@@ -33,7 +34,7 @@ struct RewardLine {
 /// What the player's training and equipment multiply two of the coins by.
 struct RewardRates {
     /// With the loadout that he wears now.
-    static RewardRates OfPlayer();
+    static RewardRates OfPlayer(const UserData& user);
 
     float trainingPoint = 1;
     float gold = 1;
@@ -58,22 +59,22 @@ RewardLine RatedLine(std::string coinType, int64_t amount, float rate);
 int64_t RollGold(const StageTable& row);
 
 /// Adds the coins to the wallet, in order, and lists them in the payout.
-void ApplyRewards(std::span<const RewardLine> lines, StagePayout& payout);
+void ApplyRewards(UserData& user, std::span<const RewardLine> lines, StagePayout& payout);
 
 int RollDropCount(const StageTable& row);
 
 /// The row's box; for the player's very first drop the tutorial's, which is recorded and saved.
-int TakeDropBoxId(const StageTable& row);
+int TakeDropBoxId(UserData& user, const StageTable& row);
 
 /// Draws from a box, and bags each piece, or sells it where the player's choices say so and `mayAutoSell`. The caller
 /// has checked the bag's room.
-void GrantDrops(int dropBoxId, int count, StagePayout& payout, bool mayAutoSell = true);
+void GrantDrops(UserData& user, int dropBoxId, int count, StagePayout& payout, bool mayAutoSell = true);
 
 /// How the server's log names a stage: "[NormalStage] " and its Korean name.
 std::string GetClearStageName(eStageBattleType type, int stageId);
 
 /// Saves the wallet, the bag if it gained items, and then `tables` in order.
-void SaveStageResult(eLogCategory reason, std::string_view stageName, const ItemList& gainedItems,
+void SaveStageResult(UserData& user, eLogCategory reason, std::string_view stageName, const ItemList& gainedItems,
                      std::initializer_list<std::string_view> tables);
 
 } // namespace varnok

@@ -5,6 +5,8 @@
 
 namespace varnok {
 
+struct UserData;
+
 struct BuffStatData;
 struct ForceStatData;
 
@@ -18,36 +20,36 @@ enum class eCalculator_AttackType {
 /// The hero's attack power in a weapon style.
 namespace Calculator_Attack {
 
-int64_t GetAllAttack_View(bool isAddRewardAttackBuff, eCalculator_AttackType calculator_AttackType,
-                          std::string_view currentCharacterWeaponType);
+int64_t GetAllAttack_View(const UserData& user, bool isAddRewardAttackBuff,
+                          eCalculator_AttackType calculator_AttackType, std::string_view currentCharacterWeaponType);
 inline constexpr auto& GetAllAttack_InGame = GetAllAttack_View;
 
 /// Without the reward buff.
-float GetAllAttackUpPer_View(std::string_view currentCharacterWeaponType);
+float GetAllAttackUpPer_View(const UserData& user, std::string_view currentCharacterWeaponType);
 
 // The attack that training has earned. A force or buff that the player's level has not opened earns none.
-int GetForceStat_All();
-int GetForceStat_One(const ForceStatData& forceStatData);
-int GetBuffStat_All();
-int GetBuffStat_One(const BuffStatData& buffStatData);
+int GetForceStat_All(const UserData& user);
+int GetForceStat_One(const UserData& user, const ForceStatData& forceStatData);
+int GetBuffStat_All(const UserData& user);
+int GetBuffStat_One(const UserData& user, const BuffStatData& buffStatData);
 
 } // namespace Calculator_Attack
 
 /// The bonus on the training attack of one element's forces.
 namespace Calculator_Force_SpecialPassive {
 
-float GetSpecialForceAttackUpVal(std::string_view specialForceAttribute);
+float GetSpecialForceAttackUpVal(const UserData& user, std::string_view specialForceAttribute);
 /// In percent.
-float GetSpecialForceAttackUpVal_View(std::string_view specialForceAttribute);
+float GetSpecialForceAttackUpVal_View(const UserData& user, std::string_view specialForceAttribute);
 
 } // namespace Calculator_Force_SpecialPassive
 
 namespace Calculator_AttackSpeed {
 
 /// In thousandths, before the weapon's own factor.
-int64_t GetAllAttackSpeed_View(std::string_view currentCharacterWeaponType);
+int64_t GetAllAttackSpeed_View(const UserData& user, std::string_view currentCharacterWeaponType);
 /// The speed of the attack motions, at most 6.
-float GetAllAttackSpeed_InGame(std::string_view currentCharacterWeaponType);
+float GetAllAttackSpeed_InGame(const UserData& user, std::string_view currentCharacterWeaponType);
 
 } // namespace Calculator_AttackSpeed
 } // namespace varnok

@@ -49,9 +49,9 @@ int64_t ToPrice(double exactPrice) {
     return price == 0 ? 1 : price;
 }
 
-float SumMind(std::string_view passiveId) {
+float SumMind(const UserData& user, std::string_view passiveId) {
     float sum = 0;
-    for (const auto& [id, mind] : CDataManager::userData().dicMindStatDatas) {
+    for (const auto& [id, mind] : user.dicMindStatDatas) {
         const MindTable* row = CDataManager::dicMindTable.Find(id);
         if (row && row->passiveSkill_Id == passiveId) {
             sum += GetMindStatValue_All(mind, mind.mindLevel);
@@ -60,9 +60,9 @@ float SumMind(std::string_view passiveId) {
     return sum;
 }
 
-float SumCostumes(std::string_view passiveId) {
+float SumCostumes(const UserData& user, std::string_view passiveId) {
     float sum = 0;
-    for (const auto& [id, costume] : CDataManager::userData().dicCostumeDatas) {
+    for (const auto& [id, costume] : user.dicCostumeDatas) {
         const CostumeTable* row = costume.isPurchase ? CDataManager::dicCostumeTable.Find(id) : nullptr;
         if (row && row->passiveSkillId == passiveId) {
             sum += static_cast<float>(row->passiveSkillValue);
@@ -74,9 +74,9 @@ float SumCostumes(std::string_view passiveId) {
     return sum;
 }
 
-float SumCollections(std::string_view passiveId) {
+float SumCollections(const UserData& user, std::string_view passiveId) {
     float sum = 0;
-    for (const auto& [id, collection] : CDataManager::userData().dicCollectionDatas) {
+    for (const auto& [id, collection] : user.dicCollectionDatas) {
         const CollectionTable* row = CDataManager::dicCollectionTable.Find(id);
         if (row && row->collectionPassiveId == passiveId &&
             std::ranges::count(collection.liInsertCounts, 1) == row->collectionNeedCount) {
@@ -86,9 +86,9 @@ float SumCollections(std::string_view passiveId) {
     return sum;
 }
 
-float SumTitles(std::string_view passiveId) {
+float SumTitles(const UserData& user, std::string_view passiveId) {
     float sum = 0;
-    for (const auto& [id, title] : CDataManager::userData().dicVarnokTitleDatas) {
+    for (const auto& [id, title] : user.dicVarnokTitleDatas) {
         const VarnokTitleTable* row = title.isOpen ? CDataManager::dicVarnokTitleTable.Find(id) : nullptr;
         if (row && row->passiveId == passiveId) {
             sum += static_cast<float>(row->passiveValue);
@@ -97,9 +97,9 @@ float SumTitles(std::string_view passiveId) {
     return sum;
 }
 
-float SumLegacies(std::string_view passiveId) {
+float SumLegacies(const UserData& user, std::string_view passiveId) {
     float sum = 0;
-    for (const float value : GetVarnokLegacyPassiveValues(passiveId)) {
+    for (const float value : GetVarnokLegacyPassiveValues(user, passiveId)) {
         sum += value;
     }
     return sum;
@@ -117,37 +117,38 @@ float SumLimitUps(std::string_view passiveId, std::span<const WornItem> loadout)
     return sum;
 }
 
-float GetFoxAttackUpPer() {
-    const PetTable* row = FindPetLevelRow(PetData::KeyPetMiho);
-    if (!row || !CDataManager::userData().dicPetDatas.At(PetData::KeyPetMiho).isPurchase) {
+float GetFoxAttackUpPer(const UserData& user) {
+    const PetTable* row = FindPetLevelRow(user, PetData::KeyPetMiho);
+    if (!row || !user.dicPetDatas.At(PetData::KeyPetMiho).isPurchase) {
         return 0;
     }
     return row->petSkillTypes.liPetSkillValues[0] +
-           GetOpenPetSkillValue(PetData::KeyPetMiho, 1) * static_cast<float>(GetPetLevelSum());
+           GetOpenPetSkillValue(user, PetData::KeyPetMiho, 1) * static_cast<float>(GetPetLevelSum(user));
 }
 
 /// The order matters: every addition rounds to a float.
-float SumSources(std::string_view passiveId, std::string_view weaponType, float petShare) {
-    const std::vector<WornItem> loadout = GetWornItems(weaponType);
-    return SumMind(passiveId) + GetForcePassiveValues(passiveId) + SumCostumes(passiveId) +
-           GetCostumeSetPassiveValues(passiveId) + petShare +
-           Calculator_ItemSetSpecialPassive::GetItemSetBasicPassive(passiveId, loadout) + SumCollections(passiveId) +
-           SumTitles(passiveId) + SumLegacies(passiveId) + SumLimitUps(passiveId, loadout);
+float SumSources(const UserData& user, std::string_view passiveId, std::string_view weaponType, float petShare) {
+    const std::vector<WornItem> loadout = GetWornItems(user, weaponType);
+    return SumMind(user, passiveId) + GetForcePassiveValues(user, passiveId) + SumCostumes(user, passiveId) +
+           GetCostumeSetPassiveValues(user, passiveId) + petShare +
+           Calculator_ItemSetSpecialPassive::GetItemSetBasicPassive(passiveId, loadout) +
+           SumCollections(user, passiveId) + SumTitles(user, passiveId) + SumLegacies(user, passiveId) +
+           SumLimitUps(passiveId, loadout);
 }
 
 } // namespace
 
-float GetBasicValue(std::string_view valType, std::string_view weaponType) {
-    return SumSources(valType, weaponType, 0);
+float GetBasicValue(const UserData& user, std::string_view valType, std::string_view weaponType) {
+    return SumSources(user, valType, weaponType, 0);
 }
 
-float GetPerRate(std::string_view valType, std::string_view weaponType) {
-    return SumSources(valType, weaponType, valType == "Attack_Up_Per" ? GetFoxAttackUpPer() : 0);
+float GetPerRate(const UserData& user, std::string_view valType, std::string_view weaponType) {
+    return SumSources(user, valType, weaponType, valType == "Attack_Up_Per" ? GetFoxAttackUpPer(user) : 0);
 }
 
-float GetForcePassiveValues(std::string_view passiveType) {
+float GetForcePassiveValues(const UserData& user, std::string_view passiveType) {
     float sum = 0;
-    for (const auto& [id, force] : CDataManager::userData().dicForceStatDatas) {
+    for (const auto& [id, force] : user.dicForceStatDatas) {
         for (const ForceStatTable& level : GetReachedLevels(CDataManager::dicForceStatTable, id, force.forceLevel)) {
             if (level.passiveSkill_Id == passiveType) {
                 sum += static_cast<float>(level.passiveSkill_Value);
@@ -157,9 +158,9 @@ float GetForcePassiveValues(std::string_view passiveType) {
     return sum;
 }
 
-float GetCostumeSetPassiveValues(std::string_view passiveType) {
+float GetCostumeSetPassiveValues(const UserData& user, std::string_view passiveType) {
     float sum = 0;
-    for (const auto& [id, set] : CDataManager::userData().dicCostumeSetDatas) {
+    for (const auto& [id, set] : user.dicCostumeSetDatas) {
         const CostumeSetTable* row = CDataManager::dicCostumeSetTable.Find(id);
         if (!row) {
             continue;
@@ -173,9 +174,9 @@ float GetCostumeSetPassiveValues(std::string_view passiveType) {
     return sum;
 }
 
-std::vector<float> GetVarnokLegacyPassiveValues(std::string_view passiveType) {
+std::vector<float> GetVarnokLegacyPassiveValues(const UserData& user, std::string_view passiveType) {
     std::vector<float> values;
-    for (const auto& [id, legacy] : CDataManager::userData().dicVarnokLegacyData) {
+    for (const auto& [id, legacy] : user.dicVarnokLegacyData) {
         const VarnokLegacyStatTable* row = CDataManager::dicVarnokLegacyStatTable.Find(id);
         if (row && row->passiveSkillId == passiveType) {
             values.push_back(GetVarnokLegacyPassiveValue_One(legacy));
@@ -184,9 +185,9 @@ std::vector<float> GetVarnokLegacyPassiveValues(std::string_view passiveType) {
     return values;
 }
 
-int64_t GetItemStat_Multiplication(std::string_view itemType, std::string_view statType,
+int64_t GetItemStat_Multiplication(const UserData& user, std::string_view itemType, std::string_view statType,
                                    std::string_view currentCharacterWeaponType) {
-    const std::optional<WornItem> worn = FindWornItem(itemType, currentCharacterWeaponType);
+    const std::optional<WornItem> worn = FindWornItem(user, itemType, currentCharacterWeaponType);
     return worn ? GetItemStat_Multiplication_Info(statType, *worn->item, worn->item->itemLevel, 0) : 0;
 }
 
@@ -201,9 +202,9 @@ int64_t GetItemStat_Multiplication_Info(std::string_view statType, const ItemDat
     return CutToLong(std::ceil(static_cast<float>(grown)));
 }
 
-float GetItemStat_Value(std::string_view itemType, std::string_view statType,
+float GetItemStat_Value(const UserData& user, std::string_view itemType, std::string_view statType,
                         std::string_view currentCharacterWeaponType) {
-    const std::optional<WornItem> worn = FindWornItem(itemType, currentCharacterWeaponType);
+    const std::optional<WornItem> worn = FindWornItem(user, itemType, currentCharacterWeaponType);
     const FixedStat* stat = std::ranges::find(kFixedStats, statType, &FixedStat::name);
     return worn && stat != std::end(kFixedStats) ? worn->gradeRow->*stat->value : 0;
 }
@@ -230,9 +231,10 @@ float GetVarnokLegacyPassiveValue_One(const VarnokLegacyData& varnokLegacyData) 
     return RoundTo(row->passiveSkillStartValue + row->passiveIncreasePerValue * levelsGained, row->dataRound);
 }
 
-int64_t GetVarnokLegacyPriceValue_IncreasePerTraining(const VarnokLegacyTypeTable& varnokLegacyTypeTable, int count) {
+int64_t GetVarnokLegacyPriceValue_IncreasePerTraining(const UserData& user,
+                                                      const VarnokLegacyTypeTable& varnokLegacyTypeTable, int count) {
     const VarnokLegacyTypeTable& type = varnokLegacyTypeTable;
-    const VarnokLegacyUserData& steps = CDataManager::userData().varnokLegacyUserData;
+    const VarnokLegacyUserData& steps = user.varnokLegacyUserData;
     const double draws = count + (type.legacyTypeId == "Legacy_Gold" ? steps.goldStep : steps.trainingPointStep);
     const double growth = std::pow(double{1 - type.gachaCountB}, std::pow(draws, double{type.gachaCountC}) - 1);
     return ToPrice((type.gachaCountA * growth + type.gachaCountC_1) * draws);
@@ -240,11 +242,12 @@ int64_t GetVarnokLegacyPriceValue_IncreasePerTraining(const VarnokLegacyTypeTabl
 
 } // namespace Calculator_Common
 
-float Calculator_Costume_SpecialPassive::GetHavingCostumeCountPerPassive(std::string_view specialPerType) {
-    const auto owned = std::ranges::count_if(CDataManager::userData().dicCostumeDatas, [](const auto& entry) {
+float Calculator_Costume_SpecialPassive::GetHavingCostumeCountPerPassive(const UserData& user,
+                                                                         std::string_view specialPerType) {
+    const auto owned = std::ranges::count_if(user.dicCostumeDatas, [](const auto& entry) {
         return entry.second.isPurchase && CDataManager::dicCostumeTable.Contains(entry.first);
     });
-    return Calculator_Common::GetCostumeSetPassiveValues(specialPerType) * static_cast<float>(owned);
+    return Calculator_Common::GetCostumeSetPassiveValues(user, specialPerType) * static_cast<float>(owned);
 }
 
 } // namespace varnok

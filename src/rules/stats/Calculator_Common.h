@@ -6,6 +6,8 @@
 
 namespace varnok {
 
+struct UserData;
+
 struct ItemData;
 struct MindStatData;
 struct VarnokLegacyData;
@@ -16,25 +18,25 @@ struct VarnokLegacyTypeTable;
 namespace Calculator_Common {
 
 /// Mind, forces, costumes and their sets, item sets, collections, titles, legacies and limit-up potentials.
-float GetBasicValue(std::string_view valType, std::string_view weaponType);
+float GetBasicValue(const UserData& user, std::string_view valType, std::string_view weaponType);
 /// The same, and the fox's share of "Attack_Up_Per".
-float GetPerRate(std::string_view valType, std::string_view weaponType);
+float GetPerRate(const UserData& user, std::string_view valType, std::string_view weaponType);
 
 // Single sources of a passive.
-float GetForcePassiveValues(std::string_view passiveType);
-float GetCostumeSetPassiveValues(std::string_view passiveType);
+float GetForcePassiveValues(const UserData& user, std::string_view passiveType);
+float GetCostumeSetPassiveValues(const UserData& user, std::string_view passiveType);
 /// One value for each legacy that carries it.
-std::vector<float> GetVarnokLegacyPassiveValues(std::string_view passiveType);
+std::vector<float> GetVarnokLegacyPassiveValues(const UserData& user, std::string_view passiveType);
 
 /// "Attack", "Defense", "Hp" or "Mp" of the item worn in a slot, at its level; 0 for an empty slot.
-int64_t GetItemStat_Multiplication(std::string_view itemType, std::string_view statType,
+int64_t GetItemStat_Multiplication(const UserData& user, std::string_view itemType, std::string_view statType,
                                    std::string_view currentCharacterWeaponType);
 /// The same of any item, at any level, `nextGrade` grades above its own.
 int64_t GetItemStat_Multiplication_Info(std::string_view statType, const ItemData& itemData, int itemLevel,
                                         int nextGrade);
 /// A stat that no level raises: "AttackSpeed", "MoveSpeed", "Critical_Rate", "Critical_Damage",
 /// "UpgradeCritical_Rate" or "UpgradeCritical_Damage".
-float GetItemStat_Value(std::string_view itemType, std::string_view statType,
+float GetItemStat_Value(const UserData& user, std::string_view itemType, std::string_view statType,
                         std::string_view currentCharacterWeaponType);
 
 float GetMindStatValue_All(const MindStatData& mindStatData, int currentLevel);
@@ -43,14 +45,15 @@ int64_t GetMindStatTraingPoint(const MindStatData& mindStatData, int level);
 
 float GetVarnokLegacyPassiveValue_One(const VarnokLegacyData& varnokLegacyData);
 /// The price of the draw that follows `count` more than the player has made.
-int64_t GetVarnokLegacyPriceValue_IncreasePerTraining(const VarnokLegacyTypeTable& varnokLegacyTypeTable, int count);
+int64_t GetVarnokLegacyPriceValue_IncreasePerTraining(const UserData& user,
+                                                      const VarnokLegacyTypeTable& varnokLegacyTypeTable, int count);
 
 } // namespace Calculator_Common
 
 namespace Calculator_Costume_SpecialPassive {
 
 /// A costume set's passive that is paid once for every costume owned.
-float GetHavingCostumeCountPerPassive(std::string_view specialPerType);
+float GetHavingCostumeCountPerPassive(const UserData& user, std::string_view specialPerType);
 
 } // namespace Calculator_Costume_SpecialPassive
 } // namespace varnok

@@ -65,12 +65,11 @@ std::vector<OpenStep> GetOpenSteps(std::span<const WornItem> loadout) {
     return steps;
 }
 
-int SumOpenForceLevels(std::string_view forceType) {
-    const UserData& userData = CDataManager::userData();
+int SumOpenForceLevels(const UserData& user, std::string_view forceType) {
     int sum = 0;
-    for (const auto& [id, force] : userData.dicForceStatDatas) {
+    for (const auto& [id, force] : user.dicForceStatDatas) {
         const std::vector<ForceStatTable>* levels = CDataManager::dicForceStatTable.Find(id);
-        if (levels && levels->at(0).unLockLevel <= userData.playerData.level &&
+        if (levels && levels->at(0).unLockLevel <= user.playerData.level &&
             (forceType.empty() || levels->at(0).forceType == forceType)) {
             sum += force.forceLevel;
         }
@@ -79,25 +78,26 @@ int SumOpenForceLevels(std::string_view forceType) {
 }
 
 /// How many times a step's value counts as attack percent.
-int GetSpecialFactor(std::string_view passiveId, std::string_view weaponType) {
+int GetSpecialFactor(const UserData& user, std::string_view passiveId, std::string_view weaponType) {
     if (passiveId == "Attack_Up_Per_Per_Critical_Chance") {
-        return CutToInt(Calculator_CriticalRate::GetAllCriticalRate_View(weaponType));
+        return CutToInt(Calculator_CriticalRate::GetAllCriticalRate_View(user, weaponType));
     }
     const ForceSumPassive* passive = std::ranges::find(kForceSumPassives, passiveId, &ForceSumPassive::passiveId);
     if (passive == std::end(kForceSumPassives)) {
         return 0;
     }
-    return SumOpenForceLevels(passive->forceType) + CutToInt(GetForceItemPassive(fmt::format("Add_{}", passiveId)));
+    return SumOpenForceLevels(user, passive->forceType) +
+           CutToInt(GetForceItemPassive(user, fmt::format("Add_{}", passiveId)));
 }
 
 } // namespace
 
-std::vector<WornSet> SetItemSetPassive(std::string_view weaponType) {
-    return GetWornSets(GetWornItems(weaponType));
+std::vector<WornSet> SetItemSetPassive(const UserData& user, std::string_view weaponType) {
+    return GetWornSets(GetWornItems(user, weaponType));
 }
 
-float GetItemSetBasicPassive(std::string_view passiveType, std::string_view weaponType) {
-    return GetItemSetBasicPassive(passiveType, GetWornItems(weaponType));
+float GetItemSetBasicPassive(const UserData& user, std::string_view passiveType, std::string_view weaponType) {
+    return GetItemSetBasicPassive(passiveType, GetWornItems(user, weaponType));
 }
 
 float GetItemSetBasicPassive(std::string_view passiveType, std::span<const WornItem> loadout) {
@@ -123,25 +123,26 @@ float GetSetPassiveLimitLimitAllValue(const EquipmentStatTable& equipmentStatTab
     return std::accumulate(values.begin(), values.begin() + std::min(tiers, std::ssize(values)), 0.0f);
 }
 
-float GetItemSetSpecialPassive_SpecialAttackUpPer(std::string_view currentCharacterWeaponType) {
+float GetItemSetSpecialPassive_SpecialAttackUpPer(const UserData& user, std::string_view currentCharacterWeaponType) {
     float sum = 0;
-    for (const OpenStep& step : GetOpenSteps(GetWornItems(currentCharacterWeaponType))) {
-        const int factor = GetSpecialFactor(step.passiveId, currentCharacterWeaponType);
+    for (const OpenStep& step : GetOpenSteps(GetWornItems(user, currentCharacterWeaponType))) {
+        const int factor = GetSpecialFactor(user, step.passiveId, currentCharacterWeaponType);
         sum += (step.value + step.limitUpBonus) * static_cast<float>(factor);
     }
     return sum;
 }
 
-float GetForceItemPassive(std::string_view passiveId) {
+float GetForceItemPassive(const UserData& user, std::string_view passiveId) {
     int sum = 0;
-    for (const float value : Calculator_Common::GetVarnokLegacyPassiveValues(passiveId)) {
+    for (const float value : Calculator_Common::GetVarnokLegacyPassiveValues(user, passiveId)) {
         sum += CutToInt(value);
     }
     return static_cast<float>(sum);
 }
 
-float GetItemSetSpecialPassive_SpecialForceAddAttack(std::string_view currentCharacterWeaponType) {
-    return GetItemSetBasicPassive(fmt::format("Attack_Up_Per_{}", currentCharacterWeaponType),
+float GetItemSetSpecialPassive_SpecialForceAddAttack(const UserData& user,
+                                                     std::string_view currentCharacterWeaponType) {
+    return GetItemSetBasicPassive(user, fmt::format("Attack_Up_Per_{}", currentCharacterWeaponType),
                                   currentCharacterWeaponType);
 }
 

@@ -5,39 +5,39 @@
 
 namespace varnok {
 
-CharacterStatus CharacterStatus::Calculate(std::string_view weaponType) {
+CharacterStatus CharacterStatus::Calculate(const UserData& user, std::string_view weaponType) {
     if (weaponType == kNotEquipped) {
         return {};
     }
-    const auto attackWith = [weaponType](bool isRewardBuff) {
+    const auto attackWith = [&user, weaponType](bool isRewardBuff) {
         return static_cast<float>(
-            Calculator_Attack::GetAllAttack_InGame(isRewardBuff, eCalculator_AttackType::AllAttack, weaponType));
+            Calculator_Attack::GetAllAttack_InGame(user, isRewardBuff, eCalculator_AttackType::AllAttack, weaponType));
     };
     const float forceSkillBonus =
-        Calculator_ItemSetSpecialPassive::GetItemSetSpecialPassive_SpecialForceAddAttack(weaponType);
+        Calculator_ItemSetSpecialPassive::GetItemSetSpecialPassive_SpecialForceAddAttack(user, weaponType);
     return {
         .attack = attackWith(false),
         .rewardBuffAddAttack = attackWith(true),
-        .defense = static_cast<float>(Calculator_Defense::GetAllDefense_InGame(weaponType)),
-        .hp = static_cast<float>(Calculator_Hp::GetAllHp_InGame(weaponType)),
-        .mp = static_cast<float>(Calculator_Mp::GetAllMp_InGame(weaponType)),
-        .attackSpeed = Calculator_AttackSpeed::GetAllAttackSpeed_InGame(weaponType),
-        .moveSpeed = Calculator_MoveSpeed::GetAllMoveSpeed_InGame(weaponType),
-        .criticalRate = Calculator_CriticalRate::GetAllCriticalRate_InGame(weaponType),
-        .criticalDamage = Calculator_CriticalDamage::GetAllCriticalDamage_InGame(weaponType),
-        .upgradeCriticalRate = Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_InGame(weaponType),
-        .upgradeCriticalDamage = Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_InGame(weaponType),
-        .allCoolDown = Calculator_CoolDown::GetAllCoolDown_InGame(weaponType),
-        .weaponForceCoolDown = Calculator_CoolDown::GetWeaponForceCoolDown_InGame(weaponType),
-        .attribute_RockCoolDown = Calculator_CoolDown::GetAttributeCoolDown_InGame("Rock", weaponType),
-        .attribute_PaperCoolDown = Calculator_CoolDown::GetAttributeCoolDown_InGame("Paper", weaponType),
-        .attribute_ScissorsCoolDown = Calculator_CoolDown::GetAttributeCoolDown_InGame("Scissors", weaponType),
+        .defense = static_cast<float>(Calculator_Defense::GetAllDefense_InGame(user, weaponType)),
+        .hp = static_cast<float>(Calculator_Hp::GetAllHp_InGame(user, weaponType)),
+        .mp = static_cast<float>(Calculator_Mp::GetAllMp_InGame(user, weaponType)),
+        .attackSpeed = Calculator_AttackSpeed::GetAllAttackSpeed_InGame(user, weaponType),
+        .moveSpeed = Calculator_MoveSpeed::GetAllMoveSpeed_InGame(user, weaponType),
+        .criticalRate = Calculator_CriticalRate::GetAllCriticalRate_InGame(user, weaponType),
+        .criticalDamage = Calculator_CriticalDamage::GetAllCriticalDamage_InGame(user, weaponType),
+        .upgradeCriticalRate = Calculator_UpgradeCriticalRate::GetAllUpgradeCriticalRate_InGame(user, weaponType),
+        .upgradeCriticalDamage = Calculator_UpgradeCriticalDamage::GetAllUpgradeCriticalDamage_InGame(user, weaponType),
+        .allCoolDown = Calculator_CoolDown::GetAllCoolDown_InGame(user, weaponType),
+        .weaponForceCoolDown = Calculator_CoolDown::GetWeaponForceCoolDown_InGame(user, weaponType),
+        .attribute_RockCoolDown = Calculator_CoolDown::GetAttributeCoolDown_InGame(user, "Rock", weaponType),
+        .attribute_PaperCoolDown = Calculator_CoolDown::GetAttributeCoolDown_InGame(user, "Paper", weaponType),
+        .attribute_ScissorsCoolDown = Calculator_CoolDown::GetAttributeCoolDown_InGame(user, "Scissors", weaponType),
         .forceSkillAddAttack = forceSkillBonus == 0 ? 1 : forceSkillBonus,
         .reflectionRate = Calculator_ReflectionRate::GetReflectionRate_InGame(),
-        .hpAbsorptionRate = Calculator_HpAbsorptionRate::GetHpAbsorptionRate_InGame(weaponType),
+        .hpAbsorptionRate = Calculator_HpAbsorptionRate::GetHpAbsorptionRate_InGame(user, weaponType),
         .mpAbsorptionRate = Calculator_MpAbsorptionRate::GetMpAbsorptionRate_InGame(),
-        .goldRate = Calculator_GoldRate::GetAllGoldRate_InGame(weaponType),
-        .trainingPointRate = Calculator_TrainingPointRate::GetAllTrainingPointRate_InGame(weaponType),
+        .goldRate = Calculator_GoldRate::GetAllGoldRate_InGame(user, weaponType),
+        .trainingPointRate = Calculator_TrainingPointRate::GetAllTrainingPointRate_InGame(user, weaponType),
     };
 }
 

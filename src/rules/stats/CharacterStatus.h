@@ -4,10 +4,12 @@
 
 namespace varnok {
 
+struct UserData;
+
 /// The hero's stats for one battle. They are taken at its start, and then only its buffs and debuffs change them.
 struct CharacterStatus {
     /// What the player has now, in a weapon style. All zero for kNotEquipped: an empty place of a raid party.
-    static CharacterStatus Calculate(std::string_view weaponType);
+    static CharacterStatus Calculate(const UserData& user, std::string_view weaponType);
 
     void SetShallowCopy(const CharacterStatus& copyStatus) { *this = copyStatus; }
     bool operator==(const CharacterStatus&) const = default;

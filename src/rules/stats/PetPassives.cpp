@@ -17,8 +17,8 @@ std::array<int, PetSkillTypes::kSkills> GetPetSkillUnlockLevels(std::span<const 
     return unlockLevels;
 }
 
-const PetTable* FindPetLevelRow(int petId) {
-    const PetData* pet = CDataManager::userData().dicPetDatas.Find(petId);
+const PetTable* FindPetLevelRow(const UserData& user, int petId) {
+    const PetData* pet = user.dicPetDatas.Find(petId);
     const std::vector<PetTable>* levels = CDataManager::dicPetTable.Find(petId);
     if (!pet || !levels || pet->petLevel < 1 || pet->petLevel > std::ssize(*levels)) {
         return nullptr;
@@ -26,17 +26,17 @@ const PetTable* FindPetLevelRow(int petId) {
     return &(*levels)[pet->petLevel - 1];
 }
 
-float GetOpenPetSkillValue(int petId, size_t skill) {
-    const PetTable* row = FindPetLevelRow(petId);
+float GetOpenPetSkillValue(const UserData& user, int petId, size_t skill) {
+    const PetTable* row = FindPetLevelRow(user, petId);
     if (!row || row->petLevel < GetPetSkillUnlockLevels(CDataManager::dicPetTable.At(petId)).at(skill)) {
         return 0;
     }
     return row->petSkillTypes.liPetSkillValues.at(skill);
 }
 
-int GetPetLevelSum() {
+int GetPetLevelSum(const UserData& user) {
     int sum = 0;
-    for (const auto& [id, pet] : CDataManager::userData().dicPetDatas) {
+    for (const auto& [id, pet] : user.dicPetDatas) {
         sum += CDataManager::dicPetTable.Contains(id) ? pet.petLevel : 0;
     }
     return sum;

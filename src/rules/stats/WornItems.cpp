@@ -15,9 +15,9 @@ const EquipmentStatTable* FindGradeRow(int itemId, int grade) {
     return index >= 0 && index < std::ssize(*rows) ? &(*rows)[index] : nullptr;
 }
 
-std::vector<WornItem> GetWornItems(std::string_view weaponType) {
+std::vector<WornItem> GetWornItems(const UserData& user, std::string_view weaponType) {
     std::vector<WornItem> loadout;
-    for (const ItemPtr& item : CDataManager::userData().liItemDatas) {
+    for (const ItemPtr& item : user.liItemDatas) {
         if (!item || item->equipmentState != weaponType || !item->IsEquipped()) {
             continue;
         }
@@ -28,8 +28,8 @@ std::vector<WornItem> GetWornItems(std::string_view weaponType) {
     return loadout;
 }
 
-std::optional<WornItem> FindWornItem(std::string_view itemType, std::string_view weaponType) {
-    for (const WornItem& worn : GetWornItems(weaponType)) {
+std::optional<WornItem> FindWornItem(const UserData& user, std::string_view itemType, std::string_view weaponType) {
+    for (const WornItem& worn : GetWornItems(user, weaponType)) {
         if (worn.baseRow->equipment_MainType == itemType || worn.baseRow->equipment_SubType == itemType) {
             return worn;
         }
@@ -48,12 +48,12 @@ SetPieces CountSetPieces(std::span<const WornItem> loadout, int setGroupId) {
     return pieces;
 }
 
-int ExtentionMethod::GetEquipmentItemSetCount(int itemSetGroup, std::string_view weaponType) {
-    return CountSetPieces(GetWornItems(weaponType), itemSetGroup).count;
+int ExtentionMethod::GetEquipmentItemSetCount(const UserData& user, int itemSetGroup, std::string_view weaponType) {
+    return CountSetPieces(GetWornItems(user, weaponType), itemSetGroup).count;
 }
 
-int ExtentionMethod::GetLimitUpAllCount(int itemSetGroup, std::string_view weaponType) {
-    return CountSetPieces(GetWornItems(weaponType), itemSetGroup).limitUpCount;
+int ExtentionMethod::GetLimitUpAllCount(const UserData& user, int itemSetGroup, std::string_view weaponType) {
+    return CountSetPieces(GetWornItems(user, weaponType), itemSetGroup).limitUpCount;
 }
 
 } // namespace varnok

@@ -7,6 +7,8 @@
 
 namespace varnok {
 
+struct UserData;
+
 struct EquipmentStatTable;
 struct ItemData;
 
@@ -27,15 +29,15 @@ struct SetPieces {
 const EquipmentStatTable* FindGradeRow(int itemId, int grade);
 
 /// The loadout of a weapon style, in the order of the bag. An item that has lost its chart row is left out.
-std::vector<WornItem> GetWornItems(std::string_view weaponType);
+std::vector<WornItem> GetWornItems(const UserData& user, std::string_view weaponType);
 /// `itemType` is a main type or a sub type.
-std::optional<WornItem> FindWornItem(std::string_view itemType, std::string_view weaponType);
+std::optional<WornItem> FindWornItem(const UserData& user, std::string_view itemType, std::string_view weaponType);
 SetPieces CountSetPieces(std::span<const WornItem> loadout, int setGroupId);
 
 namespace ExtentionMethod {
 
-int GetEquipmentItemSetCount(int itemSetGroup, std::string_view weaponType);
-int GetLimitUpAllCount(int itemSetGroup, std::string_view weaponType);
+int GetEquipmentItemSetCount(const UserData& user, int itemSetGroup, std::string_view weaponType);
+int GetLimitUpAllCount(const UserData& user, int itemSetGroup, std::string_view weaponType);
 
 } // namespace ExtentionMethod
 } // namespace varnok

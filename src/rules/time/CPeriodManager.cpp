@@ -23,23 +23,23 @@ ResetPeriod DayOrWeek(DateTime saveDailyTime, DateTime currentDateTime) {
 }
 
 /// Only the shop knows months.
-void CheckPurchaseLimitResetData(DateTime saveDailyTime, DateTime currentDateTime) {
+void CheckPurchaseLimitResetData(UserData& user, DateTime saveDailyTime, DateTime currentDateTime) {
     const bool isNewMonth = saveDailyTime < DateTime(currentDateTime.Year(), currentDateTime.Month(), 1);
-    ResetPurchaseLimitData(isNewMonth ? ResetPeriod::Monthly : DayOrWeek(saveDailyTime, currentDateTime),
+    ResetPurchaseLimitData(user, isNewMonth ? ResetPeriod::Monthly : DayOrWeek(saveDailyTime, currentDateTime),
                            currentDateTime);
 }
 
-void CheckMonthlyUnaffectedResetData(DateTime saveDailyTime, DateTime currentDateTime) {
+void CheckMonthlyUnaffectedResetData(UserData& user, DateTime saveDailyTime, DateTime currentDateTime) {
     const ResetPeriod period = DayOrWeek(saveDailyTime, currentDateTime);
-    ResetContentsLimitData(period);
+    ResetContentsLimitData(user, period);
     if (period == ResetPeriod::Weekly) {
-        ResetRaidEnemyHp();
+        ResetRaidEnemyHp(user);
     }
-    ResetBeginnerAttendanceData();
-    ResetMonthlyAttendanceData();
-    ResetSeasonAttendanceData();
-    ResetGameConnectRewardData();
-    ResetMissionData(period, currentDateTime);
+    ResetBeginnerAttendanceData(user);
+    ResetMonthlyAttendanceData(user);
+    ResetSeasonAttendanceData(user);
+    ResetGameConnectRewardData(user);
+    ResetMissionData(user, period, currentDateTime);
 }
 
 } // namespace
@@ -64,8 +64,8 @@ void CPeriodManager::CheckPeriodResets(DateTime currentDateTime) {
     UserData& user = CDataManager::userData();
     const DateTime marker = user.timeData.dailyDateTime;
     if (currentDateTime.Date() > marker.Date()) {
-        CheckPurchaseLimitResetData(marker, currentDateTime);
-        CheckMonthlyUnaffectedResetData(marker, currentDateTime);
+        CheckPurchaseLimitResetData(user, marker, currentDateTime);
+        CheckMonthlyUnaffectedResetData(user, marker, currentDateTime);
     } else if (marker - currentDateTime > kLongestMarkerLead) {
         user.timeData.dailyDateTime = currentDateTime;
         user.SetTimeData(true);

@@ -86,8 +86,7 @@ bool AdvanceCalendar(AttendanceBaseData& calendar, int days) {
 
 } // namespace
 
-void ResetPurchaseLimitData(ResetPeriod limitResetType, DateTime now) {
-    UserData& user = CDataManager::userData();
+void ResetPurchaseLimitData(UserData& user, ResetPeriod limitResetType, DateTime now) {
     for (auto& [id, record] : user.dicPurchaseLimitDatas) {
         const PurchaseLimitTable* limit = CDataManager::dicPurchaseLimitTable.Find(id);
         if (limit && (Lists(limit->liPurchaseResetDays, ToName(limitResetType)) || IsPastResetTime(*limit, now))) {
@@ -99,8 +98,7 @@ void ResetPurchaseLimitData(ResetPeriod limitResetType, DateTime now) {
     user.SetPurchaseLimitData(true);
 }
 
-void ResetContentsLimitData(ResetPeriod limitResetType) {
-    UserData& user = CDataManager::userData();
+void ResetContentsLimitData(UserData& user, ResetPeriod limitResetType) {
     for (auto& [id, record] : user.dicContentsLimitDatas) {
         const ContentsLimitTable* limit = CDataManager::dicContentsLimitTable.Find(id);
         if (!limit) {
@@ -127,8 +125,7 @@ void ResetContentsLimitData(ResetPeriod limitResetType) {
                      ToName(limitResetType));
 }
 
-void ResetRaidEnemyHp() {
-    UserData& user = CDataManager::userData();
+void ResetRaidEnemyHp(UserData& user) {
     user.rankData.rankRaidStage.score = 0;
     user.rankData.rankRaidStage.rank = kUnranked;
     if (const RaidStageTable* first = CDataManager::dicRaidStageTable.Find(kFirstStage)) {
@@ -137,31 +134,27 @@ void ResetRaidEnemyHp() {
     user.SetRaidData(true);
 }
 
-void ResetBeginnerAttendanceData() {
-    UserData& user = CDataManager::userData();
+void ResetBeginnerAttendanceData(UserData& user) {
     BeginnerAttendanceData& calendar = user.beginnerAttendanceData;
     if (calendar.dayIndex < kBeginnerDays - 1 && AdvanceCalendar(calendar, kBeginnerDays)) {
         user.SetBeginnerAttendanceData(true);
     }
 }
 
-void ResetMonthlyAttendanceData() {
-    UserData& user = CDataManager::userData();
+void ResetMonthlyAttendanceData(UserData& user) {
     if (AdvanceCalendar(user.monthlyAttendanceData, kMonthlyDays)) {
         user.SetMonthlyAttendanceData(true);
     }
 }
 
-void ResetSeasonAttendanceData() {
-    UserData& user = CDataManager::userData();
+void ResetSeasonAttendanceData(UserData& user) {
     if (AdvanceCalendar(user.seasonAttendanceData, kSeasonDays)) {
         user.seasonAttendanceData.currentRewardAdsCount = 0;
         user.SetSeasonAttendanceData(true);
     }
 }
 
-void ResetGameConnectRewardData() {
-    UserData& user = CDataManager::userData();
+void ResetGameConnectRewardData(UserData& user) {
     for (auto& [seconds, record] : user.dicGameConnectRewardDatas) {
         record = {.connectTimeId = record.connectTimeId};
     }
@@ -170,8 +163,7 @@ void ResetGameConnectRewardData() {
     user.SetGameConnectRewardData(true);
 }
 
-void ResetMissionData(ResetPeriod limitResetType, DateTime now) {
-    UserData& user = CDataManager::userData();
+void ResetMissionData(UserData& user, ResetPeriod limitResetType, DateTime now) {
     for (auto& [key, record] : user.dicMissionDatas) {
         const MissionTable* mission = CDataManager::dicMissionTable.Find(key);
         if (mission && (limitResetType == ResetPeriod::Weekly || mission->missionType == ToName(limitResetType))) {

@@ -153,7 +153,8 @@ void CVarnokTitleManager::OnCreated() {
 
 void CVarnokTitleManager::CheckBattleScore(bool isFirstData) {
     const std::string& weaponType = CDataManager::userData().currentEquipmentTypeData.currentEquipmentType;
-    CheckVarnokTitleOpen("BattleScore_Complete", Calculator_BattleScore::GetBattleScore(weaponType), 1, isFirstData);
+    CheckVarnokTitleOpen("BattleScore_Complete",
+                         Calculator_BattleScore::GetBattleScore(CDataManager::userData(), weaponType), 1, isFirstData);
 }
 
 void CVarnokTitleManager::CheckCount(std::string_view checkType, int objectId, bool isFirstData) {

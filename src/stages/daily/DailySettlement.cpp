@@ -23,7 +23,7 @@ void ReportClear(const DailyStageTable& row) {
 StagePayout Pay(UserData& user, const DailyStageTable& row, RewardRates rates) {
     user.coinData.ConsumeCoin(DailyStages::kTicket, 1);
     StagePayout payout;
-    ApplyRewards(RollDailyCoins(row, rates), payout);
+    ApplyRewards(user, RollDailyCoins(row, rates), payout);
     return payout;
 }
 
@@ -67,7 +67,7 @@ StagePayout SweepDailyStage(UserData& user, int stageId, RewardRates rates) {
     InGameLogAnalytics::Analytics::SendStageClear(DailyWeaponStage, stageId, row.chapterAttribute);
 
     StagePayout payout = Pay(user, row, rates);
-    SaveStageResult(eLogCategory::StageFastClearReward, GetClearStageName(DailyWeaponStage, stageId), {},
+    SaveStageResult(user, eLogCategory::StageFastClearReward, GetClearStageName(DailyWeaponStage, stageId), {},
                     {"PlayerData", "StageData"});
     return payout;
 }

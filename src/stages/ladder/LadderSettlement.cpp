@@ -39,9 +39,9 @@ StagePayout SettleLadderClear(UserData& user, const Ladder& ladder, int stageId,
     const LadderPrize prize = ladder.prize(stageId);
     if (prize.IsBox() && ladder.paysAnyCoin) {
         // A ladder's box never takes the tutorial's place, and what it gives is never sold.
-        GrantDrops(static_cast<int>(prize.rewardValue), 1, payout, false);
+        GrantDrops(user, static_cast<int>(prize.rewardValue), 1, payout, false);
     } else if (const std::optional<RewardLine> line = CoinLineOf(ladder, prize, rates)) {
-        ApplyRewards(std::span(&*line, 1), payout);
+        ApplyRewards(user, std::span(&*line, 1), payout);
     }
     InGameLogAnalytics::Analytics::SendStageClear(ladder.type, stageId);
     return payout;

@@ -98,7 +98,7 @@ void Battle_NormalStage::OnClickCheckStageEfficiency() {
 }
 
 void Battle_NormalStage::OnClickGainItemSetting() {
-    if (!HasAutoSell()) {
+    if (!HasAutoSell(CDataManager::userData())) {
         ShowToast(Text(TextId::AutoSellNeedsPet));
         return;
     }
@@ -140,7 +140,7 @@ void Battle_NormalStage::SetStage(eStageBattleType type) {
     normalModeButton.SetSelected(!road.IsHard());
     hardModeButton.SetSelected(road.IsHard());
     hardModeLock->SetContsLock(!Road::IsHardModeOpen());
-    autoSellLock.SetActive(!HasAutoSell());
+    autoSellLock.SetActive(!HasAutoSell(CDataManager::userData()));
     fastClearButton.SetActive(IsBossStage(*selectedStageModeTable));
     SetChapter();
     UpdateStageRewardInfo();

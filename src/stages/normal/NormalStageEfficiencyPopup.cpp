@@ -42,7 +42,8 @@ void NormalStageEfficiencyPopup::SetNormalStageEfficiencyPopup(const StageTable&
 
 void NormalStageEfficiencyPopup::SetCoinEfficiencyValues() {
     coinEfficiencyInfos.Clear();
-    for (const CoinYield& yield : GetStageYields(road, stageNumber, RewardRates::OfPlayer())) {
+    for (const CoinYield& yield :
+         GetStageYields(CDataManager::userData(), road, stageNumber, RewardRates::OfPlayer(CDataManager::userData()))) {
         Spawn<CoinEfficiencyInfo>(coinEfficiencyInfos.Content()).SetCoinEfficiencyInfo(yield.coinType, yield.values);
     }
 }

@@ -55,13 +55,14 @@ StagePayout SettleRoadClear(const Road& road, int stageId, float clearTotalSecon
     CountClear(road, row); // Before the first clear is recorded, so that it uses no repeat.
     const bool isFirstClear = road.RecordClearTime(stageId, clearTotalSeconds);
 
+    UserData& user = CDataManager::userData();
     StagePayout payout;
-    if (const std::optional<RewardLine> experience = FindExperienceLine(row)) {
+    if (const std::optional<RewardLine> experience = FindExperienceLine(user, row)) {
         payout.lines.push_back(*experience);
     }
-    ApplyRewards(RollRoadCoins(road, row, rates, isFirstClear), payout);
+    ApplyRewards(user, RollRoadCoins(user, road, row, rates, isFirstClear), payout);
     if (const int count = RollRoadDropCount(row); CGameUtils::IsEnoughBagSpace(count)) {
-        GrantDrops(TakeDropBoxId(row), count, payout);
+        GrantDrops(user, TakeDropBoxId(user, row), count, payout);
     }
     return payout;
 }
@@ -73,15 +74,16 @@ StagePayout SweepBossStage(const Road& road, int stageId, RewardRates rates) {
     }
     CountClear(road, row);
 
+    UserData& user = CDataManager::userData();
     StagePayout payout;
-    if (const std::optional<RewardLine> experience = FindExperienceLine(row)) {
+    if (const std::optional<RewardLine> experience = FindExperienceLine(user, row)) {
         payout.lines.push_back(*experience);
-        CDataManager::userData().playerData.AddExp(experience->Total());
+        user.playerData.AddExp(experience->Total());
     }
-    ApplyRewards(RollRoadCoins(road, row, rates, false), payout);
-    GrantDrops(TakeDropBoxId(row), RollRoadDropCount(row), payout);
-    SaveStageResult(eLogCategory::StageFastClearReward, GetClearStageName(road.type(), stageId), payout.liDropItemDatas,
-                    {"PlayerData", "StageData", "ContentsLimitData"});
+    ApplyRewards(user, RollRoadCoins(user, road, row, rates, false), payout);
+    GrantDrops(user, TakeDropBoxId(user, row), RollRoadDropCount(row), payout);
+    SaveStageResult(user, eLogCategory::StageFastClearReward, GetClearStageName(road.type(), stageId),
+                    payout.liDropItemDatas, {"PlayerData", "StageData", "ContentsLimitData"});
     return payout;
 }
 

@@ -18,7 +18,7 @@ void FastClearBase::SetOpenFastClearPopup(const Action& actCloseAction, const St
 
     const PlayerData& player = CDataManager::userData().playerData;
     const int levelBefore = player.level;
-    rewardBoard->Show(Sweep(clickedStageTable, RewardRates::OfPlayer()));
+    rewardBoard->Show(Sweep(clickedStageTable, RewardRates::OfPlayer(CDataManager::userData())));
     if (player.level > levelBefore) {
         actOpenLevelUpPopup(player.level);
     }

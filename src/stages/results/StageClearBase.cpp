@@ -83,7 +83,8 @@ void StageClearBase::LeaveSaved(ResultExit exit) {
 }
 
 void StageClearBase::SaveResult() const {
-    SaveStageResult(eLogCategory::StageClearReward, clearStageName, liDropItemDatas, {"PlayerData", "StageData"});
+    SaveStageResult(CDataManager::userData(), eLogCategory::StageClearReward, clearStageName, liDropItemDatas,
+                    {"PlayerData", "StageData"});
     if (CurrentStageKind().keepsCharge) {
         CDataManager::userData().SetGachaRewardData(true);
     }

@@ -106,12 +106,12 @@ TEST_F(StatsTest, AttackTakesFlatPartsThenPercentsThenWhatIsAdded) {
 
     using enum eCalculator_AttackType;
     using Calculator_Attack::GetAllAttack_View;
-    EXPECT_EQ(GetAllAttack_View(false, AllAttack, "Sword"), 454 + 1022);       // 303 x 1.5
-    EXPECT_EQ(GetAllAttack_View(true, AllAttack, "Sword"), 757 + 1022);        // 303 x 2.5
-    EXPECT_EQ(GetAllAttack_View(false, OnlyWeapon, "Sword"), 409 + 1022);      // 273 x 1.5
-    EXPECT_EQ(GetAllAttack_View(false, OnlyBasicAttack, "Sword"), 112 + 1022); // 75 x 1.5
+    EXPECT_EQ(GetAllAttack_View(user(), false, AllAttack, "Sword"), 454 + 1022);       // 303 x 1.5
+    EXPECT_EQ(GetAllAttack_View(user(), true, AllAttack, "Sword"), 757 + 1022);        // 303 x 2.5
+    EXPECT_EQ(GetAllAttack_View(user(), false, OnlyWeapon, "Sword"), 409 + 1022);      // 273 x 1.5
+    EXPECT_EQ(GetAllAttack_View(user(), false, OnlyBasicAttack, "Sword"), 112 + 1022); // 75 x 1.5
     firstLevel.unLockLevel = 2;
-    EXPECT_EQ(GetAllAttack_View(false, AllAttack, "Axe"), 12 + 1000);
+    EXPECT_EQ(GetAllAttack_View(user(), false, AllAttack, "Axe"), 12 + 1000);
 }
 
 TEST_F(StatsTest, OnlyWhatIsOwnedOpenOrCompleteAddsItsPassive) {
@@ -141,12 +141,12 @@ TEST_F(StatsTest, OnlyWhatIsOwnedOpenOrCompleteAddsItsPassive) {
     user().liItemDatas[0]->liLimitUpPassiveType[2] = "P";
     user().liItemDatas[0]->liLimitUpPassiveValues[2] = 64;
 
-    EXPECT_EQ(GetBasicValue("P", "Sword"), 127);
-    EXPECT_EQ(GetBasicValue("P", "Axe"), 63);
+    EXPECT_EQ(GetBasicValue(user(), "P", "Sword"), 127);
+    EXPECT_EQ(GetBasicValue(user(), "P", "Axe"), 63);
 }
 
 TEST_F(StatsTest, RecordsWithoutChartRowsAddNothing) {
-    const CharacterStatus bare = CharacterStatus::Calculate("Sword");
+    const CharacterStatus bare = CharacterStatus::Calculate(user(), "Sword");
     EXPECT_EQ(bare.hp, 400);
     EXPECT_EQ(bare.forceSkillAddAttack, 1);
 
@@ -160,7 +160,7 @@ TEST_F(StatsTest, RecordsWithoutChartRowsAddNothing) {
     user().dicBuffStatDatas[9] = {.buffNameId = 9, .buffLevel = 3};
     user().dicPetDatas[PetData::KeyPetMiho] = {PetData::KeyPetMiho, 3, true};
     user().AddItemData(MakeItem({.itemId = 9, .equipmentState = "Sword"}));
-    EXPECT_EQ(CharacterStatus::Calculate("Sword"), bare);
+    EXPECT_EQ(CharacterStatus::Calculate(user(), "Sword"), bare);
 }
 
 TEST_F(StatsTest, ASetOpensAStepForEachPieceAndLimitUpsRaiseTheStepsTheyReach) {
@@ -173,9 +173,9 @@ TEST_F(StatsTest, ASetOpensAStepForEachPieceAndLimitUpsRaiseTheStepsTheyReach) {
         row.dicSetPassivePartsLimitCounts = {{2, 5}, {3, 10}, {4, 15}, {5, 20}};
         row.dicSetPassivePartsLimitValues = {{2, {1, 2}}, {3, {4, 8}}};
     }
-    EXPECT_EQ(GetBasicValue("P", "Sword"), 111);
-    EXPECT_EQ(GetBasicValue("P", "Axe"), 0);
-    EXPECT_EQ(Calculator_Attack::GetAllAttackUpPer_View("Sword"), 6);
+    EXPECT_EQ(GetBasicValue(user(), "P", "Sword"), 111);
+    EXPECT_EQ(GetBasicValue(user(), "P", "Axe"), 0);
+    EXPECT_EQ(Calculator_Attack::GetAllAttackUpPer_View(user(), "Sword"), 6);
 }
 
 TEST_F(StatsTest, TheFoxNeedsOwningForAttackButNotForCriticalDamage) {
@@ -187,23 +187,23 @@ TEST_F(StatsTest, TheFoxNeedsOwningForAttackButNotForCriticalDamage) {
     Charts::dicPetTable[PetData::KeyPetDusty].emplace_back();
     user().dicPetDatas[PetData::KeyPetDusty] = {PetData::KeyPetDusty, 1, false};
     PetData& fox = user().dicPetDatas[PetData::KeyPetMiho] = {PetData::KeyPetMiho, 3, false};
-    EXPECT_EQ(Calculator_Attack::GetAllAttackUpPer_View("Sword"), 0);
-    EXPECT_EQ(Calculator_CriticalDamage::GetAllCriticalDamage_View("Sword"), 150 + 5 * 4);
+    EXPECT_EQ(Calculator_Attack::GetAllAttackUpPer_View(user(), "Sword"), 0);
+    EXPECT_EQ(Calculator_CriticalDamage::GetAllCriticalDamage_View(user(), "Sword"), 150 + 5 * 4);
     fox.isPurchase = true;
-    EXPECT_EQ(Calculator_Attack::GetAllAttackUpPer_View("Sword"), 10 + 2 * 4);
+    EXPECT_EQ(Calculator_Attack::GetAllAttackUpPer_View(user(), "Sword"), 10 + 2 * 4);
 }
 
 TEST_F(StatsTest, SpeedsHaveTheirLimits) {
     Charts::dicFlyMoveTable[0].moveSpeed = 1499;
     Charts::dicFlyMoveTable[1].moveSpeed = 1500;
-    EXPECT_EQ(Calculator_MoveSpeed::GetCurrentMoveSpeedTable("Sword"), &Charts::dicFlyMoveTable[1]);
+    EXPECT_EQ(Calculator_MoveSpeed::GetCurrentMoveSpeedTable(user(), "Sword"), &Charts::dicFlyMoveTable[1]);
     Grant("Move_Speed_Val", 1);
-    EXPECT_EQ(Calculator_MoveSpeed::GetCurrentMoveSpeedTable("Sword"), nullptr);
+    EXPECT_EQ(Calculator_MoveSpeed::GetCurrentMoveSpeedTable(user(), "Sword"), nullptr);
 
     Wear("Weapon").attackSpeed = 12;
-    EXPECT_FLOAT_EQ(CharacterStatus::Calculate("Sword").attackSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(CharacterStatus::Calculate(user(), "Sword").attackSpeed, 1.2f);
     Grant("Attack_Speed_Val", 9000);
-    EXPECT_EQ(CharacterStatus::Calculate("Sword").attackSpeed, 6);
+    EXPECT_EQ(CharacterStatus::Calculate(user(), "Sword").attackSpeed, 6);
 }
 
 TEST_F(StatsTest, TheBattleScoreWeighsAttackBodyAndCoolTimes) {
@@ -221,7 +221,7 @@ TEST_F(StatsTest, TheBattleScoreWeighsAttackBodyAndCoolTimes) {
     Grant("Attack_Up_Val", 100);
     Grant("CoolDown_Val", 50);
     // The weapon gives (150 + 1400) / 2 and the passives 175: 950 x 1.25 + (20 + 10) x the root of 950 is 2112.2.
-    EXPECT_EQ(Calculator_BattleScore::GetBattleScore("Sword"), 2113);
+    EXPECT_EQ(Calculator_BattleScore::GetBattleScore(user(), "Sword"), 2113);
 }
 
 TEST_F(StatsTest, PricesRiseByTheirCurvesAndAreNeverFree) {
@@ -234,7 +234,7 @@ TEST_F(StatsTest, PricesRiseByTheirCurvesAndAreNeverFree) {
 
     const VarnokLegacyTypeTable gold{"Legacy_Gold", "Increase", "Gold", 0, 100, -1, 1, 5};
     user().varnokLegacyUserData.goldStep = 2;
-    EXPECT_EQ(Calculator_Common::GetVarnokLegacyPriceValue_IncreasePerTraining(gold, 1), (100 * 4 + 5) * 3);
+    EXPECT_EQ(Calculator_Common::GetVarnokLegacyPriceValue_IncreasePerTraining(user(), gold, 1), (100 * 4 + 5) * 3);
 }
 
 TEST_F(StatsTest, ABlowDropsItsFractionAtEveryStep) {
@@ -267,7 +267,7 @@ TEST_F(StatsTest, OnlyTheAttackBuffReachesThePetsAndResistanceSoftensADebuff) {
     Charts::dicThiefStageTable[1].liDebuffSkillList = {"Reduced_Critical_Chance", "Reduced_Enemy_Hp_Absorption"};
     Charts::dicThiefStageTable[1].liDebuffSkillValue = {20, 30};
     Grant("WantedStage_Debuff_Critical_Chance", 15.9f);
-    ApplyStageDebuff(hero, eStageBattleType::ThiefStage, 1, "Sword");
+    ApplyStageDebuff(user(), hero, eStageBattleType::ThiefStage, 1, "Sword");
     EXPECT_EQ(hero, (CharacterStatus{.attack = 100, .criticalRate = 45}));
 }
 
@@ -284,10 +284,10 @@ TEST_F(StatsTest, ARollOnABoundaryDropsTheLaterItemButDrawsTheEarlierLegacy) {
         Charts::dicVarnokLegacyStatTable[id].legacyMaxLevel = 5;
         Charts::dicVarnokLegacyStatTable[id].legacyPercent = 70;
     }
-    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), 1);
+    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(user(), "Legacy_Gem", thirty), 1);
     user().dicVarnokLegacyData[1] = {1, 5};
-    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), -1);
-    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One("Legacy_Gem", thirty), 2);
+    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(user(), "Legacy_Gem", thirty), -1);
+    EXPECT_EQ(VarnokLegacyGachaRandom::GetVarnokLegacyGacha_One(user(), "Legacy_Gem", thirty), 2);
 }
 
 TEST_F(StatsTest, TheUpgradeCriticalIsRolledOnlyAfterACriticalAndPetsRollTheHerosChances) {
@@ -415,16 +415,16 @@ TEST_F(StatsTest, ThePandaGivesItsOpenSkillsToGoldAndTrainingOwnedOrNotAndWithou
         panda.petLevel = expected.pandaLevel;
         panda.isPurchase = expected.isOwned;
         dusty.petLevel = expected.otherLevel;
-        EXPECT_EQ(Calculator_GoldRate::GetAllGoldRate_View("Sword"), expected.gold) << expected.pandaLevel;
-        EXPECT_EQ(Calculator_TrainingPointRate::GetAllTrainingPointRate_View("Sword"), expected.training)
+        EXPECT_EQ(Calculator_GoldRate::GetAllGoldRate_View(user(), "Sword"), expected.gold) << expected.pandaLevel;
+        EXPECT_EQ(Calculator_TrainingPointRate::GetAllTrainingPointRate_View(user(), "Sword"), expected.training)
             << expected.pandaLevel;
-        const CharacterStatus status = CharacterStatus::Calculate("Sword");
+        const CharacterStatus status = CharacterStatus::Calculate(user(), "Sword");
         EXPECT_FLOAT_EQ(status.goldRate, expected.goldRate) << expected.pandaLevel;
         EXPECT_FLOAT_EQ(status.trainingPointRate, expected.trainingPointRate) << expected.pandaLevel;
     }
     panda.petLevel = 2;
     user().dicMindStatDatas.Clear();
-    EXPECT_EQ(CharacterStatus::Calculate("Sword").goldRate, 1);
+    EXPECT_EQ(CharacterStatus::Calculate(user(), "Sword").goldRate, 1);
 }
 
 } // namespace

@@ -70,7 +70,8 @@ bool Hall::IsOpen() const {
 }
 
 CharacterStatus CurrentHero() {
-    return CharacterStatus::Calculate(CDataManager::userData().GetWeaponSubType());
+    const UserData& user = CDataManager::userData();
+    return CharacterStatus::Calculate(user, user.GetWeaponSubType());
 }
 
 std::vector<Lesson> ListLessons() {

@@ -98,6 +98,8 @@ void Return(Tour& tour) {
     tour.Open("ContentsGainPopup/okButton", "level-reward");
 }
 
+void Await(Tour& tour, std::string_view path, std::string_view name);
+
 void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
     tour.game.Wait(2);
@@ -122,6 +124,12 @@ void Lobby(Tour& tour) {
     tour.Visit("cutSceneButton", "stories");
     tour.Open("settingButton", "settings");
     tour.Visit("languageButton", "languages");
+#ifdef VARNOK_DEVTOOLS
+    tour.Open("developerButton", "developer-menu");
+    tour.Visit("DeveloperMenuPopup/couponButton", "coupon");
+    tour.game.Tap("DeveloperMenuPopup/damageTestButton");
+    Await(tour, "Ui_DPSTest/damageText", "damage-test");
+#endif
 }
 
 /// The veteran's first force and first buff are being upgraded.
@@ -308,9 +316,39 @@ void Unlinked(Tour& tour) {
 
 } // namespace
 
+/// A sword one level short of its highest, levelled with another, then graded up with two more.
+void EquipmentUpgrades(Tour& tour) {
+    constexpr int kCommonSword = 1100;
+    EnterAsVeteran(tour.game);
+    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    User().coinData.SetCurrentCoin("TrainingPoint", 100'000);
+    User().liItemDatas.clear();
+    const auto add = [](ItemData item) {
+        auto made = std::make_shared<ItemData>(std::move(item));
+        User().AddItemData(made);
+    };
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 20});
+    add({.itemId = kCommonSword, .grade = 1, .itemLevel = 19, .isLock = true});
+    tour.game.Wait(1);
+    tour.Open("equipmentTab", "upgrade-bag");
+    tour.Open("ItemSlot[0]/slotButton", "upgrade-item");
+    tour.Open("levelUpgradeButton", "level-up");
+    tour.Open("LevelUpgradePopup/ItemSlot[0]/slotButton", "level-up-chosen");
+    tour.Open("LevelUpgradePopup/levelUpgradeButton", "level-up-result");
+    tour.game.Wait(3);
+    tour.Open("LevelUpgradeCompletePopup/closeButton", "grade-up");
+    tour.Open("GradeUpgradePopup/ItemSlot[0]/slotButton", "grade-up-chosen");
+    tour.Open("GradeUpgradePopup/ItemSlot[1]/slotButton", "grade-up-full");
+    tour.Open("addFinalMaterialButton", "grade-up-fill");
+    tour.game.Wait(2);
+    tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
+}
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,       GuideAtTheShrine, Return, Training, StageChoice,
-            Victory,      DailyTrials, Ladders,          Defeat, Platform, Unlinked};
+    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, Return,  Training, StageChoice, Victory,
+            DailyTrials,  Ladders, Defeat,           Platform,          Unlinked};
 }
 
 } // namespace varnok

@@ -144,6 +144,29 @@ Item {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: 76
+        spacing: 8
+
+        TextButton {
+            id: levelUpgradeButton
+
+            width: 160
+            height: 54
+            face: Theme.blueFace
+            text: Texts.ex(TextId.ItemLevelUp)
+        }
+        TextButton {
+            id: gradeUpButton
+
+            width: 160
+            height: 54
+            face: Theme.goldFace
+            text: Texts.ex(TextId.ItemGradeUp)
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
         anchors.bottomMargin: 14
         spacing: 8
 
@@ -185,14 +208,6 @@ Item {
             text: Texts.ex(TextId.ItemTakeOff)
         }
         // Kept for the upgrade screens; hidden until they exist.
-        Item {
-            id: levelUpgradeButton
-            visible: false
-        }
-        Item {
-            id: gradeUpButton
-            visible: false
-        }
         Item {
             id: limitUpButton
             visible: false

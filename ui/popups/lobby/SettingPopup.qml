@@ -75,6 +75,13 @@ FullScreen {
                 icon: "Icon_Moon"
                 text: Texts.ex(TextId.AlsoAtNight)
             }
+            SettingRow {
+                id: developerButton
+
+                icon: "Icon_Settings"
+                text: Texts.ex(TextId.DevMenuTitle)
+                leadsOn: true
+            }
         }
         SettingGroup {
             title: Texts.ex(TextId.SettingsAccount)

@@ -1,0 +1,125 @@
+#include "core/popups/CommonTextPopup.h"
+#include "growth/equipment/GradeUpgradePopup.h"
+#include "growth/equipment/LevelUpgradePopup.h"
+#include "tests/widgets/PlayerScreenTest.h"
+
+namespace varnok {
+namespace {
+
+using Writes = std::vector<std::string>;
+
+constexpr int kCommonSword = 1100;
+
+/// A player with a locked common sword to upgrade, three spare ones, and a wallet.
+class EquipmentUpgradeScreen : public PlayerScreenTest {
+protected:
+    EquipmentUpgradeScreen() {
+        for (const ItemPtr& item : {target, first, second, third}) {
+            user().AddItemData(item);
+        }
+        user().coinData.SetCurrentCoin("Gold", 20'000);
+        user().coinData.SetCurrentCoin("TrainingPoint", 2'000);
+        SaveEverything();
+        TakeRequests();
+    }
+
+    /// The last toast's text; the toasts are then dismissed, since they hold back taps.
+    std::string Toast() {
+        const std::string text =
+            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
+        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
+            toast->Destroy();
+        }
+        Step();
+        return text;
+    }
+
+    ItemPtr target = MakeItem({.itemId = kCommonSword, .grade = 1, .isLock = true});
+    ItemPtr first = MakeItem({.itemId = kCommonSword, .grade = 1});
+    ItemPtr second = MakeItem({.itemId = kCommonSword, .grade = 1});
+    ItemPtr third = MakeItem({.itemId = kCommonSword, .grade = 1});
+};
+
+TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialMayStillBeChosenAfterwards) {
+    OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(target);
+    screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
+    // A level-1 material gives 20 of the 22 that level 1 needs; it costs 600 coins and 60 medals.
+    EXPECT_EQ(screen.TextOf("itemExpText"), "20 / 22");
+    EXPECT_EQ(screen.TextOf("upgradePriceValueText"), "600");
+
+    screen.Tap("LevelUpgradePopup/levelUpgradeButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(target->itemExp, 20);
+    EXPECT_EQ(user().coinData["Gold"], 19'400);
+    EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
+    EXPECT_EQ(user().liItemDatas.size(), 4);
+    screen.Tap("LevelUpgradeCompletePopup/closeButton");
+    Step();
+
+    // Units of 44 for 6,000 each: one lifts it to level 3 with 17, one to 5 with 2, one to 6 with 11; a fourth is
+    // beyond the 19,400 coins.
+    screen.Tap("goldUpgradeButton");
+    EXPECT_EQ(screen.TextOf("ReconfirmTextPopup/reconfirmText"), "Level up to Lv. 6 (11/39) for 18,000 coins?");
+    EXPECT_EQ(TakeWrites(), Writes{});
+    screen.Tap("ReconfirmTextPopup/okButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(target->itemLevel, 6);
+    EXPECT_EQ(user().coinData["Gold"], 1'400);
+    EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
+    screen.Tap("LevelUpgradeCompletePopup/closeButton");
+    Step();
+
+    screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(screen.TextOf("materialCountText"), "1");
+
+    ASSERT_TRUE(LoadPlayer());
+    const auto saved =
+        std::ranges::find_if(user().liItemDatas, [](const ItemPtr& item) { return item->itemLevel > 1; });
+    ASSERT_NE(saved, user().liItemDatas.end());
+    EXPECT_EQ((*saved)->itemLevel, 6);
+    EXPECT_EQ((*saved)->itemExp, 11);
+    EXPECT_EQ(user().coinData["Gold"], 1'400);
+}
+
+TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheBagBeforeTheWallet) {
+    target->itemLevel = 20;
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(target);
+    screen.Tap("addFinalMaterialButton");
+    EXPECT_EQ(Toast(), "Choose materials first.");
+
+    screen.Tap("GradeUpgradePopup/ItemSlot[0]/slotButton");
+    EXPECT_EQ(screen.TextOf("itemExpText"), "50 / 100");
+    screen.Tap("addFinalMaterialButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(target->itemExp, 50);
+    screen.Tap("GradeAddMaterialCompletePopup/closeButton");
+    Step();
+
+    screen.Tap("GradeUpgradePopup/ItemSlot[0]/slotButton");
+    EXPECT_EQ(screen.TextOf("itemExpText"), "100 / 100");
+    screen.Tap("GradeUpgradePopup/ItemSlot[1]/slotButton");
+    EXPECT_EQ(Toast(), "The chosen materials are already enough.");
+    screen.Tap("addFinalMaterialButton");
+    TakeWrites();
+    screen.Tap("GradeAddMaterialCompletePopup/closeButton");
+    Step();
+    EXPECT_TRUE(screen.IsVisible("gradeUpButton"));
+
+    // The step to grade 2 costs 6,000 coins and 1,200 medals.
+    screen.Tap("gradeUpButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(Toast(), "The grade has risen!");
+    EXPECT_EQ(target->grade, 2);
+    EXPECT_EQ(target->itemLevel, 1);
+    EXPECT_EQ(target->itemExp, 0);
+    EXPECT_EQ(user().coinData["Gold"], 20'000 - 600 - 600 - 6'000);
+    EXPECT_EQ(user().coinData["TrainingPoint"], 2'000 - 60 - 60 - 1'200);
+
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(user().liItemDatas.size(), 3);
+    EXPECT_EQ(user().coinData["Gold"], 12'800);
+}
+
+} // namespace
+} // namespace varnok
