@@ -7,6 +7,7 @@
 #include "collections/VarnokLegacyPopup.h"
 #include "collections/VarnokMissionPopup.h"
 #include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
 #include "growth/equip/BuffEquipmentPopup.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
@@ -21,7 +22,9 @@
 #include "lobby/pets/PetPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
+#include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/BattleEntryPopup.h"
+#include "stages/ladder/Battle_LadderStage.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/coins/CoinBagPopup.h"
 
@@ -53,6 +56,9 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {MindCenter, [](Subject) { OpenPopup<MindCenterPopup>().SetMindCenterPopup(); }},
     {BattleEntry, [](Subject) { OpenPopup<BattleEntryPopup>().SetBattleEntryPopup(); }},
     {NormalStage, OpenNormalStage},
+    {DailyWeaponStage,
+     [](Subject) { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); }},
+    {WantedStage, [](Subject) { Battle_LadderStage::Open(eStageBattleType::WantedStage); }},
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},

@@ -55,6 +55,7 @@ private:
 /// A line here teaches the bot a kind of guide step.
 const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
     {"Field_Stage_Clear", [](Bot& bot, Step step) { return bot.ClearStage(step); }},
+    {"Field_Daily_Dungeon_Start", [](Bot& bot, Step) { return bot.fighter.PlayTrials(kGoTo); }},
     {"Mind_Training_Mind", [](Bot& bot, Step step) { return bot.Study(Hall::kMind, step); }},
     {"Force_Training_Force", [](Bot& bot, Step step) { return bot.Study(Hall::kForce, step); }},
     {"Buff_Training_Buff", [](Bot& bot, Step step) { return bot.Study(Hall::kBuff, step); }},
@@ -114,7 +115,9 @@ void Bot::TakeTurn(const BotGoal& goal) {
     }
     trainer.TrainFreely();
     trainer.EquipTheBest();
-    fighter.GoOut();
+    if (!fighter.PlayTrials() && !fighter.PlayLadder()) {
+        fighter.GoOut();
+    }
 }
 
 void Bot::CheckGuideCard(Step step) {

@@ -13,7 +13,9 @@
 #include "platform/CAdManager.h"
 #include "platform/CCorvexManager.h"
 #include "rules/items/MaterialFilter.h"
+#include "rules/unlock/ContentsUnlockKey.h"
 #include "sdk/standin/StandInSdk.h"
+#include "stages/entry/BattleStart.h"
 #include "state/BattleSelection.h"
 #include "state/UserData.h"
 #include "tools/playtest/Veteran.h"
@@ -252,6 +254,53 @@ void Victory(Tour& tour) {
     Await(tour, "StageClearPopup", "battle-victory");
 }
 
+void DailyTrials(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    game.TapWhenReady("battleButton");
+    User().guideMissionData.guideMissionNumber = CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
+    tour.Open("dailyCard/cardButton", "daily-trials");
+    game.TapWhenReady("StageRow[0]/stageButton");
+    game.TapWhenReady("fastClearButton");
+    game.Wait(1.5); // The rewards come in one by one.
+    tour.LookAndLeave("daily-sweep");
+    User().coinData.SetCurrentCoin("DailyStageTicket", 1);
+    tour.Visit("rightCountButton", "daily-ticket");
+    game.TapWhenReady("StageRow[1]/stageButton");
+    game.TapWhenReady("battleStartButton");
+    Await(tour, "DailyWeaponStageClearPopup", "daily-victory");
+}
+
+void Ladders(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    User().playerData.level = CDataManager::dicLevelTable.Count();
+    User().purchaseData.inventoryBagCount += 1; // Room for a box's piece.
+    // The deeper ladders are laid out to be won by the veteran, so that their results can be pictured.
+    for (StageTable* row :
+         {static_cast<StageTable*>(&CDataManager::dicPrisonStageTable.At(User().stageData.prisonPossibleStage)),
+          static_cast<StageTable*>(&CDataManager::dicTripStageTable.At(User().stageData.tripPossibleStage))}) {
+        std::ranges::fill(row->liEnemyHps, 1);
+    }
+    for (const std::string name : {"Wanted", "Thief", "Prison"}) {
+        const std::string shot = fmt::format("ladder-{}", name);
+        game.TapWhenReady("battleButton");
+        tour.Open(fmt::format("{}Card/cardButton", name == "Thief"    ? "thief"
+                                                   : name == "Wanted" ? "wanted"
+                                                                      : "prison"),
+                  shot);
+        tour.Visit("rewardListButton", shot + "-prizes");
+        game.TapWhenReady("battleStartButton");
+        Await(tour, name + "StageClearPopup", shot + "-victory");
+        game.TapWhenReady("lobbyButton");
+        game.Enter();
+    }
+    // The trip's own tab is still to come.
+    BattleStart{.type = eStageBattleType::TripStage, .stageId = User().stageData.tripPossibleStage}.Run();
+    Await(tour, "TripStageClearPopup", "trip-victory");
+}
+
 void Defeat(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
@@ -391,8 +440,9 @@ void Wardrobe(Tour& tour) {
 }
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,   Forge,  GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,  Training,
-            StageChoice,  Victory, Defeat, Platform,         Unlinked,          Raid,    Wardrobe};
+    return {FirstMinutes, Lobby,       Forge,   GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,
+            Training,     StageChoice, Victory, DailyTrials,      Ladders,           Defeat,  Platform,
+            Unlinked,     Raid,        Wardrobe};
 }
 
 } // namespace varnok
