@@ -13,10 +13,10 @@ set(VARNOK_LAYERS
     widgets
     battle
     shop
-    collections
     growth
     items
     stages
+    collections
     raid
     chat
     lobby

@@ -42,5 +42,7 @@ endif()
 
 find_program(VARNOK_MOLD mold)
 if(VARNOK_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment on pages of its own: otherwise this mold may start the read-only-after-relocation range a few
+    # bytes before its segment, on a page that is not mapped, and the loader refuses the program.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

@@ -6,6 +6,7 @@
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "growth/status/CharacterStatusPopup.h"
 #include "items/AutoSellCheckPopup.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/items/ItemActions.h"
@@ -153,6 +154,11 @@ void InventoryPopup::OnClickClose() {
         LobbyRefresh::actUpdateGuideMission();
     }
     InventoryBase::OnClickClose();
+}
+
+void InventoryPopup::OnClickDetailStatus() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<CharacterStatusPopup>().SetCharacterStatusPopup();
 }
 
 } // namespace varnok

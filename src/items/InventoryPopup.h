@@ -31,6 +31,7 @@ public:
     void CloseItemInfoPopup();
     void OnClickUserWeaponTypeButton(std::string_view weaponType);
     void OnClickAutoSell();
+    static void OnClickDetailStatus();
     void OnClickClose() override;
     bool OnBackButton() override;
 
@@ -56,6 +57,7 @@ private:
                                      materialSettingPopup->Root().SetActive(true);
                                  }};
     Button autoSellButton{this, "autoSellButton", [this] { OnClickAutoSell(); }};
+    Button detailStatusButton{this, "detailStatusButton", [] { OnClickDetailStatus(); }};
     std::array<Button, 4> userWeaponTypeButtons{{
         {this, "weaponSword", [this] { OnClickUserWeaponTypeButton("Sword"); }},
         {this, "weaponAxe", [this] { OnClickUserWeaponTypeButton("Axe"); }},

@@ -11,11 +11,15 @@
 #include "data/TextIds.h"
 #include "growth/equipment/GradeUpgradePopup.h"
 #include "growth/equipment/LevelUpgradePopup.h"
+#include "growth/limit/ItemDetailInfoPopup.h"
+#include "growth/limit/LimitUpPotentialPopup.h"
+#include "growth/limit/LimitUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
 #include "rules/stats/WornItems.h"
 #include "rules/upgrades/EquipmentLevel.h"
+#include "rules/upgrades/LimitUp.h"
 #include "state/StateSlots.h"
 #include "state/UserData.h"
 
@@ -125,9 +129,29 @@ void ItemInfoPopup::SetAllButtons() {
     const bool isMaxLevel = itemData->itemLevel >= MaxLevelOf(FindLevelRows(*itemData));
     levelUpgradeButton.SetActive(!isMaxLevel);
     gradeUpButton.SetActive(isMaxLevel && CanGradeUpgrade(*itemData));
-    for (const Node& button : upgradeButtons) {
-        button.SetActive(false);
+    const EquipmentStatTable& row = itemData->GetStatTable();
+    limitUpButton.SetActive(LimitUp::IsOffered(*itemData));
+    potentialButton.SetActive(row.isPossibeLimitUp);
+    itemDetailInfoButton.SetActive(row.isPossibeLimitUp || row.setGroupId != 0);
+}
+
+void ItemInfoPopup::OnClickLimitUp() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<LimitUpgradePopup>().SetLimitUpgradePopup(itemData, WhileAlive([this] { actClose(); }));
+}
+
+void ItemInfoPopup::OnClickPotential() {
+    PlaySound(eSound::Common_Normal_Touch);
+    if (itemData->grade < LimitUp::kFirstGrade) {
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::PotentialNeedsLimitUp));
+        return;
     }
+    OpenPopup<LimitUpPotentialPopup>().SetLimitUpPotentialPopup(itemData, WhileAlive([this] { SetItemStatus(); }));
+}
+
+void ItemInfoPopup::OnClickItemDetailInfo() {
+    PlaySound(eSound::Common_Normal_Touch);
+    OpenPopup<ItemDetailInfoPopup>().SetItemDetialInfoPopup(*itemData, itemData->GetStatTable());
 }
 
 void ItemInfoPopup::OnClickLevelUpgrade() {

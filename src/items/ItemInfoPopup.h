@@ -49,6 +49,9 @@ private:
     void SetItemSell();
     void OnClickLevelUpgrade();
     void OnClickGradeUpgrade();
+    void OnClickLimitUp();
+    void OnClickPotential();
+    void OnClickItemDetailInfo();
 
     Label itemNameText{this, "itemNameText"};
     Label itemGradeText{this, "itemGradeText"};
@@ -72,9 +75,9 @@ private:
     Button infoCloseButton{this, "infoCloseButton", [this] { actClose(); }};
     Button levelUpgradeButton{this, "levelUpgradeButton", [this] { OnClickLevelUpgrade(); }};
     Button gradeUpButton{this, "gradeUpButton", [this] { OnClickGradeUpgrade(); }};
-    // The other upgrades lead to screens that the game does not have yet.
-    std::vector<Node> upgradeButtons{
-        {this, "limitUpButton"}, {this, "potentialButton"}, {this, "itemDetailInfoButton"}};
+    Button limitUpButton{this, "limitUpButton", [this] { OnClickLimitUp(); }};
+    Button potentialButton{this, "potentialButton", [this] { OnClickPotential(); }};
+    Button itemDetailInfoButton{this, "itemDetailInfoButton", [this] { OnClickItemDetailInfo(); }};
 
     ItemPtr itemData;
 };

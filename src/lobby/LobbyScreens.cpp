@@ -2,10 +2,15 @@
 
 #include <map>
 
+#include "collections/BookPopup.h"
+#include "collections/CollectionPopup.h"
+#include "collections/VarnokLegacyPopup.h"
+#include "collections/VarnokMissionPopup.h"
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/BuffEquipmentPopup.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/mind/MindCenterPopup.h"
+#include "growth/status/CharacterStatusPopup.h"
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
 #include "lobby/coupon/CouponPopup.h"
@@ -37,11 +42,16 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
+    {CharacterStatus, [](Subject) { OpenPopup<CharacterStatusPopup>().SetCharacterStatusPopup(); }},
     {eLobbyScreen::Mission, [](Subject) { OpenPopup<MissionPopup>().SetMissionPopup(); }},
     {Setting, [](Subject) { OpenPopup<SettingPopup>().SetSettingPopup(); }},
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
     {Coupon, [](Subject) { OpenPopup<CouponPopup>().SetCouponPopup(); }},
+    {VarnokMission, [](Subject) { OpenPopup<VarnokMissionPopup>().SetVarnokMissionPopup(); }},
+    {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
+    {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
+    {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
 };
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/popups/CommonTextPopup.h"
 #include "growth/equipment/GradeUpgradePopup.h"
 #include "growth/equipment/LevelUpgradePopup.h"
 #include "tests/widgets/PlayerScreenTest.h"
@@ -21,17 +20,6 @@ protected:
         user().coinData.SetCurrentCoin("TrainingPoint", 2'000);
         SaveEverything();
         TakeRequests();
-    }
-
-    /// The last toast's text; the toasts are then dismissed, since they hold back taps.
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
     }
 
     ItemPtr target = MakeItem({.itemId = kCommonSword, .grade = 1, .isLock = true});

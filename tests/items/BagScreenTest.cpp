@@ -1,4 +1,3 @@
-#include "core/popups/CommonTextPopup.h"
 #include "items/InventoryPopup.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/stats/StatCalculators.h"
@@ -39,17 +38,6 @@ protected:
     ItemPtr cellItems(int index) {
         const ItemList sorted = SortItems(user().liItemDatas, GetStoredSort());
         return index < std::ssize(sorted) ? sorted[index] : nullptr;
-    }
-
-    /// The last toast's text. The toasts are then dismissed, since they hold back taps.
-    std::string Toast() {
-        const std::string text =
-            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
-        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
-            toast->Destroy();
-        }
-        Step();
-        return text;
     }
 
     ItemPtr shoes = MakeItem({.itemId = kRareShoes, .grade = 2});

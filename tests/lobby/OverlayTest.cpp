@@ -82,6 +82,9 @@ TEST_F(LobbyOverlay, TheCommunityAndItsBadgeAreForKoreanPlayersOnly) {
     for (auto& [id, mission] : user().dicMissionDatas) {
         mission.currentCount = 0;
     }
+    for (auto& [id, entry] : user().dicItemBooksDatas) {
+        entry.isPossibleGain = false; // The starting sword's reward would light the menu too.
+    }
     EnterAt(1);
     Tap("menuButton");
     EXPECT_FALSE(screen.IsVisible("naverCafe"));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/popups/CommonTextPopup.h"
 #include "engine/view/Inspector.h"
 #include "tests/state/PlayerTest.h"
 
@@ -20,6 +21,17 @@ protected:
         if (const char* folder = std::getenv("VARNOK_PICTURES")) {
             screen.Screenshot(std::filesystem::path(folder) / (pictureName + ".png"));
         }
+    }
+
+    /// The last toast's text. The toasts are then dismissed, since they hold back taps.
+    std::string Toast() {
+        const std::string text =
+            CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
+        for (CommonTextPopup* toast : std::vector(CommonTextPopup::Instances())) {
+            toast->Destroy();
+        }
+        Step();
+        return text;
     }
 
     Inspector screen{engine.GetDisplay()};

@@ -34,6 +34,9 @@ Panel {
             id: bookButton
             icon: "Icon_ItemBook"
             text: Texts.ex(TextId.MenuBook)
+            Badge {
+                id: bookBadge
+            }
             ContentsLock {
                 id: bookLock
                 round: true

@@ -95,6 +95,9 @@ Item {
             id: collectionTab
             icon: "Icon_Collection"
             text: Texts.ex(TextId.MenuCollection)
+            Badge {
+                id: collectionBadge
+            }
             ContentsLock {
                 id: collectionLock
                 shaded: false

@@ -60,6 +60,9 @@ Item {
             id: varnokMissionIcon
             icon: "Icon_Title"
             text: Texts.ex(TextId.VarnokMissions)
+            Badge {
+                id: varnokMissionBadge
+            }
         }
     }
     Column {

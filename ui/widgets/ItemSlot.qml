@@ -11,6 +11,25 @@ Item {
     height: size
 
     Picture {
+        id: effect_Basic
+
+        anchors.centerIn: parent
+        width: parent.width * 1.4
+        height: parent.height * 1.4
+        visible: false
+        sprite: "Kit/GlowWhite"
+        opacity: 0.6
+    }
+    Picture {
+        id: effect_MinGradeUp
+
+        anchors.centerIn: parent
+        width: parent.width * 1.6
+        height: parent.height * 1.6
+        visible: false
+        sprite: "Kit/Glow"
+    }
+    Picture {
         id: itemMinGradeBgImage
 
         anchors.fill: parent

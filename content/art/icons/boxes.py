@@ -38,12 +38,19 @@ def treasure(colour, bands, clasp):
     return glow(32, 32, 32, 32, "#ffd890") + chest(colour, bands, clasp) + glints
 
 
-def sprites():
-    """Every chest."""
+def chests():
+    """Yields the name and drawing of every chest."""
     for grade in SOLD_BY_KIND:
-        yield icon(f"{grade}Box", chest(*CHESTS[grade]))
+        yield f"{grade}Box", chest(*CHESTS[grade])
         for kind, sign in CONTENTS.items():
-            yield icon(f"{grade}Box{kind}", badged(chest(*CHESTS[grade]), sign))
-    yield icon("HeroBox", treasure(*CHESTS["Hero"], inset(crests.lotus(GOLD_FILL), 0.5, y=34)))
-    yield icon("LegendBox", treasure(*CHESTS["Legend"], inset(crests.tiger(GOLD_FILL), 0.48, y=34)))
-    yield icon("MingradeBox", treasure(GRADES[5], SILVER_FILL, star(32, 34, 14, 7, GOLD_FILL)))
+            yield f"{grade}Box{kind}", badged(chest(*CHESTS[grade]), sign)
+    yield "HeroBox", treasure(*CHESTS["Hero"], inset(crests.lotus(GOLD_FILL), 0.5, y=34))
+    yield "LegendBox", treasure(*CHESTS["Legend"], inset(crests.tiger(GOLD_FILL), 0.48, y=34))
+    yield "MingradeBox", treasure(GRADES[5], SILVER_FILL, star(32, 34, 14, 7, GOLD_FILL))
+
+
+def sprites():
+    """Every chest, as an icon and, standing in its own light, as the closed box of a draw."""
+    for name, drawing in chests():
+        yield icon(name, drawing)
+        yield icon(f"GachaBox/{name}", glow(32, 32, 32, 32, "#ffd890") + inset(drawing, 0.86))

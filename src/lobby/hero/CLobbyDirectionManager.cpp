@@ -1,5 +1,6 @@
 #include "lobby/hero/CLobbyDirectionManager.h"
 
+#include "collections/VarnokTitlePopup.h"
 #include "core/CSoundManager.h"
 #include "core/ChatSlots.h"
 #include "engine/view/SceneRest.h"
@@ -36,6 +37,7 @@ void CLobbyDirectionManager::OnCreated() {
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });
     StateSlots::actWeaponStyleSwitched.Set(
         *this, [this](std::string_view weaponType) { UpdateCostumeAppearance(weaponType); });
+    VarnokTitlePopup::actUpdateTitleAppearance.Set(*this, [this] { UpdateVarnokTitleAppearance(); });
 }
 
 void CLobbyDirectionManager::OnStartToIdleMove() {

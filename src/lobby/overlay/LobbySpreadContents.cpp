@@ -1,5 +1,6 @@
 #include "lobby/overlay/LobbySpreadContents.h"
 
+#include "collections/CollectionBadges.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
@@ -24,6 +25,7 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
     const auto show = [this](std::string_view id) { return std::bind_front(&Node::SetActive, Node(this, id)); };
     menuBadge.AddBadge<Mission_Once>(show("missionBadge"));
     menuBadge.AddBadge<Notice_Once>(show("noticeBadge"));
+    menuBadge.AddBadge<Book_Once>(show("bookBadge"));
     // An entry that is not offered must not light the menu's button, for nothing could put it out.
     if (CApplicationManager::IsKorean()) {
         menuBadge.AddBadge<NaverCafe_Once>(show("naverCafeBadge"));

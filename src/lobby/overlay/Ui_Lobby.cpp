@@ -1,5 +1,6 @@
 #include "lobby/overlay/Ui_Lobby.h"
 
+#include "collections/CollectionBadges.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
 #include "rules/CGameUtils.h"
@@ -39,6 +40,8 @@ void ShowFinger(GuideFingers& finger, bool isShown) {
 void Ui_Lobby::OnCreated() {
     BindLocks();
     BindFingers();
+    CContentUpdateStateManager::Instance().AddBadge<Collection_Once>(
+        std::bind_front(&Node::SetActive, Node(&*bottomViewer, "collectionBadge")));
 }
 
 void Ui_Lobby::BindLocks() {

@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "battle/overlay/BattleCaptions.h"
+#include "collections/CollectionBadges.h"
 #include "core/define/Names.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
@@ -39,6 +40,8 @@ std::string ExpPercentText(float ratio) {
 void Ui_Lobby_TopViewer::OnCreated() {
     const auto showMenuBadge = std::bind_front(&Node::SetActive, Node(this, "menuBadge"));
     lobbySpreadContents->BindBadges(CContentUpdateStateManager::Instance().AddSpreadTab(showMenuBadge));
+    CContentUpdateStateManager::Instance().AddBadge<VarnokMission_Once>(
+        std::bind_front(&Node::SetActive, Node(this, "varnokMissionBadge")));
 }
 
 void Ui_Lobby_TopViewer::SetTopViewer() {

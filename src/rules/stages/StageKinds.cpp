@@ -302,11 +302,13 @@ bool StageKind::IsOutOfTickets() const {
     return !ticket.empty() && CDataManager::userData().coinData[ticket] <= 0;
 }
 
-std::optional<Refusal> StageKind::RefuseEntry() const {
-    if (std::optional<Refusal> lock = FindContentsLock(CDataManager::userData(), entrance->unlockKey)) {
+std::optional<Refusal> StageKind::RefuseEntry(EntryOrder order) const {
+    const std::optional<Refusal> lock = FindContentsLock(CDataManager::userData(), entrance->unlockKey);
+    const bool isClosed = entrance->isClosedNow && (CTimeManager::Instance().*entrance->isClosedNow)();
+    if (lock && !(isClosed && order == EntryOrder::ClosingFirst)) {
         return lock;
     }
-    if (entrance->isClosedNow && (CTimeManager::Instance().*entrance->isClosedNow)()) {
+    if (isClosed) {
         return Refusal{entrance->closedText};
     }
     if (entrance->allDoneText != 0 && IsAllDone(*this)) {

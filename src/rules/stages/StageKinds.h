@@ -105,9 +105,11 @@ struct StageKind {
     ContentsLimitData& Limit() const;
     bool IsOutOfTickets() const;
 
-    /// Nothing while the player may go in: first the gate, then the weekly closing, then whether a stage is left. Only
-    /// for a kind with an `entrance`.
-    std::optional<Refusal> RefuseEntry() const;
+    /// The battle window tests the gate first; a go-to may test the closing first.
+    enum class EntryOrder { GateFirst, ClosingFirst };
+    /// Nothing while the player may go in: the gate and the weekly closing, in that order unless told otherwise, then
+    /// whether a stage is left. Only for a kind with an `entrance`.
+    std::optional<Refusal> RefuseEntry(EntryOrder order = EntryOrder::GateFirst) const;
     /// Nothing when a lost stage may be fought again at once.
     std::optional<Refusal> RefuseRetry(int stageId) const;
 

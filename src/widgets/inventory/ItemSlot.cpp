@@ -8,7 +8,19 @@
 #include "state/UserData.h"
 
 namespace varnok {
-namespace {} // namespace
+namespace {
+
+constexpr float kEffectSeconds = 0.9f;
+constexpr int kFirstGlowingRarity = 3;
+constexpr int kFirstBrightRarity = 4;
+
+Routine HideEffects(Node basic, Node bright) {
+    co_await Seconds(kEffectSeconds);
+    basic.SetActive(false);
+    bright.SetActive(false);
+}
+
+} // namespace
 
 void ItemSlot::Clear() {
     itemMinGradeBgImage.SetSprite("Item_Slot_None");
@@ -54,6 +66,14 @@ void ItemSlot::OnClickItem() {
     }
 }
 
+void ItemSlot::SetEffect() {
+    const EquipmentStatTable* base = itemData ? itemData->FindBaseTable() : nullptr;
+    const int rarity = base ? base->minGrade : shownRarity;
+    effect_MinGradeUp.SetActive(rarity >= kFirstBrightRarity);
+    effect_Basic.SetActive(rarity == kFirstGlowingRarity);
+    Start(HideEffects(effect_Basic, effect_MinGradeUp));
+}
+
 void EquipSlot::Clear() {
     itemMinGradeBgImage.SetSprite("Item_Slot_None");
     itemImage.SetSprite("None");
@@ -72,6 +92,19 @@ void EquipSlot::OnClickItem() {
     if (owner) {
         owner->OnClickItemSlot(*this);
     }
+}
+
+void GachaItemSlot::SetItemSlot(const ItemPtr& item) {
+    const EquipmentStatTable* base = item->FindBaseTable();
+    shownRarity = base ? base->minGrade : 0;
+    itemMinGradeBgImage.SetSprite(Define::GetGradeBg(shownRarity, -1));
+    const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(item->itemId);
+    itemImage.SetSprite(name ? name->resourceName : "None");
+    mingradeStarView->SetStar(item->grade);
+    equipmentState.SetActive(false);
+    equipmentStateWeaponRoot.SetActive(false);
+    lockState.SetActive(false);
+    itemLevelText.SetActive(false);
 }
 
 } // namespace varnok

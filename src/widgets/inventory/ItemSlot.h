@@ -30,6 +30,9 @@ public:
 
     void UpdateMaterialState() const { materialCheckMark.SetActive(isSelectedMaterialItem); }
 
+    /// A short glow as the cell appears: the plain one for an epic item, the bright one above.
+    void SetEffect();
+
     /// The item shown; it may have left the bag since.
     const ItemPtr& GetItemData() const { return itemData; }
 
@@ -49,9 +52,12 @@ protected:
     Node materialCheckMark{this, "materialCheckMark"};
     Child<MingradeStarView> mingradeStarView{this, "mingradeStarView"};
     Button slotButton{this, "slotButton", [this] { OnClickItem(); }};
+    Node effect_Basic{this, "effect_Basic"};
+    Node effect_MinGradeUp{this, "effect_MinGradeUp"};
 
     ItemPtr itemData;
     IItemSlotOwner* owner = nullptr;
+    int shownRarity = 0; ///< Of a cell that shows a kind of item without keeping it.
 };
 
 /// A cell of the worn set. It records what it shows as worn in the style in hand, and is tapped even when empty.
@@ -64,6 +70,14 @@ public:
     void OnClickItem() override;
 
     bool IsEmptyEquipment() const { return itemData == nullptr; }
+};
+
+/// A cell of a draw's result. It shows the kind of item in its plain frame, and keeps no item, so a tap does nothing.
+class GachaItemSlot : public ItemSlot {
+public:
+    using ItemSlot::ItemSlot;
+
+    void SetItemSlot(const ItemPtr& item) override;
 };
 
 } // namespace varnok

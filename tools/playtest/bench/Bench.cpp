@@ -31,8 +31,11 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"buffTab"},
     {"menuButton", "coinBagButton"},
     {"menuButton", "missionButton"},
+    {"menuButton", "bookButton"},
+    {"varnokMissionIcon"},
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
+    {"profileButton"},
 };
 
 double ResidentMegabytes() {

@@ -1,4 +1,9 @@
 #include "chat/GuildCreatePanel.h"
+#include "collections/BookPopup.h"
+#include "collections/CollectionInsertPopup.h"
+#include "collections/CollectionPopup.h"
+#include "collections/VarnokLegacyPopup.h"
+#include "collections/VarnokTitlePopup.h"
 #include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
@@ -102,10 +107,17 @@ void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby");
+    tour.Visit("profileButton", "status");
     tour.Visit("mindButton", "mind");
     tour.Visit("buffTab", "buff-equip");
+    tour.Visit("varnokMissionIcon", "progress-missions");
     tour.Open("equipmentTab", "bag");
+    tour.Visit("detailStatusButton", "bag-status");
     tour.Open("ItemSlot[0]/slotButton", "bag-item");
+    tour.Visit("potentialButton", "potentials");
+    tour.Open("itemDetailInfoButton", "item-detail");
+    tour.Visit("LimitUpPassivePreView[0]/rateButton", "potential-rates");
+    tour.game.Back();
     for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Stars, grade, true);
@@ -128,6 +140,21 @@ void Lobby(Tour& tour) {
     tour.game.Tap("DeveloperMenuPopup/damageTestButton");
     Await(tour, "Ui_DPSTest/damageText", "damage-test");
 #endif
+}
+
+/// A sword of a set at grade 7 and its full level, with a copy of it to limit it up with.
+void LimitUp(Tour& tour) {
+    constexpr int kSetSword = 1501;
+    constexpr int kTopLevel = 100;
+    EnterAsVeteran(tour.game);
+    User().liItemDatas.clear();
+    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 7, .itemLevel = kTopLevel}));
+    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
+    tour.Open("equipmentTab", "bag-limit-up-item");
+    tour.Open("ItemSlot[0]/slotButton", "bag-limit-up-panel");
+    tour.Visit("itemDetailInfoButton", "item-detail-set");
+    tour.Open("limitUpButton", "limit-up");
+    tour.Visit("LimitUpgradePopup/ItemSlot[0]/slotButton", "limit-up-material");
 }
 
 /// The veteran's first force and first buff are being upgraded.
@@ -254,6 +281,23 @@ void Unlinked(Tour& tour) {
         {VarnokTitleData{.varnokTitleId = CDataManager::dicVarnokTitleTable.begin()->first}},
     });
     tour.LookAndLeave("rewards");
+    // The long-term books open only at later steps of the guide than a tour reaches.
+    OpenPopup<VarnokTitlePopup>().SetVarnokTitlePopup();
+    tour.LookAndLeave("titles");
+    OpenPopup<BookPopup>().SetBookPopup();
+    tour.LookAndLeave("item-book");
+    OpenPopup<CollectionPopup>().SetCollectionPopup();
+    tour.Look("collection");
+    tour.Open("CollectionSlot[0]/slotButton", "collection-item");
+    game.Enter();
+    OpenPopup<CollectionInsertPopup>().SetCollectionInsertPopup(CDataManager::dicCollectionTable.begin()->second, 0);
+    tour.LookAndLeave("collection-insert");
+    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
+    tour.Look("legacies");
+    tour.Visit("rateButton", "legacy-chances");
+    tour.Visit("purchaseOneButton", "legacy-draw");
+    game.Enter();
 
     const Node layer = Node::Of(Layer::Popups);
     const std::string caption = CDataManager::GetStrExTableLocale(TextId::Gem);
@@ -298,7 +342,7 @@ void EquipmentUpgrades(Tour& tour) {
 }
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, Return,  Training,
+    return {FirstMinutes, Lobby,   GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return, Training,
             StageChoice,  Victory, Defeat,           Platform,          Unlinked};
 }
 

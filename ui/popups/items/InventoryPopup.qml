@@ -116,6 +116,16 @@ FullScreen {
                     id: equipSlot4
                 }
             }
+            TextButton {
+                id: detailStatusButton
+
+                x: parent.width - width - 8
+                y: parent.height - 196
+                width: 150
+                height: 50
+                face: Theme.darkFace
+                text: Texts.ex(TextId.StatusDetail)
+            }
             Inset {
                 x: 8
                 y: parent.height - height - 4

@@ -145,7 +145,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 76
-        spacing: 8
+        spacing: 6
 
         TextButton {
             id: levelUpgradeButton
@@ -162,6 +162,30 @@ Item {
             height: 54
             face: Theme.goldFace
             text: Texts.ex(TextId.ItemGradeUp)
+        }
+        TextButton {
+            id: limitUpButton
+
+            width: 124
+            height: 54
+            face: Theme.redFace
+            text: Texts.ex(TextId.LimitUpTitle)
+        }
+        TextButton {
+            id: potentialButton
+
+            width: 104
+            height: 54
+            face: Theme.darkFace
+            text: Texts.ex(TextId.PotentialTitle)
+        }
+        TextButton {
+            id: itemDetailInfoButton
+
+            width: 92
+            height: 54
+            face: Theme.darkFace
+            text: Texts.ex(TextId.PotentialDetail)
         }
     }
     Row {
@@ -206,19 +230,6 @@ Item {
             height: 54
             face: Theme.redFace
             text: Texts.ex(TextId.ItemTakeOff)
-        }
-        // Kept for the upgrade screens; hidden until they exist.
-        Item {
-            id: limitUpButton
-            visible: false
-        }
-        Item {
-            id: potentialButton
-            visible: false
-        }
-        Item {
-            id: itemDetailInfoButton
-            visible: false
         }
     }
 }

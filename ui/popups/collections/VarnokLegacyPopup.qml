@@ -1,0 +1,180 @@
+import QtQuick
+import Varnok
+
+Dialog {
+    id: _popup
+
+    property bool wideGrid: false
+
+    title: Texts.ex(TextId.LegacyTitle)
+    panelWidth: 1120
+    panelHeight: 640
+
+    GameBasicCoins {
+        id: gameBasicCoins
+
+        anchors.right: parent.right
+        visible: !rateRoot.visible
+        y: -4
+    }
+    Item {
+        anchors.fill: parent
+        visible: !gainRoot.visible && !rateRoot.visible
+
+        Row {
+            spacing: 4
+
+            Tab {
+                id: legacyTypeButton0
+                width: 130
+                text: Texts.ex(TextId.LegacyGold)
+            }
+            Tab {
+                id: legacyTypeButton1
+                width: 130
+                text: Texts.ex(TextId.LegacyTraining)
+            }
+            Tab {
+                id: legacyTypeButton2
+                width: 130
+                text: Texts.ex(TextId.LegacyGem)
+            }
+            Tab {
+                id: legacyTypeButton3
+                width: 130
+                text: Texts.ex(TextId.LegacyRift)
+            }
+        }
+        Inset {
+            anchors.fill: parent
+            anchors.topMargin: 60
+            anchors.bottomMargin: 90
+            paper: true
+
+            ScrollGrid {
+                id: legacyRoot
+
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                columns: 2
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            spacing: Theme.gap
+
+            TextButton {
+                id: rateButton
+
+                face: Theme.darkFace
+                text: Texts.ex(TextId.LegacyRates)
+            }
+            PriceButton {
+                id: purchaseOneButton
+
+                text: Texts.ex(TextId.LegacyDrawOne)
+                coin: "Gold"
+            }
+            PriceButton {
+                id: purchaseTenButton
+
+                text: Texts.ex(TextId.LegacyDrawTen)
+                coin: "Gold"
+            }
+        }
+    }
+    Item {
+        id: gainRoot
+
+        anchors.fill: parent
+        visible: false
+
+        Dimmer {
+            anchors.fill: parent
+            anchors.margins: -20
+        }
+        Panel {
+            anchors.fill: parent
+            anchors.bottomMargin: 80
+        }
+        ScrollGrid {
+            id: gainGrid
+
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            anchors.bottomMargin: 90
+            columns: _popup.wideGrid ? 10 : 5
+            spacing: 6
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            spacing: Theme.gap
+
+            PriceButton {
+                id: repurchaseButton0
+                width: 156
+                text: Texts.ex(TextId.LegacyDrawOne)
+                coin: "Gold"
+            }
+            PriceButton {
+                id: repurchaseButton1
+                width: 156
+                text: Texts.ex(TextId.LegacyDrawTen)
+                coin: "Gold"
+            }
+            PriceButton {
+                id: repurchaseButton2
+                width: 156
+                text: Texts.ex(TextId.LegacyDrawThirty)
+                coin: "Gold"
+            }
+            PriceButton {
+                id: repurchaseButton3
+                width: 156
+                text: Texts.ex(TextId.LegacyDrawHundred)
+                coin: "Gold"
+            }
+            TextButton {
+                id: gainCloseButton
+
+                face: Theme.jadeFace
+                text: Texts.builtin(BuiltinId.Ok)
+            }
+        }
+    }
+    Item {
+        id: rateRoot
+
+        anchors.fill: parent
+        visible: false
+
+        Dimmer {
+            anchors.fill: parent
+            anchors.margins: -20
+        }
+        Panel {
+            anchors.centerIn: parent
+            width: 520
+            height: 520
+
+            ScrollList {
+                id: rateList
+
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                anchors.bottomMargin: 70
+            }
+            TextButton {
+                id: rateCloseButton
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap
+                face: Theme.jadeFace
+                text: Texts.builtin(BuiltinId.Ok)
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Varnok
+
+// A kind of item: its frame and picture, and its name below.
+Item {
+    width: 82
+    height: 122
+
+    Picture {
+        id: itemMinGradeBgImage
+
+        width: 76
+        height: 76
+        anchors.horizontalCenter: parent.horizontalCenter
+        sprite: "Item_Slot_None"
+
+        Icon {
+            id: itemImage
+
+            anchors.centerIn: parent
+            size: 50
+        }
+        LockCover {
+            id: lockCover
+
+            visible: false
+        }
+    }
+    Label {
+        id: itemNameText
+
+        y: 80
+        width: parent.width
+        height: 40
+        centered: true
+        wrap: true
+        size: 12
+        style: Theme.caption
+        outline: 2
+    }
+}
