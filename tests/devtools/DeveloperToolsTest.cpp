@@ -1,5 +1,4 @@
 #include <cmath>
-#include <sstream>
 
 #include "base/Paths.h"
 #include "devtools/CheatUtil.h"
@@ -7,28 +6,14 @@
 #include "devtools/ItemMaker.h"
 #include "server/Operator.h"
 #include "tests/play/PlayTest.h"
-#include "tools/playtest/Script.h"
 
 namespace varnok {
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
 
 class DeveloperTools : public PlayTest {
 protected:
-    /// What the script printed, or else why it failed.
-    std::string Run(const std::string& text) {
-        std::istringstream script(text);
-        std::ostringstream output;
-        try {
-            RunScript(game, script, output);
-        } catch (const PlaytestFailure& failure) {
-            return failure.what();
-        }
-        return output.str();
-    }
-
     void StartFirstStage() {
         game.TapWhenReady("battleButton");
         game.TapWhenReady("normalStageButton");
@@ -42,10 +27,11 @@ TEST_F(DeveloperTools, AScriptMakesAVeteranInAFewLinesThroughTheOrdinarySaves) {
     game.Enter();
     game.TakeRequests();
     const size_t items = user().liItemDatas.size();
-    std::string printed = Run("cheat top-level\n"
-                              "cheat clear-guide\n"
-                              "cheat items top\n"
-                              "requests");
+    std::string printed =
+        Run("cheat top-level\n"
+            "cheat clear-guide\n"
+            "cheat items top\n"
+            "requests");
     const int64_t gems = user().coinData.GetCurrentCoin("Gem"); // With the level rewards' gems.
     printed += Run("cheat coins Gem 777\nrequests");
     EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 777);

@@ -131,8 +131,7 @@ constexpr Cheat kCheats[]{
          call.game.Enter();
      }},
     {"coins", "KIND N", "adds N of a coin and saves the wallet", eScene::LobbyScene, AddCoins},
-    {"clear-guide", "", "finishes the guide and the progress missions, and enters the lobby again",
-     eScene::LobbyScene,
+    {"clear-guide", "", "finishes the guide and the progress missions, and enters the lobby again", eScene::LobbyScene,
      [](Call& call) {
          CheatUtil::CheatSetClearGuide(CDataManager::userData());
          call.game.Enter();
