@@ -116,6 +116,8 @@ FullScreen {
                 wrap: true
                 centered: true
                 style: Theme.paperName
+                // The rules colour it white or grey, which paper needs an ink edge to carry.
+                outline: 2
             }
             Row {
                 spacing: Theme.gap
