@@ -67,6 +67,14 @@ void DrawTable::Add(int dropId, int64_t weight) {
     runningWeights.push_back(weight + (runningWeights.empty() ? 0 : runningWeights.back()));
 }
 
+std::vector<std::pair<int, int64_t>> DrawTable::Entries() const {
+    std::vector<std::pair<int, int64_t>> entries;
+    for (size_t i = 0; i < dropIds.size(); ++i) {
+        entries.emplace_back(dropIds[i], runningWeights[i] - (i > 0 ? runningWeights[i - 1] : 0));
+    }
+    return entries;
+}
+
 int DrawTable::Draw(RandomSource& random) const {
     const int64_t roll = random.RangeLong(0, runningWeights.back());
     return dropIds[std::ranges::upper_bound(runningWeights, roll) - runningWeights.begin()];

@@ -27,6 +27,8 @@ public:
 
     void Add(int dropId, int64_t weight);
     int Draw(RandomSource& random) const;
+    /// Each drop id with its own weight, in the order added.
+    std::vector<std::pair<int, int64_t>> Entries() const;
 
 private:
     std::vector<int> dropIds;

@@ -21,6 +21,7 @@
 #include "platform/CApplicationManager.h"
 #include "platform/CCorvexManager.h"
 #include "platform/ChatAddressSettings.h"
+#include "raid/RaidScene.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/missions/CMissionManager.h"
 #include "rules/ranking/CRankManager.h"
@@ -88,6 +89,7 @@ void RegisterScenes(Engine& engine) {
     });
     engine.RegisterScene(ToDesc(eScene::LobbyScene), BuildScene<LobbyScene>);
     engine.RegisterScene(ToDesc(eScene::StageScene), StageScene::Build);
+    engine.RegisterScene(ToDesc(eScene::RaidScene), RaidScene::Build);
     engine.firstSceneLoaded.Add(engine, CSceneManager::Initialize);
     engine.firstSceneLoaded.Add(engine, ChatAddressSettings::InitializeOnLoad);
 }

@@ -2,9 +2,12 @@
 
 #include "app/HomeScene.h"
 #include "battle/StageScene.h"
+#include "core/popups/CPopupManager.h"
+#include "growth/equip/ForceEquipmentPopup.h"
 #include "lobby/rewards/LevelUpPopup_Lobby.h"
 #include "platform/CCorvexManager.h"
 #include "stages/StageSlots.h"
+#include "stages/ladder/Battle_LadderStage.h"
 #include "stages/results/FastClearBase.h"
 #include "widgets/CutScenePopup.h"
 
@@ -13,6 +16,8 @@ namespace varnok {
 void FillSlots(const Lifetime& owner) {
     FillStageResultSlots(owner);
     FastClearBase::actOpenLevelUpPopup.Set(owner, [](int) { LevelUpPopup_Lobby::OpenIfDue(); });
+    Battle_LadderStage::actOpenForceEquipment.Set(owner,
+                                                  [] { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); });
     CCorvexManager::actShowGameStartButton.Set(owner, [] { HomeScene::SetGameStartButton(true); });
     StageScene::actPlayCutScene.Set(owner, [](const std::string& cutSceneId, Action next) {
         CutScenePopup::CheckCutScene(cutSceneId, true, std::move(next));

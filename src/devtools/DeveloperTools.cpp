@@ -1,8 +1,10 @@
 #include "devtools/DeveloperTools.h"
 
 #include "battle/fighters/EnemyBase.h"
+#include "battle/overlay/Ui_Game_TopViewer.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
+#include "devtools/CheatUtil.h"
 #include "devtools/DeveloperMenuPopup.h"
 #include "devtools/Ui_DPSTest.h"
 #include "lobby/settings/SettingPopup.h"
@@ -17,6 +19,7 @@ DeveloperTools::DeveloperTools(Action enterDamageTest) {
 void DeveloperTools::OnCreated() {
     KeepAcrossScenes();
     SettingPopup::actOpenDeveloperMenu.Set(*this, [] { OpenPopup<DeveloperMenuPopup>(); });
+    Ui_Game_TopViewer::actClearStage.Set(*this, CheatUtil::CheatSetStageClear);
     EnemyBase::actBlowTaken.Set(*this, [](double damage) { Ui_DPSTest::actUpdateDamageCalculator(damage); });
 }
 

@@ -2,8 +2,13 @@
 
 #include "battle/StageScene.h"
 #include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
 #include "rules/stages/StageKinds.h"
+#include "stages/daily/Battle_DailyWeaponStage.h"
+#include "stages/daily/DailyWeaponStageClearPopup.h"
 #include "stages/entry/StageStartFadePopup.h"
+#include "stages/ladder/Battle_LadderStage.h"
+#include "stages/ladder/LadderStageClearPopup.h"
 #include "stages/normal/StageClearPopup.h"
 #include "stages/results/StageFailPopup.h"
 
@@ -19,8 +24,9 @@ void OpenStartBanner(const std::string& stageNameId, const std::string& stageAtt
         kBannerFadeSeconds, kBannerFadeSeconds, stageNameId, stageAttribute, std::move(start));
 }
 
-void OpenRoadClear(float clearTotalSeconds) {
-    OpenPopup<StageClearPopup>().SetStageClearPopup(clearTotalSeconds);
+template <class Result>
+void OpenClear(float clearTotalSeconds) {
+    OpenPopup<Result>().SetStageClearPopup(clearTotalSeconds);
 }
 
 /// A kind's tab and result, once they are written.
@@ -40,8 +46,18 @@ void FillStageResultSlots(const Lifetime& owner) {
     StageScene::actOpenStartBanner.Set(owner, OpenStartBanner);
     StageScene::actOpenFailPopup.Set(owner, [] { OpenPopup<StageFailPopup>().SetStageFailPopup(); });
     // The battle window's road card opens the road's tab.
-    FillScreens(owner, NormalStage, {}, OpenRoadClear);
-    FillScreens(owner, HardStage, {}, OpenRoadClear);
+    FillScreens(owner, NormalStage, {}, OpenClear<StageClearPopup>);
+    FillScreens(owner, HardStage, {}, OpenClear<StageClearPopup>);
+    FillScreens(
+        owner, DailyWeaponStage,
+        [] { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); },
+        OpenClear<DailyWeaponStageClearPopup>);
+    for (const eStageBattleType ladder : {WantedStage, ThiefStage, PrisonStage}) {
+        FillScreens(
+            owner, ladder, [ladder] { Battle_LadderStage::Open(ladder); }, LadderStageClearPopup::Open);
+    }
+    // The trip's result is the ladders'; its card waits for its tab.
+    FillScreens(owner, TripStage, {}, LadderStageClearPopup::Open);
 }
 
 } // namespace varnok

@@ -10,7 +10,72 @@
 namespace varnok {
 namespace {
 
-using DeveloperTools = PlayTest;
+using testing::HasSubstr;
+
+class DeveloperTools : public PlayTest {
+protected:
+    void StartFirstStage() {
+        game.TapWhenReady("battleButton");
+        game.TapWhenReady("normalStageButton");
+        game.Tap("StageRow[0]/stageButton");
+        game.Tap("battleStartButton");
+        game.Until("stageClearButton");
+    }
+};
+
+TEST_F(DeveloperTools, AScriptMakesAVeteranInAFewLinesThroughTheOrdinarySaves) {
+    game.Enter();
+    game.TakeRequests();
+    const size_t items = user().liItemDatas.size();
+    std::string printed =
+        Run("cheat top-level\n"
+            "cheat clear-guide\n"
+            "cheat items top\n"
+            "requests");
+    const int64_t gems = user().coinData.GetCurrentCoin("Gem"); // With the level rewards' gems.
+    printed += Run("cheat coins Gem 777\nrequests");
+    EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 777);
+    EXPECT_EQ(user().playerData.level, CDataManager::dicLevelTable.Count());
+    EXPECT_EQ(user().guideMissionData.guideMissionNumber, CDataManager::dicGuideMissionTable.Count() + 1);
+    EXPECT_EQ(user().liItemDatas.size(), items + CDataManager::dicEquipmentStatTable.size());
+    for (const char* write : {"DB_UPDATE CoinData\n", "DB_UPDATE PlayerData\n", "DB_UPDATE GuideMissionData\n",
+                              "DB_UPDATE InventoryData\n"}) {
+        EXPECT_THAT(printed, HasSubstr(write));
+    }
+    EXPECT_EQ(TopPopup(), "") << "the level-up was claimed, and the script goes on from a calm lobby";
+
+    const struct {
+        const char* line;
+        const char* reason;
+    } refusals[]{
+        {"cheat clear-stage", "\"cheat clear-stage\" works only in a battle"},
+        {"cheat coins Nope 5", "there is no coin \"Nope\""},
+        {"cheat coins Gem lots", "\"lots\" is not a whole number"},
+        {"cheat coins Gem", "an argument is missing"},
+        {"cheat items 0", "\"0\" is no equipment id"},
+        {"cheat fly", "there is no cheat \"fly\""},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_THAT(Run(refusal.line), HasSubstr(refusal.reason)) << refusal.line;
+    }
+    EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 777);
+    EXPECT_EQ(user().liItemDatas.size(), items + CDataManager::dicEquipmentStatTable.size());
+}
+
+TEST_F(DeveloperTools, TheClearButtonAndTheClearCheatEndABattleAsCleared) {
+    // High enough that the first stage's experience raises no level, whose popup would cover the result.
+    EnterAs([](UserData& user) { user.playerData.level = 30; });
+    StartFirstStage();
+    game.Wait(2);
+    ASSERT_FALSE(Shows("StageClearPopup"));
+    game.Tap("stageClearButton");
+    game.Until("StageClearPopup", 1);
+    EXPECT_EQ(user().stageData.normalPossibleStage, 2) << "the clear is paid as a won fight is";
+
+    game.Tap("currentStageButton");
+    game.Until("stageClearButton");
+    EXPECT_EQ(Run("cheat clear-stage\nuntil StageClearPopup 1"), "");
+}
 
 TEST_F(DeveloperTools, FinishingTheGuideClaimsEveryProgressMissionAndSavesOnce) {
     game.Enter();

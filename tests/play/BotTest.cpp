@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "data/rows/EquipmentTables.h"
 #include "rules/CGameUtils.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/bot/Bot.h"
@@ -10,14 +11,15 @@ namespace {
 constexpr double kMinute = 60;
 
 using Pace = PlayTest;
+using ForgePace = PlayTest;
 using SlowPace = PlayTest;
 
 TEST_F(Pace, TheFirstTwelveStepsTakeUnderTwentyMinutesAndSurviveARestart) {
     const Milestones passed = PlayBot(game, {.step = 13}, std::cout);
     EXPECT_LT(passed.steps.at(13), 20 * kMinute);
     EXPECT_EQ(passed.stages.at(1).lossesBefore, 0);
-    EXPECT_FALSE(Shows("guideDirectPopupMove")) << "there is no forge to go to";
-    EXPECT_FALSE(Shows("forgeFinger"));
+    EXPECT_TRUE(Shows("guideDirectPopupMove")) << "the guide leads to the forge";
+    EXPECT_TRUE(Shows("forgeFinger"));
 
     const ForceStatData force = user().dicForceStatDatas.At(101);
     const int64_t points = user().coinData.trainingPoint;
@@ -26,6 +28,19 @@ TEST_F(Pace, TheFirstTwelveStepsTakeUnderTwentyMinutesAndSurviveARestart) {
     EXPECT_EQ(user().guideMissionData.guideMissionNumber, 13);
     EXPECT_EQ(user().dicForceStatDatas.At(101).forceLevel, force.forceLevel);
     EXPECT_EQ(user().coinData.trainingPoint, points);
+}
+
+TEST_F(ForgePace, TheGuidesForgeStepsDrawFreeBoxesWhoseWeaponAndArmourAreWorn) {
+    constexpr int kAfterTheArmour = 19;
+    const int64_t gems = user().coinData["Gem"];
+    const Milestones passed = PlayBot(game, {.step = kAfterTheArmour}, std::cout);
+    EXPECT_TRUE(passed.steps.contains(14));
+    EXPECT_TRUE(passed.steps.contains(18));
+    EXPECT_TRUE(std::ranges::any_of(user().liItemDatas, [](const ItemPtr& item) {
+        return item->IsEquipped() && item->GetStatTable().equipment_MainType == "Defense";
+    }));
+    EXPECT_GE(user().coinData["Gem"], gems) << "the guide's draws are free";
+    EXPECT_EQ(user().dicGachaRewardData["Defense"].remainGachaCount, 1);
 }
 
 TEST_F(Pace, AFullBagDoesNotCloseTheRoad) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "protocol/TableNames.h"
 #include "state/UserData.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/Script.h"
 
 namespace varnok {
 
@@ -46,6 +48,18 @@ protected:
 
     bool Shows(std::string_view path) { return game.Screen().IsVisible(path); }
     std::string TextOf(std::string_view path) { return game.Screen().TextOf(path); }
+
+    /// What a playtest script printed, or else why it failed.
+    std::string Run(const std::string& text) {
+        std::istringstream script(text);
+        std::ostringstream output;
+        try {
+            RunScript(game, script, output);
+        } catch (const PlaytestFailure& failure) {
+            return failure.what();
+        }
+        return output.str();
+    }
 
     /// Draws the screen, if VARNOK_PICTURES names a folder for it.
     void Photograph(const std::string& name) {

@@ -9,20 +9,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class Verbs : public PlayTest {
-protected:
-    /// What the script printed, or else why it failed.
-    std::string Run(const std::string& text) {
-        std::istringstream script(text);
-        std::ostringstream output;
-        try {
-            RunScript(game, script, output);
-        } catch (const PlaytestFailure& failure) {
-            return failure.what();
-        }
-        return output.str();
-    }
-};
+using Verbs = PlayTest;
 
 TEST_F(Verbs, AScriptSeesTheScreenAndTheRequests) {
     const TemporaryFolder folder;

@@ -45,13 +45,13 @@ TEST_F(Entry, ASweepPaysAndSavesAtOnceAndARefillCostsNothing) {
 
     const int64_t gems = user().coinData.gem;
     screen.Tap("battleStartButton");
-    EXPECT_EQ(ToastOf("ReconfirmCoinPopup/okButton"), "You have one more boss attempt.");
+    EXPECT_EQ(ToastOf("ReconfirmCoinPopup/okButton"), "Refilled by one.");
     EXPECT_EQ(TakeSaves(), Lines{"ContentsLimitData"});
     EXPECT_EQ(screen.TextOf("battleStartButton"), "Fight 1/10");
     EXPECT_EQ(user().coinData.gem, gems);
 
     repeatsLeft() = 0;
-    EXPECT_EQ(ToastOf("battleStartButton"), "There are no boss refills left today.");
+    EXPECT_EQ(ToastOf("battleStartButton"), "There are no refills left today.");
 }
 
 TEST_F(Entry, AnEventRowShowsOnlyForAnEntryWithAKeyAndAValue) {
@@ -136,6 +136,8 @@ TEST_F(Entry, EachCardTurnsThePlayerAwayWithItsKindsReasonOrOpensItsTab) {
          "The prison is closed for its weekly reset. Come back shortly."},
         {PrisonStage, doneAll(stages.prisonPossibleStage, CDataManager::dicPrisonStageTable.Count()),
          "You have cleared the whole prison this week."},
+        {DailyWeaponStage, [this] { user().guideMissionData.guideMissionNumber = 0; },
+         Format("Opens at guide step {0}.", CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage))},
         {DailyWeaponStage, [] {}, ""},
     };
 

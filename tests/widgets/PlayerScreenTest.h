@@ -34,6 +34,16 @@ protected:
         return text;
     }
 
+    /// Every equipment draw comes back empty, as a server with nothing to give would answer.
+    void AnswerEmptyDraws() {
+        engine.Http().interceptor = [](const HttpRequest& request) {
+            return request.Field("request") == "DB_PROBABILITYS"
+                       ? HttpInterception::Answer(
+                             R"({"statusCode":200,"message":"Success","returnValue":{"elements":[]}})")
+                       : HttpInterception();
+        };
+    }
+
     Inspector screen{engine.GetDisplay()};
 };
 

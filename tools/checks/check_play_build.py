@@ -1,13 +1,34 @@
-"""Checks that a player's build leaves the developer tools out: configured as the play preset, no source of
-src/devtools is compiled and nothing of the game names them."""
+"""Checks that a player's build leaves the developer tools out. Configured as the play preset: no source of
+src/devtools is compiled, nothing is compiled with VARNOK_DEVTOOLS, and the game's link line names no developer
+library. With --symbols it also builds the game there and fails on any symbol of the developer tools in it."""
 
 import json
+import re
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+
+# What the game's symbols would show of the developer tools: their classes and the folder's library.
+DEVELOPER_SYMBOL = re.compile(r"DeveloperTools|DeveloperMenuPopup|CheatUtil|ItemMaker|DropBoxTally|Ui_DPSTest|devtools")
+
+
+def link_faults(build):
+    commands = subprocess.run(["ninja", "-C", build, "-t", "commands", "varnok"], check=True, text=True,
+                              capture_output=True).stdout.splitlines()
+    links = [command for command in commands if re.search(r"-o \S*bin/varnok(\s|$)", command)]
+    if not links:
+        return ["found no link line of the game"]
+    return [f"the game links {word}" for word in links[-1].split() if "devtools" in word]
+
+
+def symbol_faults(build):
+    subprocess.run(["cmake", "--build", build, "--target", "varnok"], check=True, stdout=subprocess.DEVNULL)
+    symbols = subprocess.run(["nm", "-C", Path(build) / "bin" / "varnok"], check=True, text=True,
+                             capture_output=True).stdout.splitlines()
+    return [f"the game holds {line.split(maxsplit=2)[-1]}" for line in symbols if DEVELOPER_SYMBOL.search(line)]
 
 
 def main():
@@ -16,10 +37,15 @@ def main():
                         "-DVARNOK_DEVTOOLS=OFF", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"],
                        check=True, stdout=subprocess.DEVNULL)
         commands = json.loads((Path(build) / "compile_commands.json").read_text(encoding="utf-8"))
-        faults = [entry["file"] for entry in commands if "/src/devtools/" in entry["file"]]
-        faults += [entry["file"] for entry in commands if "-DVARNOK_DEVTOOLS" in entry["command"]]
+        faults = [f"the play build compiles {entry['file']}" for entry in commands
+                  if "/src/devtools/" in entry["file"]]
+        faults += [f"the play build compiles {entry['file']} with the developer tools" for entry in commands
+                   if "-DVARNOK_DEVTOOLS" in entry["command"]]
+        faults += link_faults(build)
+        if "--symbols" in sys.argv[1:]:
+            faults += symbol_faults(build)
     for fault in faults:
-        print(f"the play build compiles {fault} with the developer tools")
+        print(fault)
     return 1 if faults else 0
 
 

@@ -9,6 +9,14 @@
 #include "base/Text.h"
 #include "tools/playtest/Playtest.h"
 
+#ifdef VARNOK_DEVTOOLS
+#include "core/scenes/CSceneManager.h"
+#include "data/CDataManager.h"
+#include "devtools/CheatUtil.h"
+#include "devtools/ItemMaker.h"
+#include "state/UserData.h"
+#endif
+
 namespace varnok {
 namespace {
 
@@ -40,6 +48,16 @@ public:
     }
 
     std::string Rest() { return std::exchange(rest, {}); }
+
+    int64_t Count() {
+        const std::string word = Word();
+        int64_t count = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
+        if (error != std::errc{} || end != word.data() + word.size()) {
+            throw PlaytestFailure(fmt::format("\"{}\" is not a whole number", word));
+        }
+        return count;
+    }
 
     Playtest& game;
     std::ostream& output;
@@ -76,6 +94,76 @@ void Requests(Call& call) {
     }
 }
 
+#ifdef VARNOK_DEVTOOLS
+/// A developer-menu shortcut. It calls the same tools as the menu's buttons, so it saves the real account.
+struct Cheat {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view help;
+    eScene scene;
+    void (*run)(Call& call);
+};
+
+void AddCoins(Call& call) {
+    const std::string coinType = call.Word();
+    if (!CDataManager::dicCoinsTable.Contains(coinType)) {
+        throw PlaytestFailure(fmt::format("there is no coin \"{}\"", coinType));
+    }
+    CheatUtil::CheatAddCoins(CDataManager::userData(), coinType, call.Count());
+}
+
+void MakeItems(Call& call) {
+    const std::string what = call.Word();
+    UserData& user = CDataManager::userData();
+    if (what == "top") {
+        ItemMaker::MakeEveryTopGrade(user);
+    } else if (what == "base") {
+        ItemMaker::MakeEveryBaseGrade(user);
+    } else if (!ItemMaker::MakeOne(user, what)) {
+        throw PlaytestFailure(fmt::format("\"{}\" is no equipment id", what));
+    }
+}
+
+constexpr Cheat kCheats[]{
+    {"top-level", "", "raises the hero to the last level and claims the level-up", eScene::LobbyScene,
+     [](Call& call) {
+         CheatUtil::CheatSetMaxLevel(CDataManager::userData());
+         call.game.Enter();
+     }},
+    {"coins", "KIND N", "adds N of a coin and saves the wallet", eScene::LobbyScene, AddCoins},
+    {"clear-guide", "", "finishes the guide and the progress missions, and enters the lobby again", eScene::LobbyScene,
+     [](Call& call) {
+         CheatUtil::CheatSetClearGuide(CDataManager::userData());
+         call.game.Enter();
+     }},
+    {"items", "top|base|ID", "fills the bag with every item at grade 6 or at its base grade (saved), or makes one",
+     eScene::None, MakeItems},
+    {"clear-stage", "", "ends the running stage as cleared", eScene::StageScene,
+     [](Call&) { CheatUtil::CheatSetStageClear(); }},
+    {"restart", "", "restarts the game at its title", eScene::None, [](Call&) { CheatUtil::Cheat_RestartGame(); }},
+};
+
+std::string_view SceneName(eScene scene) {
+    return scene == eScene::StageScene ? "a battle" : "the lobby";
+}
+
+void RunCheat(Call& call) {
+    const std::string name = call.Word();
+    const Cheat* cheat = std::ranges::find(kCheats, name, &Cheat::name);
+    if (cheat == std::end(kCheats)) {
+        throw PlaytestFailure(fmt::format("there is no cheat \"{}\"", name));
+    }
+    if (!CheatUtil::CheckPlayingAndScene(cheat->name, cheat->scene)) {
+        throw PlaytestFailure(fmt::format("\"cheat {}\" works only in {}", name, SceneName(cheat->scene)));
+    }
+    cheat->run(call);
+}
+#else
+void RunCheat(Call&) {
+    throw PlaytestFailure("this build has no developer tools: configure it with VARNOK_DEVTOOLS=ON");
+}
+#endif
+
 struct Verb {
     std::string_view name;
     std::string_view arguments;
@@ -97,6 +185,7 @@ constexpr Verb kVerbs[]{
     {"dump", "", "prints each visible node's path and text, and whether it can be tapped", Dump},
     {"where", "PATH", "prints the x and y of a node's middle on the canvas", Where},
     {"requests", "", "prints the commands sent since it was last asked", Requests},
+    {"cheat", "NAME ...", "runs a developer tool, in a developer build only (below)", RunCheat},
 };
 
 void RunLine(Playtest& playtest, std::string_view line, std::ostream& output) {
@@ -136,6 +225,13 @@ std::string DescribeVerbs() {
     for (const Verb& verb : kVerbs) {
         text += fmt::format("  {:<22}{}\n", fmt::format("{} {}", verb.name, verb.arguments), verb.help);
     }
+#ifdef VARNOK_DEVTOOLS
+    text += "cheats, which save the real account:\n";
+    for (const Cheat& cheat : kCheats) {
+        text += fmt::format("  {:<26}{}, in {}\n", fmt::format("cheat {} {}", cheat.name, cheat.arguments), cheat.help,
+                            cheat.scene == eScene::None ? "any scene" : SceneName(cheat.scene));
+    }
+#endif
     return text;
 }
 

@@ -137,6 +137,15 @@ Item {
         size: 56
         icon: "Icon_Home"
     }
+    MedalButton {
+        id: stageClearButton
+        anchors.top: returnButton.bottom
+        anchors.topMargin: 22
+        anchors.right: returnButton.right
+        size: 56
+        icon: "Icon_Check"
+        text: Texts.ex(TextId.DevClearStage)
+    }
     BattleStatusPanel {
         id: statusRoot
         x: Theme.margin

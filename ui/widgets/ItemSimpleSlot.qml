@@ -4,7 +4,7 @@ import Varnok
 // A kind of item: its frame and picture, and its name below.
 Item {
     width: 82
-    height: 122
+    height: 140
 
     Picture {
         id: itemMinGradeBgImage
@@ -31,10 +31,9 @@ Item {
 
         y: 80
         width: parent.width
-        height: 40
+        height: 60
         centered: true
         wrap: true
-        size: 12
         style: Theme.caption
         outline: 2
     }

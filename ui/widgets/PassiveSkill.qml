@@ -28,16 +28,16 @@ Item {
     Label {
         id: passiveActivateLevelText
 
-        x: 16
-        width: 72
+        x: _row.compact ? 12 : 16
+        width: _row.compact ? 64 : 72
         height: parent.height
         size: passiveInfoText.size
     }
     Label {
         id: passiveInfoText
 
-        x: 96
-        width: parent.width - x - 44
+        x: _row.compact ? 80 : 96
+        width: parent.width - x - (unLockImageObject.visible ? 44 : 12)
         height: parent.height
         size: _row.compact ? 14 : 17
         rich: true

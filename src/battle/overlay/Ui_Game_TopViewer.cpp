@@ -52,6 +52,7 @@ void Ui_Game_TopViewer::SetTopViewer(const CharacterStatus& status) {
     stageRepeatGuideRoot.SetActive(IsBattleHintDue(PreferenceKey::kStageRepeatGuide));
     UpdateStageRepeatButton();
     UpdateBeginnerBuff();
+    stageClearButton.SetActive(static_cast<bool>(actClearStage));
 }
 
 void Ui_Game_TopViewer::UpdateHpMpState(float hpFill, float mpFill, std::string_view hp, std::string_view mp) {

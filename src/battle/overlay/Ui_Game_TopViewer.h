@@ -15,6 +15,8 @@ public:
     /// The hero has begun to attack an enemy.
     static inline Slot<void(std::string_view monsterName, int hpLineCount)> actSetMonsterHp;
     static inline Slot<void(const EnemyHealth& health)> actUpdateMonsterHp;
+    /// Filled only in a developer build, whose battles then show a button that ends the stage as cleared.
+    static inline Slot<void()> actClearStage;
 
     /// `status` must outlive the viewer.
     void SetTopViewer(const CharacterStatus& status);
@@ -48,6 +50,7 @@ private:
     Label dailyStageRepeatCountText{this, "dailyStageRepeatCountText"};
     Button screenSaverButton{this, "screenSaverButton", OnClickBurninPrevention};
     Button returnButton{this, "returnButton", OnClickReturnLobby};
+    Button stageClearButton{this, "stageClearButton", [] { actClearStage(); }};
 
     const CharacterStatus* characterStatus = nullptr;
 };

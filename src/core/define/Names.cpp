@@ -114,7 +114,7 @@ std::string GetPriceTypeName(std::string_view priceType) {
     return NameIn(kTerms, priceType);
 }
 
-std::string GetPriceTypeLackDescription(std::string_view priceType) {
+int GetPriceTypeLackTextId(std::string_view priceType) {
     // Korean needs one sentence for names that end in a consonant, and another for the rest.
     static const Terms kTerms{
         {"Gold", TextId::NeedMoreB},
@@ -142,7 +142,13 @@ std::string GetPriceTypeLackDescription(std::string_view priceType) {
         {"RiftHardPoint", TextId::NeedMoreA},
         {"Event_EventCoin", TextId::NeedMoreA},
     };
-    return Format(NameIn(kTerms, priceType), GetPriceTypeName(priceType));
+    const auto found = kTerms.find(priceType);
+    return found == kTerms.end() ? 0 : found->second;
+}
+
+std::string GetPriceTypeLackDescription(std::string_view priceType) {
+    const int textId = GetPriceTypeLackTextId(priceType);
+    return textId == 0 ? std::string() : Format(CDataManager::GetStrExTableLocale(textId), GetPriceTypeName(priceType));
 }
 
 std::string GetRankName(int rank, bool isOnlyNumber) {

@@ -17,6 +17,8 @@ std::string GetPurchaseLimitMent(std::string_view purchaseLimitType);
 std::string GetCharacterOrderName(int characterOrderIndex);
 std::string GetPriceTypeName(std::string_view priceType);
 
+/// The text of "Not enough ...", whose place takes the price type's name; 0 for a type that has none.
+int GetPriceTypeLackTextId(std::string_view priceType);
 /// "Not enough ...".
 std::string GetPriceTypeLackDescription(std::string_view priceType);
 

@@ -18,6 +18,15 @@ RewardRates RewardRates::OfPlayer(const UserData& user) {
             Calculator_GoldRate::GetAllGoldRate_InGame(user, weaponType)};
 }
 
+RewardLine RatedLine(std::string coinType, int64_t amount, float rate) {
+    return {std::move(coinType), CutToLong(static_cast<float>(amount) * rate)};
+}
+
+int64_t RollGold(const StageTable& row) {
+    return row.rewardGoldMin == 0 ? 0
+                                  : RandomSource::Shared().RangeLong(row.rewardGoldMin, int64_t{row.rewardGoldMax} + 1);
+}
+
 void ApplyRewards(UserData& user, std::span<const RewardLine> lines, StagePayout& payout) {
     for (const RewardLine& line : lines) {
         user.coinData.AddCoin(line.coinType, line.Total());
@@ -38,10 +47,10 @@ int TakeDropBoxId(UserData& user, const StageTable& row) {
     return CDataManager::GetConst("Tutorial1_DropBox_Id");
 }
 
-void GrantDrops(UserData& user, int dropBoxId, int count, StagePayout& payout) {
+void GrantDrops(UserData& user, int dropBoxId, int count, StagePayout& payout, bool mayAutoSell) {
     for (const int dropId : DropItemRandom::GetItemList(dropBoxId, count)) {
         const EquipmentStatTable& row = CDataManager::dicDropBoxToEquipmentTable.At(dropId);
-        const std::optional<int64_t> price = FindAutoSellPrice(user, row);
+        const std::optional<int64_t> price = mayAutoSell ? FindAutoSellPrice(user, row) : std::nullopt;
         if (price) {
             user.coinData.AddCoin("Gold", *price);
         } else {

@@ -53,6 +53,11 @@ struct StagePayout {
     ItemList liDropItemDatas; ///< The drops that went into the bag.
 };
 
+/// A coin times one of the rates, in single precision and cut toward zero.
+RewardLine RatedLine(std::string coinType, int64_t amount, float rate);
+/// A draw between the row's least and most gold, both included; 0 for a row that pays none.
+int64_t RollGold(const StageTable& row);
+
 /// Adds the coins to the wallet, in order, and lists them in the payout.
 void ApplyRewards(UserData& user, std::span<const RewardLine> lines, StagePayout& payout);
 
@@ -61,8 +66,9 @@ int RollDropCount(const StageTable& row);
 /// The row's box; for the player's very first drop the tutorial's, which is recorded and saved.
 int TakeDropBoxId(UserData& user, const StageTable& row);
 
-/// Draws from a box, and bags or sells each piece. The caller has checked the bag's room.
-void GrantDrops(UserData& user, int dropBoxId, int count, StagePayout& payout);
+/// Draws from a box, and bags each piece, or sells it where the player's choices say so and `mayAutoSell`. The caller
+/// has checked the bag's room.
+void GrantDrops(UserData& user, int dropBoxId, int count, StagePayout& payout, bool mayAutoSell = true);
 
 /// How the server's log names a stage: "[NormalStage] " and its Korean name.
 std::string GetClearStageName(eStageBattleType type, int stageId);

@@ -23,7 +23,7 @@ void BattleStart::Run() const {
         changeScene();
     }
     if (!guideMission.empty()) {
-        CGuideMissionManager::Instance().CheckGuideMission(guideMission, stageId);
+        CGuideMissionManager::Instance().CheckGuideMission(guideMission, guideObjectId.value_or(stageId));
     }
     CPopupManager::Instance().CloseAllPopups();
     LobbyRefresh::actUiLockPanelOnOff(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/eStageBattleType.h"
@@ -17,8 +18,9 @@ struct BattleStart {
 
     eStageBattleType type;
     int stageId;
-    std::string_view guideMission{}; ///< Reported with the stage's id.
-    int repeatCount = 0;             ///< For the kinds that are fought in series.
+    std::string_view guideMission{};
+    std::optional<int> guideObjectId{}; ///< What the guide mission is reported with, when not the stage's id.
+    int repeatCount = 0;                ///< For the kinds that are fought in series.
 };
 
 } // namespace varnok

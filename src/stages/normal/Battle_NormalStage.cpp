@@ -165,8 +165,8 @@ void Battle_NormalStage::SetChapter() {
 
 void Battle_NormalStage::SetScroll() {
     const std::vector<const StageTable*> rows = road.ChapterRows(selectedStageModeTable->chapterId);
-    const auto place = static_cast<float>(std::ranges::find(rows, selectedStageModeTable) - rows.begin());
-    stageList.SetScrollFraction(rows.size() > 1 ? place / static_cast<float>(rows.size() - 1) : 0);
+    const auto place = static_cast<size_t>(std::ranges::find(rows, selectedStageModeTable) - rows.begin());
+    stageList.SetScrollFraction(StageScrollFraction(place, rows.size()));
 }
 
 void Battle_NormalStage::UpdateStageRewardInfo() {

@@ -25,7 +25,10 @@ void FastClearBase::SetOpenFastClearPopup(const Action& actCloseAction, const St
 
     CPopupManager::Instance().UpdateGameBasicCoins();
     LobbyRefresh::actUpdateLobbyInfo();
-    CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces(eLobbyContentStateType_Once::Mission);
+    if (RefreshesMissionBadge()) {
+        CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces(
+            eLobbyContentStateType_Once::Mission);
+    }
     if (actCloseAction) {
         actCloseAction();
     }

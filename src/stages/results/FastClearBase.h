@@ -21,6 +21,8 @@ public:
 protected:
     /// Gives what is to be shown.
     virtual StagePayout Sweep(const StageTable& row, RewardRates rates) = 0;
+    /// Whether the lobby's mission badge is looked at again afterwards.
+    virtual bool RefreshesMissionBadge() const { return true; }
 
 private:
     Picture titleImage{this, "titleImage"};

@@ -68,6 +68,10 @@ void StageClearBase::Leave(ResultExit exit) {
     if (isClear) {
         SaveResult();
     }
+    LeaveSaved(exit);
+}
+
+void StageClearBase::LeaveSaved(ResultExit exit) {
     if (exit == ResultExit::Lobby) {
         CSceneManager::Instance().ChangeScene(eScene::LobbyScene);
     } else if (!std::exchange(isButtonClickEvent, true)) {

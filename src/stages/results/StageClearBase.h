@@ -29,6 +29,10 @@ protected:
     /// Marks the buttons and starts the countdown.
     void Continue(const Continuation& continuation);
     virtual void OnCountdownEnd(ResultExit exit) { Leave(exit); }
+    /// The way out for a result that has saved what it won in its own way.
+    void LeaveSaved(ResultExit exit);
+    const ItemList& GainedItems() const { return liDropItemDatas; }
+    const std::string& ClearStageName() const { return clearStageName; }
 
     Label stageNameText{this, "stageNameText"};
 

@@ -74,7 +74,18 @@ UserTable Pets() {
         .chartKeys = KeysOf(CDataManager::dicPetTable),
         .columns = {{"petId", &PetData::petId}, {"petLevel", &PetData::petLevel}, {"isPurchase", &PetData::isPurchase}},
     };
-    return pets.Table("PetData", NewChartRows::AddedInMemory);
+    UserTable table = pets.Table("PetData", NewChartRows::AddedInMemory);
+    // A pet that the chart has dropped is looked up by nothing: its record is left out, and goes with the next save.
+    table.read = [read = table.read](UserData& user, const Json& row) {
+        const Repair repair = read(user, row);
+        for (const int id : user.dicPetDatas.Keys()) {
+            if (!CDataManager::dicPetTable.Contains(id)) {
+                user.dicPetDatas.Remove(id);
+            }
+        }
+        return repair;
+    };
+    return table;
 }
 
 UserTable CutScenes() {

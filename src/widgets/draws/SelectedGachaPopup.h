@@ -54,7 +54,7 @@ public:
 private:
     Routine ShowSlots();
 
-    Label packageName{this, "packageName"};
+    Label packageName{this, "titleText"};
     Label selectItemName{this, "selectItemName"};
     Node closeButton{this, "closeButton"};
     List slotList{this, "slotList"};

@@ -10,10 +10,15 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/rows/GachaTables.h"
+#include "engine/Engine.h"
+#include "engine/services/Preferences.h"
+#include "rules/preferences/PreferenceKeys.h"
 #include "state/UserData.h"
 #include "tools/playtest/bench/Floors.h"
 #include "tools/playtest/bench/StageRun.h"
 #include "tools/playtest/bench/TitleTime.h"
+#include "widgets/draws/ItemGachaOpenPopup.h"
 
 namespace varnok {
 namespace {
@@ -29,6 +34,9 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"mindButton"},
     {"forceTab"},
     {"buffTab"},
+    {"costumeTab"},
+    {"costumeTab", "CostumePopup/setButton"},
+    {"petTab"},
     {"menuButton", "coinBagButton"},
     {"menuButton", "missionButton"},
     {"menuButton", "bookButton"},
@@ -115,6 +123,36 @@ public:
         const double taken = MedianOf(kRuns, [&] { return TimePopup(route); });
         items = all;
         return taken;
+    }
+
+    /// The slowest frame of a draw's result that places a hundred cells, one a frame, as skipping the opening does.
+    double TimeRevealWorstFrame() {
+        constexpr int kCells = 100;
+        constexpr int kTrailingFrames = 30;
+        const ItemList& owned = CDataManager::userData().liItemDatas;
+        ItemList items;
+        for (int i = 0; i < kCells; ++i) {
+            items.push_back(MakeItem(*owned[static_cast<size_t>(i) % owned.size()]));
+        }
+        Prefs().SetInt(PreferenceKey::kGachaDirectionState, 1);
+        ItemGachaOpenPopup& popup = OpenPopup<ItemGachaOpenPopup>();
+        popup.SetItemGachaOpenPopup(
+            "CommonBox", CDataManager::dicGachaBoxTable.At("CommonBoxWeapon_10"), items, [](Button) {}, [](Button) {},
+            true);
+        game.Step();
+        game.Screen().DrawFrame();
+        double worst = 0;
+        popup.OnClickOpenBox();
+        for (int frame = 0; frame < kCells + kTrailingFrames; ++frame) {
+            const Stopwatch watch(kind);
+            game.Step();
+            game.Screen().DrawFrame();
+            worst = std::max(worst, watch.Milliseconds());
+        }
+        popup.CloseThis();
+        game.Step();
+        Prefs().SetInt(PreferenceKey::kGachaDirectionState, 0);
+        return worst;
     }
 
     double TimeSave() {
@@ -299,6 +337,11 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
     }
     if (wants("memory")) {
         PrintMemory(bench, output);
+    }
+    if (wants("reveal")) {
+        constexpr double kFrameBudgetMs = 1000.0 / 60;
+        Print(output, {"reveal_worst_frame_ms", bench.TimeRevealWorstFrame(), "ms"},
+              {"frame_budget_ms", kFrameBudgetMs, "ms"});
     }
     if (wants("login")) { // Last, since starting the game anew in one process leaves memory behind.
         Print(output, {"login_ms", MedianOf(kRuns, [&] { return bench.TimeLogin(); }), "ms"}, bareWindowFloor());

@@ -8,7 +8,8 @@
 namespace varnok {
 
 struct BenchOptions {
-    static inline const std::vector<std::string> kTopics{"title", "login", "popup", "battle", "save", "memory"};
+    static inline const std::vector<std::string> kTopics{"title", "login",  "popup", "battle",
+                                                         "save",  "memory", "reveal"};
 
     TimeKind time = TimeKind::Wall;
     /// One of the topics; all of them when it is empty.

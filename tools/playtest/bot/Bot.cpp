@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "data/CDataManager.h"
+#include "data/rows/EquipmentTables.h"
 #include "growth/training/TrainableSkill.h"
 #include "lobby/guide/GuideRoutes.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "rules/items/BagView.h"
 #include "state/UserData.h"
 #include "tools/playtest/bot/Fighter.h"
 #include "tools/playtest/bot/Trainer.h"
@@ -40,6 +42,8 @@ private:
     bool Study(const Hall& hall, Step step);
     bool Upgrade(const Hall& hall);
     bool LookInside();
+    bool DrawAtTheForge();
+    bool Wear(std::string_view mainType);
 
     Playtest& game;
     Timeline timeline;
@@ -51,6 +55,7 @@ private:
 /// A line here teaches the bot a kind of guide step.
 const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
     {"Field_Stage_Clear", [](Bot& bot, Step step) { return bot.ClearStage(step); }},
+    {"Field_Daily_Dungeon_Start", [](Bot& bot, Step) { return bot.fighter.PlayTrials(kGoTo); }},
     {"Mind_Training_Mind", [](Bot& bot, Step step) { return bot.Study(Hall::kMind, step); }},
     {"Force_Training_Force", [](Bot& bot, Step step) { return bot.Study(Hall::kForce, step); }},
     {"Buff_Training_Buff", [](Bot& bot, Step step) { return bot.Study(Hall::kBuff, step); }},
@@ -59,6 +64,12 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
     {"Force_Menu_Equiped_Force", [](Bot& bot, Step) { return bot.trainer.EquipForce(kGoTo); }},
     {"Lobby_Mind", [](Bot& bot, Step) { return bot.LookInside(); }},
     {"Lobby_Buff_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Smithy_Gacha_Weapon", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
+    {"Smithy_Gacha_Defense", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
+    {"Smithy_Gacha_Accessory", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
+    {"Equipment_Menu_Equiped_Weapon", [](Bot& bot, Step) { return bot.Wear("Weapon"); }},
+    {"Equipment_Menu_Equiped_Armor", [](Bot& bot, Step) { return bot.Wear("Defense"); }},
+    {"Equipment_Menu_Equiped_Accessory", [](Bot& bot, Step) { return bot.Wear("Accessory"); }},
 };
 
 Milestones Bot::Play(const BotGoal& goal) {
@@ -104,7 +115,9 @@ void Bot::TakeTurn(const BotGoal& goal) {
     }
     trainer.TrainFreely();
     trainer.EquipTheBest();
-    fighter.GoOut();
+    if (!fighter.PlayTrials() && !fighter.PlayLadder()) {
+        fighter.GoOut();
+    }
 }
 
 void Bot::CheckGuideCard(Step step) {
@@ -148,6 +161,33 @@ bool Bot::LookInside() {
     hand.Open(kGoTo);
     hand.Close();
     return true;
+}
+
+/// The guide's go-to opens the boxes it asks for, whose epic one-draw it keeps free.
+bool Bot::DrawAtTheForge() {
+    hand.Open(kGoTo);
+    hand.Tap("epicBox/price1Button");
+    hand.Tap("openBoxButton");
+    game.Wait(1);
+    hand.Close();
+    return true;
+}
+
+/// Wears the first free item of that main type that the bag shows.
+bool Bot::Wear(std::string_view mainType) {
+    const UserData& user = CDataManager::userData();
+    const BagPage page = FillBagPage(SortItems(user.liItemDatas, GetStoredSort()), {});
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        const ItemData& item = *page.items[i];
+        if (!item.IsEquipped() && item.GetStatTable().equipment_MainType == mainType) {
+            hand.Open(kGoTo);
+            hand.Tap(fmt::format("ItemSlot[{}]/slotButton", i));
+            hand.Tap("equipButton");
+            hand.Close();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace

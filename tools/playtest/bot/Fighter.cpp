@@ -9,7 +9,9 @@
 #include "rules/CGameUtils.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "rules/stages/Ladders.h"
 #include "rules/stages/Road.h"
+#include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
 #include "tools/playtest/bot/Lessons.h"
 
@@ -129,7 +131,53 @@ void Fighter::RepeatEarlierStage() {
     ReturnToLobby();
 }
 
-bool Fighter::Fight() {
+bool Fighter::PlayTrials(std::string_view path) {
+    const UserData& user = CDataManager::userData();
+    const int64_t tickets = user.coinData.dailyStageTicket;
+    if (StageKindOf(eStageBattleType::DailyWeaponStage).RefuseEntry() || tickets <= 0) {
+        return false;
+    }
+    if (path.starts_with("dailyCard")) {
+        hand.Tap("battleButton");
+    }
+    hand.Open(path);
+    for (int64_t runs = 1; runs < tickets; ++runs) {
+        hand.TapAgain("rightCountButton");
+    }
+    hand.Tap("battleStartButton");
+    timeline.NoteTrials(static_cast<int>(tickets));
+    for (int64_t run = 0; run < tickets && Fight("DailyWeaponStageClearPopup"); ++run) {
+    }
+    ReturnToLobby();
+    return true;
+}
+
+bool Fighter::PlayLadder() {
+    using enum eStageBattleType;
+    for (const eStageBattleType type : {WantedStage, ThiefStage, PrisonStage}) {
+        const StageKind& kind = StageKindOf(type);
+        const auto lost = ladderStrengthAtLoss.find(type);
+        if (kind.RefuseEntry() ||
+            (lost != ladderStrengthAtLoss.end() && Strength() < lost->second * kGrowthBeforeRetry)) {
+            continue;
+        }
+        const int stageId = kind.PossibleStage();
+        hand.Tap("battleButton");
+        hand.Open(fmt::format("{}/cardButton", kind.entrance->cardId));
+        hand.Tap("battleStartButton");
+        if (Fight(fmt::format("{}StageClearPopup", LadderOf(type).name))) {
+            timeline.NoteLadderClear(type, stageId);
+            ladderStrengthAtLoss.erase(type);
+        } else {
+            ladderStrengthAtLoss[type] = Strength();
+        }
+        ReturnToLobby();
+        return true;
+    }
+    return false;
+}
+
+bool Fighter::Fight(std::string_view clearPopup) {
     const CGameManager& battle = CGameManager::Instance();
     const auto isRaging = [&] {
         return battle.player && battle.isGameStart && !battle.isGameFinish && !battle.isGameOver;
@@ -147,7 +195,7 @@ bool Fighter::Fight() {
     const bool isWon = battle.isGameFinish;
     game.WaitFor("the result", [&] {
         hand.SkipStory();
-        return game.Screen().IsVisible(isWon ? "StageClearPopup" : "StageFailPopup");
+        return game.Screen().IsVisible(isWon ? clearPopup : "StageFailPopup");
     });
     timeline.Update();
     return isWon;

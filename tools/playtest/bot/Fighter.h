@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "base/eStageBattleType.h"
 #include "tools/playtest/bot/Hand.h"
 #include "tools/playtest/bot/Timeline.h"
 
@@ -15,6 +18,14 @@ public:
     /// The same, but through the guide's go-to where that leads to the stage he has in mind.
     void GoOutFor(int guidedStageId);
 
+    /// From the lobby, or from the trials' tab that `path` opens, to the lobby: every ticket of the day on the
+    /// trial that the tab offers. False while the trials are shut or he has no ticket.
+    bool PlayTrials(std::string_view path = "dailyCard/cardButton");
+
+    /// From the lobby to the lobby: the next stage of the first weekly ladder that is open to him, unless it has
+    /// beaten him at his present strength. False when there is none.
+    bool PlayLadder();
+
     /// Whether the next stage has beaten him.
     bool HasLost() const { return losses > 0; }
 
@@ -27,7 +38,7 @@ private:
     void TryNextStage();
     void RepeatEarlierStage();
     /// Until the result shows. True for a win.
-    bool Fight();
+    bool Fight(std::string_view clearPopup = "StageClearPopup");
     void UseSkills();
     void ReturnToLobby();
 
@@ -37,6 +48,7 @@ private:
     double fightSeconds = 0;
     int losses = 0;
     double strengthAtLoss = 0;
+    std::map<eStageBattleType, double> ladderStrengthAtLoss;
 };
 
 } // namespace varnok

@@ -30,6 +30,17 @@ void Timeline::NoteFirstClear(int stageId, double fightSeconds, int lossesBefore
     Print(fmt::format("stage {} won in {:.0f} s at try {}", stageId, fightSeconds, lossesBefore + 1));
 }
 
+void Timeline::NoteTrials(int runs) {
+    const std::string today = game.GetClock().UtcNow().ToIsoString().substr(0, 10);
+    if (std::exchange(lastTrialsDay, today) != today) {
+        Print(fmt::format("weapon trials: {} runs", runs));
+    }
+}
+
+void Timeline::NoteLadderClear(eStageBattleType type, int stageId) {
+    Print(fmt::format("{} {} won", ToText(type), stageId));
+}
+
 void Timeline::Reach(std::map<int, double>& times, std::string_view what, int number) {
     if (times.try_emplace(number, Seconds()).second) {
         Print(fmt::format("{} {}", what, number));

@@ -2,8 +2,10 @@
 
 #include <iosfwd>
 #include <map>
+#include <string>
 #include <string_view>
 
+#include "base/eStageBattleType.h"
 #include "tools/playtest/Playtest.h"
 
 namespace varnok {
@@ -35,6 +37,9 @@ public:
     /// Looks at the guide step, the level and the chapter.
     void Update();
     void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
+    /// A series of weapon trials, the first of each day.
+    void NoteTrials(int runs);
+    void NoteLadderClear(eStageBattleType type, int stageId);
 
 private:
     void Reach(std::map<int, double>& times, std::string_view what, int number);
@@ -45,6 +50,7 @@ private:
     const DateTime start;
     Milestones passed;
     double lastNewsAt = 0;
+    std::string lastTrialsDay;
 };
 
 } // namespace varnok

@@ -14,12 +14,16 @@
 #include "platform/CAdManager.h"
 #include "platform/CCorvexManager.h"
 #include "rules/items/MaterialFilter.h"
+#include "rules/unlock/ContentsUnlockKey.h"
 #include "sdk/standin/StandInSdk.h"
 #include "server/Operator.h"
+#include "stages/entry/BattleStart.h"
+#include "state/BattleSelection.h"
 #include "state/UserData.h"
 #include "tools/playtest/Veteran.h"
 #include "tools/playtest/gallery/Gallery.h"
 #include "widgets/StatusInfo.h"
+#include "widgets/draws/SelectedGachaPopup.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
@@ -142,6 +146,26 @@ void Lobby(Tour& tour) {
     tour.game.Tap("DeveloperMenuPopup/damageTestButton");
     Await(tour, "Ui_DPSTest/damageText", "damage-test");
 #endif
+}
+
+/// The forge: a main type's boxes, a draw's result, the rates and both compositions.
+void Forge(Tour& tour) {
+    EnterAsVeteran(tour.game);
+    tour.Open("forgeButton", "forge");
+    tour.Open("weaponButton", "forge-boxes");
+    tour.Visit("commonBox/rateInfoButton", "forge-rates");
+    tour.Open("commonBox/price2Button", "forge-box");
+    tour.Open("openBoxButton", "forge-result");
+    tour.game.Back();
+    tour.game.Back();
+    tour.Open("compositeButton", "forge-compose-choice");
+    tour.Open("selectCompositeButton", "forge-compose");
+    tour.game.Enter();
+    OpenPopup<SelectedGachaPopup>().SetSelectedGachaPopup(
+        "Legend_Weapon", CDataManager::GetStrExTableLocale(TextId::LegendSelectTitle), [] {});
+    tour.game.Wait(1);
+    tour.Look("select-box");
+    CPopupManager::Instance().CloseAllPopups();
 }
 
 /// A sword of a set at grade 7 and its full level, with a copy of it to limit it up with.
@@ -268,6 +292,53 @@ void Victory(Tour& tour) {
     Await(tour, "StageClearPopup", "battle-victory");
 }
 
+void DailyTrials(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    game.TapWhenReady("battleButton");
+    User().guideMissionData.guideMissionNumber = CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
+    tour.Open("dailyCard/cardButton", "daily-trials");
+    game.TapWhenReady("StageRow[0]/stageButton");
+    game.TapWhenReady("fastClearButton");
+    game.Wait(1.5); // The rewards come in one by one.
+    tour.LookAndLeave("daily-sweep");
+    User().coinData.SetCurrentCoin("DailyStageTicket", 1);
+    tour.Visit("rightCountButton", "daily-ticket");
+    game.TapWhenReady("StageRow[1]/stageButton");
+    game.TapWhenReady("battleStartButton");
+    Await(tour, "DailyWeaponStageClearPopup", "daily-victory");
+}
+
+void Ladders(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    User().playerData.level = CDataManager::dicLevelTable.Count();
+    User().purchaseData.inventoryBagCount += 1; // Room for a box's piece.
+    // The deeper ladders are laid out to be won by the veteran, so that their results can be pictured.
+    for (StageTable* row :
+         {static_cast<StageTable*>(&CDataManager::dicPrisonStageTable.At(User().stageData.prisonPossibleStage)),
+          static_cast<StageTable*>(&CDataManager::dicTripStageTable.At(User().stageData.tripPossibleStage))}) {
+        std::ranges::fill(row->liEnemyHps, 1);
+    }
+    for (const std::string name : {"Wanted", "Thief", "Prison"}) {
+        const std::string shot = fmt::format("ladder-{}", name);
+        game.TapWhenReady("battleButton");
+        tour.Open(fmt::format("{}Card/cardButton", name == "Thief"    ? "thief"
+                                                   : name == "Wanted" ? "wanted"
+                                                                      : "prison"),
+                  shot);
+        tour.Visit("rewardListButton", shot + "-prizes");
+        game.TapWhenReady("battleStartButton");
+        Await(tour, name + "StageClearPopup", shot + "-victory");
+        game.TapWhenReady("lobbyButton");
+        game.Enter();
+    }
+    // The trip's own tab is still to come.
+    BattleStart{.type = eStageBattleType::TripStage, .stageId = User().stageData.tripPossibleStage}.Run();
+    Await(tour, "TripStageClearPopup", "trip-victory");
+}
+
 void Defeat(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
@@ -379,9 +450,37 @@ void EquipmentUpgrades(Tour& tour) {
     tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
 }
 
+/// A party of four against the first raid boss. Until the raid has its tab, the scene is entered directly.
+void Raid(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "Axe", "Spear", "Mace"};
+    User().raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
+    BattleSelection::Instance().stageBattleType = eStageBattleType::RaidStage;
+    BattleSelection::Instance().currentStage = 1;
+    CSceneManager::Instance().ChangeScene(eScene::RaidScene);
+    Await(tour, "MonsterHpBar", "raid");
+}
+
+/// The veteran owns a costume with a rolled potential, and a pet.
+void Wardrobe(Tour& tour) {
+    EnterAsVeteran(tour.game);
+    constexpr int kFirstCostume = 100;
+    constexpr float kRolled = 4;
+    User().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;
+    User().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
+    tour.Open("costumeTab", "costumes");
+    tour.Open("CostumePopup/potentialRateButton", "costume-rates");
+    tour.game.Back();
+    tour.Visit("CostumePopup/setButton", "costume-sets");
+    tour.game.Enter();
+    tour.Visit("petTab", "pets");
+}
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,     Calendars, GuideAtTheShrine, EquipmentUpgrades, LimitUp,
-            Return,       Training, StageChoice, Victory,   Defeat,           Platform,          Unlinked};
+    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,   GuideAtTheShrine, EquipmentUpgrades,
+            LimitUp,      Return,   Training, StageChoice, Victory, DailyTrials,      Ladders,
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe};
 }
 
 } // namespace varnok

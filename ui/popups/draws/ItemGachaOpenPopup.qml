@@ -52,7 +52,8 @@ Dialog {
             id: itemGridRoot
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(0, (parent.height - 90 - height) / 2)
+            // Fixed, so that a new row moves none of the cells already shown.
+            y: 40
             columns: 5
             columnSpacing: 50
             rowSpacing: 80

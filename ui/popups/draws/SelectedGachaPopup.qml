@@ -3,19 +3,11 @@ import Varnok
 
 // The kinds of equipment that a select box offers; one tap asks, and the one chosen is given.
 Dialog {
-    title: ""
+    // The opener's title replaces it.
+    title: Texts.ex(TextId.PickOneItem)
     panelWidth: 1000
     panelHeight: 600
 
-    Label {
-        id: packageName
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -44
-        width: 600
-        centered: true
-        style: Theme.title
-    }
     Label {
         id: selectItemName
 

@@ -34,9 +34,20 @@ Item {
         id: chapterTitleText
         x: 52
         width: parent.width - x - (lockImage.visible ? 44 : 8)
-        height: parent.height
+        height: possibeDayText.text === "" ? parent.height : 30
         style: Theme.outlined
         color: lockImage.visible ? Theme.textMuted : Theme.textBright
+    }
+    // The weekdays of a trial.
+    Label {
+        id: possibeDayText
+        x: chapterTitleText.x
+        y: 28
+        width: chapterTitleText.width
+        height: 20
+        visible: text !== ""
+        style: Theme.outlinedCaption
+        color: lockImage.visible ? Theme.textMuted : Theme.price
     }
     Icon {
         id: lockImage

@@ -2,6 +2,8 @@ import QtQuick
 import Varnok
 
 Dimmer {
+    property alias note: _note.text
+
     visible: false
 
     Rectangle {
@@ -24,6 +26,7 @@ Dimmer {
             visible: false
         }
         Pill {
+            id: _note
             anchors.horizontalCenter: parent.horizontalCenter
             y: 264
             height: 36

@@ -7,6 +7,7 @@ Dimmer {
 
     property bool won: true
     property bool firstClear: false
+    property bool replayable: true
     property alias replayText: currentStageButton.text
     default property alias content: _sheet.data
 
@@ -77,6 +78,7 @@ Dimmer {
             }
             ResultButton {
                 id: currentStageButton
+                visible: _result.replayable
                 icon: "Icon_Repeat"
                 text: Texts.ex(TextId.ResultReplay)
             }

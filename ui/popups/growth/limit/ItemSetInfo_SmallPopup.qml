@@ -4,7 +4,7 @@ import Varnok
 // The kinds of item of a set.
 Item {
     width: 420
-    height: 170
+    height: 188
 
     Swash {
         id: setNameText

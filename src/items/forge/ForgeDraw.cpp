@@ -1,0 +1,60 @@
+#include "items/forge/ForgeDraw.h"
+
+#include "core/CTimeManager.h"
+#include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
+#include "data/rows/GachaTables.h"
+#include "items/forge/ItemGachaBase.h"
+#include "platform/CCorvexManager.h"
+#include "state/GachaBoxes.h"
+#include "state/UserData.h"
+#include "widgets/draws/ItemGachaOpenPopup.h"
+
+namespace varnok {
+namespace {
+
+constexpr int kPushTitle = 204;
+constexpr int kPushMessage = 205;
+
+/// Draws again through the box, while it is still there.
+RepurchaseAction Again(Weak<ItemGachaBase> box, void (ItemGachaBase::*draw)(Button)) {
+    return [box, draw](Button pressed) {
+        if (ItemGachaBase* shown = box.Get()) {
+            (shown->*draw)(pressed);
+        }
+    };
+}
+
+void ShowResult(const DrawOrder& order, const ItemList& items, const Weak<ItemGachaBase>& box) {
+    const bool isTenDraw = order.Kind().kind != eGachaBoxKind::Rare && order.row->gachaBoxCount > 1;
+    const RepurchaseAction again = isTenDraw ? Again(box, &ItemGachaBase::OnClickPurchasePrice2) : RepurchaseAction();
+    const RepurchaseAction tenTimes = isTenDraw && order.kind == eGachaBoxKind::Common
+                                          ? Again(box, &ItemGachaBase::OnClickPurchasePrice2_rate5)
+                                          : RepurchaseAction();
+    OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(order.Kind().name, *order.row, items, again, tenTimes,
+                                                          order.times > 1);
+}
+
+} // namespace
+
+void StartForgeDraw(const DrawOrder& order, bool wasFreeReady, Button pressed, Weak<ItemGachaBase> box) {
+    GetGachaBoxList(
+        order.Count(), order.row->gachaBoxServerTableName, [order, wasFreeReady, pressed, box](const ItemList& items) {
+            const std::optional<DrawGrant> grant =
+                ApplyDraw(CDataManager::userData(), order, wasFreeReady, items, CTimeManager::Now());
+            if (grant) {
+                if (grant->pushId != 0) {
+                    CCorvexManager::RegisterLocalPush(static_cast<CCorvexManager::LocalPushId>(grant->pushId),
+                                                      kPushTitle, kPushMessage, grant->pushAfterSeconds);
+                }
+                ShowResult(order, items, box);
+                if (ItemGachaBase* shown = box.Get()) {
+                    shown->OnDrawGranted();
+                }
+                CPopupManager::Instance().UpdateGameBasicCoins();
+            }
+            pressed.SetInteractable(true);
+        });
+}
+
+} // namespace varnok

@@ -1,0 +1,55 @@
+#include "lobby/costumes/CostumeUi.h"
+
+#include "base/Extention_Method.h"
+#include "core/CSpriteManager.h"
+#include "core/define/Numbers.h"
+#include "data/CDataManager.h"
+#include "rules/costumes/Costumes.h"
+#include "state/UserData.h"
+
+namespace varnok {
+
+std::string CostumePriceText(const CostumeTable& row, const CostumeData& costume) {
+    switch (PriceOf(row)) {
+    case CostumePrice::Advert:
+        return Define::GetThousandCutValue(costume.rewardAdsCount) + " / " +
+               Define::GetThousandCutValue(row.priceValue);
+    case CostumePrice::Coin:
+        return Define::GetThousandCutValue(row.priceValue);
+    default:
+        return IsNoneOrEmpty(row.priceDescId) ? std::string() : CDataManager::GetStrTableLocale(row.priceDescId);
+    }
+}
+
+void CostumeUi::SetCostumeUi(const CostumeTable& row, std::function<void(int)> onShow, std::string_view weaponType) {
+    costumeTable = &row;
+    actShow = std::move(onShow);
+    portraitImage.SetSprite(CSpriteManager::GetCostumeSprites(row.costumePortraitId));
+    nameText.SetText(CDataManager::GetStrTableLocale(row.costumeTitleId));
+    setMark.SetActive(row.costumeSetId != 0);
+    UpdateCostumeUiViewer(weaponType);
+}
+
+void CostumeUi::UpdateCostumeUiViewer(std::string_view weaponType) {
+    const CostumeData& costume = CDataManager::userData().dicCostumeDatas.At(costumeTable->costumeId);
+    const bool isCoin = PriceOf(*costumeTable) == CostumePrice::Coin || PriceOf(*costumeTable) == CostumePrice::Advert;
+    priceIcon.SetActive(isCoin && !costume.isPurchase);
+    if (isCoin) {
+        priceIcon.SetSprite(CSpriteManager::GetDynamicSprites(costumeTable->priceType));
+    }
+    priceText.SetActive(!costume.isPurchase);
+    priceText.SetText(CostumePriceText(*costumeTable, costume));
+    const bool isWorn = costume.equipmentState != kNotEquipped;
+    styleBadge.SetActive(isWorn);
+    if (isWorn) {
+        styleBadge.SetSprite(CSpriteManager::GetDynamicSprites(costume.equipmentState));
+    }
+    wornMark.SetActive(isWorn && costume.equipmentState == weaponType);
+    lockCover.SetActive(!costume.isPurchase);
+}
+
+int CostumeUi::costumeId() const {
+    return costumeTable ? costumeTable->costumeId : 0;
+}
+
+} // namespace varnok

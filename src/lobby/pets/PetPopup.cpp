@@ -1,0 +1,192 @@
+#include "lobby/pets/PetPopup.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "core/CSoundManager.h"
+#include "core/CSpriteManager.h"
+#include "core/define/Numbers.h"
+#include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "data/rows/StageTables.h"
+#include "rules/costumes/Pets.h"
+#include "state/UserData.h"
+#include "widgets/CutScenePopup.h"
+#include "widgets/rewards/ContentsGainPopup.h"
+
+namespace varnok {
+namespace {
+
+/// A description fills `{0}` with the value, and `{1}` with the cooldown when it has a second place.
+std::optional<std::string> SkillText(const PetTable& row, size_t skill) {
+    const std::string& format = CDataManager::GetStrTableLocale(row.petSkillTypes.liPetSkillDescriptions[skill]);
+    const auto places = std::ranges::count(format, '{');
+    const double value = row.petSkillTypes.liPetSkillValues[skill];
+    const double cooldown = row.petSkillTypes.liPetSkillCooldowns[skill];
+    if (places == 1) {
+        return Format(format, value);
+    }
+    if (places == 2) {
+        return Format(format, value, cooldown);
+    }
+    return std::nullopt;
+}
+
+PetPopup* FindMenu() {
+    return CPopupManager::Instance().GetPopup<PetPopup>();
+}
+
+} // namespace
+
+void PetUi::SetPetUi(PetData& pet, std::function<void(int)> onShow) {
+    petData = &pet;
+    actShow = std::move(onShow);
+    const PetTable& first = FindPetRows(pet.petId).front();
+    nameText.SetText(CDataManager::GetStrTableLocale(first.petNameTitleId));
+    petImage.SetSprite(CSpriteManager::GetDynamicSprites(first.petNameTitleId));
+    levelText.SetActive(pet.isPurchase);
+    upgradeButton.SetActive(pet.isPurchase);
+    purchaseButton.SetActive(!pet.isPurchase);
+    if (pet.isPurchase) {
+        SetUpgradeValue();
+    } else {
+        SetPurchaseValue();
+    }
+}
+
+void PetUi::SetUpgradeValue() {
+    const std::span<const PetTable> rows = FindPetRows(petData->petId);
+    const int count = static_cast<int>(rows.size());
+    if (petData->petLevel >= count) {
+        upgradeButton.SetActive(false);
+        levelText.SetText(CDataManager::GetStrExTableLocale(TextId::Max));
+        return;
+    }
+    upgradeButton.SetActive(true);
+    levelText.SetText(CDataManager::GetStrExTableLocale(TextId::PetLevelOpen) + std::to_string(petData->petLevel) +
+                      " / " + std::to_string(count) + ")");
+    const PetTable& next = rows[static_cast<size_t>(petData->petLevel)];
+    upgradeButton.SetString("coin", CSpriteManager::GetDynamicSprites(next.priceType));
+    upgradeButton.SetString("price", Define::GetThousandCutValue(next.priceValue));
+}
+
+void PetUi::SetPurchaseValue() {
+    // The shop's pet waits for the shop: it has no button here yet.
+    purchaseButton.SetActive(!IsShopOnlyPet(petData->petId));
+    const PetTable& first = FindPetRows(petData->petId).front();
+    purchaseButton.SetString("coin", CSpriteManager::GetDynamicSprites(first.priceType));
+    purchaseButton.SetString("price", Define::GetThousandCutValue(first.priceValue));
+}
+
+std::string PetUi::LogName() const {
+    return CDataManager::GetStrTableLocale(FindPetRows(petData->petId).front().petNameTitleId, true);
+}
+
+int PetUi::petId() const {
+    return petData ? petData->petId : 0;
+}
+
+void PetUi::OnClickFirstPurchase() {
+    UserData& user = CDataManager::userData();
+    if (const std::optional<Refusal> refusal = CheckPetPurchase(user, *petData)) {
+        ShowToast(refusal->GetMessage());
+        return;
+    }
+    PlaySound(eSound::Common_Normal_Touch);
+    const PetTable& first = FindPetRows(petData->petId).front();
+    PetData bought = *petData;
+    bought.isPurchase = true;
+    OpenPopup<ContentsGainPopup>().SetContentsProductGain({ContentInfo{bought}},
+                                                          CDataManager::GetStrTableLocale(first.petNameTitleId));
+    BuyPet(user, *petData, LogName());
+    if (PetPopup* menu = FindMenu()) {
+        menu->Refresh();
+        menu->ShowPet(petData->petId);
+    }
+    CutScenePopup::CheckCutScene(first.petCutSceneId);
+    CPopupManager::Instance().UpdateGameBasicCoins();
+}
+
+void PetUi::OnClickUpgrade() {
+    UserData& user = CDataManager::userData();
+    if (petData->petLevel >= std::ssize(FindPetRows(petData->petId))) {
+        return;
+    }
+    PlaySound(eSound::Common_Normal_Touch);
+    // Too few coins for a level pass in silence.
+    if (!CheckPetLevelUp(user, *petData)) {
+        LevelUpPet(user, *petData, LogName());
+        if (PetPopup* menu = FindMenu()) {
+            menu->Refresh();
+            menu->ShowPet(petData->petId);
+        }
+    }
+    CPopupManager::Instance().UpdateGameBasicCoins();
+}
+
+void PetSkillExplainUi::SetPetSkillExplainUi(int petUnlockLevel, const std::string& petSkillExplain,
+                                             bool isActivating) {
+    levelText.SetText(CDataManager::GetStrExTableLocale(TextId::StatusLevel) + std::to_string(petUnlockLevel));
+    explainText.SetText(ReplaceAll(petSkillExplain, "\\n", "\n"));
+    levelText.SetColor(isActivating ? Color::Rgb(0xFFF600) : Color::Rgb(0x9B9B9B));
+    explainText.SetColor(isActivating ? Color::Rgb(0xFFFFFF) : Color::Rgb(0x9B9B9B));
+    lockIcon.SetActive(!isActivating);
+    activeMark.SetActive(isActivating);
+}
+
+void PetPopup::SetPetPopup() {
+    UpdateGameBasicCoins(false, false, false, false);
+    for (auto& [id, pet] : CDataManager::userData().dicPetDatas) {
+        if (FindPetRows(id).empty()) {
+            continue;
+        }
+        PetUi& tile = Spawn<PetUi>(petList.Content());
+        tile.SetPetUi(pet, [this](int petId) { ShowPet(petId); });
+        tiles.push_back(&tile);
+    }
+    const auto& pets = CDataManager::userData().dicPetDatas;
+    const auto owned = std::ranges::find_if(pets, [](const auto& entry) { return entry.second.isPurchase; });
+    if (owned != pets.end()) {
+        ShowPet(owned->first);
+    } else {
+        skillRoot.SetActive(false);
+    }
+}
+
+void PetPopup::Refresh() {
+    for (PetUi* tile : tiles) {
+        tile->SetPetUi(CDataManager::userData().dicPetDatas.At(tile->petId()), [this](int petId) { ShowPet(petId); });
+    }
+}
+
+void PetPopup::ShowPet(int petId) {
+    const PetData& pet = CDataManager::userData().dicPetDatas.At(petId);
+    const std::span<const PetTable> rows = FindPetRows(petId);
+    shownPetId = petId;
+    skillRoot.SetActive(true);
+    petNameText.SetText(CDataManager::GetStrTableLocale(rows.front().petNameTitleId));
+    petFullImage.SetSprite(CSpriteManager::GetDynamicSprites(Format("PetFull/{0}", petId)));
+    gainHintText.SetActive(!pet.isPurchase);
+    if (!pet.isPurchase) {
+        const StageTable* stage = CDataManager::dicStageTable.Find(rows.front().petUnlockStage);
+        gainHintText.SetText(IsShopOnlyPet(petId) || !stage
+                                 ? CDataManager::GetStrExTableLocale(TextId::PetFromShop)
+                                 : Format(CDataManager::GetStrExTableLocale(TextId::PetFromStage),
+                                          CDataManager::GetStrTableLocale(stage->stageNameDescId)));
+    }
+    const std::array<PetSkillLine, PetSkillTypes::kSkills> lines = GetPetSkillLines(pet);
+    const std::array<PetSkillExplainUi*, PetSkillTypes::kSkills> widgets{&*skill0, &*skill1, &*skill2};
+    for (size_t skill = 0; skill < lines.size(); ++skill) {
+        if (const std::optional<std::string> text = SkillText(rows[lines[skill].row], skill)) {
+            widgets[skill]->SetPetSkillExplainUi(lines[skill].unlockLevel, *text, lines[skill].isActive);
+        }
+    }
+    for (const PetUi* tile : tiles) {
+        tile->SetSelected(tile->petId() == petId);
+    }
+}
+
+} // namespace varnok

@@ -1,0 +1,206 @@
+#include "raid/CRaidManager.h"
+
+#include <algorithm>
+
+#include "base/Numeric.h"
+#include "base/RandomSource.h"
+#include "data/CDataManager.h"
+#include "engine/Time.h"
+#include "raid/fight/EnemyBase_Raid.h"
+#include "raid/fight/Player_Raid.h"
+#include "rules/define/Formulas.h"
+#include "rules/raid/RaidParty.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+constexpr float kPercentToRate = 0.01f;
+
+/// Scales a blow, dropping the fraction, as every step of a blow does.
+int64_t Scale(int64_t amount, float factor) {
+    return CutToLong(factor * static_cast<float>(amount));
+}
+
+} // namespace
+
+void CRaidManager::InitGame(int raidStageId, const Members& members, EnemyBase_Raid& boss) {
+    const UserData& user = CDataManager::userData();
+    raidStageTable = &CDataManager::dicRaidStageTable.At(raidStageId);
+    players = members;
+    enemy = boss;
+    const std::vector<std::string>& order = user.raidCharacterOrderData.liRaidChracterOrder;
+    for (int i = 0; i < kPositions; ++i) {
+        const std::string weaponType = i < static_cast<int>(order.size()) ? order[i] : kNotEquipped;
+        liPlayerDamagePenaltyRates[i] = static_cast<float>(GetPositionDamageRate(i)) * kPercentToRate;
+        if (weaponType == kNotEquipped) {
+            players[i]->SetActive(false);
+            continue;
+        }
+        party.statuses[i] = CharacterStatus::Calculate(user, weaponType);
+        party.petStatuses[i] = party.statuses[i];
+        players[i]->SetPlayer(*this, party.statuses[i], weaponType, i);
+        isPossibleBattlePlayer[i] = true;
+        liEnablePlayerOrders.push_back(i);
+    }
+    liRandomAttackedPlayers = liEnablePlayerOrders;
+    boss.SetEnemy(*this, user.raidData.currentEnemyHp);
+
+    // The rewarded buffs run from the start. The attack buff acts through the status's own reward attack.
+    isRewardAttackBuff = true;
+    for (const int p : liEnablePlayerOrders) {
+        party.AddCharacterStat(eBuffStatusType::Attack_Speed_Mul, p,
+                               static_cast<float>(CDataManager::GetConst("Reward_Value_Attack_Speed_Up_Value")), true);
+        party.AddCharacterStat(eBuffStatusType::Move_Speed_Mul, p,
+                               static_cast<float>(CDataManager::GetConst("Reward_Value_Move_Speed_Up_Value")), true);
+        // The resistance is the hero's current weapon style's, for every member.
+        ApplyStageDebuff(user, party.statuses[p], eStageBattleType::RaidStage, raidStageId,
+                         user.currentEquipmentTypeData.currentEquipmentType);
+    }
+}
+
+void CRaidManager::SetStartBattle() {
+    for (const int p : liRandomAttackedPlayers) {
+        players[p]->SetAttack();
+    }
+    if (enemy) {
+        enemy->SetBattle();
+    }
+    Start(ClearTimeAsync());
+    isGameStart = true;
+}
+
+void CRaidManager::DoUpdate(float deltaTime) {
+    if (finalOutcome) {
+        return;
+    }
+    CheckEndGame();
+    if (isGameOver) {
+        finalOutcome = RaidOutcome{.isClear = isGameClear,
+                                   .clearTotalSeconds = static_cast<float>(clearTime),
+                                   .remainEnemyHp = enemy ? enemy->state.currentHp : 0};
+        return;
+    }
+    if (isGameStart && enemy) {
+        enemy->DoUpdate(deltaTime);
+    }
+}
+
+void CRaidManager::CheckEndGame() {
+    bool isAllDead = true;
+    for (int i = 0; i < kPositions; ++i) {
+        if (!isPossibleBattlePlayer[i]) {
+            continue;
+        }
+        if (players[i]->isDead()) {
+            players[i]->SetDead();
+            isPossibleBattlePlayer[i] = false;
+            std::erase(liRandomAttackedPlayers, i);
+        } else {
+            isAllDead = false;
+        }
+    }
+    // A wipe in the frame the boss dies is a loss, and a dead boss beats the time limit.
+    if (isAllDead) {
+        isGameOver = true;
+    } else if (enemy && enemy->isDead()) {
+        enemy->SetDaad();
+        isGameClear = true;
+        isGameOver = true;
+        SetIdleAll();
+    } else if (clearTime >= raidStageTable->stageClearLimitTime) {
+        isGameOver = true;
+        SetIdleAll();
+    }
+}
+
+void CRaidManager::SetIdleAll() {
+    for (const int p : liRandomAttackedPlayers) {
+        players[p]->SetIdle();
+    }
+}
+
+Routine CRaidManager::ClearTimeAsync() {
+    while (clearTime < raidStageTable->stageClearLimitTime && !isGameOver) {
+        co_await Seconds(1);
+        ++clearTime;
+    }
+}
+
+void CRaidManager::ApplyAttackPlayerToMonster(std::string_view playerAttribute, CriticalRoll critical, bool isSkill,
+                                              int activeSkillCount, std::string_view weaponType, int playerIndex) {
+    if (!enemy || enemy->isDead()) {
+        return;
+    }
+    const CharacterStatus& status = party.statuses.at(playerIndex);
+    Player_Raid& member = *players.at(playerIndex);
+    const eAttributeFightState fight = Define::GetAttributeFight(playerAttribute, enemy->state.attribute);
+    member.AbsorbHp(GetHpAbsorption(status));
+    const float spread = RollDamageSpread();
+    const int64_t power = Scale(GetHeroHitPower(status, isRewardAttackBuff, fight, critical, spread),
+                                liPlayerDamagePenaltyRates.at(playerIndex));
+    if (member.isDead()) {
+        return; // A fallen member's last swing does nothing.
+    }
+    enemy->Attacked(power, critical, isSkill, eAttackObjectType::Player, playerIndex, fight, weaponType);
+    meters.AddMemberDamage(playerIndex, static_cast<double>(power));
+    (void)activeSkillCount;
+}
+
+void CRaidManager::OnFrame() {
+    DoUpdate(Time::DeltaTime());
+}
+
+void CRaidManager::ApplyReflectionAttackPlayerToMonster(int64_t reflectionDamage, int playerIndex) {
+    if (enemy && !enemy->isDead()) {
+        enemy->Attacked(reflectionDamage, {}, false, eAttackObjectType::Player_Reflection, playerIndex,
+                        eAttributeFightState::Draw, {});
+    }
+}
+
+void CRaidManager::ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack) {
+    if (!enemy || enemy->isDead()) {
+        return;
+    }
+    // The pets strike with the leader's chances on the copy taken at set-up.
+    const PetHit hit = RollPetHit(party.statuses[0], damagePercent, twoMultyAttack);
+    const int64_t power = GetPetHitPower(party.petStatuses[0], isRewardAttackBuff, hit);
+    constexpr int kPetLane = 2;
+    enemy->Attacked(power, hit.critical, false, eAttackObjectType::Pet, kPetLane, eAttributeFightState::Draw, {});
+    meters.AddPetDamage(static_cast<double>(power));
+}
+
+void CRaidManager::ApplyAttackMonsterToPlayer(eRaidEnemyState attackType) {
+    const std::vector<int64_t>& values = raidStageTable->liDamageValues;
+    switch (attackType) {
+    case eRaidEnemyState::Single: {
+        if (liRandomAttackedPlayers.empty()) {
+            return;
+        }
+        const int target =
+            liRandomAttackedPlayers[RandomSource::Shared().Range(0, static_cast<int>(liRandomAttackedPlayers.size()))];
+        players[target]->Attacked(GetEnemyHitPower(values.at(0), RollEnemyDamageSpread()), attackType);
+        return;
+    }
+    case eRaidEnemyState::All: {
+        const int64_t power = GetEnemyHitPower(values.at(1), RollEnemyDamageSpread());
+        for (int i = 0; i < kPositions; ++i) {
+            if (isPossibleBattlePlayer[i]) {
+                players[i]->Attacked(power, attackType);
+            }
+        }
+        return;
+    }
+    case eRaidEnemyState::Persistent:
+        for (int i = 0; i < kPositions; ++i) {
+            if (isPossibleBattlePlayer[i]) {
+                players[i]->Attacked(values.at(2), attackType);
+            }
+        }
+        return;
+    case eRaidEnemyState::Idle:
+        return;
+    }
+}
+
+} // namespace varnok

@@ -1,0 +1,99 @@
+#include "raid/RaidScene.h"
+
+#include "core/define/Names.h"
+#include "core/define/Numbers.h"
+#include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "engine/Engine.h"
+#include "state/BattleSelection.h"
+
+namespace varnok {
+namespace {
+
+// The party stands in a file before the boss, the leader in front, a little smaller than a lone hero.
+constexpr std::array<Vec2, CRaidManager::kPositions> kBattlePositions{
+    Vec2{-0.4f, MapView::kGroundY}, Vec2{-2.9f, MapView::kGroundY - 0.4f}, Vec2{-5.4f, MapView::kGroundY},
+    Vec2{-7.9f, MapView::kGroundY - 0.4f}};
+constexpr float kMemberScale = 0.72f;
+constexpr Vec2 kEnemyPosition{5.5f, MapView::kGroundY};
+
+} // namespace
+
+RaidScene::RaidScene(const WidgetSource& source)
+    : SceneBase(source), raidStageTable(CDataManager::dicRaidStageTable.At(BattleSelection::Instance().currentStage)) {
+    for (size_t i = 0; i < players.size(); ++i) {
+        players[i] = &world.Add<Player_Raid>();
+        players[i]->SetPosition(kBattlePositions[i]);
+        players[i]->SetScale({kMemberScale, kMemberScale});
+    }
+    enemy.SetPosition(kEnemyPosition);
+}
+
+void RaidScene::Build() {
+    Engine::Instance().Scene().Add<CPopupManager>();
+    Spawn<RaidScene>(Node::Of(Layer::Scene));
+}
+
+void RaidScene::OnFirstShown() {
+    SceneBase::OnFirstShown();
+    raidManager.InitGame(raidStageTable.raidStageId, players, enemy);
+    SetUi();
+    Start(SetStartDirection());
+}
+
+void RaidScene::OnFrame() {
+    UpdateUi();
+    const auto& outcome = raidManager.outcome();
+    if (!outcome || isGameEndPopupState) {
+        return;
+    }
+    isGameEndPopupState = true;
+    actOpenResult(*outcome, raidManager.meters, raidManager.party.statuses[0]);
+}
+
+void RaidScene::SetUi() {
+    monsterHpBar->SetMonsterHpState(CDataManager::GetStrTableLocale(raidStageTable.bossNameId),
+                                    std::max(raidStageTable.enemyHpLine, 1));
+    for (int i = 0; i <= CRaidManager::kPositions; ++i) {
+        const std::string n = std::to_string(i);
+        meterRows.push_back({Node{this, "meter" + n}, Label{this, "meterName" + n}, Label{this, "meterDamage" + n},
+                             Label{this, "meterShare" + n}, Bar{this, "meterFill" + n}});
+        const bool isPet = i == CRaidManager::kPositions;
+        meterRows.back().name.SetText(isPet ? CDataManager::GetStrExTableLocale(TextId::RaidPetMeter)
+                                            : Define::GetCharacterOrderName(i));
+        meterRows.back().root.SetActive(isPet || raidManager.IsPossibleBattlePlayer(i));
+    }
+    UpdateUi();
+}
+
+void RaidScene::UpdateUi() {
+    const int remain = std::max(static_cast<int>(raidStageTable.stageClearLimitTime) - raidManager.clearTime, 0);
+    if (remain != shownTime) {
+        shownTime = remain;
+        remainTimeText.SetText(fmt::format("{:02}:{:02}", remain / 60, remain % 60));
+    }
+    const RaidMeters& meters = raidManager.meters;
+    if (meters.playerAllDamage == shownDamage) {
+        return;
+    }
+    shownDamage = meters.playerAllDamage;
+    monsterHpBar->UpdateMonsterHpState(enemy.GetHealth());
+    for (int i = 0; i < CRaidManager::kPositions; ++i) {
+        ShowMeter(meterRows[i], meters.members[i]);
+    }
+    ShowMeter(meterRows.back(), meters.pet);
+}
+
+void RaidScene::ShowMeter(const MeterRow& row, const RaidMeterRow& meter) {
+    row.damage.SetText(Define::GetThousandCutValue(static_cast<int64_t>(meter.accureDamage)));
+    row.share.SetText(FormatMeterShare(meter.shownShare));
+    row.fill.SetFill(static_cast<float>(meter.shownShare));
+}
+
+Routine RaidScene::SetStartDirection() {
+    co_await Seconds(kEntranceSeconds);
+    raidManager.SetStartBattle();
+}
+
+} // namespace varnok

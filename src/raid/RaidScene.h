@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "battle/overlay/MonsterHpBar.h"
+#include "core/scenes/SceneBase.h"
+#include "engine/Slot.h"
+#include "engine/view/World.h"
+#include "raid/CRaidManager.h"
+#include "raid/fight/EnemyBase_Raid.h"
+#include "raid/fight/Player_Raid.h"
+#include "widgets/effects/CameraShake.h"
+#include "widgets/effects/MapView.h"
+
+namespace varnok {
+
+/// The raid's own scene: the party of the raid order against the boss of the selected raid stage. Its manager decides
+/// the fight; the scene brings the party in, and opens the result once the fight has ended.
+class RaidScene : public SceneBase {
+public:
+    /// The whole entrance: the leader's run, the followers' leaps and the boss's rise.
+    static constexpr float kEntranceSeconds = 4.2f;
+
+    explicit RaidScene(const WidgetSource& source);
+
+    /// Fills the scene that is being loaded.
+    static void Build();
+
+    eScene scene() const override { return eScene::RaidScene; }
+    /// The fight is never left halfway: its result is what spends the ticket.
+    bool OnBackButton() override { return true; }
+
+    /// Opens the result of an ended attempt, with the leader's status and the meters as they ended.
+    static inline Slot<void(const RaidOutcome& outcome, const RaidMeters& meters, const CharacterStatus& leader)>
+        actOpenResult;
+
+    const RaidStageTable& raidStageTable;
+    World& world = Add<World>(Node::Of(Layer::World));
+    CameraShake& cameraShake = Add<CameraShake>(world.MainCamera());
+    MapView& mapView = world.Add<MapView>(raidStageTable.mapName, world.MainCamera());
+    std::array<Player_Raid*, CRaidManager::kPositions> players{};
+    EnemyBase_Raid& enemy = world.Add<EnemyBase_Raid>(raidStageTable);
+    CRaidManager& raidManager = world.Add<CRaidManager>();
+
+protected:
+    void OnFirstShown() override;
+    void OnFrame() override;
+
+private:
+    /// One row of the damage meters, of a member or of the pet.
+    struct MeterRow {
+        Node root;
+        Label name;
+        Label damage;
+        Label share;
+        Bar fill;
+    };
+
+    Routine SetStartDirection();
+    void SetUi();
+    void UpdateUi();
+    static void ShowMeter(const MeterRow& row, const RaidMeterRow& meter);
+
+    Child<MonsterHpBar> monsterHpBar{this, "monsterHpBar"};
+    Label remainTimeText{this, "remainTimeText"};
+    std::vector<MeterRow> meterRows;
+    double shownDamage = -1;
+    int shownTime = -1;
+
+    bool isGameEndPopupState = false;
+};
+
+} // namespace varnok

@@ -1,0 +1,159 @@
+#include "raid/fight/Player_Raid.h"
+
+#include <algorithm>
+
+#include "base/Numeric.h"
+#include "base/RandomSource.h"
+#include "data/CDataManager.h"
+#include "raid/CRaidManager.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+/// From this attack speed on, every swing is the first kind.
+constexpr float kSingleSwingSpeed = 5;
+constexpr Vec2 kNumbersPlace{-1.8f, 4.1f};
+
+} // namespace
+
+Player_Raid::Player_Raid() {
+    damageText.SetPosition(kNumbersPlace);
+    // The party strikes as fast as its clips run: a long frame lands every blow that it spans.
+    figure.animator.YieldAfter({});
+    figure.animator.onEvent = [this](std::string_view name) { OnAnimationEvent(name); };
+}
+
+void Player_Raid::SetPlayer(CRaidManager& raidManager, CharacterStatus& status, std::string_view weaponType,
+                            int playerIndex) {
+    manager = raidManager;
+    characterStatus = &status;
+    currentWeaponType = weaponType;
+    position = playerIndex;
+    // Every member starts on the element of the hero's first equipped force.
+    const std::vector<ForceStatData*>& forces = CDataManager::userData().liEquipForceStatDatas;
+    const std::string element =
+        forces.empty() ? "None" : CDataManager::dicForceStatTable.At(forces.front()->forceNameId).at(0).forceAttribute;
+    const int64_t startHp = CutToLong(status.hp);
+    const int64_t startMp = CutToLong(status.mp);
+    currentPlayerInfo = {startHp, startHp, startMp, startMp, element};
+    ChangeAttribute(true, 1, 1, 0, element, {});
+    SetPlayerAppearance(weaponType);
+    SetIdle();
+}
+
+void Player_Raid::SetIdle() {
+    isAttack = false;
+    figure.animator.SetSpeed(1);
+    SetMotion(isDead() ? eAnimatorState::Dead : eAnimatorState::Idle);
+}
+
+void Player_Raid::SetJump() {
+    isAttack = false;
+    figure.animator.SetSpeed(1);
+    SetMotion(eAnimatorState::Jump);
+    ResetActiveSkillAttack();
+}
+
+void Player_Raid::SetAttack() {
+    isAttack = true;
+    BeginSwing();
+}
+
+void Player_Raid::ChangeAttribute(bool isInit, float attackRate, int attackCount, int64_t consumeMp,
+                                  std::string_view attribute, std::string_view forceName) {
+    currentPlayerInfo.attribute = attribute;
+    if (isInit) {
+        return;
+    }
+    CastRaidForce(*characterStatus, force, attackRate, attackCount);
+    SpendMp(consumeMp);
+    if (attackCount != 1) {
+        figure.animator.SetSpeed(characterStatus->attackSpeed * static_cast<float>(attackCount));
+    }
+    UpdateSkillCharacterHead(true);
+    (void)forceName;
+}
+
+void Player_Raid::ResetActiveSkillAttack() {
+    if (!force.isActiveSkillAttacking) {
+        return;
+    }
+    EndRaidForce(*characterStatus, force);
+    figure.animator.SetSpeed(characterStatus->attackSpeed);
+    UpdateSkillCharacterHead(false);
+}
+
+void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackType) {
+    CharacterStatus guard = *characterStatus;
+    if (attackType == eRaidEnemyState::Persistent) {
+        guard.defense = 0; // Poison goes through armour.
+        SetGreenMaterial();
+    }
+    const HitTaken hit = GetHitTaken(guard, monsterAttackPower);
+    currentPlayerInfo.currentHp = std::max<int64_t>(currentPlayerInfo.currentHp - hit.damage, 0);
+    damageText.SetDamageText(*this, hit.damage, false, eAttackObjectType::Monster);
+    if (hit.reflected && manager) {
+        manager->ApplyReflectionAttackPlayerToMonster(*hit.reflected, position);
+    }
+}
+
+void Player_Raid::AbsorbHp(int64_t amount) {
+    if (!isDead()) {
+        currentPlayerInfo.currentHp += amount;
+    }
+    currentPlayerInfo.currentHp = std::min(currentPlayerInfo.currentHp, currentPlayerInfo.startHp);
+}
+
+void Player_Raid::SpendMp(int64_t amount) {
+    currentPlayerInfo.currentMp -= amount; // Nothing in the raid gives it back, and it may go below 0.
+}
+
+void Player_Raid::SetDead() {
+    isAttack = false;
+    figure.animator.SetSpeed(1);
+    SetMotion(eAnimatorState::Dead);
+}
+
+void Player_Raid::OnAnimationEvent(std::string_view name) {
+    if (name == "StartAttackAnimation") {
+        isAttackAnimationEnd = false;
+    } else if (name == "EndAttackAnimation") {
+        isAttackAnimationEnd = true;
+    } else if (name == "Attack") {
+        Attack();
+    } else if (name == "ChangeAttackType") {
+        ChangeAttackType();
+    }
+}
+
+void Player_Raid::Attack() {
+    if (!isAttack || !manager) {
+        return;
+    }
+    const bool wasSkill = force.isActiveSkillAttacking;
+    const bool isSkill = CountRaidForceBlow(*characterStatus, force);
+    if (wasSkill && !isSkill) {
+        figure.animator.SetSpeed(characterStatus->attackSpeed);
+        UpdateSkillCharacterHead(false);
+    }
+    ++blowsStruck;
+    manager->ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isSkill, force.activeSkillRemainCount,
+                                        currentWeaponType, position);
+}
+
+void Player_Raid::ChangeAttackType() {
+    if (isAttack) {
+        BeginSwing();
+    }
+}
+
+void Player_Raid::BeginSwing() {
+    critical = RollCritical(*characterStatus);
+    const int swings = characterStatus->attackSpeed >= kSingleSwingSpeed ? 1 : 2;
+    randomAttack = RandomSource::Shared().Range(0, swings) == 0 ? eAnimatorState::Attack1 : eAnimatorState::Attack2;
+    figure.animator.SetSpeed(GetRaidSwingSpeed(*characterStatus, force));
+    SetMotion(randomAttack);
+}
+
+} // namespace varnok

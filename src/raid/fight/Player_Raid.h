@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "battle/fighters/Player.h"
+#include "rules/combat/HitFormulas.h"
+#include "rules/raid/RaidBoss.h"
+#include "rules/raid/RaidMember.h"
+#include "widgets/figures/PlayerBase.h"
+
+namespace varnok {
+
+class CRaidManager;
+
+/// One member of the raid party: the hero with one weapon style. His clips strike; the raid manager turns each blow
+/// into damage. Every event of his clips fires, however many swings a frame holds.
+class Player_Raid : public PlayerBase {
+public:
+    Player_Raid();
+
+    /// The status is the raid manager's, and stays shared with it.
+    void SetPlayer(CRaidManager& manager, CharacterStatus& status, std::string_view weaponType, int position);
+
+    void SetIdle();
+    void SetJump();
+    void SetAttack();
+
+    /// Takes on an element and, unless `isInit`, starts a force skill. Its caller has checked the mana.
+    void ChangeAttribute(bool isInit, float attackRate, int attackCount, int64_t consumeMp, std::string_view attribute,
+                         std::string_view forceName);
+    void ResetActiveSkillAttack();
+
+    void Attacked(int64_t monsterAttackPower, eRaidEnemyState attackType);
+    /// Regains that much health, up to what he began with, alive or not.
+    void AbsorbHp(int64_t amount);
+    void SpendMp(int64_t amount);
+    /// He falls and flies off, to the left from the outer places and to the right from the inner ones.
+    void SetDead();
+
+    bool isDead() const { return currentPlayerInfo.currentHp <= 0; }
+    int playerIndex() const { return position; }
+    const std::string& weaponType() const { return currentWeaponType; }
+
+    CurrentPlayerInfo currentPlayerInfo;
+    RaidForceState force;
+    bool isAttack = false;
+    bool isAttackAnimationEnd = true;
+    int blowsStruck = 0; ///< Blows reported to the manager, for the record of the fight.
+    DamageText& damageText = Add<DamageText>(-0.4f);
+
+private:
+    void OnAnimationEvent(std::string_view name);
+    void Attack();
+    void ChangeAttackType();
+    void BeginSwing();
+
+    Weak<CRaidManager> manager;
+    CharacterStatus* characterStatus = nullptr;
+    std::string currentWeaponType;
+    CriticalRoll critical;
+    eAnimatorState randomAttack = eAnimatorState::Attack1;
+    int position = 0;
+};
+
+} // namespace varnok

@@ -1,0 +1,33 @@
+#include "raid/result/RaidResultSave.h"
+
+#include "data/CDataManager.h"
+#include "rules/raid/RaidScore.h"
+#include "rules/ranking/CRankManager.h"
+#include "rules/titles/CVarnokTitleManager.h"
+#include "state/LogCategory.h"
+#include "state/UserData.h"
+
+namespace varnok {
+
+std::optional<RaidSettlement> SaveRaidResult(UserData& user, int currentStage, const RaidOutcome& outcome,
+                                             const CharacterStatus& leader, bool isInResetWindow) {
+    if (IsRaidResultDiscarded(user, currentStage, isInResetWindow)) {
+        return std::nullopt;
+    }
+    RaidSettlement settlement = SettleRaid(user, currentStage, outcome, leader);
+    if (outcome.isClear) {
+        user.SetPlayerData(true);
+        user.SetStageData(true);
+    } else {
+        CVarnokTitleManager::Instance().CheckVarnokTitleOpen("Raid_Count", user.raidData.raidStageTicketUsedCount);
+    }
+    if (settlement.isNewBest) {
+        CRankManager::Instance().UpdateRealTimeRank(eRankType::Rank_RaidStage, GetRaidRankUpload(settlement.score));
+    }
+    user.SetCoinData(true, LogCategory::Log(eLogCategory::StageRaidClear, eLogCategory::StageRaidClearReward),
+                     GetClearStageName(eStageBattleType::RaidStage, currentStage));
+    user.SetRaidData(true);
+    return settlement;
+}
+
+} // namespace varnok

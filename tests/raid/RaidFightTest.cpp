@@ -1,0 +1,121 @@
+#include <memory>
+
+#include "base/Rand.h"
+#include "base/RandomSource.h"
+#include "data/CDataManager.h"
+#include "engine/view/World.h"
+#include "raid/CRaidManager.h"
+#include "raid/fight/EnemyBase_Raid.h"
+#include "raid/fight/Player_Raid.h"
+#include "tests/state/PlayerTest.h"
+
+namespace varnok {
+namespace {
+
+constexpr int kStepsPerSecond = 60;
+
+/// A raid fought on the engine's clock, without the scene around it.
+class RaidFight : public PlayerTest {
+protected:
+    struct Record {
+        std::array<double, 4> damage;
+        double pet;
+        double bossHp;
+        std::array<int64_t, 4> hp;
+        std::array<int, 4> blows;
+        int clearTime;
+        bool operator==(const Record&) const = default;
+    };
+
+    RaidFight() {
+        user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "Axe", "Spear"};
+        user().raidData.currentEnemyHp = Stage().enemyHp;
+    }
+
+    static const RaidStageTable& Stage() { return CDataManager::dicRaidStageTable.At(1); }
+
+    /// Builds a fresh fight, starts it and runs it for that long or to its end.
+    CRaidManager& Fight(uint64_t seed, float seconds) {
+        RandomSource::Shared().Seed(seed);
+        Rand::Refill(RandomSource::Shared());
+        World& world = engine.Scene().Add<World>(Node::Of(Layer::World));
+        CRaidManager::Members members{};
+        for (Player_Raid*& member : members) {
+            member = &world.Add<Player_Raid>();
+        }
+        boss = &world.Add<EnemyBase_Raid>(Stage());
+        CRaidManager& manager = world.Add<CRaidManager>();
+        manager.InitGame(1, members, *boss);
+        this->members = members;
+        manager.SetStartBattle();
+        for (int step = 0; step < seconds * kStepsPerSecond && !manager.outcome(); ++step) {
+            Step();
+        }
+        return manager;
+    }
+
+    Record RecordOf(const CRaidManager& manager) const {
+        Record record{
+            .pet = manager.meters.pet.accureDamage, .bossHp = boss->state.currentHp, .clearTime = manager.clearTime};
+        for (int i = 0; i < 4; ++i) {
+            record.damage[i] = manager.meters.members[i].accureDamage;
+            record.hp[i] = members[i]->currentPlayerInfo.currentHp;
+            record.blows[i] = members[i]->blowsStruck;
+        }
+        return record;
+    }
+
+    CRaidManager::Members members{};
+    EnemyBase_Raid* boss = nullptr;
+};
+
+TEST_F(RaidFight, TheSameSeedGivesTheSameRaidAndTheMetersAddUpToTheDamageDealt) {
+    const Record first = RecordOf(Fight(11, 20));
+    const CRaidManager& again = Fight(11, 20);
+    const Record second = RecordOf(again);
+    EXPECT_EQ(first, second);
+
+    EXPECT_GT(first.blows[0], 0);
+    EXPECT_EQ(first.blows[1], 0) << "an empty place has no member";
+    EXPECT_GT(first.damage[3], 0);
+    const double dealt = first.damage[0] + first.damage[2] + first.damage[3] + first.pet;
+    EXPECT_EQ(again.meters.playerAllDamage, dealt);
+    EXPECT_LE(first.bossHp, Stage().enemyHp - dealt) << "reflections take health too, unmetered";
+    EXPECT_LT(first.hp[0], members[0]->currentPlayerInfo.startHp) << "the boss struck back";
+}
+
+TEST_F(RaidFight, AStoredHealthOfNothingIsAClearOnTheFirstFrameAndAWipeIsALossThatKeepsIt) {
+    user().raidData.currentEnemyHp = 0;
+    const CRaidManager& cleared = Fight(3, 1);
+    ASSERT_TRUE(cleared.outcome());
+    EXPECT_TRUE(cleared.outcome()->isClear);
+    EXPECT_EQ(cleared.outcome()->clearTotalSeconds, 0);
+
+    user().raidData.currentEnemyHp = 0;
+    user().raidCharacterOrderData.liRaidChracterOrder = {"-1", "-1", "-1", "-1"};
+    const CRaidManager& nobody = Fight(3, 1);
+    ASSERT_TRUE(nobody.outcome());
+    EXPECT_FALSE(nobody.outcome()->isClear) << "a party of none is wiped out before the boss counts";
+    EXPECT_EQ(nobody.outcome()->remainEnemyHp, 0);
+}
+
+TEST_F(RaidFight, ASwiftMemberLandsEveryBlowOfAFrameThatSpansSeveralSwings) {
+    CRaidManager& manager = Fight(5, 0);
+    Player_Raid& leader = *members[0];
+    const RigClip& swing = leader.figure.rig.Clip("Attack1_Sword");
+    const auto blowsPerSwing = std::ranges::count(swing.events, std::string("Attack"), &AnimationClip::Event::name);
+    ASSERT_GT(blowsPerSwing, 0);
+    // About three swings a frame: the top of the party's speed, with a force skill running.
+    const float speed = static_cast<float>(swing.length * 3 * kStepsPerSecond);
+    manager.party.statuses[0].attackSpeed = speed;
+    manager.party.statuses[0].defense = 1e12f; // Standing through the boss's blows, a point each.
+    leader.SetAttack();
+    const int before = leader.blowsStruck;
+    constexpr int kFrames = 30;
+    Step(kFrames);
+    const double expected = kFrames * 3.0 * static_cast<double>(blowsPerSwing);
+    EXPECT_NEAR(leader.blowsStruck - before, expected, 2 * blowsPerSwing);
+}
+
+} // namespace
+} // namespace varnok

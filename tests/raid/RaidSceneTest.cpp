@@ -1,0 +1,65 @@
+#include "base/Rand.h"
+#include "base/RandomSource.h"
+#include "data/CDataManager.h"
+#include "engine/Engine.h"
+#include "raid/RaidScene.h"
+#include "state/BattleSelection.h"
+#include "tests/widgets/PlayerScreenTest.h"
+
+namespace varnok {
+namespace {
+
+class RaidSceneFight : public PlayerScreenTest {
+protected:
+    struct Ended {
+        RaidOutcome outcome;
+        RaidMeters meters;
+    };
+
+    RaidSceneFight() {
+        engine.RegisterScene(ToDesc(eScene::RaidScene), RaidScene::Build);
+        RaidScene::actOpenResult.Set(
+            *this, [this](const RaidOutcome& outcome, const RaidMeters& meters, const CharacterStatus&) {
+                ended.push_back({outcome, meters});
+            });
+        user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "Axe", "Spear", "Mace"};
+        user().raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
+        BattleSelection::Instance().stageBattleType = eStageBattleType::RaidStage;
+        BattleSelection::Instance().currentStage = 1;
+    }
+
+    RaidScene& Enter(uint64_t seed) {
+        RandomSource::Shared().Seed(seed);
+        Rand::Refill(RandomSource::Shared());
+        engine.LoadScene(ToDesc(eScene::RaidScene));
+        Step();
+        return *engine.Scene().FindChild<RaidScene>();
+    }
+
+    std::vector<Ended> ended;
+};
+
+TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
+    RaidScene& scene = Enter(21);
+    Step(static_cast<int>(RaidScene::kEntranceSeconds * 60) - 2);
+    EXPECT_FALSE(scene.raidManager.isGameStart) << "the entrance is still on";
+    EXPECT_EQ(scene.enemy.state.currentHp, scene.enemy.state.startHp);
+    Step(3);
+    EXPECT_TRUE(scene.raidManager.isGameStart);
+    Step(20);
+    Inspect("RaidFight");
+
+    // The party is wiped out long before the time limit, or the boss falls.
+    for (int second = 0; second < 200 && ended.empty(); ++second) {
+        Step(60);
+    }
+    ASSERT_EQ(ended.size(), 1u);
+    Step(60);
+    EXPECT_EQ(ended.size(), 1u) << "once";
+    EXPECT_GT(ended[0].meters.playerAllDamage, 0);
+    EXPECT_EQ(ended[0].outcome.remainEnemyHp, scene.enemy.state.currentHp);
+    EXPECT_LE(ended[0].outcome.clearTotalSeconds, CDataManager::dicRaidStageTable.At(1).stageClearLimitTime);
+}
+
+} // namespace
+} // namespace varnok

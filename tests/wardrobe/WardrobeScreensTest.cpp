@@ -1,0 +1,168 @@
+#include "rules/stats/PetPassives.h"
+#include "tests/play/PlayTest.h"
+
+namespace varnok {
+namespace {
+
+using Writes = std::vector<std::string>;
+
+// In the list's order: the first costume, one for 20,000 coins, one for 100,000, one of ten adverts.
+constexpr int kGoldCostume = 200;
+constexpr int kAdvertCostume = 400;
+constexpr int kAdverts = 10;
+constexpr int kDusty = PetData::KeyPetDusty;
+
+/// A player past the wardrobe's and the pets' stories, with coins for what the test buys, played by taps.
+class WardrobeScreens : public PlayTest {
+protected:
+    void EnterWith(const std::function<void(UserData&)>& change = {}) {
+        EnterAs([&](UserData& player) {
+            player.guideMissionData = {.guideMissionNumber = 4};
+            for (auto& [id, scene] : player.dicCutSceneDatas) {
+                scene.isCheck = true;
+            }
+            player.coinData.SetCurrentCoin("Gold", 1'000'000);
+            player.coinData.SetCurrentCoin("Gem", 250);
+            if (change) {
+                change(player);
+            }
+        });
+    }
+
+    void OpenWardrobe() {
+        game.TapWhenReady("costumeTab");
+        game.Until("CostumePopup");
+    }
+
+    void CloseGain() { game.TapWhenReady("ContentsGainPopup/okButton"); }
+
+    /// A toast keeps taps off the screen while it shows.
+    void AfterToast() { game.Wait(kToastWait); }
+
+    static constexpr double kToastWait = 1.2;
+
+    CostumeData& Costume(int id) { return user().dicCostumeDatas.At(id); }
+};
+
+TEST_F(WardrobeScreens, ACostumeIsBoughtForCoinsAndByAdvertsWornOnTheAxeAndKeptAfterARestart) {
+    EnterWith();
+    OpenWardrobe();
+    game.Tap("CostumeUi[1]/costumeButton");
+    game.Tap("CostumePopup/purchaseButton");
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
+    EXPECT_EQ(user().coinData.gold, 980'000);
+    CloseGain();
+
+    game.Tap("CostumePopup/axeTab");
+    EXPECT_TRUE(Shows("CostumePopup/noCostumeHint"));
+    game.Tap("CostumePopup/equipButton");
+    AfterToast();
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CostumeData"}));
+    EXPECT_EQ(Costume(kGoldCostume).equipmentState, "Axe");
+    EXPECT_FALSE(Shows("CostumePopup/noCostumeHint"));
+
+    game.Tap("CostumeUi[3]/costumeButton");
+    for (int tap = 1; tap < kAdverts; ++tap) {
+        game.Tap("CostumePopup/purchaseButton");
+    }
+    EXPECT_EQ(TextOf("CostumeUi[3]/priceText"), "9 / 10");
+    game.Tap("CostumePopup/purchaseButton");
+    EXPECT_EQ(game.TakeRequests(), Writes(kAdverts, "DB_UPDATE CostumeData"));
+    CloseGain();
+    EXPECT_FALSE(Shows("CostumePopup/purchaseButton"));
+    Photograph("costumes");
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_TRUE(Costume(kAdvertCostume).isPurchase);
+    EXPECT_EQ(Costume(kGoldCostume).equipmentState, "Axe");
+}
+
+TEST_F(WardrobeScreens, APotentialIsRolledLockedRefusedWhileLockedAndRolledAgain) {
+    EnterWith();
+    OpenWardrobe();
+    EXPECT_FALSE(Shows("CostumePopup/potentialLockButton"));
+    game.Tap("CostumePopup/potentialOpenButton");
+    AfterToast();
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
+    const float first = Costume(100).potentialValue;
+    EXPECT_GE(first, 1);
+
+    game.Tap("CostumePopup/potentialLockButton");
+    AfterToast();
+    EXPECT_TRUE(Costume(100).isPotentialLock);
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CostumeData"}));
+    if (Shows("CostumePopup/potentialReOpenButton")) {
+        game.Tap("CostumePopup/potentialReOpenButton");
+        AfterToast();
+        EXPECT_EQ(game.TakeRequests(), Writes{});
+        EXPECT_EQ(user().coinData.gem, 50);
+        game.Tap("CostumePopup/potentialLockButton");
+        AfterToast();
+        game.Tap("CostumePopup/potentialReOpenButton");
+        AfterToast();
+        EXPECT_EQ(game.TakeRequests(),
+                  (Writes{"DB_UPDATE CostumeData", "DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
+        EXPECT_EQ(user().coinData.gem, 0);
+    }
+    Photograph("costume_potential");
+    game.Tap("CostumePopup/potentialRateButton");
+    EXPECT_TRUE(Shows("CostumePopup/ratePanel"));
+    Photograph("costume_rates");
+    game.Back();
+    EXPECT_FALSE(Shows("CostumePopup/ratePanel"));
+    EXPECT_EQ(TopPopup(), "CostumePopup");
+}
+
+TEST_F(WardrobeScreens, TheStepsOfASetAreBoughtInTurnUntilAllAre) {
+    EnterWith([](UserData& player) {
+        for (const int id : {500, 600, 700, 800, 900}) {
+            player.dicCostumeDatas.At(id).isPurchase = true;
+        }
+        player.coinData.SetCurrentCoin("Gold", 6'000'000);
+        player.coinData.SetCurrentCoin("Gem", 1'000);
+    });
+    OpenWardrobe();
+    game.Tap("CostumePopup/setButton");
+    game.Until("CostumeSetPopup");
+    for (int step = 3; step <= 5; ++step) {
+        game.Tap("CostumeSetPopup/purchaseButton");
+        AfterToast();
+        EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE CostumeSetData"})) << step;
+        EXPECT_EQ(user().dicCostumeSetDatas.At(1).purchaseSetNumber, step);
+    }
+    EXPECT_FALSE(Shows("CostumeSetPopup/purchaseButton"));
+    EXPECT_EQ(user().coinData.gold, 0);
+    Photograph("costume_sets");
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(user().dicCostumeSetDatas.At(1).purchaseSetNumber, 5);
+}
+
+TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
+    EnterWith();
+    game.TapWhenReady("petTab");
+    game.Until("PetPopup");
+    EXPECT_FALSE(Shows("PetUi[3]/purchaseButton"));
+    game.Tap("PetUi[0]/purchaseButton");
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
+    CloseGain();
+    EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 0), 50);
+    EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 1), 0);
+
+    for (int level = 2; level <= 5; ++level) {
+        game.Tap("PetUi[0]/upgradeButton");
+        EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"})) << level;
+    }
+    EXPECT_EQ(user().dicPetDatas.At(kDusty).petLevel, 5);
+    // 50 and 8 a level; the second skill opens at 5.
+    EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 0), 82);
+    EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 1), 10);
+    Photograph("pets");
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(user().dicPetDatas.At(kDusty), (PetData{.petId = kDusty, .petLevel = 5, .isPurchase = true}));
+}
+
+} // namespace
+} // namespace varnok

@@ -1,0 +1,196 @@
+import QtQuick
+import Varnok
+
+FullScreen {
+    title: Texts.ex(TextId.CostumeTitle)
+    icon: "Icon_Costume"
+    backdrop: "Scene/Menu"
+    header: GameBasicCoins {
+        id: gameBasicCoins
+
+        anchors.right: parent.right
+    }
+
+    Row {
+        id: _styles
+        spacing: Theme.gap
+
+        Tab {
+            id: swordTab
+            width: 150
+            text: Texts.ex(TextId.Sword)
+        }
+        Tab {
+            id: axeTab
+            width: 150
+            text: Texts.ex(TextId.Axe)
+        }
+        Tab {
+            id: spearTab
+            width: 150
+            text: Texts.ex(TextId.Spear)
+        }
+        Tab {
+            id: maceTab
+            width: 150
+            text: Texts.ex(TextId.Mace)
+        }
+    }
+    Inset {
+        anchors.fill: costumeList
+    }
+    ScrollGrid {
+        id: costumeList
+        y: _styles.height
+        width: 700
+        height: parent.height - y
+        columns: 4
+        padding: 8
+    }
+    Card {
+        x: 716
+        width: parent.width - x
+        height: parent.height
+        wash: true
+
+        Swash {
+            id: costumeNameText
+            x: 12
+            y: 8
+            width: parent.width - 24
+            centered: true
+        }
+        Label {
+            id: passiveText
+            x: 16
+            y: 60
+            width: parent.width - 32
+            height: 48
+            wrap: true
+            centered: true
+            style: Theme.paperBody
+        }
+        Label {
+            id: noCostumeHint
+            x: 16
+            y: 110
+            width: parent.width - 32
+            centered: true
+            style: Theme.paperCaption
+            text: Texts.ex(TextId.CostumeNoneWorn)
+        }
+        Column {
+            id: potentialRoot
+            x: 16
+            y: 150
+            width: parent.width - 32
+            spacing: Theme.gap
+
+            Row {
+                spacing: Theme.gap
+
+                Label {
+                    width: 300
+                    style: Theme.paperName
+                    text: Texts.ex(TextId.CostumePotentialTitle)
+                }
+                IconButton {
+                    id: potentialLockButton
+                    icon: "Icon_Lock"
+
+                    Icon {
+                        id: potentialLockIcon
+                        anchors.centerIn: parent
+                        sprite: "Icon_Lock"
+                    }
+                }
+                IconButton {
+                    id: potentialRateButton
+                    icon: "Icon_Info"
+                }
+            }
+            Label {
+                id: potentialText
+                width: parent.width
+                height: 56
+                wrap: true
+                centered: true
+                style: Theme.paperName
+                // The rules colour it white or grey, which paper needs an ink edge to carry.
+                outline: 2
+            }
+            Row {
+                spacing: Theme.gap
+
+                PriceButton {
+                    id: potentialOpenButton
+                    text: Texts.ex(TextId.CostumePotentialOpen)
+                }
+                PriceButton {
+                    id: potentialReOpenButton
+                    text: Texts.ex(TextId.CostumePotentialReOpen)
+                }
+            }
+        }
+        Row {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+
+            TextButton {
+                id: setButton
+                width: 140
+                face: Theme.darkFace
+                text: Texts.ex(TextId.CostumeSetButton)
+            }
+            TextButton {
+                id: equipButton
+                width: 160
+                face: Theme.jadeFace
+                text: Texts.ex(TextId.CostumeWear)
+            }
+            PriceButton {
+                id: purchaseButton
+                text: Texts.ex(TextId.CostumeBuy)
+            }
+        }
+    }
+    Item {
+        id: ratePanel
+        anchors.fill: parent
+
+        Dimmer {
+        }
+        Paper {
+            anchors.centerIn: parent
+            width: 460
+            height: 320
+
+            Label {
+                x: 20
+                y: 16
+                width: parent.width - 40
+                centered: true
+                style: Theme.paperName
+                text: Texts.ex(TextId.CostumePotentialRatesTitle)
+            }
+            Label {
+                id: rateText
+                x: 20
+                y: 60
+                width: parent.width - 40
+                height: 190
+                wrap: true
+                style: Theme.paperBody
+            }
+            TextButton {
+                id: rateCloseButton
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 12
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Texts.ex(TextId.Ok)
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Varnok
+
+// The three boxes of one main type, above its milestone.
+FullScreen {
+    title: Texts.ex(TextId.ForgeTitle)
+    icon: "Icon_Forge"
+    backdrop: "Scene/Menu"
+
+    header: Item {
+        anchors.fill: parent
+
+        CheckBox {
+            id: gachaDirectionButton
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: 240
+            text: Texts.ex(TextId.SkipOpening)
+            selected: gachaDirectionPassState.visible
+        }
+        Item {
+            id: gachaDirectionPassState
+
+            visible: false
+        }
+        GameBasicCoins {
+            id: gameBasicCoins
+
+            anchors.right: parent.right
+        }
+    }
+
+    Label {
+        id: mainTypeText
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -4
+        width: 400
+        height: 30
+        centered: true
+        style: Theme.paperName
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        spacing: 27
+
+        ItemGachaBase {
+            id: commonBox
+        }
+        ItemGachaBase {
+            id: rareBox
+        }
+        ItemGachaBase {
+            id: epicBox
+        }
+    }
+    ItemGachaRewardState {
+        id: itemGachaRewardState
+
+        anchors.bottom: parent.bottom
+    }
+}

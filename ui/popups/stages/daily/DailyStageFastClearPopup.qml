@@ -1,0 +1,6 @@
+import QtQuick
+import Varnok
+
+NormalStageBossFastClearPopup {
+    note: Texts.ex(TextId.TrialSweepNote)
+}

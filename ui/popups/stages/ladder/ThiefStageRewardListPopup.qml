@@ -1,0 +1,6 @@
+import QtQuick
+import Varnok
+
+LadderRewardList {
+    title: Texts.ex(TextId.DenListTitle)
+}

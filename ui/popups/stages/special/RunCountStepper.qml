@@ -1,0 +1,49 @@
+import QtQuick
+import Varnok
+
+// How many runs in a row a start asks for, over the tickets held.
+Item {
+    property alias ticketIcon: ticketText.icon
+
+    width: 250
+    height: 82
+
+    Label {
+        y: 2
+        height: 26
+        maxWidth: 110
+        style: Theme.outlinedCaption
+        text: Texts.ex(TextId.TrialRuns)
+    }
+    Pill {
+        id: ticketText
+        anchors.right: parent.right
+        height: 30
+        style: Theme.caption
+    }
+    IconButton {
+        id: leftCountButton
+        y: 34
+        width: 46
+        icon: "Icon_Minus"
+    }
+    Inset {
+        x: 52
+        y: 36
+        width: parent.width - 104
+        height: 44
+        Label {
+            id: battleCountText
+            anchors.fill: parent
+            centered: true
+            style: Theme.heading
+        }
+    }
+    IconButton {
+        id: rightCountButton
+        x: parent.width - width
+        y: 34
+        width: 46
+        icon: "Icon_Plus"
+    }
+}
