@@ -15,11 +15,15 @@
 #include "growth/training/SkillScreens.h"
 #include "items/InventoryPopup.h"
 #include "items/forge/ForgePopup.h"
+#include "lobby/attendance/AttendancePopup.h"
 #include "lobby/costumes/CostumePopup.h"
 #include "lobby/costumes/CostumeSetPopup.h"
 #include "lobby/coupon/CouponPopup.h"
+#include "lobby/mail/MailPopup.h"
 #include "lobby/missions/MissionPopup.h"
 #include "lobby/pets/PetPopup.h"
+#include "lobby/rewards/GameConnectRewardPopup.h"
+#include "lobby/rewards/TimeRewardPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
@@ -60,6 +64,12 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
      [](Subject) { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); }},
     {WantedStage, [](Subject) { Battle_LadderStage::Open(eStageBattleType::WantedStage); }},
     {Inventory, [](Subject) { OpenPopup<InventoryPopup>().SetInventoryPopup(); }},
+    {Mail, [](Subject) { OpenPopup<MailPopup>().SetMailPopup(); }},
+    {TimeReward, [](Subject) { OpenPopup<TimeRewardPopup>().SetPopup(); }},
+    {GameConnectReward, [](Subject) { OpenPopup<GameConnectRewardPopup>().SetPopup(); }},
+    {BeginnerAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kBeginner); }},
+    {MonthlyAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kMonthly); }},
+    {SeasonAttendance, [](Subject) { AttendancePopup::Open(AttendancePopup::kSeason); }},
     {ForceEquipment, [](Subject) { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); }},
     {BuffEquipment, [](Subject) { OpenPopup<BuffEquipmentPopup>().SetBuffEquipmentPopup(); }},
     {Costume, [](Subject) { OpenPopup<CostumePopup>().SetCostumePopup(); }},

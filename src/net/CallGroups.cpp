@@ -89,9 +89,9 @@ void BGuild::CreateGuildV3(std::string_view /*guildName*/, int /*goodsCount*/,
     throw std::logic_error("Guilds are not implemented by the game server");
 }
 
-BackendRequestAsyncOperation BSocial::BPost::GetPostListV2(BackendCallback callback) const {
+BackendRequestAsyncOperation BSocial::BPost::GetPostListV2(BackendCallback callback, bool ignoreError) const {
     return Client().RequestAsync(ZRNetAPI::DB_MAIL_GET_LIST, Json::Object({{"usn", CDataManager::usn()}}),
-                                 std::move(callback));
+                                 std::move(callback), ignoreError);
 }
 
 BackendReturnObject BSocial::BPost::ReceiveAdminPostItemV2(std::string_view postIndate, bool bRankMail) const {

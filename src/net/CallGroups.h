@@ -53,7 +53,8 @@ public:
     /// The mailbox.
     class BPost {
     public:
-        BackendRequestAsyncOperation GetPostListV2(BackendCallback callback = {}) const;
+        /// With `ignoreError` a refusal reaches the callback too, and is not shown.
+        BackendRequestAsyncOperation GetPostListV2(BackendCallback callback = {}, bool ignoreError = false) const;
         BackendReturnObject ReceiveAdminPostItemV2(std::string_view postIndate, bool bRankMail) const;
         BackendRequestAsyncOperation ReceiveAdminPostItemV2(std::string_view postIndate, bool bRankMail,
                                                             BackendCallback callback) const;

@@ -82,6 +82,8 @@ TEST_F(LobbyOverlay, TheCommunityAndItsBadgeAreForKoreanPlayersOnly) {
     for (auto& [id, mission] : user().dicMissionDatas) {
         mission.currentCount = 0;
     }
+    user().monthlyAttendanceData.isReceive = true; // Or today's calendars would light the menu too.
+    user().seasonAttendanceData.isReceive = true;
     for (auto& [id, entry] : user().dicItemBooksDatas) {
         entry.isPossibleGain = false; // The starting sword's reward would light the menu too.
     }

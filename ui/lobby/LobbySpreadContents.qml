@@ -56,11 +56,19 @@ Panel {
             id: monthlyButton
             icon: "Icon_Calendar"
             text: Texts.ex(TextId.MenuMonthly)
+            Badge {
+                id: monthlyBadge
+                visible: false
+            }
         }
         MedalButton {
             id: seasonButton
             icon: "Icon_Event"
             text: Texts.ex(TextId.MenuSeason)
+            Badge {
+                id: seasonBadge
+                visible: false
+            }
         }
         MedalButton {
             id: noticeButton

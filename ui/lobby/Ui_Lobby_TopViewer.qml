@@ -50,6 +50,10 @@ Item {
             id: beginnerAttendanceIcon
             icon: "Icon_Calendar"
             text: Texts.ex(TextId.SevenDays)
+            Badge {
+                id: beginnerAttendanceBadge
+                visible: false
+            }
         }
         MedalButton {
             id: beginnerBuffIcon
@@ -65,11 +69,13 @@ Item {
             }
         }
     }
+    // The fold-out menu opens over this column.
     Column {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         y: 92
         spacing: 20
+        visible: !lobbySpreadContents.visible
         MedalButton {
             id: stagePassIcon
             icon: "Icon_Pass"
@@ -94,6 +100,10 @@ Item {
             id: playTimeIcon
             icon: "Icon_Clock"
             text: Texts.ex(TextId.PlayTime)
+            Badge {
+                id: playTimeBadge
+                visible: false
+            }
         }
     }
     GuideMission {
@@ -131,6 +141,10 @@ Item {
         MedalButton {
             id: mailButton
             icon: "Icon_Mail"
+            Badge {
+                id: mailBadge
+                visible: false
+            }
         }
         MedalButton {
             id: menuButton

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "engine/view/Display.h"
+#include "lobby/attendance/AttendanceBadges.h"
 #include "platform/CApplicationManager.h"
 #include "platform/CCorvexManager.h"
 #include "rules/badges/Badges.h"
@@ -25,6 +26,8 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
     const auto show = [this](std::string_view id) { return std::bind_front(&Node::SetActive, Node(this, id)); };
     menuBadge.AddBadge<Mission_Once>(show("missionBadge"));
     menuBadge.AddBadge<Notice_Once>(show("noticeBadge"));
+    menuBadge.AddBadge<MonthlyAttendance_Once>(show("monthlyBadge"));
+    menuBadge.AddBadge<SeasonAttendance_Once>(show("seasonBadge"));
     menuBadge.AddBadge<Book_Once>(show("bookBadge"));
     // An entry that is not offered must not light the menu's button, for nothing could put it out.
     if (CApplicationManager::IsKorean()) {

@@ -11,6 +11,9 @@
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "lobby/attendance/AttendanceBadges.h"
+#include "lobby/mail/MailUpdate_Period.h"
+#include "lobby/rewards/GameConnectRewardPopup.h"
 #include "platform/CApplicationManager.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/badges/CContentUpdateStateManager.h"
@@ -40,8 +43,11 @@ std::string ExpPercentText(float ratio) {
 void Ui_Lobby_TopViewer::OnCreated() {
     const auto showMenuBadge = std::bind_front(&Node::SetActive, Node(this, "menuBadge"));
     lobbySpreadContents->BindBadges(CContentUpdateStateManager::Instance().AddSpreadTab(showMenuBadge));
-    CContentUpdateStateManager::Instance().AddBadge<VarnokMission_Once>(
-        std::bind_front(&Node::SetActive, Node(this, "varnokMissionBadge")));
+    CContentUpdateStateManager& badges = CContentUpdateStateManager::Instance();
+    badges.AddBadge<MailUpdate_Period>(std::bind_front(&Node::SetActive, Node(this, "mailBadge")));
+    badges.AddBadge<GameConnectReward_Once>(std::bind_front(&Node::SetActive, Node(this, "playTimeBadge")));
+    badges.AddBadge<BeginnerAttendance_Once>(std::bind_front(&Node::SetActive, Node(this, "beginnerAttendanceBadge")));
+    badges.AddBadge<VarnokMission_Once>(std::bind_front(&Node::SetActive, Node(this, "varnokMissionBadge")));
 }
 
 void Ui_Lobby_TopViewer::SetTopViewer() {

@@ -1,3 +1,4 @@
+#include "base/Paths.h"
 #include "chat/GuildCreatePanel.h"
 #include "collections/BookPopup.h"
 #include "collections/CollectionInsertPopup.h"
@@ -15,6 +16,7 @@
 #include "rules/items/MaterialFilter.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 #include "sdk/standin/StandInSdk.h"
+#include "server/Operator.h"
 #include "stages/entry/BattleStart.h"
 #include "state/BattleSelection.h"
 #include "state/UserData.h"
@@ -179,6 +181,42 @@ void LimitUp(Tour& tour) {
     tour.Visit("itemDetailInfoButton", "item-detail-set");
     tour.Open("limitUpButton", "limit-up");
     tour.Visit("LimitUpgradePopup/ItemSlot[0]/slotButton", "limit-up-material");
+}
+
+/// The operators have sent a veteran coins, an item, a box and a select box.
+void Mailbox(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
+    const server::Operator operators(Paths::Data() / "server");
+    operators.Mail(std::nullopt, {server::CoinGift{"Gem", 500}}, now);
+    operators.Mail(std::nullopt, {server::ItemGift{110001}, "Mail_Gift", std::chrono::days(30)}, now);
+    operators.Mail(std::nullopt, {server::GachaGift{"CommonBoxWeapon_10", 10}}, now);
+    operators.Mail(std::nullopt, {server::RewardListGift{{{"Selected_Gacha", "Legend", 1}}, "LegendBox"}}, now);
+    RebuildLobby(game);
+    tour.Open("mailButton", "mail");
+    tour.Open("Mail[2]/receiveButton", "draw-box");
+    tour.Open("ItemGachaOpenPopup/openBoxButton", "draw-result");
+    game.Wait(3);
+    tour.Shot("draw-result-open");
+    game.Back();
+    tour.Open("Mail[2]/receiveButton", "select-box");
+}
+
+/// A veteran part of the way through each login calendar, his stores of the time reward and today's play.
+void Calendars(Tour& tour) {
+    Playtest& game = tour.game;
+    EnterAsVeteran(game);
+    User().beginnerAttendanceData = {3, true};
+    User().monthlyAttendanceData = {10, false};
+    User().seasonAttendanceData = {{40, false}, 0};
+    RebuildLobby(game);
+    tour.Visit("timeRewardIcon", "time-reward");
+    tour.Visit("playTimeIcon", "play-time");
+    tour.Visit("beginnerAttendanceIcon", "attendance-beginner");
+    tour.Open("menuButton", "menu-badges");
+    tour.Visit("monthlyButton", "attendance-monthly");
+    tour.Visit("seasonButton", "attendance-season");
 }
 
 /// The veteran's first force and first buff are being upgraded.
@@ -440,9 +478,9 @@ void Wardrobe(Tour& tour) {
 }
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,       Forge,   GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,
-            Training,     StageChoice, Victory, DailyTrials,      Ladders,           Defeat,  Platform,
-            Unlinked,     Raid,        Wardrobe};
+    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,   GuideAtTheShrine, EquipmentUpgrades,
+            LimitUp,      Return,   Training, StageChoice, Victory, DailyTrials,      Ladders,
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe};
 }
 
 } // namespace varnok
