@@ -197,36 +197,18 @@ void PackageBase::SetPrice() {
 }
 
 void PackageBase::UpdatePurchaseState() {
-    switch (kind->limit) {
-    case eTileLimit::Counted:
-        if (IsBoughtOnce(code)) {
-            ShowSoldOut();
-        }
-        if (const std::optional<std::string> line = LimitLine(code)) {
-            purchaseLimitText.SetText(*line);
+    if (kind->limit != eTileLimit::Never && IsBoughtOnce(code)) {
+        ShowSoldOut();
+    }
+    if (kind->limit == eTileLimit::Counted || kind->limit == eTileLimit::PointCount) {
+        // A point tile has its count where the others have their amount.
+        const Label& line = kind->limit == eTileLimit::PointCount ? productValueText : purchaseLimitText;
+        if (const std::optional<std::string> text = LimitLine(code)) {
+            line.SetText(*text);
             if (IsSoldOutByCount(code)) {
                 ShowSoldOut();
             }
         }
-        break;
-    case eTileLimit::OnceLabel:
-        if (IsBoughtOnce(code)) {
-            ShowSoldOut();
-        }
-        break;
-    case eTileLimit::PointCount:
-        if (IsBoughtOnce(code)) {
-            ShowSoldOut();
-        }
-        if (const std::optional<std::string> line = LimitLine(code)) {
-            productValueText.SetText(*line);
-            if (IsSoldOutByCount(code)) {
-                ShowSoldOut();
-            }
-        }
-        break;
-    case eTileLimit::Never:
-        break;
     }
     SetActive(IsTwinShown());
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/Extention_Method.h"
+#include "base/Text.h"
 #include "core/define/Names.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
@@ -223,14 +224,7 @@ void UpdatePurchaseData(UserData& user, const ShopProduct& product, const Purcha
 
 std::string WithoutLineBreaksOrTags(std::string text) {
     std::erase_if(text, [](char letter) { return letter == '\n' || letter == '\r'; });
-    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
-        const size_t close = text.find('>', open);
-        if (close == std::string::npos) {
-            break;
-        }
-        text.erase(open, close - open + 1);
-    }
-    return text;
+    return WithoutTags(std::move(text));
 }
 
 } // namespace
