@@ -1,3 +1,7 @@
+#include "battle/CGameManager.h"
+#include "battle/fighters/Player.h"
+#include "battle/pets/CPetManager.h"
+#include "lobby/hero/CLobbyDirectionManager.h"
 #include "net/NetworkCheck.h"
 #include "rules/stats/PetPassives.h"
 #include "tests/play/PlayTest.h"
@@ -77,6 +81,39 @@ TEST_F(WardrobeScreens, ACostumeIsBoughtForCoinsAndByAdvertsWornOnTheAxeAndKeptA
     game.Enter();
     EXPECT_TRUE(Costume(kAdvertCostume).isPurchase);
     EXPECT_EQ(Costume(kGoldCostume).equipmentState, "Axe");
+}
+
+// The gold costume brings its own clothes, and the tiger follows into a stage before his own, the fifteenth, once
+// bought.
+TEST_F(WardrobeScreens, TheLobbyAndBattleFiguresWearTheCostumeAndABoughtPetFollowsIntoBattle) {
+    constexpr size_t kBody = 1;
+    EnterWith();
+    const auto lobbyBody = [] { return CLobbyDirectionManager::Instance().LobbyPlayer().figure.SlotSprite(kBody); };
+    EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_100");
+    OpenWardrobe();
+    game.Tap("CostumeUi[1]/costumeButton");
+    EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_200") << "the lobby figure tries it on";
+    game.Tap("CostumePopup/purchaseButton");
+    CloseGain();
+    game.Tap("CostumePopup/equipButton");
+    AfterToast();
+    game.Back();
+    game.TapWhenReady("petTab");
+    game.TapWhenReady("PetUi[0]/purchaseButton");
+    CloseGain();
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_200");
+
+    game.TapWhenReady("battleButton");
+    game.TapWhenReady("normalStageButton");
+    game.Tap("StageRow[0]/stageButton");
+    game.Tap("battleStartButton");
+    game.WaitFor("the battle", [] { return CGameManager::Instance().player != nullptr; });
+    EXPECT_EQ(CGameManager::Instance().player->figure.SlotSprite(kBody), "Costume/Costume_Wear_Body_200");
+    const CPetManager& pets = *CGameManager::Instance().petManager;
+    EXPECT_TRUE(pets.petWhiteTiger.IsActiveSelf());
+    EXPECT_FALSE(pets.petRedBird.IsActiveSelf()) << "neither owned nor reached";
 }
 
 TEST_F(WardrobeScreens, AnAdvertTapWhileTheLinkIsDownCountsNothingAndSaysSo) {
