@@ -139,7 +139,9 @@ TEST_F(WardrobeScreens, APotentialIsRolledLockedRefusedWhileLockedAndRolledAgain
     OpenWardrobe();
     EXPECT_FALSE(Shows("CostumePopup/potentialLockButton"));
     game.Tap("CostumePopup/potentialOpenButton");
+    EXPECT_TRUE(Shows("CostumePopup/potentialEffect"));
     AfterToast();
+    EXPECT_FALSE(Shows("CostumePopup/potentialEffect")) << "the flash plays once";
     EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
     const float first = Costume(100).potentialValue;
     EXPECT_GE(first, 1);
@@ -156,6 +158,7 @@ TEST_F(WardrobeScreens, APotentialIsRolledLockedRefusedWhileLockedAndRolledAgain
         game.Tap("CostumePopup/potentialLockButton");
         AfterToast();
         game.Tap("CostumePopup/potentialReOpenButton");
+        EXPECT_TRUE(Shows("CostumePopup/potentialEffect")) << "and again at each roll";
         AfterToast();
         EXPECT_EQ(game.TakeRequests(),
                   (Writes{"DB_UPDATE CostumeData", "DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
