@@ -221,6 +221,14 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
     game.Relaunch();
     game.Enter();
     EXPECT_EQ(user().dicPetDatas.At(kDusty), (PetData{.petId = kDusty, .petLevel = 5, .isPurchase = true}));
+
+    // The bird's blessing lasts 4 s and 0.3 s more a level, as the chart writes it.
+    EnterWith([](UserData& player) {
+        player.dicPetDatas.At(PetData::KeyPetToto) = {.petId = PetData::KeyPetToto, .petLevel = 2, .isPurchase = true};
+    });
+    game.TapWhenReady("petTab");
+    game.TapWhenReady("PetUi[1]/petButton");
+    EXPECT_EQ(TextOf("PetPopup/skillRoot/skill0/explainText"), "Grants one of three blessings for 4.3 s, every 20 s.");
 }
 
 } // namespace
