@@ -111,9 +111,16 @@ TEST_F(WardrobeScreens, TheLobbyAndBattleFiguresWearTheCostumeAndABoughtPetFollo
     game.Tap("battleStartButton");
     game.WaitFor("the battle", [] { return CGameManager::Instance().player != nullptr; });
     EXPECT_EQ(CGameManager::Instance().player->figure.SlotSprite(kBody), "Costume/Costume_Wear_Body_200");
-    const CPetManager& pets = *CGameManager::Instance().petManager;
+    CPetManager& pets = *CGameManager::Instance().petManager;
     EXPECT_TRUE(pets.petWhiteTiger.IsActiveSelf());
     EXPECT_FALSE(pets.petRedBird.IsActiveSelf()) << "neither owned nor reached";
+
+    // His first row's claw: 50% of the hero's attack.
+    std::optional<float> claw;
+    pets.petWhiteTiger.SetEvent([&claw](float damagePercent, float, int, EnemyBase&) { claw = damagePercent; });
+    game.WaitFor(
+        "the tiger's claw", [&claw] { return claw.has_value(); }, 60);
+    EXPECT_EQ(claw, 50);
 }
 
 TEST_F(WardrobeScreens, AnAdvertTapWhileTheLinkIsDownCountsNothingAndSaysSo) {
