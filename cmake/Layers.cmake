@@ -13,6 +13,7 @@ set(VARNOK_LAYERS
     widgets
     battle
     shop
+    passes
     growth
     items
     stages

@@ -26,6 +26,7 @@
 #include "lobby/rewards/TimeRewardPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
+#include "passes/PassPopup.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/BattleEntryPopup.h"
 #include "stages/ladder/Battle_LadderStage.h"
@@ -85,6 +86,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
     {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
+    {StagePass, [](Subject) { OpenPopup<PassPopup>().SetStagePassPopup(); }},
 };
 
 } // namespace

@@ -80,6 +80,10 @@ Item {
             id: stagePassIcon
             icon: "Icon_Pass"
             text: Texts.ex(TextId.Pass)
+            Badge {
+                id: stagePassBadge
+                visible: false
+            }
         }
         MedalButton {
             id: firstPurchaseIcon

@@ -1,0 +1,28 @@
+#include "core/scenes/CSceneManager.h"
+#include "data/CDataManager.h"
+#include "state/UserData.h"
+#include "tools/playtest/gallery/Gallery.h"
+
+namespace varnok {
+
+/// A veteran halfway through the stage passes, with some rewards claimed.
+void Passes(Tour& tour) {
+    Playtest& game = tour.game;
+    game.Enter();
+    game.BecomeVeteran();
+    UserData& user = CDataManager::userData();
+    user.playerData.level = 45;
+    user.stageData.normalPossibleStage = 140;
+    for (const int step : {5, 10, 15}) {
+        user.dicStagePassDatas[step].isFreePassGainState = true;
+    }
+    CSceneManager::Instance().ChangeScene(eScene::LobbyScene);
+    game.Wait(2);
+    game.Enter();
+    tour.Open("stagePassIcon", "passes");
+    tour.Open("passSubButton2", "passes-third");
+    tour.Open("categoryButton3", "passes-level");
+    game.Back();
+}
+
+} // namespace varnok
