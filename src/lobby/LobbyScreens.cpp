@@ -26,6 +26,7 @@
 #include "lobby/rewards/TimeRewardPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
+#include "passes/EventShopPopup.h"
 #include "passes/PassPopup.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/BattleEntryPopup.h"
@@ -87,6 +88,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
     {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
     {StagePass, [](Subject) { OpenPopup<PassPopup>().SetStagePassPopup(); }},
+    {EventShop, [](Subject) { OpenPopup<EventShopPopup>().SetPopup(); }},
 };
 
 } // namespace

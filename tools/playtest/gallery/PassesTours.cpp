@@ -5,7 +5,7 @@
 
 namespace varnok {
 
-/// A veteran halfway through the stage passes, with some rewards claimed.
+/// A veteran halfway through the stage passes, with some rewards claimed, and with coins for the event shop.
 void Passes(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
@@ -23,6 +23,9 @@ void Passes(Tour& tour) {
     tour.Open("passSubButton2", "passes-third");
     tour.Open("categoryButton3", "passes-level");
     game.Back();
+    user.coinData.SetCurrentCoin("Event_GoldDragon", 4'200);
+    user.dicEventLimitDatas["Event_GoldDragon"][5].eventLimitCount = 0;
+    tour.Visit("eventShopIcon", "event-shop");
 }
 
 } // namespace varnok
