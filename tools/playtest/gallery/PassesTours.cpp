@@ -1,5 +1,8 @@
+#include "core/CTimeManager.h"
+#include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "passes/DailyGemPopup.h"
 #include "state/UserData.h"
 #include "tools/playtest/gallery/Gallery.h"
 
@@ -26,6 +29,12 @@ void Passes(Tour& tour) {
     user.coinData.SetCurrentCoin("Event_GoldDragon", 4'200);
     user.dicEventLimitDatas["Event_GoldDragon"][5].eventLimitCount = 0;
     tour.Visit("eventShopIcon", "event-shop");
+
+    // Nothing sells the daily gems yet: the claim is opened on a subscription written into the record.
+    constexpr std::string_view kSubscription = "flatrate_gem_33000";
+    user.dicPurchaseLimitDatas.At(kSubscription).productEndDateTime = CTimeManager::Now().AddDays(2.9);
+    OpenPopup<DailyGemPopup>().SetDailyGemPopup(CDataManager::dicShopTable.At(kSubscription).front());
+    tour.LookAndLeave("daily-gem");
 }
 
 } // namespace varnok
