@@ -88,7 +88,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
     {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
     {StagePass, [](Subject) { OpenPopup<PassPopup>().SetStagePassPopup(); }},
-    {EventShop, [](Subject) { OpenPopup<EventShopPopup>().SetPopup(); }},
+    {EventShop, [](Subject) { OpenPopup<EventShopPopup>().SetPopup([] { OpenLobbyScreen(Costume); }); }},
 };
 
 } // namespace

@@ -10,7 +10,10 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "rules/passes/EventShop.h"
+#include "state/GachaBoxes.h"
 #include "state/UserData.h"
+#include "widgets/draws/ItemGachaOpenPopup.h"
+#include "widgets/draws/SelectedGachaPopup.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
@@ -24,10 +27,11 @@ std::string SpanText(int textId, TimeSpan span) {
 
 } // namespace
 
-void EventProductInfo::SetEventProduct(const EventShopTable& row, int index, Action refresh) {
+void EventProductInfo::SetEventProduct(const EventShopTable& row, int index, Action refresh, Action openCostumes) {
     eventShopTable = &row;
     productIndex = index;
     actUpdatePopup = std::move(refresh);
+    actOpenCostumes = std::move(openCostumes);
     CloseOwnedEventCostume(CDataManager::userData(), row, index);
     SetView();
 }
@@ -82,18 +86,55 @@ void EventProductInfo::PurchaseInner() {
         return;
     }
     const EventShopTable& row = *eventShopTable;
-    if (row.productCategory != "Coin") {
+    UserData& user = CDataManager::userData();
+    if (row.productCategory == "Coin") {
+        BuyEventCoin(user, row, productIndex);
+        OpenPopup<ContentsGainPopup>().SetContentsProductGain(
+            {ContentInfo{CoinGain{row.productType, row.productValue}}});
+    } else if (row.productCategory == "Gacha") {
+        const GachaBoxTable* box = CDataManager::dicGachaBoxTable.Find(row.productType);
+        // A failed draw changes nothing.
+        const ItemList items = box ? GetGachaBoxList(row.productValue, box->gachaBoxServerTableName) : ItemList();
+        if (items.empty()) {
+            return;
+        }
+        BuyEventBox(user, row, productIndex, items);
+        OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(box->gachaBoxImageResName, *box, items);
+    } else if (row.productCategory == "Selected_Gacha" && row.productType == "Legend") {
+        // The select box grants and saves the chosen item; only then is the price paid.
+        OpenPopup<SelectedGachaPopup>().SetSelectedGachaPopup(
+            row.productType, CDataManager::GetStrExTableLocale(TextId::LegendSelectBox),
+            WhileAlive([this] { PaySelectBox(); }));
+        return;
+    } else if (row.productCategory == "Costume") {
+        // Bought in the wardrobe; the product closes once the costume is owned.
+        if (actOpenCostumes) {
+            const Action open = actOpenCostumes;
+            open();
+        }
+        return;
+    } else {
         return;
     }
-    BuyEventCoin(CDataManager::userData(), row, productIndex);
-    OpenPopup<ContentsGainPopup>().SetContentsProductGain({ContentInfo{CoinGain{row.productType, row.productValue}}});
+    RedrawAfterPurchase();
+}
+
+void EventProductInfo::PaySelectBox() {
+    if (FindEventLimit(CDataManager::userData(), *eventShopTable, productIndex)->eventLimitCount > 0) {
+        PayEventPurchase(CDataManager::userData(), *eventShopTable, productIndex);
+    }
+    RedrawAfterPurchase();
+}
+
+void EventProductInfo::RedrawAfterPurchase() {
     CPopupManager::Instance().UpdateGameBasicCoins();
     SetView();
     const Action refresh = actUpdatePopup;
     refresh();
 }
 
-void EventShopPopup::SetPopup() {
+void EventShopPopup::SetPopup(Action openCostumes) {
+    actOpenCostumes = std::move(openCostumes);
     currentDateTime = CTimeManager::Now();
     eventTable = FindShownEvent(currentDateTime);
     if (!eventTable) {
@@ -120,8 +161,8 @@ void EventShopPopup::UpdateEventView() {
     for (size_t index = 0; index < eventProductInfos.size(); ++index) {
         eventProductInfos[index]->SetActive(index < rows.size());
         if (index < rows.size()) {
-            eventProductInfos[index]->SetEventProduct(rows[index], static_cast<int>(index),
-                                                      [this] { UpdateCoinValue(); });
+            eventProductInfos[index]->SetEventProduct(
+                rows[index], static_cast<int>(index), [this] { UpdateCoinValue(); }, actOpenCostumes);
         }
     }
     remainShopTimeCoroutine.Stop();

@@ -17,13 +17,15 @@ class EventProductInfo : public Widget {
 public:
     using Widget::Widget;
 
-    void SetEventProduct(const EventShopTable& row, int productIndex, Action actUpdatePopup);
+    void SetEventProduct(const EventShopTable& row, int productIndex, Action actUpdatePopup, Action actOpenCostumes);
     void SetView();
     void OnClickPurchase();
 
 private:
     bool CheckPurchase();
     void PurchaseInner();
+    void PaySelectBox();
+    void RedrawAfterPurchase();
 
     Label purchaseLimitCountText{this, "purchaseLimitCountText"};
     Label productNameText{this, "productNameText"};
@@ -37,6 +39,7 @@ private:
     const EventShopTable* eventShopTable = nullptr;
     int productIndex = 0;
     Action actUpdatePopup;
+    Action actOpenCostumes;
 };
 
 /// Trades the coins of an event, which stages drop while it runs, for its products, each limited per account.
@@ -44,7 +47,8 @@ class EventShopPopup : public CPopupBase {
 public:
     using CPopupBase::CPopupBase;
 
-    void SetPopup();
+    /// `openCostumes` opens the wardrobe, where an event's costume is bought.
+    void SetPopup(Action openCostumes = {});
 
 protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
@@ -63,6 +67,7 @@ private:
     Label coinValueText{this, "coinValueText"};
     List productRoot{this, "productRoot"};
 
+    Action actOpenCostumes;
     const EventTable* eventTable = nullptr;
     std::vector<EventProductInfo*> eventProductInfos;
     /// Its own clock: the game's at opening, then a minute later at each step of the countdown.

@@ -9,6 +9,8 @@ using testing::ElementsAre;
 
 // The sixth product of the chart's event: 200 gems for 150 of its coins, twenty times.
 constexpr int kGemProduct = 5;
+// The third: one draw from the epic weapon box for 300 coins, five times.
+constexpr int kWeaponBoxProduct = 2;
 constexpr std::string_view kEventCoin = "Event_GoldDragon";
 
 class EventShop : public PlayTest {
@@ -60,6 +62,35 @@ TEST_F(EventShop, ASoldOutOrUnaffordableProductChangesNothing) {
     }
     EXPECT_EQ(user().coinData.GetCurrentCoin(kEventCoin), 100);
     EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre());
+}
+
+TEST_F(EventShop, ABoxProductDrawsOnTheServerSavesTheBagAndThenPays) {
+    EnterAs([](UserData& player) { player.coinData.SetCurrentCoin(kEventCoin, 1000); });
+    const size_t items = user().liItemDatas.size();
+    game.TapWhenReady("eventShopIcon");
+    game.TakeRequests();
+    game.TapWhenReady(Product(kWeaponBoxProduct) + "/purchaseButton");
+    game.TapWhenReady("ReconfirmTextPopup/okButton");
+    game.Until("ItemGachaOpenPopup");
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE InventoryData", "DB_UPDATE ItemBookData",
+                                                        "DB_UPDATE EventLimitData", "DB_UPDATE CoinData"));
+    EXPECT_EQ(user().liItemDatas.size(), items + 1);
+    EXPECT_EQ(user().coinData.GetCurrentCoin(kEventCoin), 700);
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(user().liItemDatas.size(), items + 1);
+    EXPECT_EQ(user().dicEventLimitDatas.At(std::string(kEventCoin))[kWeaponBoxProduct].eventLimitCount, 4);
+}
+
+TEST_F(EventShop, AStageClearedWhileTheEventRunsDropsItsCoins) {
+    game.Enter();
+    const int64_t coins = user().coinData.GetCurrentCoin(kEventCoin);
+    game.TapWhenReady("battleButton");
+    game.Tap("normalStageButton");
+    game.Tap("battleStartButton");
+    game.Until("StageClearPopup", 120);
+    EXPECT_EQ(user().coinData.GetCurrentCoin(kEventCoin), coins + 1);
 }
 
 } // namespace

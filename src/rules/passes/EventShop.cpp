@@ -66,6 +66,16 @@ void BuyEventCoin(UserData& user, const EventShopTable& row, int productIndex) {
     PayEventPurchase(user, row, productIndex);
 }
 
+void BuyEventBox(UserData& user, const EventShopTable& row, int productIndex, const ItemList& items) {
+    for (const ItemPtr& item : items) {
+        user.AddItemData(item);
+    }
+    user.SetInventoryData(true, LogCategory::EquipInsert(eLogCategory::EventShop, eLogCategory::EventProductBuy,
+                                                         LogCategory::GetLogItems(items)));
+    user.CheckItemBookFirstGain_List(items);
+    PayEventPurchase(user, row, productIndex);
+}
+
 bool CloseOwnedEventCostume(UserData& user, const EventShopTable& row, int productIndex) {
     const CostumeData* costume = user.dicCostumeDatas.Find(row.productValue);
     EventLimitData* limit = FindEventLimit(user, row, productIndex);

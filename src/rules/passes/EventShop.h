@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "rules/Refusal.h"
+#include "state/records/ItemData.h"
 
 namespace varnok {
 
@@ -30,6 +31,9 @@ void PayEventPurchase(UserData& user, const EventShopTable& row, int productInde
 
 /// A coin product: adds its coins, then pays, so that the wallet's one save holds both.
 void BuyEventCoin(UserData& user, const EventShopTable& row, int productIndex);
+
+/// A box product, with the items that the server drew for it: adds them, saves the bag and marks the book, then pays.
+void BuyEventBox(UserData& user, const EventShopTable& row, int productIndex, const ItemList& items);
 
 /// A costume that the player already owns is sold out; saves the limits when that closes it now.
 bool CloseOwnedEventCostume(UserData& user, const EventShopTable& row, int productIndex);
