@@ -28,6 +28,8 @@
 #include "lobby/story/CutScenePreviewPopup.h"
 #include "passes/EventShopPopup.h"
 #include "passes/PassPopup.h"
+#include "shop/FirstCashRewardPopup.h"
+#include "shop/ShopPopup.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/BattleEntryPopup.h"
 #include "stages/ladder/Battle_LadderStage.h"
@@ -89,6 +91,8 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
     {StagePass, [](Subject) { OpenPopup<PassPopup>().SetStagePassPopup(); }},
     {EventShop, [](Subject) { OpenPopup<EventShopPopup>().SetPopup([] { OpenLobbyScreen(Costume); }); }},
+    {Shop, [](Subject) { ShopPopup::Open(eShopCategory::NicePackage); }},
+    {FirstCashReward, [](Subject) { OpenPopup<FirstCashRewardPopup>().SetFirstCashRewardPopup(); }},
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "data/rows/ShopTables.h"
 #include "platform/CCorvexManager.h"
 #include "platform/InGameLogAnalytics.h"
+#include "shop/PackageDetailExplainBase.h"
+#include "shop/ShopPopup.h"
 #include "state/GachaBoxes.h"
 #include "state/UserData.h"
 #include "widgets/CutScenePopup.h"
@@ -89,6 +91,12 @@ void CShopManager::AssertPurchaseLimited(std::string_view productId) {
 void CShopManager::ShowPurchase(const ShopProduct& product, const PurchaseGrant& grant) {
     const ShopTable& first = product.First();
     const std::string name = CDataManager::GetStrTableLocale(first.productNameDesc);
+    CPopupManager& popups = CPopupManager::Instance();
+    if (first.productPopupType == "Package" || first.productPopupType == "Normal") {
+        if (PackageDetailExplainBase* detail = popups.GetPopup<PackageDetailExplainBase>()) {
+            detail->CloseThis();
+        }
+    }
     if (grant.isFirstPurchase) {
         CCorvexManager::SendAnalyticsEvent(CCorvexManager::AnalyticsEvent::First_purchase);
     }
@@ -110,7 +118,11 @@ void CShopManager::ShowPurchase(const ShopProduct& product, const PurchaseGrant&
     for (const std::string& selectBox : grant.selectBoxes) {
         OpenPopup<SelectedGachaPopup>().SetSelectedGachaPopup(selectBox, name);
     }
-    CPopupManager::Instance().UpdateGameBasicCoins();
+    popups.UpdateGameBasicCoins();
+    // A purchase that opens no summary refreshes no tile either.
+    if (ShopPopup* shop = popups.GetPopup<ShopPopup>(); shop && grant.opensSummary) {
+        shop->UpdatePurchaseState();
+    }
     InGameLogAnalytics::Analytics::SendSingleEvent(product.code);
 }
 

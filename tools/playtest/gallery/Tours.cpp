@@ -485,12 +485,12 @@ void Wardrobe(Tour& tour) {
 }
 
 void Passes(Tour& tour);
+void ShopTour(Tour& tour); // ShopTours.cpp
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes,      Lobby,   Mailbox, Calendars, Forge,       GuideAtTheShrine,
-            EquipmentUpgrades, LimitUp, Return,  Training,  StageChoice, Victory,
-            DailyTrials,       Ladders, Defeat,  Platform,  Unlinked,    Raid,
-            Wardrobe,          Passes};
+    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
+            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe, ShopTour,         Passes};
 }
 
 } // namespace varnok
