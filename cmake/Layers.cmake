@@ -12,8 +12,8 @@ set(VARNOK_LAYERS
     platform
     widgets
     battle
-    shop
     passes
+    shop
     growth
     items
     stages

@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/CSoundManager.h"
 #include "core/CTimeManager.h"
+#include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "data/rows/ShopTables.h"
 #include "platform/CAdManager.h"
 #include "platform/CCorvexManager.h"
@@ -43,13 +46,62 @@ void RewardFreeGem(const std::string& purchaseCode) {
 
 } // namespace
 
-bool PressFreeGem(std::string_view purchaseCode) {
+bool PressFreeGem(std::string_view purchaseCode, Action afterReward) {
     if (CheckFreeGemCooldown() > 0) {
         return false;
     }
     CAdManager::ShowRewardedAd(eRewardAdsRemoveType::AdFree,
-                               [code = std::string(purchaseCode)] { RewardFreeGem(code); });
+                               [code = std::string(purchaseCode), afterReward = std::move(afterReward)] {
+                                   RewardFreeGem(code);
+                                   if (afterReward) {
+                                       afterReward();
+                                   }
+                               });
     return true;
+}
+
+void RewardAdsGemPackage::SetPackage(std::string_view code) {
+    purchaseCode = code;
+    const std::optional<ShopProduct> product = FindShopProduct(code);
+    if (!product) {
+        throw std::invalid_argument("No product " + purchaseCode);
+    }
+    packangeNameText.SetText(CDataManager::GetStrTableLocale(product->First().productNameDesc));
+    onClickPurchaseButton.SetString("price", CDataManager::GetStrExTableLocale(TextId::FreeGemPrice));
+    productValueText.SetText(Define::GetThousandCutValue(product->First().productValue));
+    CheckRewardAdsBox();
+}
+
+void RewardAdsGemPackage::OnEnabled() {
+    if (!purchaseCode.empty()) {
+        CheckRewardAdsBox();
+    }
+}
+
+void RewardAdsGemPackage::CheckRewardAdsBox() {
+    const double secondsLeft = CheckFreeGemCooldown();
+    isRewardAdsGemTimeComplete = secondsLeft <= 0;
+    timeText.SetActive(!isRewardAdsGemTimeComplete);
+    rewardAdsGemTimeCoroutine.Stop();
+    if (!isRewardAdsGemTimeComplete) {
+        rewardAdsGemTimeCoroutine = Start(RewardAdsBoxTimeAsync(secondsLeft));
+    }
+}
+
+void RewardAdsGemPackage::OnClickPurchase() {
+    PlaySound(eSound::Common_Normal_Touch);
+    if (!isRewardAdsGemTimeComplete) {
+        return;
+    }
+    PressFreeGem(purchaseCode, WhileAlive([this] { CheckRewardAdsBox(); }));
+}
+
+Routine RewardAdsGemPackage::RewardAdsBoxTimeAsync(double seconds) {
+    for (; seconds > 0; seconds -= 1) {
+        timeText.SetText(Define::GetClockTimeString_WithHour(seconds));
+        co_await Seconds(1);
+    }
+    CheckRewardAdsBox();
 }
 
 double CheckFreeGemCooldown() {

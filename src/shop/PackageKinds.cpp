@@ -42,12 +42,13 @@ constexpr ShopTile kNicePackages[] = {
 };
 
 constexpr ShopTile kGemPackages[] = {
-    {"EventGemPackage", "varnokgem_event_3300"},   {"GemPackage", "varnokgem_3300"},
-    {"EventGemPackage", "varnokgem_event_5500"},   {"GemPackage", "varnokgem_5500"},
-    {"EventGemPackage", "varnokgem_event_11000"},  {"GemPackage", "varnokgem_11000"},
-    {"EventGemPackage", "varnokgem_event_33000"},  {"GemPackage", "varnokgem_33000"},
-    {"EventGemPackage", "varnokgem_event_55000"},  {"GemPackage", "varnokgem_55000"},
-    {"EventGemPackage", "varnokgem_event_110000"}, {"GemPackage", "varnokgem_110000"},
+    {"RewardAdsGemPackage", "AdsGem_1"}, {"EventGemPackage", "varnokgem_event_3300"},
+    {"GemPackage", "varnokgem_3300"},    {"EventGemPackage", "varnokgem_event_5500"},
+    {"GemPackage", "varnokgem_5500"},    {"EventGemPackage", "varnokgem_event_11000"},
+    {"GemPackage", "varnokgem_11000"},   {"EventGemPackage", "varnokgem_event_33000"},
+    {"GemPackage", "varnokgem_33000"},   {"EventGemPackage", "varnokgem_event_55000"},
+    {"GemPackage", "varnokgem_55000"},   {"EventGemPackage", "varnokgem_event_110000"},
+    {"GemPackage", "varnokgem_110000"},
 };
 
 constexpr ShopTile kMinGradePackages[] = {

@@ -7,6 +7,7 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "data/rows/ShopTables.h"
+#include "passes/FreeGem.h"
 #include "shop/PackageBase.h"
 #include "state/UserData.h"
 
@@ -56,6 +57,12 @@ void ShopPopup::SetShopPopup(eShopCategory category) {
 
     for (int tab = 0; tab < kShopCategoryCount; ++tab) {
         for (const ShopTile& tile : TilesOf(static_cast<eShopCategory>(tab))) {
+            // The free gem is paid by an advert, and has a tile of its own.
+            if (tile.className == "RewardAdsGemPackage") {
+                Spawn<RewardAdsGemPackage>(productsOfCategories[static_cast<size_t>(tab)].Content())
+                    .SetPackage(tile.purchaseCode);
+                continue;
+            }
             PackageBase& package = Spawn<PackageBase>(productsOfCategories[static_cast<size_t>(tab)].Content());
             liPackages.push_back(&package);
             const PackageKind* kind = FindPackageKind(tile.className);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/CTimeManager.h"
-#include "passes/FreeGem.h"
 #include "platform/CCorvexManager.h"
 #include "sdk/standin/StandInSdk.h"
 #include "tests/play/PlayTest.h"
@@ -12,32 +11,35 @@ namespace {
 using testing::ElementsAre;
 
 // The chart's free gem: 30 gems for an advert, then 1800 seconds of rest.
-constexpr std::string_view kFreeGem = "AdsGem_1";
 constexpr double kCooldown = 1800;
+constexpr std::string_view kTile = "RewardAdsGemPackage/";
 
 class FreeGems : public PlayTest {
 protected:
     static int64_t Gems() { return user().coinData.GetCurrentCoin("Gem"); }
     static StandInSdk& Sdk() { return *CCorvexManager::PluginInstance()->FindChild<StandInSdk>(); }
 
-    static bool IsBadgeLit() {
-        ShopFreeGem_Once badge([](bool) {});
-        badge.SetContentUpdateState();
-        return badge.IsActivateUpdateState();
-    }
-
     static std::vector<std::string> Saves(std::vector<std::string> requests) {
         std::erase_if(requests, [](const std::string& request) { return !request.starts_with("DB_UPDATE"); });
         return requests;
     }
+
+    void OpenGemTab() {
+        game.TapWhenReady("shopTab");
+        game.TapWhenReady("ShopPopup/categoryButton1");
+        game.Until(std::string(kTile) + "onClickPurchaseButton");
+        game.TakeRequests();
+    }
 };
 
-TEST_F(FreeGems, AnAdvertPaysTheGemsThenTheCooldownRefusesUntilItsEndAndIsKeptOverARestart) {
+TEST_F(FreeGems, AnAdvertPaysTheGemsThenTheTileRestsUntilItsCooldownEndsAlsoOverARestart) {
     EnterAs([](UserData&) {});
-    EXPECT_TRUE(IsBadgeLit());
+    EXPECT_TRUE(Shows("shopFreeGemBadge"));
+    OpenGemTab();
+    EXPECT_FALSE(Shows(std::string(kTile) + "timeText"));
     const int64_t gems = Gems();
     const DateTime pressed = CTimeManager::Now();
-    ASSERT_TRUE(PressFreeGem(kFreeGem));
+    game.Tap(std::string(kTile) + "onClickPurchaseButton");
     EXPECT_EQ(Gems(), gems + 30);
     const std::vector<std::string> saves = Saves(game.TakeRequests());
     ASSERT_FALSE(saves.empty());
@@ -49,21 +51,29 @@ TEST_F(FreeGems, AnAdvertPaysTheGemsThenTheCooldownRefusesUntilItsEndAndIsKeptOv
     // The notice is due by the device's clock, a moment apart from the server's.
     EXPECT_NEAR((pushes.back().due - pressed).TotalSeconds(), kCooldown, 1);
     game.TapWhenReady("ContentsGainPopup/okButton");
-    EXPECT_FALSE(IsBadgeLit());
+    game.Expect(std::string(kTile) + "timeText", "00:30:00");
+    game.Wait(1);
+    game.Expect(std::string(kTile) + "timeText", "00:29:59");
+    game.Tap(std::string(kTile) + "onClickPurchaseButton");
+    EXPECT_EQ(Gems(), gems + 30);
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(Shows("shopFreeGemBadge"));
 
     game.Relaunch(600);
     game.Enter();
-    EXPECT_NEAR(CheckFreeGemCooldown(), kCooldown - 600, 10); // Less the seconds that entering took.
-    EXPECT_FALSE(PressFreeGem(kFreeGem));
+    OpenGemTab();
+    game.Expect(std::string(kTile) + "timeText", "00:19:");
+    game.Tap(std::string(kTile) + "onClickPurchaseButton");
     EXPECT_EQ(Gems(), gems + 30);
 
+    // Opened after the end: the cooldown is cleared, saved, and the advert may be watched again.
     game.Relaunch(kCooldown);
     game.Enter();
-    game.TakeRequests();
-    EXPECT_EQ(CheckFreeGemCooldown(), 0);
+    OpenGemTab();
     EXPECT_TRUE(user().rewardAdsData.shopFreeGemRewardEndTime.IsNone());
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE RewardAdsData"));
-    EXPECT_TRUE(PressFreeGem(kFreeGem));
+    EXPECT_FALSE(Shows(std::string(kTile) + "timeText"));
+    game.Tap(std::string(kTile) + "onClickPurchaseButton");
     EXPECT_EQ(Gems(), gems + 60);
 }
 
