@@ -21,7 +21,7 @@ Dialog {
         height: 28
         centered: true
         style: Theme.paperBody
-        text: Texts.ex(TextId.DailyGemTitle + 1)
+        text: Texts.ex(TextId.DailyGemOnce)
     }
     Slot {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -51,7 +51,7 @@ Dialog {
         width: 240
         height: Theme.buttonHeight
         face: Theme.jadeFace
-        text: Texts.ex(TextId.DailyGemTitle + 2)
+        text: Texts.ex(TextId.DailyGemCollect)
 
         ContentsLock {
             id: contentsLock

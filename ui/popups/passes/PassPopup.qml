@@ -73,7 +73,7 @@ Dialog {
         spacing: 24
 
         Repeater {
-            model: [TextId.PassFreeTrack, TextId.PassFreeTrack + 1]
+            model: [TextId.PassFreeTrack, TextId.PassPaidTrack]
 
             Label {
                 width: 120
