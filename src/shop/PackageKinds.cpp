@@ -32,6 +32,8 @@ constexpr PackageKind kKinds[] = {
     {"MileagePackage", FirstRow, Never},
     {"RiftPackage", FirstRow, Never},
     {"PurchaseLimitPackage_RiftPoint", FirstRow, PointCount},
+    {"EventCoinPackage", EveryRow, Counted},
+    {"LaunchingPackcage", GemRow, Counted},
 };
 
 constexpr ShopTile kNicePackages[] = {
@@ -120,9 +122,15 @@ constexpr ShopTile kMileagePackages[] = {
     {"MileagePackage", "MileageShop_30010"}, {"MileagePackage", "MileageShop_30011"},
 };
 
+constexpr ShopTile kEventPackages[] = {
+    {"EventCoinPackage", "blacktiger_9900"},      {"EventCoinPackage", "blacktiger_33000"},
+    {"LaunchingPackcage", "launchingpack_9900"},  {"LaunchingPackcage", "launchingpack_33000"},
+    {"LaunchingPackcage", "launchingpack_99000"},
+};
+
 const std::array<std::span<const ShopTile>, kShopCategoryCount> kTabs = {
     kNicePackages, kGemPackages,  kMinGradePackages, kBattleAssistancePackages,
-    kCoinPackages, kRiftPackages, kMileagePackages,  std::span<const ShopTile>(),
+    kCoinPackages, kRiftPackages, kMileagePackages,  kEventPackages,
 };
 
 } // namespace

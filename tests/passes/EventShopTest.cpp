@@ -83,6 +83,14 @@ TEST_F(EventShop, ABoxProductDrawsOnTheServerSavesTheBagAndThenPays) {
     EXPECT_EQ(user().dicEventLimitDatas.At(std::string(kEventCoin))[kWeaponBoxProduct].eventLimitCount, 4);
 }
 
+TEST_F(EventShop, TheShopsEventTabSellsTheEventsPacksAndTheLaunchPacksThatHaveNoWindow) {
+    EnterAs([](UserData&) {});
+    game.TapWhenReady("shopTab");
+    game.TapWhenReady("ShopPopup/categoryButton7");
+    game.Expect("ShopPopup/products7/PackageBase[0]/packangeNameText", "Festival Pouch I");
+    game.Expect("ShopPopup/products7/PackageBase[4]/packangeNameText", "Founding Gift III");
+}
+
 TEST_F(EventShop, AStageClearedWhileTheEventRunsDropsItsCoins) {
     game.Enter();
     const int64_t coins = user().coinData.GetCurrentCoin(kEventCoin);
