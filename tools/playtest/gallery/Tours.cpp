@@ -484,12 +484,13 @@ void Wardrobe(Tour& tour) {
     tour.Visit("petTab", "pets");
 }
 
+void Passes(Tour& tour);
 void ShopTour(Tour& tour); // ShopTours.cpp
 
 std::vector<void (*)(Tour&)> AllTours() {
     return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
             LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe, ShopTour};
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe, ShopTour,         Passes};
 }
 
 } // namespace varnok
