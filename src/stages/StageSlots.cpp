@@ -11,6 +11,8 @@
 #include "stages/ladder/LadderStageClearPopup.h"
 #include "stages/normal/StageClearPopup.h"
 #include "stages/results/StageFailPopup.h"
+#include "stages/rift/Battle_RiftStage.h"
+#include "stages/rift/RiftStageClearPopup.h"
 
 namespace varnok {
 namespace {
@@ -52,6 +54,10 @@ void FillStageResultSlots(const Lifetime& owner) {
         owner, DailyWeaponStage,
         [] { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); },
         OpenClear<DailyWeaponStageClearPopup>);
+    for (const eStageBattleType rift : {RiftStage, RiftHardStage}) {
+        FillScreens(
+            owner, rift, [rift] { Battle_RiftStage::Open(rift); }, RiftStageClearPopup::Open);
+    }
     for (const eStageBattleType ladder : {WantedStage, ThiefStage, PrisonStage}) {
         FillScreens(
             owner, ladder, [ladder] { Battle_LadderStage::Open(ladder); }, LadderStageClearPopup::Open);
