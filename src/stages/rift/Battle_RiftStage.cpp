@@ -162,10 +162,11 @@ void Battle_RiftStage::OnClickGetRiftHardChargingItem() {
     UpdateRiftHardCharging();
     const GachaBoxTable& box = CDataManager::dicGachaBoxTable.At(std::string(Rifts::kLegendBox));
     GetGachaBoxList(1, box.gachaBoxServerTableName, [&box, shown = Weak(this)](const ItemList& drawn) {
-        ReceiveLegendDraw(box, drawn);
+        // Before the draw's result covers the tab, which hides what lies under it.
         if (shown) {
             shown->UpdateRiftHardCharging();
         }
+        ReceiveLegendDraw(box, drawn);
     });
 }
 

@@ -260,30 +260,22 @@ FullScreen {
             id: chargingCountText
             visible: false
         }
-        Item {
-            id: chargingFullRoot
+        TextButton {
+            id: claimButton
             x: parent.width - 164
             y: 36
             width: 150
             height: 50
+            face: chargingFullRoot.visible ? Theme.jadeFace : Theme.blueFace
+            text: Texts.ex(TextId.ClaimGauge)
 
-            TextButton {
-                id: claimButton
-                anchors.fill: parent
-                face: Theme.jadeFace
-                text: Texts.ex(TextId.ClaimGauge)
+            Badge {
+                id: chargingFullRoot
             }
-        }
-        Item {
-            id: chargingNotFullRoot
-            x: parent.width - 164
-            y: 36
-            width: 150
-            height: 50
-
             Icon {
-                anchors.centerIn: parent
-                size: 40
+                id: chargingNotFullRoot
+                anchors.right: parent.right
+                size: 28
                 sprite: "Icon_Lock"
             }
         }
