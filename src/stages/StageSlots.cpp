@@ -13,6 +13,7 @@
 #include "stages/results/StageFailPopup.h"
 #include "stages/rift/Battle_RiftStage.h"
 #include "stages/rift/RiftStageClearPopup.h"
+#include "stages/trip/Battle_TripStage.h"
 
 namespace varnok {
 namespace {
@@ -62,8 +63,11 @@ void FillStageResultSlots(const Lifetime& owner) {
         FillScreens(
             owner, ladder, [ladder] { Battle_LadderStage::Open(ladder); }, LadderStageClearPopup::Open);
     }
-    // The trip's result is the ladders'; its card waits for its tab.
-    FillScreens(owner, TripStage, {}, LadderStageClearPopup::Open);
+    // The trip's result is the ladders'.
+    FillScreens(
+        owner, eStageBattleType::TripStage,
+        [] { OpenPopup<Battle_TripStage>().SetBattle_TripStage(CDataManager::userData()); },
+        LadderStageClearPopup::Open);
 }
 
 } // namespace varnok
