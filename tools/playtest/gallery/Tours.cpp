@@ -484,10 +484,12 @@ void Wardrobe(Tour& tour) {
     tour.Visit("petTab", "pets");
 }
 
+void Rankings(Tour& tour);
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,   GuideAtTheShrine, EquipmentUpgrades,
-            LimitUp,      Return,   Training, StageChoice, Victory, DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe};
+    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
+            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe, Rankings};
 }
 
 } // namespace varnok
