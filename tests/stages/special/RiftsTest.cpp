@@ -1,7 +1,6 @@
 #include "rules/ranking/CRankManager.h"
 #include "rules/ranking/RiftRankScore.h"
 #include "rules/stages/Rifts.h"
-#include "rules/time/CPeriodManager.h"
 #include "stages/entry/StageLooks.h"
 #include "stages/rift/Battle_RiftStage.h"
 #include "tests/stages/StageFlowTest.h"
@@ -214,26 +213,17 @@ TEST_F(RiftFloors, AClaimLowersTheGaugeAtTheTapAndSavesItOnlyWithTheDrawsItems) 
 }
 
 TEST_F(RiftFloors, TicketsAndTheDaysPriceComeBackWithEachNewDayWeekAndMonth) {
-    CPeriodManager& periods = engine.Kept().Add<CPeriodManager>();
-    const struct {
-        DateTime marker, now;
-    } turns[] = {
-        {{2026, 3, 4, 12}, {2026, 3, 5}},  // a day
-        {{2026, 3, 8, 23}, {2026, 3, 9}},  // a Monday
-        {{2026, 3, 31, 12}, {2026, 4, 1}}, // a month
-    };
-    for (const auto& [marker, now] : turns) {
-        SCOPED_TRACE(now.ToIsoString());
-        SetCoin("RiftStageTicket", 0);
-        SetCoin("RiftHardStageTicket", 0);
-        Step() = 5;
-        user().timeData.dailyDateTime = marker;
-        SetNow(now);
-        periods.CheckPeriodResets(now);
-        EXPECT_EQ(Coin("RiftStageTicket"), Rifts::TicketLimit(RiftNamed(RiftStage)));
-        EXPECT_EQ(Coin("RiftHardStageTicket"), Rifts::TicketLimit(RiftNamed(RiftHardStage)));
-        EXPECT_EQ(Step(), 0);
-    }
+    CrossEachPeriod(
+        [] {
+            SetCoin("RiftStageTicket", 0);
+            SetCoin("RiftHardStageTicket", 0);
+            Step() = 5;
+        },
+        [] {
+            EXPECT_EQ(Coin("RiftStageTicket"), Rifts::TicketLimit(RiftNamed(RiftStage)));
+            EXPECT_EQ(Coin("RiftHardStageTicket"), Rifts::TicketLimit(RiftNamed(RiftHardStage)));
+            EXPECT_EQ(Step(), 0);
+        });
 }
 
 } // namespace
