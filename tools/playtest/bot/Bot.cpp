@@ -8,7 +8,9 @@
 #include "lobby/guide/GuideRoutes.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/BagView.h"
+#include "rules/stages/Road.h"
 #include "state/UserData.h"
+#include "tools/playtest/bot/Chores.h"
 #include "tools/playtest/bot/Fighter.h"
 #include "tools/playtest/bot/Trainer.h"
 
@@ -16,8 +18,11 @@ namespace varnok {
 namespace {
 
 constexpr double kSecondsPerHour = 3600;
-/// Without a new step, level or stage.
+constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
+/// Of play without a new step, level or stage.
 constexpr double kStuckSeconds = 2 * kSecondsPerHour;
+/// As in the pace that the charts are made for.
+constexpr double kPlaySecondsADay = 2 * kSecondsPerHour;
 constexpr std::string_view kGoTo = "guideDirectPopupMove";
 
 using Step = const GuideMissionTable&;
@@ -35,6 +40,9 @@ private:
     static const std::map<std::string_view, Errand> kErrands;
 
     bool HasReached(const BotGoal& goal) const;
+    void BeginDay();
+    /// Leaves the game until the same hour tomorrow.
+    void EndDay();
     void TakeTurn(const BotGoal& goal);
     void CheckGuideCard(Step step);
 
@@ -50,6 +58,8 @@ private:
     Hand hand{game};
     Trainer trainer{game};
     Fighter fighter{game, timeline};
+    Chores chores{game};
+    double dayBeganAt = 0;
 };
 
 /// A line here teaches the bot a kind of guide step.
@@ -74,9 +84,14 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
 
 Milestones Bot::Play(const BotGoal& goal) {
     game.Enter();
+    BeginDay();
     for (timeline.Update(); !HasReached(goal); timeline.Update()) {
         if (timeline.SecondsSinceNews() > kStuckSeconds) {
-            throw PlaytestFailure("the bot is stuck: two hours have brought no step, level or stage");
+            throw PlaytestFailure("the bot is stuck: two hours of play have brought no step, level or stage");
+        }
+        if (timeline.Seconds() - dayBeganAt >= kPlaySecondsADay) {
+            EndDay();
+            continue;
         }
         TakeTurn(goal);
         game.TakeRequests();
@@ -86,9 +101,26 @@ Milestones Bot::Play(const BotGoal& goal) {
 
 bool Bot::HasReached(const BotGoal& goal) const {
     const Milestones& passed = timeline.Passed();
-    return (goal.step && passed.steps.rbegin()->first >= *goal.step) ||
-           (goal.chapter && passed.chapters.rbegin()->first >= *goal.chapter) ||
+    const Road road;
+    const int reached = passed.chapters.rbegin()->first;
+    return (goal.step && passed.steps.rbegin()->first >= *goal.step) || (goal.chapter && reached >= *goal.chapter) ||
+           (goal.lastChapter && reached >= road.Row(road.StageCount()).chapterId) ||
            (goal.hours && timeline.Seconds() >= *goal.hours * kSecondsPerHour);
+}
+
+void Bot::BeginDay() {
+    dayBeganAt = timeline.Seconds();
+    timeline.BeginDay();
+    timeline.NoteChores(chores.DoAll());
+}
+
+void Bot::EndDay() {
+    timeline.NoteChores(chores.TakePlayTimeGems());
+    const double away = kSecondsPerDay - (timeline.Seconds() - dayBeganAt);
+    timeline.Rest(away);
+    game.Relaunch(away);
+    game.Enter();
+    BeginDay();
 }
 
 void Bot::TakeTurn(const BotGoal& goal) {
