@@ -41,7 +41,8 @@ void Timeline::Update() {
     const Road road;
     Reach(passed.steps, "step", user.guideMissionData.guideMissionNumber);
     Reach(passed.levels, "level", user.playerData.level);
-    Reach(passed.chapters, "chapter", road.Row(std::min(road.kind().PossibleStage(), road.StageCount())).chapterId);
+    Reach(passed.chapters, "chapter",
+          road.Row(std::min(road.kind().PossibleStage(CDataManager::userData()), road.StageCount())).chapterId);
     for (const char* gate : kGates) {
         if (!passed.contents.contains(gate) && CGameUtils::IsPossibleUnlockContents(ContentsUnlockKey(gate), false)) {
             passed.contents[gate] = Seconds();
