@@ -4,6 +4,7 @@
 
 #include "data/CDataManager.h"
 #include "data/rows/EquipmentTables.h"
+#include "growth/mind/MindTraining.h"
 #include "growth/training/TrainableSkill.h"
 #include "lobby/guide/GuideRoutes.h"
 #include "rules/guide/CGuideMissionManager.h"
@@ -45,11 +46,18 @@ private:
     void EndDay();
     void TakeTurn(const BotGoal& goal);
     void CheckGuideCard(Step step);
+    /// What he does where the guide asks for nothing that he can do now: trains, dresses, and fights.
+    bool PlayFreely();
 
     bool ClearStage(Step step);
     bool Study(const Hall& hall, Step step);
     bool Upgrade(const Hall& hall);
     bool LookInside();
+    /// Taps a button of the screen that the go-to opens.
+    bool TapInside(std::string_view path);
+    bool Enchant();
+    /// Taps the row that shows this name, and then the button.
+    bool PickInside(std::string_view rowClass, const std::string& name, std::string_view button);
     bool DrawAtTheForge();
     bool Wear(std::string_view mainType);
 
@@ -74,6 +82,31 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
     {"Force_Menu_Equiped_Force", [](Bot& bot, Step) { return bot.trainer.EquipForce(kGoTo); }},
     {"Lobby_Mind", [](Bot& bot, Step) { return bot.LookInside(); }},
     {"Lobby_Buff_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Profile", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Pet_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Costume_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Collection_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Legacy_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Force_Training_Info",
+     [](Bot& bot, Step) { return bot.TapInside("ForceStatInfo[0]/infoButton") || bot.PlayFreely(); }},
+    {"Field_Wanted_Dungeon_Start", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
+    {"Field_Wanted_Dungeon_Clear", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
+    {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.Enchant(); }},
+    {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.Enchant(); }},
+    // He owns no whole set of costumes for a long time, and waits for one as he plays.
+    {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.PlayFreely(); }},
+    {"Pet_Menu_Level_Up",
+     [](Bot& bot, Step step) {
+         const PetTable& pet = CDataManager::dicPetTable.At(step.missionObjectId).front();
+         return bot.PickInside("PetUi", CDataManager::GetStrTableLocale(pet.petNameTitleId), "upgradeButton") ||
+                bot.PlayFreely();
+     }},
+    {"Costume_Menu_Equiped_Costume",
+     [](Bot& bot, Step step) {
+         const CostumeTable& costume = CDataManager::dicCostumeTable.At(step.missionObjectId);
+         return bot.PickInside("CostumeUi", CDataManager::GetStrTableLocale(costume.costumeTitleId), "equipButton") ||
+                bot.PlayFreely();
+     }},
     {"Smithy_Gacha_Weapon", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
     {"Smithy_Gacha_Defense", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
     {"Smithy_Gacha_Accessory", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
@@ -127,6 +160,11 @@ void Bot::TakeTurn(const BotGoal& goal) {
     trainer.CollectUpgrades();
     const CGuideMissionManager& guide = CGuideMissionManager::Instance();
     const GuideMissionTable* step = guide.GetCurrentGuideMissionTable();
+    // Late in the guide its card comes folded into a medal, which he opens to read it.
+    if (step && !game.Screen().IsVisible("GuideMission/guideText")) {
+        hand.Tap("GuideMission/openToggle");
+        game.Wait(1);
+    }
     if (guide.IsCompleteGuideMission()) {
         hand.Tap("GuideMission/completeButton");
         return;
@@ -145,11 +183,16 @@ void Bot::TakeTurn(const BotGoal& goal) {
             step ? fmt::format("the bot is stuck at step {}: he cannot do {}", step->sortingIndex, step->mission_Type)
                  : "the guide ends before that step");
     }
+    PlayFreely();
+}
+
+bool Bot::PlayFreely() {
     trainer.TrainFreely();
     trainer.EquipTheBest();
     if (!fighter.PlayTrials() && !fighter.PlayLadder()) {
         fighter.GoOut();
     }
+    return true;
 }
 
 void Bot::CheckGuideCard(Step step) {
@@ -170,6 +213,11 @@ bool Bot::ClearStage(Step step) {
 }
 
 bool Bot::Study(const Hall& hall, Step step) {
+    // A mind stat opens only once an earlier one is trained far enough, which the guide leaves to him.
+    const auto& minds = CDataManager::userData().dicMindStatDatas;
+    if (&hall == &Hall::kMind && minds.Contains(step.missionObjectId) && IsMindLocked(minds.At(step.missionObjectId))) {
+        return PlayFreely();
+    }
     const int left = step.missionObjectValue - CGuideMissionManager::guideMissionData().activateCount;
     return trainer.Study(kGoTo, hall, step.missionObjectId, left);
 }
@@ -193,6 +241,75 @@ bool Bot::LookInside() {
     hand.Open(kGoTo);
     hand.Close();
     return true;
+}
+
+bool Bot::TapInside(std::string_view path) {
+    hand.Open(kGoTo);
+    const bool canTap = hand.CanTap(path);
+    if (canTap) {
+        hand.Tap(path);
+    }
+    hand.Close();
+    return canTap;
+}
+
+bool Bot::PickInside(std::string_view rowClass, const std::string& name, std::string_view button) {
+    hand.Open(kGoTo);
+    game.Wait(1);
+    std::string row;
+    try {
+        row = hand.FindRow(rowClass, name);
+    } catch (const PlaytestFailure&) {
+        hand.Close();
+        return false; // Not there yet.
+    }
+    hand.Tap(row + "/" + (rowClass == "PetUi" ? "petButton" : "costumeButton"));
+    // He buys it first where it is for sale, for gold or whatever it costs.
+    bool isDone = false;
+    for (const std::string_view next : {std::string_view("purchaseButton"), std::string_view("okButton"), button}) {
+        for (const std::string& path : {row + "/" + std::string(next), std::string(next)}) {
+            game.Wait(1);
+            if (hand.CanTap(path)) {
+                hand.Tap(path);
+                isDone = next == button;
+                break;
+            }
+        }
+    }
+    hand.Close();
+    return isDone;
+}
+
+/// Levels up the weapon he wears, with what the upgrade screen offers first as material, or with gold alone.
+bool Bot::Enchant() {
+    const UserData& user = CDataManager::userData();
+    const BagPage page = FillBagPage(SortItems(user.liItemDatas, GetStoredSort()), {});
+    const auto worn = std::ranges::find_if(page.items, [](const ItemPtr& item) {
+        return item->IsEquipped() && item->GetStatTable().equipment_MainType == "Weapon";
+    });
+    if (worn == page.items.end()) {
+        return false;
+    }
+    hand.Open("equipmentTab");
+    hand.Tap(fmt::format("ItemSlot[{}]/slotButton", worn - page.items.begin()));
+    bool isDone = false;
+    if (hand.CanTap("levelUpgradeButton")) {
+        hand.Tap("levelUpgradeButton");
+        for (int slot = 0; slot < 2; ++slot) {
+            if (const std::string material = fmt::format("LevelUpgradePopup/ItemSlot[{}]/slotButton", slot);
+                hand.CanTap(material)) {
+                hand.Tap(material);
+            }
+        }
+        for (const char* button : {"LevelUpgradePopup/levelUpgradeButton", "LevelUpgradePopup/goldUpgradeButton"}) {
+            if (!isDone && hand.CanTap(button)) {
+                hand.Tap(button);
+                isDone = true;
+            }
+        }
+    }
+    hand.Close();
+    return isDone;
 }
 
 /// The guide's go-to opens the boxes it asks for, whose epic one-draw it keeps free.
