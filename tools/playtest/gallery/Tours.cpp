@@ -491,10 +491,10 @@ void Rifts(Tour& tour);
 void Trip(Tour& tour);
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
-            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe, ShopTour,         Passes,
-            Rankings,     Rifts,    Trip};
+    return {FirstMinutes,      Lobby,    Mailbox, Calendars, Forge,       GuideAtTheShrine,
+            EquipmentUpgrades, LimitUp,  Return,  Training,  StageChoice, Victory,
+            DailyTrials,       Ladders,  Defeat,  Platform,  Unlinked,    Raid,
+            Wardrobe,          ShopTour, Passes,  Rankings,  Rifts,       Trip};
 }
 
 } // namespace varnok
