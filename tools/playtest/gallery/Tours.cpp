@@ -477,10 +477,13 @@ void Wardrobe(Tour& tour) {
     tour.Visit("petTab", "pets");
 }
 
+void Chat(Tour& tour); // In ChatTours.cpp.
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,   GuideAtTheShrine, EquipmentUpgrades,
-            LimitUp,      Return,   Training, StageChoice, Victory, DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe};
+    return {FirstMinutes,      Lobby,   Mailbox, Calendars, Forge,       GuideAtTheShrine,
+            EquipmentUpgrades, LimitUp, Return,  Training,  StageChoice, Victory,
+            DailyTrials,       Ladders, Defeat,  Platform,  Unlinked,    Raid,
+            Wardrobe,          Chat};
 }
 
 } // namespace varnok
