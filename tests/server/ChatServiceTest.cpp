@@ -6,46 +6,13 @@
 #include "base/JsonValueExtention.h"
 #include "engine/chat/ChatClient.h"
 #include "server/chat/ChatServer.h"
+#include "tests/server/ChatRecorder.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
 namespace {
 
 using testing::ElementsAre;
-
-/// Keeps what a link was told.
-struct Recorder : IChatClientListener {
-    void DebugReturn(const std::string&) override {}
-    void OnDisconnected() override { ++disconnections; }
-    void OnConnected() override { ++connections; }
-    void OnChatStateChange(ChatState) override {}
-    void OnGetMessages(const std::string&, const std::vector<std::string>& senders,
-                       const std::vector<std::string>& messages) override {
-        for (size_t i = 0; i < messages.size(); ++i) {
-            lines.push_back(senders[i] + ": " + SafeGetString(Json::Parse(messages[i]), "msg"));
-            texts.push_back(messages[i]);
-        }
-    }
-    void OnPrivateMessage(const std::string&, const std::string&) override {}
-    void OnSubscribed(const std::string&, bool isJoined) override { subscriptions.push_back(isJoined); }
-    void OnUnsubscribed(const std::string&) override {}
-    void OnStatusUpdate(const std::string&, int) override {}
-    void OnUserSubscribed(const std::string&, const std::string&) override {}
-    void OnUserUnsubscribed(const std::string&, const std::string&) override {}
-
-    int connections = 0;
-    int disconnections = 0;
-    std::vector<bool> subscriptions;
-    std::vector<std::string> lines; ///< "sender: msg"
-    std::vector<std::string> texts;
-};
-
-/// A player's line in the game's form.
-std::string LineOf(const std::string& nickname, const std::string& text, int type = 0) {
-    return Json::Object(
-               {{"a", type}, {"msg", text}, {"m", ""}, {"c", 100}, {"l", 3}, {"r", 0}, {"n", nickname}, {"t", 0}})
-        .Dump();
-}
 
 class ChatServiceTest : public ServerTest {
 protected:
@@ -56,7 +23,7 @@ protected:
 
     struct Player {
         TestClient account;
-        Recorder heard;
+        ChatRecorder heard;
         std::unique_ptr<ChatClient> link;
     };
 
@@ -103,6 +70,8 @@ TEST_F(ChatServiceTest, EveryMemberHearsEachLineUnchangedAndInOrderAndTheSenderT
     for (const std::string text : {"one", "two", "three"}) {
         ana->link->PublishMessage("varnok-1", LineOf("Ana", text), true);
     }
+    // Two players' lines have no order between them until the server has passed the first on.
+    Until([&] { return bo->heard.lines.size() == 3; });
     bo->link->PublishMessage("varnok-1", LineOf("Bo", "four"), true);
     Until([&] { return ana->heard.lines.size() == 4 && bo->heard.lines.size() == 4; });
     EXPECT_THAT(bo->heard.lines, ElementsAre("Ana: one", "Ana: two", "Ana: three", "Bo: four"));
