@@ -30,7 +30,7 @@ TEST_F(Entry, TapsLeadFromTheWindowThroughTheBannerIntoTheChosenStage) {
 TEST_F(Entry, ASweepPaysAndSavesAtOnceAndARefillCostsNothing) {
     Reach(11);
     repeatsLeft() = 1;
-    Road().kind().Limit().purchaseCount = 1;
+    Road().kind().Limit(user()).purchaseCount = 1;
     const CoinData before = user().coinData;
     OpenTab(10);
 
