@@ -7,7 +7,6 @@
 #include "base/Json.h"
 #include "base/Paths.h"
 #include "base/Text.h"
-#include "battle/popups/BurnInPreventionPopup.h"
 #include "chat/ChatItem.h"
 #include "core/ChatSlots.h"
 #include "core/define/Names.h"
@@ -92,14 +91,14 @@ void CChatManager::FillSlots() {
     ChatSlots::actFastJoin.Set(*this, [this](bool isInit) { OnClickFastJoin(isInit); });
     ChatSlots::actResetLanguage.Set(*this, [this] { ResetLanguage(); });
     ChatSlots::actSetLayerLock.Set(*this, [this](bool isLock) { SetLayerLock(isLock); });
-    CApplicationManager::actCloseFullChat.Set(*this, [this] {
+    ChatSlots::actCloseFullChat.Set(*this, [this] {
         if (m_chatCanvasState != eChatCanvasState::FullChat || !m_chatRoot.IsActiveSelf()) {
             return false;
         }
         OnClickOpenChatPopup(false);
         return true;
     });
-    BurnInPreventionPopup::actSetBurnInSmallChatOnOff.Set(*this, [this](bool isOn) { SetBurnInSmallChatOnOff(isOn); });
+    ChatSlots::actSetBurnInSmallChatOnOff.Set(*this, [this](bool isOn) { SetBurnInSmallChatOnOff(isOn); });
 }
 
 void CChatManager::DropClient() {

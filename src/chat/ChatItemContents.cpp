@@ -22,15 +22,8 @@ ChatItemContents::ChatItemContents(std::string_view message, const UserData& use
 
 ChatItemContents::ChatItemContents(std::string_view message, int costumeId, int level, int rank, std::string nickName,
                                    int varnokTitleId)
-    : a(rank == kSlashAnnouncement ? kSlashAnnouncement : Normal),
-      msg(ProcessForbiddenWord(message)),
-      i(0),
-      c(costumeId),
-      l(level),
-      r(rank),
-      n(std::move(nickName)),
-      t(varnokTitleId),
-      m_isProcessedForbiddenWord(true) {}
+    : ChatItemContents(rank == kSlashAnnouncement ? kSlashAnnouncement : Normal, 0, std::move(nickName), message,
+                       costumeId, level, rank, varnokTitleId) {}
 
 ChatItemContents::ChatItemContents(int chatType, int channelIndex, std::string nickName, std::string_view message,
                                    int costumeId, int level, int rank, int varnokTitleId)

@@ -5,6 +5,7 @@
 #include "chat/CChatManager.h"
 #include "chat/ChatItem.h"
 #include "chat/ChatScript.h"
+#include "core/popups/CommonTextPopup.h"
 #include "platform/ChatAddressSettings.h"
 #include "server/Operator.h"
 #include "tests/play/PlayTest.h"
@@ -60,6 +61,10 @@ struct Rival {
 
 class ChatByTaps : public PlayTest {
 protected:
+    static std::string Toast() {
+        return CommonTextPopup::Instances().empty() ? "" : CommonTextPopup::Instances().back()->text();
+    }
+
     void SetUp() override {
         game.Enter();
         game.WaitFor("the chat", [&] { return Shows("openChatButton"); });
@@ -152,6 +157,22 @@ TEST_F(ChatByTaps, ChangingChannelLeavesTheOldOnesLinesBehind) {
     Send("I am in two");
     ExpectLast("Hero1: I am in two");
     EXPECT_THAT(Lines(), ElementsAre("Channel 2: You joined the channel.", "Hero1: I am in two"));
+
+    // The quick join takes the first channel with room, at most once a minute.
+    // The new player's first quick join, made when he chose his name, was a moment ago.
+    game.Tap("fastJoinButton");
+    EXPECT_EQ(Toast(), "Please try again in a minute.");
+    game.Wait(CChatManager::kFastJoinSeconds);
+    game.Tap("fastJoinButton");
+    game.WaitFor("channel 1", [&] { return TextOf("currentChannelText") == "Channel 1"; });
+    game.Wait(1);
+    game.Tap("fastJoinButton");
+    EXPECT_EQ(Toast(), "Please try again in a minute.");
+
+    // A full channel is refused, and the player stays where he is.
+    EXPECT_FALSE(CChatManager::Instance()->JoinChannel({2, "varnok-3", CChatManager::MAX_USER_IN_CAHNNEL}));
+    EXPECT_EQ(Toast(), "That channel is full.");
+    EXPECT_EQ(CChatManager::Instance()->currentChannelNodeInfo->name, "varnok-1");
 }
 
 TEST_F(ChatByTaps, TheOperatorsAnnouncementArrivesAsANotice) {
