@@ -251,6 +251,9 @@ void CostumePopup::OnClickPotential(bool isReroll) {
         return;
     }
     RollCostumePotential(User(), row, costume, price, logValue_Name);
+    // Hidden first, so that a roll made while the last flash still shows plays it from the start.
+    potentialEffect.SetActive(false);
+    potentialEffect.SetActive(true);
     ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::CostumePotentialRolled),
                      CDataManager::GetStrTableLocale(row.costumeTitleId)));
     UpdatePotentialPassive();

@@ -24,8 +24,9 @@ namespace {
 std::optional<std::string> SkillText(const PetTable& row, size_t skill) {
     const std::string& format = CDataManager::GetStrTableLocale(row.petSkillTypes.liPetSkillDescriptions[skill]);
     const auto places = std::ranges::count(format, '{');
-    const double value = row.petSkillTypes.liPetSkillValues[skill];
-    const double cooldown = row.petSkillTypes.liPetSkillCooldowns[skill];
+    // As floats, which show their shortest form: 4.3 and not the double nearest to it.
+    const float value = row.petSkillTypes.liPetSkillValues[skill];
+    const float cooldown = row.petSkillTypes.liPetSkillCooldowns[skill];
     if (places == 1) {
         return Format(format, value);
     }
