@@ -8,7 +8,7 @@ find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg WebSockets)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)

@@ -6,6 +6,8 @@
 
 #include "server/Catalogue.h"
 #include "server/Registry.h"
+#include "server/Secrets.h"
+#include "server/chat/ChatServer.h"
 #include "server/commands/CommandService.h"
 #include "server/http/HttpServer.h"
 #include "server/http/Routes.h"
@@ -21,6 +23,32 @@ Clock ChooseClock(const ServerOptions& options) {
     return [clock = options.clock] { return std::chrono::floor<Time::duration>(clock()); };
 }
 
+/// The chat believes a player only with the session key of his latest login.
+std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, Store& store) {
+    if (!options.chatPort) {
+        return nullptr;
+    }
+    ChatServerOptions chat{.host = options.host, .port = *options.chatPort};
+    chat.findSessionNickname = [&store](int64_t usn, std::string_view key) -> std::optional<std::string> {
+        Transaction transaction(store);
+        const std::optional<Account> account = transaction.accounts.FindBySerialNumber(usn);
+        if (!account || account->nickname.empty() || key.empty() || !MatchesDigest(key, account->sessionHash)) {
+            return std::nullopt;
+        }
+        return account->nickname;
+    };
+    chat.takeAnnouncements = [&store] {
+        Transaction transaction(store);
+        std::vector<std::string> texts = transaction.Announcements();
+        if (!texts.empty()) {
+            transaction.SetAnnouncements({});
+            transaction.Commit();
+        }
+        return texts;
+    };
+    return std::make_unique<ChatServer>(chat);
+}
+
 } // namespace
 
 /// In the order of their start: the lock comes before the database, and requests end before anything they use.
@@ -31,9 +59,13 @@ struct CompanionServer::Parts {
           store(options.dataFolder, Database::Mode::Create),
           commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()())),
           registry(store, ChooseClock(options)),
+          chat(StartChat(options, store)),
           http(
               options.host, options.port,
-              [this](const HttpRequest& request) { return Route(request, commands, registry); }, options.connections) {}
+              [this](const HttpRequest& request) {
+                  return Route(request, commands, registry, chat ? chat->Port() : 0);
+              },
+              options.connections) {}
 
     std::string host;
     FolderLock lock;
@@ -41,6 +73,7 @@ struct CompanionServer::Parts {
     Catalogue catalogue;
     CommandService commands;
     Registry registry;
+    std::unique_ptr<ChatServer> chat;
     HttpServer http;
 };
 
@@ -55,6 +88,10 @@ std::string CompanionServer::Address() const {
 
 int CompanionServer::Port() const {
     return parts->http.Port();
+}
+
+int CompanionServer::ChatPort() const {
+    return parts->chat ? parts->chat->Port() : 0;
 }
 
 } // namespace varnok::server

@@ -24,6 +24,8 @@ struct ServerOptions {
     /// Makes the equipment draws repeatable. Tokens and keys never depend on it.
     std::optional<uint64_t> randomSeed;
     ConnectionLimits connections;
+    /// Runs the chat on this port (0 takes a free one); no chat without it. A game starts Qt before its server.
+    std::optional<int> chatPort;
 };
 
 /// The game's server, content server and platform registry. It serves on threads of its own until it is destroyed.
@@ -38,6 +40,8 @@ public:
     /// Such as "http://127.0.0.1:8080", without a final slash.
     std::string Address() const;
     int Port() const;
+    /// 0 when it runs no chat.
+    int ChatPort() const;
 
 private:
     struct Parts;

@@ -163,6 +163,14 @@ void Operator::SetMaintenance(const std::optional<std::string>& notice) const {
     transaction.Commit();
 }
 
+void Operator::Announce(const std::string& text) const {
+    Transaction transaction(*store);
+    std::vector<std::string> texts = transaction.Announcements();
+    texts.push_back(text);
+    transaction.SetAnnouncements(texts);
+    transaction.Commit();
+}
+
 void Operator::SetBarred(int64_t hid, const std::optional<std::string>& reason) const {
     Transaction transaction(*store);
     if (!transaction.players.SetBarred(hid, reason)) {

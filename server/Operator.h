@@ -72,6 +72,8 @@ public:
     void AddCoupon(const CouponOffer& offer) const;
     /// No notice ends the maintenance.
     void SetMaintenance(const std::optional<std::string>& notice) const;
+    /// A running server sends it to every chat channel within a second.
+    void Announce(const std::string& text) const;
     /// No reason lifts the bar.
     void SetBarred(int64_t hid, const std::optional<std::string>& reason) const;
 

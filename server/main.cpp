@@ -93,6 +93,7 @@ void Serve(const ServerOptions& options) {
 
     const CompanionServer server(options);
     fmt::print("Varnok server listening on {}\n", server.Address());
+    fmt::print("Its chat is on port {}\n", server.ChatPort());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -108,17 +109,21 @@ public:
         app.add_option("--port", options.port, "The port; 0 takes a free one")
             ->check(CLI::Range(0, 65535))
             ->capture_default_str();
+        app.add_option("--chat-port", chatPort, "The chat's port, by default the next one; 0 takes a free one")
+            ->check(CLI::Range(0, 65535));
         app.add_option("--data", options.dataFolder, "The data folder; by default ~/.local/share/varnok/standalone");
         AddMail();
         AddCoupon();
         AddMaintenance();
         AddBarring();
+        AddAnnouncement();
     }
 
     int Run(int argc, char** argv) {
         CLI11_PARSE(app, argc, argv);
         if (app.get_subcommands().empty()) {
             options.dataFolder = DataFolder();
+            options.chatPort = chatPort.value_or(options.port == 0 ? 0 : options.port + 1);
             Serve(options);
         }
         return EXIT_SUCCESS;
@@ -180,6 +185,15 @@ private:
         unbar->callback([this] { SetBarred(std::nullopt); });
     }
 
+    void AddAnnouncement() {
+        CLI::App* announce = app.add_subcommand("announce", "Tell everyone in the chat");
+        announce->add_option("text", note, "What the players read")->required();
+        announce->callback([this] {
+            Console().Announce(note);
+            fmt::print("The chat's channels hear it within a second.\n");
+        });
+    }
+
     void SetBarred(const std::optional<std::string>& reason) const {
         const int64_t hid = player.Resolve(Console()).value();
         Console().SetBarred(hid, reason);
@@ -194,6 +208,7 @@ private:
 
     CLI::App app{"The Varnok server: it keeps the players' progress, rankings and mail."};
     ServerOptions options{.port = kDefaultPort};
+    std::optional<int> chatPort;
     PlayerOptions player;
     LetterOptions letter;
     std::string state;

@@ -54,8 +54,17 @@ bool IsHostAndPort(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, isAllowed);
 }
 
+/// The host that the client used, without its port.
+std::string_view HostName(std::string_view hostAndPort) {
+    if (hostAndPort.starts_with('[')) {
+        return hostAndPort.substr(0, hostAndPort.find(']') + 1);
+    }
+    const size_t colon = hostAndPort.find(':');
+    return colon == hostAndPort.rfind(':') ? hostAndPort.substr(0, colon) : hostAndPort;
+}
+
 /// One record for every system and version, which points back at this server by the name that the client used for it.
-HttpResponse ServerSelection(const HttpRequest& request) {
+HttpResponse ServerSelection(const HttpRequest& request, int chatPort) {
     if (!IsHostAndPort(request.hostHeader)) {
         return {kHttpBadRequest, "text/plain", "The Host header is missing or malformed\n"};
     }
@@ -66,7 +75,8 @@ HttpResponse ServerSelection(const HttpRequest& request) {
         {"version", Json::Array({"*"})},
         {"server_url", origin + std::string(ServerPaths::kCommands)},
         {"server_id", "GLOBAL"},
-        {"chat_url", ""},
+        {"chat_url",
+         chatPort == 0 ? std::string() : fmt::format("http://{}:{}/chat/", HostName(request.hostHeader), chatPort)},
         {"chat_setting", ""},
         {"cdn_url", origin + std::string(ServerPaths::kContentRoot)},
         {"cdn_suburl", ""},
@@ -74,12 +84,12 @@ HttpResponse ServerSelection(const HttpRequest& request) {
     return JsonResponse(Json::Object({{"values", Json::Array({record})}}));
 }
 
-HttpResponse AnswerContent(const HttpRequest& request, std::string_view file) {
+HttpResponse AnswerContent(const HttpRequest& request, std::string_view file, int chatPort) {
     if (file.empty()) {
         return {.contentType = "text/plain", .body = "Varnok content server\n"};
     }
     if (file == ServerPaths::kServerSelection) {
-        return ServerSelection(request);
+        return ServerSelection(request, chatPort);
     }
     if (file.starts_with(ServerPaths::kChartFolder)) {
         if (auto archive = Catalogue::ReadChartArchive(file.substr(ServerPaths::kChartFolder.size()))) {
@@ -103,14 +113,14 @@ Json Timezone() {
 
 } // namespace
 
-HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry) {
+HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry, int chatPort) {
     const std::string_view path = request.path;
     if (request.isPost) {
         return path == ServerPaths::kCommands ? JsonResponse(AnswerCommand(request, commands))
                                               : AnswerRegistryCall(request, registry);
     }
     if (path.starts_with(ServerPaths::kContentRoot)) {
-        return AnswerContent(request, path.substr(ServerPaths::kContentRoot.size()));
+        return AnswerContent(request, path.substr(ServerPaths::kContentRoot.size()), chatPort);
     }
     return path == ServerPaths::kTimezone ? JsonResponse(Timezone()) : NotFound();
 }

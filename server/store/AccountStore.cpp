@@ -24,6 +24,11 @@ std::optional<Account> AccountStore::FindByNickname(std::string_view nickname) {
         "SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE nickname = ?", nickname));
 }
 
+std::optional<Account> AccountStore::FindBySerialNumber(int64_t usn) {
+    return ReadAccount(
+        database.Query("SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE usn = ?", usn));
+}
+
 std::vector<int64_t> AccountStore::AllSerialNumbers() {
     std::vector<int64_t> numbers;
     for (Rows rows = database.Query("SELECT usn FROM accounts ORDER BY usn"); rows.Next();) {

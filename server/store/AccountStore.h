@@ -39,6 +39,7 @@ public:
 
     std::optional<Account> FindByPlayer(int64_t hid);
     std::optional<Account> FindByNickname(std::string_view nickname);
+    std::optional<Account> FindBySerialNumber(int64_t usn);
     std::vector<int64_t> AllSerialNumbers();
 
     /// Makes the player's account, and returns its serial number.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Json.h"
 #include "server/store/Schema.h"
 
 namespace varnok::server {
@@ -52,6 +53,32 @@ void Transaction::SetMaintenance(std::optional<std::string_view> notice) {
     } else {
         database.Run("DELETE FROM settings WHERE name = 'maintenance'");
     }
+}
+
+std::vector<std::string> Transaction::Announcements() {
+    std::vector<std::string> texts;
+    const std::optional<std::string> stored =
+        database.FindText("SELECT value FROM settings WHERE name = 'chat_announcements'");
+    if (const std::optional<Json> list = stored ? Json::TryParse(*stored) : std::nullopt; list && list->IsArray()) {
+        for (const Json& text : list->Elements()) {
+            if (text.IsString()) {
+                texts.push_back(text.AsString());
+            }
+        }
+    }
+    return texts;
+}
+
+void Transaction::SetAnnouncements(const std::vector<std::string>& texts) {
+    if (texts.empty()) {
+        database.Run("DELETE FROM settings WHERE name = 'chat_announcements'");
+        return;
+    }
+    Json list = Json::Array();
+    for (const std::string& text : texts) {
+        list.Add(text);
+    }
+    database.Run("REPLACE INTO settings (name, value) VALUES ('chat_announcements', ?)", list.Dump());
 }
 
 std::optional<Time> Transaction::RaidWeek() {

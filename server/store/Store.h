@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/Time.h"
 #include "server/store/AccountStore.h"
@@ -42,6 +43,10 @@ public:
     /// The operator's notice while the server is under maintenance.
     std::optional<std::string> Maintenance();
     void SetMaintenance(std::optional<std::string_view> notice);
+
+    /// The operator's chat announcements that the chat has not sent yet, oldest first.
+    std::vector<std::string> Announcements();
+    void SetAnnouncements(const std::vector<std::string>& texts);
 
     /// The start of the week whose scores the raid board holds.
     std::optional<Time> RaidWeek();

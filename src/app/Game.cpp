@@ -6,6 +6,7 @@
 #include "core/scenes/eScene.h"
 #include "engine/Clock.h"
 #include "engine/services/Preferences.h"
+#include "engine/view/quick/Application.h"
 #include "net/ZRNetManager.h"
 #include "platform/CCorvexManager.h"
 #include "server/CompanionServer.h"
@@ -14,7 +15,10 @@ namespace varnok {
 namespace {
 
 std::unique_ptr<server::CompanionServer> StartOwnServer(const GameOptions& options) {
-    server::ServerOptions serverOptions{.dataFolder = Paths::Data() / "server", .randomSeed = options.seed};
+    // The server's chat runs on Qt, which the game's window must start.
+    StartApplication(options.engine.display.headless);
+    server::ServerOptions serverOptions{
+        .dataFolder = Paths::Data() / "server", .randomSeed = options.seed, .chatPort = 0};
     if (const std::shared_ptr<Clock> clock = options.engine.clock) {
         serverOptions.clock = [clock] {
             const std::chrono::milliseconds sinceEpoch(clock->UtcNow().ToUnixMilliseconds());

@@ -2,7 +2,9 @@
 
 #include "app/HomeScene.h"
 #include "battle/StageScene.h"
+#include "chat/CChatManager.h"
 #include "collections/VarnokTitlePopup.h"
+#include "core/ChatSlots.h"
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/status/CharacterStatusPopup.h"
@@ -17,6 +19,8 @@ namespace varnok {
 
 void FillSlots(const Lifetime& owner) {
     FillStageResultSlots(owner);
+    // The chat is made once the lobby has a nickname for it, when the charts have brought its texts.
+    ChatSlots::actInitChatManager.Set(owner, [] { CChatManager::Create().InitChatManager(); });
     FastClearBase::actOpenLevelUpPopup.Set(owner, [](int) { LevelUpPopup_Lobby::OpenIfDue(); });
     Battle_LadderStage::actOpenForceEquipment.Set(owner,
                                                   [] { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); });

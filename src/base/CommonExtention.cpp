@@ -28,7 +28,11 @@ std::vector<T> SplitNumberList(std::string_view str) {
 } // namespace
 
 std::string TrimWithZeroWidth(std::string_view str) {
-    return TrimWhere(str, [](char32_t c) { return WHITE_SPACE.find(c) != std::u32string_view::npos; });
+    return TrimWhere(str, IsWhiteSpaceOrZeroWidth);
+}
+
+bool IsWhiteSpaceOrZeroWidth(char32_t c) {
+    return WHITE_SPACE.find(c) != std::u32string_view::npos;
 }
 
 std::string TrimZeroWidth(std::string_view str) {

@@ -21,6 +21,8 @@ inline bool OrdinalEquals(std::string_view str, std::string_view value) {
 
 /// Trims white space, and also the invisible characters that spreadsheets and editors leave behind.
 std::string TrimWithZeroWidth(std::string_view str);
+/// One of the characters that TrimWithZeroWidth removes.
+bool IsWhiteSpaceOrZeroWidth(char32_t c);
 std::string TrimZeroWidth(std::string_view str);
 bool HasEasternCharacter(std::string_view str);
 bool HasWhiteSpace(std::string_view str);

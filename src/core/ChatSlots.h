@@ -17,4 +17,10 @@ inline Slot<void()> actResetLanguage;
 /// Puts the chat behind the scene, or back in front of it.
 inline Slot<void(bool isLock)> actSetLayerLock;
 
+/// The back key's first call: if the chat fills the screen, it closes and says true.
+inline Slot<bool()> actCloseFullChat;
+
+/// Shows or hides the chat's small bar over the screen saver of the stages.
+inline Slot<void(bool isOn)> actSetBurnInSmallChatOnOff;
+
 } // namespace varnok::ChatSlots

@@ -5,6 +5,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "core/CTimeManager.h"
+#include "core/ChatSlots.h"
 #include "core/popups/CIndicatorManager.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
@@ -167,7 +168,7 @@ bool CApplicationManager::CheckBackButtonListener() {
 }
 
 void CApplicationManager::OnBackButton() {
-    if (IsBackKeyIgnored() || actCloseFullChat() || CheckBackButtonListener()) {
+    if (IsBackKeyIgnored() || ChatSlots::actCloseFullChat() || CheckBackButtonListener()) {
         return;
     }
     if (CPopupManager* popups = CPopupManager::FindInstance(); popups && popups->OnBackButton()) {

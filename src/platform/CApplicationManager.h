@@ -61,9 +61,6 @@ public:
     bool CheckBackButtonListener();
     void OnBackButton();
 
-    /// The chat's: if it fills the screen, it closes and says true.
-    static inline Slot<bool()> actCloseFullChat;
-
     /// The lines of config/version.txt, or else the application's version alone.
     static const std::vector<std::string>& VersionTexts();
     static int VersionDetailCount() { return static_cast<int>(VersionTexts().size()); }

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "chat/CChatManager.h"
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "engine/Time.h"
@@ -16,6 +17,9 @@
 
 namespace varnok {
 namespace {
+
+/// The longest that a step waits for the chat server, which runs on real time.
+constexpr std::chrono::milliseconds kChatPatience{2000};
 
 void ThrowReportedErrors() {
     if (const std::vector<std::string> errors = TakeReportedErrors(); !errors.empty()) {
@@ -96,6 +100,9 @@ void Playtest::Step() {
     }
     Engine& engine = game->GetEngine();
     engine.Http().WaitForPending(); // On virtual time every reply takes one frame, however busy the machine is.
+    if (CChatManager* chat = CChatManager::Instance(); chat && chat->Client()) {
+        chat->Client()->WaitForPending(kChatPatience);
+    }
     engine.Step();
     ThrowReportedErrors();
     if (afterStep) {

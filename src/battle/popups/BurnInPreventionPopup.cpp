@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "battle/overlay/BattleCaptions.h"
+#include "core/ChatSlots.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
@@ -55,7 +56,7 @@ void BurnInPreventionPopup::SetBurnInPreventionPopup(eBurninPreventionState burn
 void BurnInPreventionPopup::SetLightMode() {
     BattleSelection::Instance().burninPreventionState = eBurninPreventionState::LightMode;
     burnInOnPanel.SetActive(false);
-    actSetBurnInSmallChatOnOff(true);
+    ChatSlots::actSetBurnInSmallChatOnOff(true);
     countdownCoroutine.Stop();
     countdownCoroutine = Start(Countdown());
 }
@@ -63,7 +64,7 @@ void BurnInPreventionPopup::SetLightMode() {
 void BurnInPreventionPopup::SetDarkMode() {
     BattleSelection::Instance().burninPreventionState = eBurninPreventionState::DarkMode;
     burnInOnPanel.SetActive(true);
-    actSetBurnInSmallChatOnOff(false);
+    ChatSlots::actSetBurnInSmallChatOnOff(false);
 }
 
 Routine BurnInPreventionPopup::Countdown() {

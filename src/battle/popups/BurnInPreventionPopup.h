@@ -12,9 +12,6 @@ class BurnInPreventionPopup : public CPopupBase {
 public:
     using CPopupBase::CPopupBase;
 
-    /// Shows or hides the chat's small bar over the saver.
-    static inline Slot<void(bool isOn)> actSetBurnInSmallChatOnOff;
-
     void SetBurnInPreventionPopup(eBurninPreventionState burninPreventionState);
 
 protected:

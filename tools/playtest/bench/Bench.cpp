@@ -16,6 +16,7 @@
 #include "engine/services/Preferences.h"
 #include "rules/preferences/PreferenceKeys.h"
 #include "state/UserData.h"
+#include "tools/playtest/bench/ChatBench.h"
 #include "tools/playtest/bench/Floors.h"
 #include "tools/playtest/bench/StageRun.h"
 #include "tools/playtest/bench/TitleTime.h"
@@ -361,6 +362,7 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
         constexpr int kBagItems = 400;
         Print(output, {"popup_ms", bench.TimeSlowestPopup(), "ms"}, bareWindowFloor());
         Print(output, {"bag_ms", bench.TimeBag(kBagItems), "ms"}, bareWindowFloor());
+        Print(output, {"chat_ms", TimeChatWithHundredLines(bench.game, kind, kRuns), "ms"}, bareWindowFloor());
     }
     if (wants("battle")) {
         PrintBattleTimes(bench, output);

@@ -489,12 +489,12 @@ void ShopTour(Tour& tour); // ShopTours.cpp
 void Rankings(Tour& tour);
 void Rifts(Tour& tour);
 void Trip(Tour& tour);
+void Chat(Tour& tour); // In ChatTours.cpp.
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes,      Lobby,    Mailbox, Calendars, Forge,       GuideAtTheShrine,
-            EquipmentUpgrades, LimitUp,  Return,  Training,  StageChoice, Victory,
-            DailyTrials,       Ladders,  Defeat,  Platform,  Unlinked,    Raid,
-            Wardrobe,          ShopTour, Passes,  Rankings,  Rifts,       Trip};
+    return {FirstMinutes, Lobby, Mailbox, Calendars, Forge, GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,
+            Training, StageChoice, Victory, DailyTrials, Ladders, Defeat, Platform, Unlinked, Raid, Wardrobe,
+            ShopTour, Passes, Rankings, Rifts, Trip, Chat};
 }
 
 } // namespace varnok

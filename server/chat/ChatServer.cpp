@@ -1,0 +1,417 @@
+#include "server/chat/ChatServer.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <list>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <fmt/format.h>
+
+#include "base/Json.h"
+#include "base/JsonValueExtention.h"
+#include "base/Text.h"
+
+namespace varnok::server {
+namespace {
+
+constexpr int kAnnouncementPollMs = 1000;
+constexpr size_t kMaxRequestBytes = 64 * 1024;
+constexpr std::string_view kChannelListPath = "/chat/GetChannelList.php";
+constexpr std::string_view kChannelPrefix = "varnok-";
+
+struct Member {
+    QWebSocket* socket = nullptr;
+    std::string nickname; ///< Empty until the session is accepted.
+};
+
+struct Line {
+    std::string sender;
+    std::string text;
+};
+
+struct Channel {
+    std::string name;
+    std::vector<Member*> members; ///< In the order they joined.
+    std::deque<Line> history;
+};
+
+std::string Frame(const Json& json) {
+    return json.Dump();
+}
+
+Json MessagesFrame(const std::string& channel, const std::vector<const Line*>& lines) {
+    Json senders = Json::Array();
+    Json messages = Json::Array();
+    for (const Line* line : lines) {
+        senders.Add(line->sender);
+        messages.Add(line->text);
+    }
+    return Json::Object(
+        {{"op", "messages"}, {"channel", channel}, {"senders", std::move(senders)}, {"messages", std::move(messages)}});
+}
+
+/// Only a player's own line in the game's form: type 0 and his own nickname.
+bool IsOwnPlayerLine(std::string_view text, const std::string& nickname) {
+    const std::optional<Json> line = Json::TryParse(text);
+    if (!line || !line->IsObject()) {
+        return false;
+    }
+    const Json* type = line->Find("a");
+    const Json* sender = line->Find("n");
+    return type && type->IsInteger() && type->AsLong() == 0 && sender && sender->IsString() &&
+           sender->AsString() == nickname;
+}
+
+} // namespace
+
+/// Everything below runs on the chat's thread, but for the constructor's start and the destructor's end.
+struct ChatServer::Parts {
+    explicit Parts(ChatServerOptions options) : options(std::move(options)) {}
+
+    void Start(std::promise<int>& ready) {
+        http = std::make_unique<QTcpServer>();
+        sockets = std::make_unique<QWebSocketServer>(QStringLiteral("varnok-chat"), QWebSocketServer::NonSecureMode);
+        QObject::connect(sockets.get(), &QWebSocketServer::newConnection, [this] {
+            while (QWebSocket* socket = sockets->nextPendingConnection()) {
+                Accept(socket);
+            }
+        });
+        QObject::connect(http.get(), &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = http->nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { ReadRequest(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        if (!http->listen(QHostAddress(QString::fromStdString(options.host)), static_cast<quint16>(options.port))) {
+            ready.set_exception(std::make_exception_ptr(std::runtime_error("The chat cannot listen on " + options.host +
+                                                                           ":" + std::to_string(options.port) + ": " +
+                                                                           http->errorString().toStdString())));
+            return;
+        }
+        for (int i = 0; i < kFirstChannels; ++i) {
+            AddChannel();
+        }
+        poll = std::make_unique<QTimer>();
+        QObject::connect(poll.get(), &QTimer::timeout, [this] { PollAnnouncement(); });
+        poll->start(kAnnouncementPollMs);
+        ready.set_value(http->serverPort());
+    }
+
+    void Stop() {
+        poll.reset();
+        for (auto& [socket, member] : members) {
+            socket->disconnect();
+            socket->abort();
+            delete socket;
+        }
+        members.clear();
+        channels.clear();
+        sockets.reset();
+        http.reset();
+    }
+
+    // The channel list, and the hand-over of upgrade requests.
+
+    void ReadRequest(QTcpSocket* socket) {
+        const QByteArray head = socket->peek(kMaxRequestBytes);
+        const qsizetype headEnd = head.indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            if (head.size() >= static_cast<qsizetype>(kMaxRequestBytes)) {
+                socket->abort();
+            }
+            return;
+        }
+        const std::string headers = head.left(headEnd).toLower().toStdString();
+        if (Contains(headers, "upgrade: websocket")) {
+            socket->disconnect();
+            sockets->handleConnection(socket);
+            return;
+        }
+        const size_t lengthAt = headers.find("content-length:");
+        const size_t bodyBytes =
+            lengthAt == std::string::npos ? 0 : std::strtoul(headers.c_str() + lengthAt + 15, nullptr, 10);
+        if (bodyBytes > kMaxRequestBytes) {
+            socket->abort();
+            return;
+        }
+        if (static_cast<size_t>(socket->bytesAvailable()) < static_cast<size_t>(headEnd) + 4 + bodyBytes) {
+            return;
+        }
+        socket->readAll();
+        const std::string requestLine = head.left(head.indexOf("\r\n")).toStdString();
+        const size_t pathAt = requestLine.find(' ');
+        const std::string target = pathAt == std::string::npos ? "" : requestLine.substr(pathAt + 1);
+        const bool isChannelList = target.starts_with(kChannelListPath);
+        const std::string body = isChannelList ? ChannelList().Dump() : std::string("Not found\n");
+        const std::string reply =
+            fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                        isChannelList ? "200 OK" : "404 Not Found", isChannelList ? "application/json" : "text/plain",
+                        body.size(), body);
+        socket->write(reply.data(), static_cast<qint64>(reply.size()));
+        socket->disconnectFromHost();
+    }
+
+    /// Every channel, empty ones too, in the order they were opened; the last always has room.
+    Json ChannelList() const {
+        Json list = Json::Array();
+        for (const Channel& channel : channels) {
+            list.Add(
+                Json::Object({{"name", channel.name}, {"user_count", static_cast<int64_t>(channel.members.size())}}));
+        }
+        return Json::Object({{"region", "ASIA"},
+                             {"app_version", ""},
+                             {"server_time", std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                                                std::chrono::system_clock::now().time_since_epoch())
+                                                                .count())},
+                             {"channel_list", std::move(list)}});
+    }
+
+    void AddChannel() {
+        channels.push_back({std::string(kChannelPrefix) + std::to_string(channels.size() + 1), {}, {}});
+    }
+
+    void KeepRoom() {
+        const bool hasRoom = std::ranges::any_of(
+            channels, [](const Channel& channel) { return channel.members.size() < kChannelCapacity; });
+        if (!hasRoom) {
+            AddChannel();
+        }
+    }
+
+    // The players' links.
+
+    void Accept(QWebSocket* socket) {
+        socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
+        socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
+        members[socket] = Member{socket, {}};
+        QObject::connect(socket, &QWebSocket::textMessageReceived,
+                         [this, socket](const QString& text) { Read(socket, text.toStdString()); });
+        QObject::connect(socket, &QWebSocket::binaryMessageReceived, [socket] { socket->close(); });
+        QObject::connect(socket, &QWebSocket::disconnected, [this, socket] { Drop(socket); });
+    }
+
+    void Drop(QWebSocket* socket) {
+        const auto found = members.find(socket);
+        if (found == members.end()) {
+            return;
+        }
+        for (Channel& channel : channels) {
+            std::erase(channel.members, &found->second);
+        }
+        members.erase(found);
+        socket->deleteLater();
+    }
+
+    static void Send(QWebSocket* socket, const Json& json) {
+        socket->sendTextMessage(QString::fromStdString(Frame(json)));
+    }
+
+    void Read(QWebSocket* socket, const std::string& text) {
+        Member& member = members.at(socket);
+        const std::optional<Json> frame = Json::TryParse(text);
+        if (!frame || !frame->IsObject()) {
+            return;
+        }
+        const std::string op = SafeGetString(*frame, "op");
+        if (member.nickname.empty()) {
+            if (op == "auth") {
+                Authenticate(member, *frame);
+            }
+            return;
+        }
+        // Every operation is answered once it is done, so that a client can tell when the server has caught up.
+        const Json done = Json::Object({{"op", "done"}});
+        if (op == "subscribe") {
+            Subscribe(member, SafeGetString(*frame, "channel"), SafeGetInt(*frame, "history", -1));
+        } else if (op == "unsubscribe") {
+            if (const Json* names = frame->Find("channels"); names && names->IsArray()) {
+                for (const Json& name : names->Elements()) {
+                    if (name.IsString()) {
+                        Unsubscribe(member, name.AsString());
+                    }
+                }
+            }
+        } else if (op == "publish") {
+            Publish(member, SafeGetString(*frame, "channel"), SafeGetString(*frame, "text"));
+        } else if (op == "private") {
+            SendPrivate(member, SafeGetString(*frame, "to"), SafeGetString(*frame, "text"));
+        }
+        Send(member.socket, done);
+    }
+
+    void Authenticate(Member& member, const Json& frame) {
+        const std::string user = SafeGetString(frame, "user");
+        const Json* usn = frame.Find("usn");
+        const std::optional<std::string> owner =
+            usn && usn->IsInteger() && options.findSessionNickname
+                ? options.findSessionNickname(usn->AsLong(), SafeGetString(frame, "key"))
+                : std::nullopt;
+        if (user.empty() || owner != user) {
+            Send(member.socket, Json::Object({{"op", "refused"}}));
+            member.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            return;
+        }
+        member.nickname = user;
+        Send(member.socket, Json::Object({{"op", "welcome"}, {"user", user}}));
+    }
+
+    Channel* Find(const std::string& name) {
+        const auto found = std::ranges::find(channels, name, &Channel::name);
+        return found == channels.end() ? nullptr : &*found;
+    }
+
+    void Subscribe(Member& member, const std::string& name, int history) {
+        Channel* channel = Find(name);
+        const bool isMember = channel && std::ranges::find(channel->members, &member) != channel->members.end();
+        const bool joins = channel && !isMember && channel->members.size() < kChannelCapacity;
+        if (joins) {
+            channel->members.push_back(&member);
+            KeepRoom();
+        }
+        Send(member.socket, Json::Object({{"op", "subscribed"}, {"channel", name}, {"joined", joins || isMember}}));
+        if (!joins) {
+            return;
+        }
+        const size_t count =
+            history < 0 ? channel->history.size() : std::min(channel->history.size(), static_cast<size_t>(history));
+        std::vector<const Line*> lines;
+        for (size_t i = channel->history.size() - count; i < channel->history.size(); ++i) {
+            lines.push_back(&channel->history[i]);
+        }
+        if (!lines.empty()) {
+            Send(member.socket, MessagesFrame(name, lines));
+        }
+    }
+
+    void Unsubscribe(Member& member, const std::string& name) {
+        if (Channel* channel = Find(name)) {
+            std::erase(channel->members, &member);
+        }
+        Send(member.socket, Json::Object({{"op", "unsubscribed"}, {"channel", name}}));
+    }
+
+    void Publish(const Member& member, const std::string& name, const std::string& text) {
+        Channel* channel = Find(name);
+        if (!channel || text.size() > kMaxMessageBytes || !IsOwnPlayerLine(text, member.nickname) ||
+            std::ranges::find(channel->members, &member) == channel->members.end()) {
+            return;
+        }
+        Deliver(*channel, {member.nickname, text});
+    }
+
+    void Deliver(Channel& channel, Line line) {
+        channel.history.push_back(std::move(line));
+        if (channel.history.size() > kHistoryLines) {
+            channel.history.pop_front();
+        }
+        const Json frame = MessagesFrame(channel.name, {&channel.history.back()});
+        for (const Member* member : channel.members) {
+            Send(member->socket, frame);
+        }
+    }
+
+    void SendPrivate(const Member& member, const std::string& to, const std::string& text) {
+        if (text.size() > kMaxMessageBytes) {
+            return;
+        }
+        for (const auto& [socket, other] : members) {
+            if (other.nickname == to) {
+                Send(socket, Json::Object({{"op", "private"}, {"from", member.nickname}, {"text", text}}));
+            }
+        }
+    }
+
+    void PollAnnouncement() {
+        if (options.takeAnnouncements) {
+            for (const std::string& text : options.takeAnnouncements()) {
+                AnnounceNow(text);
+            }
+        }
+    }
+
+    void AnnounceNow(const std::string& text) {
+        const std::string line = AnnouncementLine(text);
+        for (Channel& channel : channels) {
+            Deliver(channel, {std::string(kAnnouncer), line});
+        }
+    }
+
+    ChatServerOptions options;
+    QThread thread;
+    std::unique_ptr<QObject> anchor;
+    std::unique_ptr<QTcpServer> http;
+    std::unique_ptr<QWebSocketServer> sockets;
+    std::unique_ptr<QTimer> poll;
+    std::map<QWebSocket*, Member> members;
+    std::list<Channel> channels; ///< A list, so that members keep their address as channels are added.
+    int port = 0;
+};
+
+ChatServer::ChatServer(ChatServerOptions options) : parts(std::make_unique<Parts>(std::move(options))) {
+    if (!QCoreApplication::instance()) {
+        // Never destroyed: Qt cannot be started twice in one process. A game starts its own first.
+        static std::string name = "varnok-server";
+        static std::array<char*, 2> arguments{name.data(), nullptr};
+        static int count = 1;
+        new QCoreApplication(count, arguments.data());
+    }
+    parts->thread.start();
+    parts->anchor = std::make_unique<QObject>();
+    parts->anchor->moveToThread(&parts->thread);
+    std::promise<int> ready;
+    QMetaObject::invokeMethod(
+        parts->anchor.get(), [this, &ready] { parts->Start(ready); }, Qt::QueuedConnection);
+    try {
+        parts->port = ready.get_future().get();
+    } catch (...) {
+        QMetaObject::invokeMethod(
+            parts->anchor.get(), [this] { parts->Stop(); }, Qt::BlockingQueuedConnection);
+        parts->thread.quit();
+        parts->thread.wait();
+        throw;
+    }
+}
+
+ChatServer::~ChatServer() {
+    QMetaObject::invokeMethod(
+        parts->anchor.get(), [this] { parts->Stop(); }, Qt::BlockingQueuedConnection);
+    parts->thread.quit();
+    parts->thread.wait();
+    parts->anchor.reset();
+}
+
+int ChatServer::Port() const {
+    return parts->port;
+}
+
+void ChatServer::Announce(std::string text) {
+    QMetaObject::invokeMethod(
+        parts->anchor.get(), [this, text = std::move(text)] { parts->AnnounceNow(text); }, Qt::QueuedConnection);
+}
+
+std::string ChatServer::AnnouncementLine(std::string_view text) {
+    return Json::Object({{"a", -999},
+                         {"msg", std::string(text)},
+                         {"m", ""},
+                         {"c", 100},
+                         {"l", 0},
+                         {"r", -999},
+                         {"n", std::string(kAnnouncer)},
+                         {"t", 0}})
+        .Dump();
+}
+
+} // namespace varnok::server

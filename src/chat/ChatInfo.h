@@ -1,0 +1,40 @@
+#pragma once
+
+#include "chat/ChatItemContents.h"
+#include "engine/view/Widget.h"
+
+namespace varnok {
+
+/// One row of the chat's list: the sender's costume, rank, level, name and title, and the line.
+class ChatInfo : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetChatInfo(ChatItemContents contents, std::function<void(ChatInfo&)> actBlockButtonRefresh);
+    void ResetLanguage();
+    void ResetVarnokTitle();
+    void SetBlockState(bool isBlockText);
+    void CloseBlockButton();
+
+    const ChatItemContents& Contents() const { return m_contents; }
+
+private:
+    void OnClickProfile();
+    void OnClickUserBlock();
+
+    Picture m_costumeImage{this, "costumeImage"};
+    Node m_levelRoot{this, "levelRoot"};
+    Label m_levelText{this, "levelText"};
+    Label m_rankText{this, "rankText"};
+    Label m_nickNameText{this, "nickNameText"};
+    Picture m_varnokTitleImage{this, "varnokTitleImage"};
+    Label m_chatContent{this, "chatContent"};
+    Node m_contentBgSize{this, "contentBg"};
+    Button m_profileButton{this, "profileButton", [this] { OnClickProfile(); }};
+    Button m_blockButton{this, "blockButton", [this] { OnClickUserBlock(); }};
+
+    std::function<void(ChatInfo&)> m_actBlockButtonRefresh;
+    ChatItemContents m_contents;
+};
+
+} // namespace varnok
