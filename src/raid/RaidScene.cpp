@@ -49,21 +49,18 @@ void RaidScene::OnFrame() {
         return;
     }
     isGameEndPopupState = true;
+    raidDamageCalculatorRoot.SetActive(false);
     actOpenResult(*outcome, raidManager.meters, raidManager.party.statuses[0]);
 }
 
 void RaidScene::SetUi() {
     monsterHpBar->SetMonsterHpState(CDataManager::GetStrTableLocale(raidStageTable.bossNameId),
                                     std::max(raidStageTable.enemyHpLine, 1));
-    for (int i = 0; i <= CRaidManager::kPositions; ++i) {
-        const std::string n = std::to_string(i);
-        meterRows.push_back({Node{this, "meter" + n}, Label{this, "meterName" + n}, Label{this, "meterDamage" + n},
-                             Label{this, "meterShare" + n}, Bar{this, "meterFill" + n}});
-        const bool isPet = i == CRaidManager::kPositions;
-        meterRows.back().name.SetText(isPet ? CDataManager::GetStrExTableLocale(TextId::RaidPetMeter)
-                                            : Define::GetCharacterOrderName(i));
-        meterRows.back().root.SetActive(isPet || raidManager.IsPossibleBattlePlayer(i));
+    for (int i = 0; i < CRaidManager::kPositions; ++i) {
+        raidDamageCalculatorViewers[i]->Init(i);
+        raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
+    whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
     UpdateUi();
 }
 
@@ -80,15 +77,9 @@ void RaidScene::UpdateUi() {
     shownDamage = meters.playerAllDamage;
     monsterHpBar->UpdateMonsterHpState(enemy.GetHealth());
     for (int i = 0; i < CRaidManager::kPositions; ++i) {
-        ShowMeter(meterRows[i], meters.members[i]);
+        raidDamageCalculatorViewers[i]->UpdateDamageCalculator(meters.members[i]);
     }
-    ShowMeter(meterRows.back(), meters.pet);
-}
-
-void RaidScene::ShowMeter(const MeterRow& row, const RaidMeterRow& meter) {
-    row.damage.SetText(Define::GetThousandCutValue(static_cast<int64_t>(meter.accureDamage)));
-    row.share.SetText(FormatMeterShare(meter.shownShare));
-    row.fill.SetFill(static_cast<float>(meter.shownShare));
+    whiteTigerCalculatorViewer->UpdateDamageCalculator(meters.pet);
 }
 
 Routine RaidScene::SetStartDirection() {

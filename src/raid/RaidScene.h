@@ -7,6 +7,7 @@
 #include "engine/Slot.h"
 #include "engine/view/World.h"
 #include "raid/CRaidManager.h"
+#include "raid/RaidDamageCalculatorViewer.h"
 #include "raid/fight/EnemyBase_Raid.h"
 #include "raid/fight/Player_Raid.h"
 #include "widgets/effects/CameraShake.h"
@@ -47,23 +48,19 @@ protected:
     void OnFrame() override;
 
 private:
-    /// One row of the damage meters, of a member or of the pet.
-    struct MeterRow {
-        Node root;
-        Label name;
-        Label damage;
-        Label share;
-        Bar fill;
-    };
-
     Routine SetStartDirection();
     void SetUi();
     void UpdateUi();
-    static void ShowMeter(const MeterRow& row, const RaidMeterRow& meter);
 
     Child<MonsterHpBar> monsterHpBar{this, "monsterHpBar"};
     Label remainTimeText{this, "remainTimeText"};
-    std::vector<MeterRow> meterRows;
+    Node raidDamageCalculatorRoot{this, "raidDamageCalculatorRoot"};
+    std::array<Child<RaidDamageCalculatorViewer>, CRaidManager::kPositions> raidDamageCalculatorViewers{
+        {{this, "raidDamageCalculatorViewer0"},
+         {this, "raidDamageCalculatorViewer1"},
+         {this, "raidDamageCalculatorViewer2"},
+         {this, "raidDamageCalculatorViewer3"}}};
+    Child<RaidDamageCalculatorViewer> whiteTigerCalculatorViewer{this, "whiteTigerCalculatorViewer"};
     double shownDamage = -1;
     int shownTime = -1;
 

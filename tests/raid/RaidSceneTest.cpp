@@ -49,6 +49,16 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     Step(20);
     Inspect("RaidFight");
 
+    // While the boss lives, the meters hold all that he has lost: no buff reflects blows here.
+    const RaidMeters& meters = scene.raidManager.meters;
+    double metered = meters.pet.accureDamage;
+    for (const RaidMeterRow& row : meters.members) {
+        metered += row.accureDamage;
+    }
+    EXPECT_GT(metered, 0);
+    EXPECT_DOUBLE_EQ(metered, meters.playerAllDamage);
+    EXPECT_DOUBLE_EQ(meters.playerAllDamage, scene.enemy.state.startHp - scene.enemy.state.currentHp);
+
     // The party is wiped out long before the time limit, or the boss falls.
     for (int second = 0; second < 200 && ended.empty(); ++second) {
         Step(60);
@@ -59,6 +69,26 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     EXPECT_GT(ended[0].meters.playerAllDamage, 0);
     EXPECT_EQ(ended[0].outcome.remainEnemyHp, scene.enemy.state.currentHp);
     EXPECT_LE(ended[0].outcome.clearTotalSeconds, CDataManager::dicRaidStageTable.At(1).stageClearLimitTime);
+}
+
+TEST_F(RaidSceneFight, TheSameSeedFightsTheSameRaid) {
+    const auto fight = [this](uint64_t seed) {
+        ended.clear();
+        Enter(seed);
+        for (int second = 0; second < 200 && ended.empty(); ++second) {
+            Step(60);
+        }
+        EXPECT_EQ(ended.size(), 1u);
+        return ended.empty() ? Ended{} : ended.front();
+    };
+    const Ended first = fight(5);
+    const Ended again = fight(5);
+    EXPECT_EQ(again.outcome.remainEnemyHp, first.outcome.remainEnemyHp);
+    EXPECT_EQ(again.outcome.clearTotalSeconds, first.outcome.clearTotalSeconds);
+    for (int i = 0; i < RaidMeters::kPositions; ++i) {
+        EXPECT_EQ(again.meters.members[i].accureDamage, first.meters.members[i].accureDamage) << "position " << i;
+    }
+    EXPECT_EQ(again.meters.pet.accureDamage, first.meters.pet.accureDamage);
 }
 
 } // namespace
