@@ -4,6 +4,7 @@ import Varnok
 // The end of a raid attempt: what is left of the boss, what each member dealt, and the pay of a clear or a loss.
 StageResultFrame {
     won: clearEffectRoot.visible
+    replayable: !clearEffectRoot.visible
     paysOnLoss: true
 
     Item {
