@@ -203,4 +203,27 @@ void CRaidManager::ApplyAttackMonsterToPlayer(eRaidEnemyState attackType) {
     }
 }
 
+bool CRaidManager::IsBossDead() const {
+    return !enemy || enemy->isDead();
+}
+
+void CRaidManager::EnableActiveSkill(int playerIndex, float rate, int count, int64_t consumeMp,
+                                     std::string_view attribute, std::string_view forceName) {
+    players.at(playerIndex)->ChangeAttribute(false, rate, count, consumeMp, attribute, forceName);
+}
+
+void CRaidManager::EnableBuffActiveSkill(eBuffStatusType buffStatusType, float rate, int64_t consumeMp, bool isPlus) {
+    if (buffStatusType == eBuffStatusType::None) {
+        return;
+    }
+    for (const int p : liEnablePlayerOrders) {
+        if (!isPlus) {
+            party.RemoveBuff(eRaidBuffSource::PartyBuff, p);
+        } else if (isPossibleBattlePlayer[p]) {
+            players[p]->SpendMp(consumeMp);
+            party.ApplyBuff(eRaidBuffSource::PartyBuff, p, buffStatusType, rate);
+        }
+    }
+}
+
 } // namespace varnok

@@ -6,7 +6,9 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "state/BattleSelection.h"
+#include "state/UserData.h"
 
 namespace varnok {
 namespace {
@@ -45,6 +47,11 @@ void RaidScene::OnFirstShown() {
 void RaidScene::OnFrame() {
     UpdateUi();
     const auto& outcome = raidManager.outcome();
+    if (!outcome && raidManager.isGameStart) {
+        for (const auto& bar : playerSkillManagers) {
+            bar->DoUpdate(Time::DeltaTime());
+        }
+    }
     if (!outcome || isGameEndPopupState) {
         return;
     }
@@ -61,7 +68,34 @@ void RaidScene::SetUi() {
         raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
     whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
+    const std::vector<std::string>& order = CDataManager::userData().raidCharacterOrderData.liRaidChracterOrder;
+    for (int i = 0; i < CRaidManager::kPositions; ++i) {
+        const bool isPresent = raidManager.IsPossibleBattlePlayer(i);
+        raid_PlayerUiViewer[i]->SetActive(isPresent);
+        if (isPresent) {
+            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), order.at(i), i);
+        }
+    }
+    SetSkillManagers();
+    autoBattleButton->SetAutoBattleButton();
     UpdateUi();
+}
+
+void RaidScene::SetSkillManagers() {
+    const std::vector<std::string>& order = CDataManager::userData().raidCharacterOrderData.liRaidChracterOrder;
+    for (int i = 0; i < CRaidManager::kPositions; ++i) {
+        CSkillManager& bar = *playerSkillManagers[i];
+        if (!raidManager.IsPossibleBattlePlayer(i)) {
+            bar.SetActive(false);
+            continue;
+        }
+        const bool isLeader = i == 0;
+        skillCasters[i].emplace(raidManager, i);
+        bar.SetSkillManager(*skillCasters[i], *dynamicBuffManager,
+                            {.weaponType = order.at(i), .hasBuff = isLeader, .isAlwaysAuto = !isLeader});
+        bar.SetIsPossibleForceActiveSkill(false);
+        players[i]->actForceEnded = [&bar] { bar.ToggleIsPosssibleActiveSkill(true); };
+    }
 }
 
 void RaidScene::UpdateUi() {
@@ -69,6 +103,10 @@ void RaidScene::UpdateUi() {
     if (remain != shownTime) {
         shownTime = remain;
         remainTimeText.SetText(fmt::format("{:02}:{:02}", remain / 60, remain % 60));
+    }
+    // A fallen member's row stays, and shows him fallen.
+    for (int i : raidManager.liEnablePlayerOrders) {
+        raid_PlayerUiViewer[i]->UpdateHpMpState(players[i]->currentPlayerInfo);
     }
     const RaidMeters& meters = raidManager.meters;
     if (meters.playerAllDamage == shownDamage) {
@@ -85,6 +123,9 @@ void RaidScene::UpdateUi() {
 Routine RaidScene::SetStartDirection() {
     co_await Seconds(kEntranceSeconds);
     raidManager.SetStartBattle();
+    for (const auto& bar : playerSkillManagers) {
+        bar->SetIsPossibleForceActiveSkill(true);
+    }
 }
 
 } // namespace varnok

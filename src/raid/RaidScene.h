@@ -2,14 +2,18 @@
 
 #include <array>
 
+#include "battle/overlay/AutoBattleButton.h"
 #include "battle/overlay/MonsterHpBar.h"
+#include "battle/skills/CSkillManager.h"
 #include "core/scenes/SceneBase.h"
 #include "engine/Slot.h"
 #include "engine/view/World.h"
 #include "raid/CRaidManager.h"
 #include "raid/RaidDamageCalculatorViewer.h"
+#include "raid/RaidSkillCaster.h"
 #include "raid/fight/EnemyBase_Raid.h"
 #include "raid/fight/Player_Raid.h"
+#include "raid/overlay/Ui_Raid_PlayerUiViewer.h"
 #include "widgets/effects/CameraShake.h"
 #include "widgets/effects/MapView.h"
 
@@ -50,6 +54,7 @@ protected:
 private:
     Routine SetStartDirection();
     void SetUi();
+    void SetSkillManagers();
     void UpdateUi();
 
     Child<MonsterHpBar> monsterHpBar{this, "monsterHpBar"};
@@ -61,6 +66,19 @@ private:
          {this, "raidDamageCalculatorViewer2"},
          {this, "raidDamageCalculatorViewer3"}}};
     Child<RaidDamageCalculatorViewer> whiteTigerCalculatorViewer{this, "whiteTigerCalculatorViewer"};
+    std::array<Child<Ui_Raid_PlayerUiViewer>, CRaidManager::kPositions> raid_PlayerUiViewer{
+        {{this, "raid_PlayerUiViewer0"},
+         {this, "raid_PlayerUiViewer1"},
+         {this, "raid_PlayerUiViewer2"},
+         {this, "raid_PlayerUiViewer3"}}};
+    // Every member's bar casts by itself; only the leader's is seen, and only it waits for auto battle.
+    std::array<Child<CSkillManager>, CRaidManager::kPositions> playerSkillManagers{{{this, "playerSkillManager0"},
+                                                                                    {this, "playerSkillManager1"},
+                                                                                    {this, "playerSkillManager2"},
+                                                                                    {this, "playerSkillManager3"}}};
+    std::array<std::optional<RaidSkillCaster>, CRaidManager::kPositions> skillCasters;
+    Child<CDynamicBuffManager> dynamicBuffManager{this, "dynamicBuffManager"};
+    Child<AutoBattleButton> autoBattleButton{this, "autoBattleButton"};
     double shownDamage = -1;
     int shownTime = -1;
 

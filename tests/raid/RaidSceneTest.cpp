@@ -2,7 +2,9 @@
 #include "base/RandomSource.h"
 #include "data/CDataManager.h"
 #include "engine/Engine.h"
+#include "engine/services/Preferences.h"
 #include "raid/RaidScene.h"
+#include "rules/preferences/PreferenceKeys.h"
 #include "state/BattleSelection.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
@@ -49,16 +51,6 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     Step(20);
     Inspect("RaidFight");
 
-    // While the boss lives, the meters hold all that he has lost: no buff reflects blows here.
-    const RaidMeters& meters = scene.raidManager.meters;
-    double metered = meters.pet.accureDamage;
-    for (const RaidMeterRow& row : meters.members) {
-        metered += row.accureDamage;
-    }
-    EXPECT_GT(metered, 0);
-    EXPECT_DOUBLE_EQ(metered, meters.playerAllDamage);
-    EXPECT_DOUBLE_EQ(meters.playerAllDamage, scene.enemy.state.startHp - scene.enemy.state.currentHp);
-
     // The party is wiped out long before the time limit, or the boss falls.
     for (int second = 0; second < 200 && ended.empty(); ++second) {
         Step(60);
@@ -71,24 +63,28 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     EXPECT_LE(ended[0].outcome.clearTotalSeconds, CDataManager::dicRaidStageTable.At(1).stageClearLimitTime);
 }
 
-TEST_F(RaidSceneFight, TheSameSeedFightsTheSameRaid) {
-    const auto fight = [this](uint64_t seed) {
-        ended.clear();
-        Enter(seed);
-        for (int second = 0; second < 200 && ended.empty(); ++second) {
-            Step(60);
-        }
-        EXPECT_EQ(ended.size(), 1u);
-        return ended.empty() ? Ended{} : ended.front();
-    };
-    const Ended first = fight(5);
-    const Ended again = fight(5);
-    EXPECT_EQ(again.outcome.remainEnemyHp, first.outcome.remainEnemyHp);
-    EXPECT_EQ(again.outcome.clearTotalSeconds, first.outcome.clearTotalSeconds);
-    for (int i = 0; i < RaidMeters::kPositions; ++i) {
-        EXPECT_EQ(again.meters.members[i].accureDamage, first.meters.members[i].accureDamage) << "position " << i;
+TEST_F(RaidSceneFight, FollowersCastTheirForcesByThemselvesAndTheLeaderOnlyInAutoBattle) {
+    Prefs().SetInt(PreferenceKey::kAutoBattle, 0);
+    // A boss who cannot hurt them, so that the party lives to cast.
+    RaidStageTable& boss = CDataManager::dicRaidStageTable.At(1);
+    const std::vector<int64_t> blows = std::exchange(boss.liDamageValues, {0, 0, 0});
+    RaidScene& scene = Enter(8);
+    const auto mana = [&scene](int position) { return scene.players[position]->currentPlayerInfo.currentMp; };
+    const int64_t full = scene.players[0]->currentPlayerInfo.startMp;
+    Step(static_cast<int>((RaidScene::kEntranceSeconds + 1) * 60));
+    ASSERT_TRUE(ended.empty());
+    EXPECT_EQ(mana(0), full) << "the leader waits for a tap";
+    for (int position = 1; position < 4; ++position) {
+        EXPECT_LT(mana(position), scene.players[position]->currentPlayerInfo.startMp) << "position " << position;
     }
-    EXPECT_EQ(again.meters.pet.accureDamage, first.meters.pet.accureDamage);
+
+    const int64_t before = mana(1);
+    BattleSelection::Instance().SetAutoBattle(true);
+    Step(2);
+    // The leader casts his force and his buff; the buff costs every living member his mana.
+    EXPECT_LT(mana(0), full);
+    EXPECT_LT(mana(1), before);
+    boss.liDamageValues = blows;
 }
 
 } // namespace

@@ -46,4 +46,55 @@ Item {
             id: whiteTigerCalculatorViewer
         }
     }
+    CDynamicBuffManager {
+        id: dynamicBuffManager
+        x: 280
+        y: 140
+    }
+    Grid {
+        x: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        columns: 2
+        spacing: 4
+
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer0
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer1
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer2
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer3
+        }
+    }
+    CSkillManager {
+        id: playerSkillManager0
+        anchors.right: parent.right
+        anchors.rightMargin: 120
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+    }
+    // The followers' bars cast by themselves and are not shown.
+    CSkillManager {
+        id: playerSkillManager1
+        visible: false
+    }
+    CSkillManager {
+        id: playerSkillManager2
+        visible: false
+    }
+    CSkillManager {
+        id: playerSkillManager3
+        visible: false
+    }
+    AutoBattleButton {
+        id: autoBattleButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+    }
 }
