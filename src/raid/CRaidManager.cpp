@@ -158,16 +158,33 @@ void CRaidManager::ApplyReflectionAttackPlayerToMonster(int64_t reflectionDamage
     }
 }
 
-void CRaidManager::ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack) {
+void CRaidManager::ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack, int doubleAttack) {
     if (!enemy || enemy->isDead()) {
         return;
     }
     // The pets strike with the leader's chances on the copy taken at set-up.
     const PetHit hit = RollPetHit(party.statuses[0], damagePercent, twoMultyAttack);
+    StrikeWithPet(hit);
+    constexpr int kTwice = 2;
+    if (doubleAttack == kTwice) {
+        Start(SecondPetHitAsync(hit));
+    }
+}
+
+void CRaidManager::StrikeWithPet(const PetHit& hit) {
+    if (!enemy || enemy->isDead()) {
+        return;
+    }
     const int64_t power = GetPetHitPower(party.petStatuses[0], isRewardAttackBuff, hit);
     constexpr int kPetLane = 2;
     enemy->Attacked(power, hit.critical, false, eAttackObjectType::Pet, kPetLane, eAttributeFightState::Draw, {});
     meters.AddPetDamage(static_cast<double>(power));
+}
+
+Routine CRaidManager::SecondPetHitAsync(PetHit hit) {
+    constexpr float kSecondHitAfter = 0.1f;
+    co_await Seconds(kSecondHitAfter);
+    StrikeWithPet(hit);
 }
 
 void CRaidManager::ApplyAttackMonsterToPlayer(eRaidEnemyState attackType) {

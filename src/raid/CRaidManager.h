@@ -38,7 +38,8 @@ public:
     void ApplyAttackPlayerToMonster(std::string_view playerAttribute, CriticalRoll critical, bool isSkill,
                                     int activeSkillCount, std::string_view weaponType, int playerIndex);
     void ApplyReflectionAttackPlayerToMonster(int64_t reflectionDamage, int playerIndex);
-    void ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack);
+    /// The tiger's claw, and its second a moment later when `doubleAttack` is 2, with the same roll.
+    void ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack, int doubleAttack = 1);
     void ApplyAttackMonsterToPlayer(eRaidEnemyState attackType);
 
     // Casts, from the members' skill bars.
@@ -74,6 +75,8 @@ private:
     void CheckEndGame();
     void SetIdleAll();
     Routine ClearTimeAsync();
+    void StrikeWithPet(const PetHit& hit);
+    Routine SecondPetHitAsync(PetHit hit);
 
     const RaidStageTable* raidStageTable = nullptr;
     Members players{};

@@ -30,6 +30,8 @@ RaidScene::RaidScene(const WidgetSource& source)
         players[i]->SetScale({kMemberScale, kMemberScale});
     }
     enemy.SetPosition(kEnemyPosition);
+    petManager.SetPosition(kBattlePositions[0]);
+    petManager.SetScale({kMemberScale, kMemberScale});
 }
 
 void RaidScene::Build() {
@@ -40,6 +42,8 @@ void RaidScene::Build() {
 void RaidScene::OnFirstShown() {
     SceneBase::OnFirstShown();
     raidManager.InitGame(raidStageTable.raidStageId, players, enemy);
+    petManager.SetPetManager(raidManager);
+    petManager.SetPetIdle();
     SetUi();
     Start(SetStartDirection());
 }
@@ -51,6 +55,7 @@ void RaidScene::OnFrame() {
         for (const auto& bar : playerSkillManagers) {
             bar->DoUpdate(Time::DeltaTime());
         }
+        petManager.DoUpdate(Time::DeltaTime());
     }
     if (!outcome || isGameEndPopupState) {
         return;
@@ -126,6 +131,7 @@ Routine RaidScene::SetStartDirection() {
     for (const auto& bar : playerSkillManagers) {
         bar->SetIsPossibleForceActiveSkill(true);
     }
+    petManager.SetBattle();
 }
 
 } // namespace varnok

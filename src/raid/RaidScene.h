@@ -11,6 +11,7 @@
 #include "raid/CRaidManager.h"
 #include "raid/RaidDamageCalculatorViewer.h"
 #include "raid/RaidSkillCaster.h"
+#include "raid/fight/CPetManager_Raid.h"
 #include "raid/fight/EnemyBase_Raid.h"
 #include "raid/fight/Player_Raid.h"
 #include "raid/overlay/Ui_Raid_PlayerUiViewer.h"
@@ -45,6 +46,7 @@ public:
     MapView& mapView = world.Add<MapView>(raidStageTable.mapName, world.MainCamera());
     std::array<Player_Raid*, CRaidManager::kPositions> players{};
     EnemyBase_Raid& enemy = world.Add<EnemyBase_Raid>(raidStageTable);
+    CPetManager_Raid& petManager = world.Add<CPetManager_Raid>();
     CRaidManager& raidManager = world.Add<CRaidManager>();
 
 protected:

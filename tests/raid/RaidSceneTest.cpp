@@ -63,11 +63,12 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     EXPECT_LE(ended[0].outcome.clearTotalSeconds, CDataManager::dicRaidStageTable.At(1).stageClearLimitTime);
 }
 
-TEST_F(RaidSceneFight, FollowersCastTheirForcesByThemselvesAndTheLeaderOnlyInAutoBattle) {
+TEST_F(RaidSceneFight, FollowersCastTheirForcesByThemselvesTheLeaderOnlyInAutoBattleAndTheTigerClawsToo) {
     Prefs().SetInt(PreferenceKey::kAutoBattle, 0);
     // A boss who cannot hurt them, so that the party lives to cast.
     RaidStageTable& boss = CDataManager::dicRaidStageTable.At(1);
     const std::vector<int64_t> blows = std::exchange(boss.liDamageValues, {0, 0, 0});
+    user().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
     RaidScene& scene = Enter(8);
     const auto mana = [&scene](int position) { return scene.players[position]->currentPlayerInfo.currentMp; };
     const int64_t full = scene.players[0]->currentPlayerInfo.startMp;
@@ -84,6 +85,11 @@ TEST_F(RaidSceneFight, FollowersCastTheirForcesByThemselvesAndTheLeaderOnlyInAut
     // The leader casts his force and his buff; the buff costs every living member his mana.
     EXPECT_LT(mana(0), full);
     EXPECT_LT(mana(1), before);
+    // The tiger has clawed too: his damage counts in the whole.
+    ASSERT_TRUE(scene.petManager.petWhiteTiger.IsActiveSelf());
+    const RaidMeters& meters = scene.raidManager.meters;
+    EXPECT_GT(meters.pet.accureDamage, 0);
+    EXPECT_GT(meters.playerAllDamage, meters.members[0].accureDamage + meters.members[1].accureDamage);
     boss.liDamageValues = blows;
 }
 
