@@ -9,8 +9,9 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kSchemaVersion = 2;
 
-// Times are Unix milliseconds. AUTOINCREMENT keeps an id from being used again after its row is deleted.
-constexpr Sql kSchema = R"sql(
+// The first version. Times are Unix milliseconds. AUTOINCREMENT keeps an id from being used again after its row is
+// deleted.
+constexpr Sql kFirstSchema = R"sql(
     BEGIN;
 
     CREATE TABLE settings (name TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;
@@ -75,22 +76,13 @@ constexpr Sql kSchema = R"sql(
         claimed_at INTEGER);
     CREATE INDEX posts_by_account ON posts (usn);
 
-    CREATE TABLE coupons (
-        code TEXT PRIMARY KEY COLLATE NOCASE,
-        item TEXT NOT NULL,
-        item_count INTEGER NOT NULL,
-        uses_left INTEGER NOT NULL CHECK (uses_left >= 0)) WITHOUT ROWID;
-    CREATE TABLE coupon_uses (
-        code TEXT NOT NULL REFERENCES coupons ON DELETE CASCADE,
-        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-        PRIMARY KEY (code, usn)) WITHOUT ROWID;
-
-    PRAGMA user_version = 2;
+    PRAGMA user_version = 1;
     COMMIT;
     PRAGMA journal_mode = WAL;
 )sql";
 
-/// What takes a database of version 1 to version 2.
+/// What takes a database of version 1 to version 2. A new database is made by the first version and this, so that
+/// the tables are written once and every new store goes through the upgrade that old ones take.
 constexpr Sql kAddCoupons = R"sql(
     BEGIN;
     CREATE TABLE coupons (
@@ -120,7 +112,11 @@ void CreateDatabaseIfNew(const fs::path& file) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         fs::remove(WithSuffix(draft, suffix));
     }
-    Database(draft, Database::Mode::Create).RunScript(kSchema);
+    {
+        Database database(draft, Database::Mode::Create);
+        database.RunScript(kFirstSchema);
+        database.RunScript(kAddCoupons);
+    }
     fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
     // SQLite syncs the folder when it makes the write-ahead log, so the new name is on disk before the first save is.
     fs::rename(draft, file);

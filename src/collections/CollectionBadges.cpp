@@ -1,6 +1,7 @@
 #include "collections/CollectionBadges.h"
 
 #include "data/CDataManager.h"
+#include "rules/LobbyRefresh.h"
 #include "rules/collections/CollectionRules.h"
 #include "rules/collections/ItemBookRules.h"
 #include "rules/collections/MissionRules.h"
@@ -13,6 +14,11 @@ bool Collection_Once::IsWaiting() const {
 
 bool Book_Once::IsWaiting() const {
     return HasClaimableItemBookEntry(CDataManager::userData());
+}
+
+void VarnokMission_Once::SetContentUpdateState() {
+    ContentUpdateState_Once::SetContentUpdateState();
+    LobbyRefresh::actUpdateLobbyLeftIcons();
 }
 
 bool VarnokMission_Once::IsWaiting() const {

@@ -29,6 +29,9 @@ public:
     explicit VarnokMission_Once(Show show)
         : ContentUpdateState_Once(eLobbyContentStateType_Once::VarnokMission, std::move(show)) {}
 
+    /// Also hides the lobby's mission icon once the last mission is claimed.
+    void SetContentUpdateState() override;
+
 protected:
     bool IsWaiting() const override;
 };

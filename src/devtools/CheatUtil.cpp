@@ -8,6 +8,7 @@
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "lobby/rewards/LevelUpPopup_Lobby.h"
+#include "stages/daily/Battle_DailyWeaponStage.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
 #include "widgets/coins/CoinBagPopup.h"
@@ -71,6 +72,34 @@ void CheatUtil::CheatAddCoins(UserData& user, const std::string& coinType, int64
             bag->Refresh();
         }
     }
+}
+
+void CheatUtil::CheatUnlockAndEnter(Battle_DailyWeaponStage& popup, int chapterInfoIndex) {
+    if (CheckPlayingAndScene("CheatUnlockAndEnter", eScene::LobbyScene)) {
+        popup.OnClickChapter(chapterInfoIndex);
+    }
+}
+
+void CheatUtil::CheatUnlock(DailyChapter_WeaponPoint& chapter) {
+    if (CheckPlayingAndScene("CheatUnlock", eScene::LobbyScene)) {
+        chapter.Unlock();
+    }
+}
+
+bool CheatUtil::CheatOpenDailyChapter(UserData& user, int chapterInfoIndex) {
+    if (!CheckPlayingAndScene("CheatOpenDailyChapter", eScene::LobbyScene)) {
+        return false;
+    }
+    Battle_DailyWeaponStage& trials = OpenPopup<Battle_DailyWeaponStage>();
+    trials.SetBattle_DailyWeaponStage(user);
+    DailyChapter_WeaponPoint* chapter = trials.FindChapter(chapterInfoIndex);
+    // The tab hides the buttons of chapters that the chart lacks.
+    if (!chapter || !chapter->IsActiveSelf()) {
+        return false;
+    }
+    CheatUnlock(*chapter);
+    CheatUnlockAndEnter(trials, chapterInfoIndex);
+    return true;
 }
 
 bool CheatUtil::CheatSetClearGuide(UserData& user) {

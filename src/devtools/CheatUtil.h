@@ -8,7 +8,9 @@
 
 namespace varnok {
 
+class Battle_DailyWeaponStage;
 class CoinBagPopup;
+class DailyChapter_WeaponPoint;
 struct UserData;
 
 /// Shortcuts for whoever builds the game: each works only in its own scene, and saves through the ordinary tables, so
@@ -26,6 +28,12 @@ public:
     static void CheatSetStageClear();
     /// Adds to one coin and saves the wallet; an open coin bag shows it at once.
     static void CheatAddCoins(UserData& user, const std::string& coinType, int64_t addCoinValue);
+    /// Presses the chapter button of that index, counted from 1, in the weapon trials' tab.
+    static void CheatUnlockAndEnter(Battle_DailyWeaponStage& popup, int chapterInfoIndex);
+    /// Opens a chapter that is closed on this weekday.
+    static void CheatUnlock(DailyChapter_WeaponPoint& chapter);
+    /// Opens the weapon trials' tab, unlocks the chapter and enters it. False when the tab has no such chapter.
+    static bool CheatOpenDailyChapter(UserData& user, int chapterInfoIndex);
     /// Finishes the guide and the chain of progress missions, saves them, and enters the lobby again.
     static bool CheatSetClearGuide(UserData& user);
 };

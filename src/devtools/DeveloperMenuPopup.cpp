@@ -1,6 +1,7 @@
 #include "devtools/DeveloperMenuPopup.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
@@ -65,6 +66,13 @@ void DeveloperMenuPopup::OnClickMinGradeLevel() {
 
 void DeveloperMenuPopup::OnClickDropTest() {
     DropBoxTally::Run(boxIdField.Text());
+}
+
+void DeveloperMenuPopup::OnClickOpenChapter() {
+    const int chapter = static_cast<int>(ParseLong(chapterField.Text()).value_or(0));
+    if (!CheatUtil::CheatOpenDailyChapter(CDataManager::userData(), chapter)) {
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::DevNoSuchId));
+    }
 }
 
 void DeveloperMenuPopup::OnClickDamageTest() {

@@ -24,6 +24,8 @@ public:
     void OnClickMaxGrade();
     void OnClickMinGradeLevel();
     void OnClickDropTest();
+    /// Opens the weapon trials at the typed chapter, though the weekday keeps it closed.
+    void OnClickOpenChapter();
     void OnClickDamageTest();
     void OnClickCoupon();
 
@@ -46,6 +48,8 @@ private:
     Button baseGradeButton{this, "baseGradeButton", [this] { OnClickMinGradeLevel(); }};
     Input boxIdField{this, "boxIdField"};
     Button dropTestButton{this, "dropTestButton", [this] { OnClickDropTest(); }};
+    Input chapterField{this, "chapterField"};
+    Button openChapterButton{this, "openChapterButton", [this] { OnClickOpenChapter(); }};
     Button damageTestButton{this, "damageTestButton", [this] { OnClickDamageTest(); }};
     Button couponButton{this, "couponButton", [this] { OnClickCoupon(); }};
 

@@ -12,11 +12,15 @@
 #include "rules/items/ItemActions.h"
 #include "rules/stats/Calculator_Attack.h"
 #include "rules/stats/StatCalculators.h"
+#include "rules/stats/WornItems.h"
 #include "state/StateSlots.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
+
+/// Beyond it a player is trusted to find the style buttons himself.
+constexpr int kStyleGuideLevel = 30;
 
 const std::string& CurrentStyle() {
     return CDataManager::userData().currentEquipmentTypeData.currentEquipmentType;
@@ -32,6 +36,9 @@ void InventoryPopup::SetInventoryPopup(eInventoryOpenPosition openPosition, Acti
     actUpdateItemSlotView_All.Set(*this, [this] { UpdateItemSlotView_All(); });
     actEquipSlotView_All.Set(*this, [this] { UpdateEquipSlotView_All(); });
     actCloseItemInfoPopup.Set(*this, [this] { CloseItemInfoPopup(); });
+    actCheckWeaponTypeSwapGuide.Set(*this,
+                                    [this](std::string_view weaponType) { CheckWeaponTypeSwapGuide(weaponType); });
+    itemInfoPopup->actEquipped.Set(*this, [this](const ItemPtr& item) { SetItemSetEffect(*item); });
     itemInfoPopup->actClose.Set(*this, [this] { CloseItemInfoPopup(); });
     itemInfoPopup->actRefresh.Set(*this, [this] {
         UpdateEquipSlotView_All();
@@ -103,6 +110,32 @@ void InventoryPopup::OpenItemInfoPopup(const ItemPtr& item) {
 void InventoryPopup::CloseItemInfoPopup() {
     equipInfoRoot.SetActive(true);
     itemInfoPopup->Root().SetActive(false);
+    weaponTypeGuideFingerTrans.SetActive(false);
+}
+
+void InventoryPopup::SetItemSetEffect(const ItemData& equipped) {
+    const int setGroupId = equipped.FindBaseTable() ? equipped.FindBaseTable()->setGroupId : 0;
+    if (setGroupId == 0 || ExtentionMethod::GetEquipmentItemSetCount(*userData, setGroupId, CurrentStyle()) <= 1) {
+        return;
+    }
+    for (Child<EquipSlot>& slot : liEquipSlot) {
+        const ItemPtr& worn = slot->GetItemData();
+        if (worn && worn->FindBaseTable() && worn->FindBaseTable()->setGroupId == setGroupId) {
+            slot->SetEffect();
+        }
+    }
+}
+
+void InventoryPopup::CheckWeaponTypeSwapGuide(std::string_view weaponType) {
+    const auto index = std::ranges::find(kWeaponTypes, weaponType) - std::begin(kWeaponTypes);
+    if (userData->playerData.level >= kStyleGuideLevel || index >= std::ssize(kWeaponTypes)) {
+        return;
+    }
+    // The fingertip goes under the middle of the style's button.
+    const Rect button = userWeaponTypeButtons[static_cast<size_t>(index)].Bounds();
+    const Vec2 layoutPlace = weaponTypeGuideFingerTrans.Bounds().position - weaponTypeGuideFingerTrans.Position();
+    weaponTypeGuideFingerTrans.SetPosition(Vec2{button.Centre().x, button.position.y + button.size.y} - layoutPlace);
+    weaponTypeGuideFingerTrans.SetActive(true);
 }
 
 void InventoryPopup::UpdateUserWeaponButtons() {

@@ -21,6 +21,8 @@ public:
 
     // Other screens reach the bag that opened last through these, and the base's two. They do nothing once it is gone.
     static inline Slot<void()> actCloseItemInfoPopup;
+    /// Points a beginner at the style that a refused weapon needs.
+    static inline Slot<void(std::string_view weaponType)> actCheckWeaponTypeSwapGuide;
 
     void SetInventoryPopup(eInventoryOpenPosition openPosition = eInventoryOpenPosition::Lobby,
                            Action closeAction = {});
@@ -29,6 +31,8 @@ public:
     void UpdateEquipSlotView_All();
     void OnClickItemSlot(ItemSlot& slot) override;
     void CloseItemInfoPopup();
+    /// The worn pieces of the item's set glow, once more than one of them is worn.
+    void SetItemSetEffect(const ItemData& equipped);
     void OnClickUserWeaponTypeButton(std::string_view weaponType);
     void OnClickAutoSell();
     static void OnClickDetailStatus();
@@ -42,6 +46,7 @@ private:
     void OpenItemInfoPopup(const ItemPtr& item);
     void UpdateSimpleCharacterStat();
     void UpdateUserWeaponButtons();
+    void CheckWeaponTypeSwapGuide(std::string_view weaponType);
 
     Node equipInfoRoot{this, "equipInfoRoot"};
     Child<ItemInfoPopup> itemInfoPopup{this, "itemInfoPopup"};
@@ -64,6 +69,8 @@ private:
         {this, "weaponSpear", [this] { OnClickUserWeaponTypeButton("Spear"); }},
         {this, "weaponMace", [this] { OnClickUserWeaponTypeButton("Mace"); }},
     }};
+
+    Node weaponTypeGuideFingerTrans{this, "weaponTypeGuideFingerTrans"};
 
     eInventoryOpenPosition inventoryOpenPosition = eInventoryOpenPosition::Lobby;
     Action actCloseAction;

@@ -14,6 +14,7 @@
 #include "growth/limit/ItemDetailInfoPopup.h"
 #include "growth/limit/LimitUpPotentialPopup.h"
 #include "growth/limit/LimitUpgradePopup.h"
+#include "items/InventoryPopup.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/ItemActions.h"
 #include "rules/items/StatCompare.h"
@@ -55,6 +56,7 @@ void ItemInfoPopup::SetItemInfo(const ItemPtr& item) {
     itemData = item;
     SetItemStatus();
     SetItemSetPassive();
+    SetLimitUpPassive();
     SetItemSlotViewer();
 }
 
@@ -96,6 +98,30 @@ void ItemInfoPopup::SetItemSetPassive() {
         hasAny = true;
     }
     setPassiveRoot.SetActive(hasAny);
+}
+
+void ItemInfoPopup::SetLimitUpPassive() {
+    const EquipmentStatTable& row = itemData->GetStatTable();
+    const auto first = row.dicLimitUpParts.find(LimitUp::kFirstGrade);
+    limitUpPassiveRoot.SetActive(first != row.dicLimitUpParts.end() && first->second.limitUpPassiveGroupId != 0);
+    size_t slot = 0;
+    for (const auto& [grade, parts] : row.dicLimitUpParts) {
+        if (slot == liLimitUpPassiveInfos.size()) {
+            break;
+        }
+        LimitUpgradePassiveInfo& line = *liLimitUpPassiveInfos[slot];
+        line.Root().SetActive(parts.limitUpPassiveGroupId != 0);
+        if (parts.limitUpPassiveGroupId != 0) {
+            const std::string& type = itemData->liLimitUpPassiveType[slot];
+            const bool isOpen = type != ItemData::kEmptyLimitUp;
+            line.SetLimitUpgradePassiveSkillInfo(isOpen, static_cast<int>(slot), type,
+                                                 isOpen ? itemData->liLimitUpPassiveValues[slot] : 0, false);
+        }
+        ++slot;
+    }
+    for (; slot < liLimitUpPassiveInfos.size(); ++slot) {
+        liLimitUpPassiveInfos[slot]->Root().SetActive(false);
+    }
 }
 
 void ItemInfoPopup::SetItemSlotViewer() {
@@ -146,7 +172,7 @@ void ItemInfoPopup::OnClickPotential() {
         ShowToast(CDataManager::GetStrExTableLocale(TextId::PotentialNeedsLimitUp));
         return;
     }
-    OpenPopup<LimitUpPotentialPopup>().SetLimitUpPotentialPopup(itemData, WhileAlive([this] { SetItemStatus(); }));
+    OpenPopup<LimitUpPotentialPopup>().SetLimitUpPotentialPopup(itemData, WhileAlive([this] { SetLimitUpPassive(); }));
 }
 
 void ItemInfoPopup::OnClickItemDetailInfo() {
@@ -174,6 +200,7 @@ void ItemInfoPopup::OnClickEquip() {
     UserData& userData = CDataManager::userData();
     if (const std::optional<Refusal> refusal = CheckEquip(userData, *itemData)) {
         ShowToast(refusal->GetMessage(), kWrongStyleSeconds);
+        InventoryPopup::actCheckWeaponTypeSwapGuide(itemData->GetStatTable().equipment_SubType);
         return;
     }
     if (mainType == "Defense") {
@@ -181,10 +208,12 @@ void ItemInfoPopup::OnClickEquip() {
     } else if (mainType == "Accessory") {
         ReportGuide("Equipment_Menu_Equiped_Accessory");
     }
-    EquipItem(userData, itemData);
+    const ItemPtr worn = itemData;
+    EquipItem(userData, worn);
     StateSlots::actEquipmentCleared();
     actRefresh();
     actClose();
+    actEquipped(worn);
 }
 
 void ItemInfoPopup::OnClickEquipmentClear() {

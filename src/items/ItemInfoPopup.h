@@ -35,10 +35,13 @@ public:
     Slot<void()> actClose;
     /// The bag's: the grid and the worn set are drawn again.
     Slot<void()> actRefresh;
+    /// The bag's: run once the item is worn and the panel has closed.
+    Slot<void(const ItemPtr&)> actEquipped;
 
 private:
     void SetItemStatus();
     void SetItemSetPassive();
+    void SetLimitUpPassive();
     void SetItemSlotViewer();
     void SetAllButtons();
 
@@ -67,6 +70,9 @@ private:
     // Row k - 2 is the step of k pieces.
     std::array<Child<PassiveSkill>, 4> liPassiveSkills{
         {{this, "setPassive0"}, {this, "setPassive1"}, {this, "setPassive2"}, {this, "setPassive3"}}};
+    Node limitUpPassiveRoot{this, "limitUpPassiveRoot"};
+    std::array<Child<LimitUpgradePassiveInfo>, ItemData::kLimitUpSlots> liLimitUpPassiveInfos{
+        {{this, "potentialLine0"}, {this, "potentialLine1"}, {this, "potentialLine2"}}};
     Picture lockImage{this, "lockImage"};
     Button lockButton{this, "lockButton", [this] { OnClickLock(); }};
     Button sellButton{this, "sellButton", [this] { OnClickSell(); }};

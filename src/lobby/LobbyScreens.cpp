@@ -31,6 +31,7 @@
 #include "stages/ladder/Battle_LadderStage.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/coins/CoinBagPopup.h"
+#include "widgets/rankings/RankPopup.h"
 
 namespace varnok {
 namespace {
@@ -81,6 +82,7 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
     {Coupon, [](Subject) { OpenPopup<CouponPopup>().SetCouponPopup(); }},
+    {Rank, [](Subject) { OpenPopup<RankPopup>().SetRankPopup(CDataManager::userData(), eRankType::Rank_RaidStage); }},
     {VarnokMission, [](Subject) { OpenPopup<VarnokMissionPopup>().SetVarnokMissionPopup(); }},
     {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},

@@ -19,7 +19,7 @@ struct SummaryField {
 
 constexpr SummaryField kFields[] = {
     {"nickname", false, TextId::SettingsName, "이름", "名称", "大名", "Name"},
-    {"level", true, 182, "레벨", "Lv.", "等級", "Level"},
+    {"level", true, TextId::StatusLevel, "레벨", "Lv.", "等級", "Level"},
     {"gem", true, TextId::Gem, "보석", "宝石", "寶石", "Gem"},
     {"trainingPoint", true, TextId::MartialMedal, "무술패", "武术牌", "武術幣", "Martial Medal"},
     {"gold", true, TextId::Coin, "금화", "金币", "金幣", "Coin"},

@@ -47,6 +47,19 @@ void PassiveSkill::SetForcePassiveSkill(int currentForceLevel, const ForceStatTa
     passiveInfoText.SetRichText(Format(CDataManager::GetStrTableLocale(row.passiveSkill_Id), row.passiveSkill_Value));
 }
 
+void LimitUpgradePassiveInfo::SetLimitUpgradePassiveSkillInfo(bool isOpendPassive, int limitUpIndex,
+                                                              std::string_view passiveType, float passiveValue,
+                                                              bool /*isBlueType*/) {
+    constexpr int kSlotCaptions = 3;
+    ShowState(isOpendPassive, kEarnedSetStepColor);
+    passiveInfoText.SetRichText(isOpendPassive ? Format(CDataManager::GetStrTableLocale(passiveType), passiveValue)
+                                               : CDataManager::GetStrExTableLocale(TextId::PotentialLineClosed));
+    if (limitUpIndex >= 0 && limitUpIndex < kSlotCaptions) {
+        passiveActivateLevelText.SetText(
+            Format(CDataManager::GetStrExTableLocale(TextId::PotentialLineFirst + limitUpIndex), limitUpIndex));
+    }
+}
+
 void PassiveSkill::ShowState(bool isEarned, Color earnedCaptionColor) {
     backgroundImage.SetSprite(isEarned ? "Ui_Inventory_Inpo_Box" : "ForceInfoBg_Deactivate");
     passiveActivateLevelText.SetColor(isEarned ? earnedCaptionColor : Define::deActivate_GrayColor);

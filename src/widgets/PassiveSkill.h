@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/view/Widget.h"
 
 namespace varnok {
@@ -20,7 +22,7 @@ public:
     /// `levelIndex` counts from 0. A row without a passive changes nothing.
     void SetForcePassiveSkill(int currentForceLevel, const ForceStatTable& row, int levelIndex);
 
-private:
+protected:
     void ShowState(bool isEarned, Color earnedCaptionColor);
 
     Picture backgroundImage{this, "backgroundImage"};
@@ -28,6 +30,16 @@ private:
     Label passiveActivateLevelText{this, "passiveActivateLevelText"};
     Label passiveInfoText{this, "passiveInfoText"};
     Node unLockImageObject{this, "unLockImageObject"};
+};
+
+/// One potential of an item as its panel shows it: what the slot grants, or that it is not open yet.
+class LimitUpgradePassiveInfo : public PassiveSkill {
+public:
+    using PassiveSkill::PassiveSkill;
+
+    /// `limitUpIndex` is the slot, 0 to 2; another index keeps the caption. `isBlueType` is not used.
+    void SetLimitUpgradePassiveSkillInfo(bool isOpendPassive, int limitUpIndex, std::string_view passiveType,
+                                         float passiveValue, bool isBlueType);
 };
 
 } // namespace varnok

@@ -1,10 +1,13 @@
 #include <cmath>
 
 #include "base/Paths.h"
+#include "core/define/Numbers.h"
 #include "devtools/CheatUtil.h"
 #include "devtools/DropBoxTally.h"
 #include "devtools/ItemMaker.h"
+#include "devtools/Ui_DPSTest.h"
 #include "server/Operator.h"
+#include "state/BattleSelection.h"
 #include "tests/play/PlayTest.h"
 
 namespace varnok {
@@ -14,6 +17,14 @@ using testing::HasSubstr;
 
 class DeveloperTools : public PlayTest {
 protected:
+    void OpenMenu() {
+        if (!Shows("settingButton")) {
+            game.Tap("menuButton");
+        }
+        game.TapWhenReady("settingButton");
+        game.TapWhenReady("developerButton");
+    }
+
     void StartFirstStage() {
         game.TapWhenReady("battleButton");
         game.TapWhenReady("normalStageButton");
@@ -124,11 +135,7 @@ TEST_F(DeveloperTools, ACouponPaysItsCoinsOnceByTaps) {
     server::Operator(Paths::Data() / "server")
         .AddCoupon({.code = "WELCOME", .gift = server::CoinGift{"Gem", 500}, .uses = 5});
     const int64_t gems = user().coinData.GetCurrentCoin("Gem");
-    if (!Shows("settingButton")) {
-        game.Tap("menuButton");
-    }
-    game.TapWhenReady("settingButton");
-    game.TapWhenReady("developerButton");
+    OpenMenu();
     game.TapWhenReady("DeveloperMenuPopup/couponButton");
     const auto redeem = [&] {
         game.Tap("CouponPopup/inputField");
@@ -143,6 +150,70 @@ TEST_F(DeveloperTools, ACouponPaysItsCoinsOnceByTaps) {
     redeem();
     EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 500);
     EXPECT_EQ(TextOf("CouponPopup/inputField"), "Enter a coupon code"); // The placeholder of an emptied line.
+}
+
+TEST_F(DeveloperTools, ABoxCouponShowsItsDrawsAndLeavesThePopupForTheNextCode) {
+    game.Enter();
+    server::Operator(Paths::Data() / "server")
+        .AddCoupon({.code = "BOX3", .gift = server::GachaGift{"EpicBoxWeapon_1", 3}});
+    const size_t items = user().liItemDatas.size();
+    OpenMenu();
+    game.TapWhenReady("DeveloperMenuPopup/couponButton");
+    game.Tap("CouponPopup/inputField");
+    game.Type("box3");
+    game.TakeRequests();
+    game.Tap("CouponPopup/getCouponButton");
+    EXPECT_EQ(user().liItemDatas.size(), items + 3);
+    EXPECT_THAT(game.TakeRequests(), testing::Contains("DB_UPDATE InventoryData"));
+    ASSERT_EQ(TopPopup(), "ItemGachaOpenPopup");
+    game.Tap("ItemGachaOpenPopup/openBoxButton");
+    game.Wait(2);
+    game.Back();
+    EXPECT_EQ(TopPopup(), "CouponPopup");
+}
+
+TEST_F(DeveloperTools, AClosedTrialChapterOpensAndFightsFromTheMenu) {
+    // A Wednesday, on which the sword's trials are shut.
+    EnterAs([](UserData& user) {
+        user.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+        user.stageData.swordPossibleStage = 1002;
+    });
+    OpenMenu();
+    game.Tap("DeveloperMenuPopup/chapterField");
+    game.Type("1");
+    game.Tap("DeveloperMenuPopup/openChapterButton");
+    ASSERT_EQ(TopPopup(), "Battle_DailyWeaponStage");
+    EXPECT_FALSE(Shows("Chapter[0]/lockImage"));
+    EXPECT_THAT(TextOf("stageNameText"), HasSubstr("Sword"));
+    game.Tap("battleStartButton");
+    game.Until("stageClearButton");
+    EXPECT_EQ(BattleSelection::Instance().stageBattleType, eStageBattleType::DailyWeaponStage);
+
+    game.Enter();
+    EXPECT_THAT(Run("cheat daily-chapter 9"), HasSubstr("the weapon trials have no chapter 9"));
+}
+
+TEST_F(DeveloperTools, TheDamageCounterAddsUpTheFightAndStartsAtNothing) {
+    game.Enter();
+    const auto enterDamageTest = [&] {
+        OpenMenu();
+        game.Tap("DeveloperMenuPopup/damageTestButton");
+        game.Until("Ui_DPSTest/damageText");
+        EXPECT_EQ(TextOf("Ui_DPSTest/damageText"), "0");
+    };
+    const auto counted = [] { return CPopupManager::Instance().GetPopup<Ui_DPSTest>()->AccureDamage(); };
+    enterDamageTest();
+    game.Wait(6); // The hero walks up to the post first.
+    const double early = counted();
+    EXPECT_GT(early, 0);
+    game.Wait(2);
+    EXPECT_GT(counted(), early);
+    EXPECT_EQ(TextOf("Ui_DPSTest/damageText"), Define::GetNumSeparator(counted(), true));
+
+    game.Tap("returnButton");
+    game.Tap("ReturnLobbyPopup/returnLobbyButton");
+    game.Enter();
+    enterDamageTest();
 }
 
 } // namespace

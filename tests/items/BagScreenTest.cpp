@@ -1,6 +1,10 @@
+#include "data/CDataManager.h"
+#include "data/rows/EquipmentTables.h"
 #include "items/InventoryPopup.h"
+#include "rules/items/ItemActions.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/stats/StatCalculators.h"
+#include "rules/upgrades/Potentials.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
 namespace varnok {
@@ -89,7 +93,19 @@ TEST_F(BagScreen, AnAxeWaitsForTheAxeStyleAndTheSecondBagForItsGems) {
     screen.Tap("equipButton");
     EXPECT_EQ(Toast(), "This weapon is worn only while fighting with the Axe.");
     EXPECT_EQ(TakeWrites(), Writes{});
+    ASSERT_TRUE(screen.IsVisible("weaponTypeGuideFingerTrans")) << "a beginner is shown the way";
+    const Rect finger = screen.BoundsOf("weaponTypeGuideFingerTrans");
+    const Rect button = screen.BoundsOf("weaponAxe");
+    EXPECT_NEAR(finger.position.x, button.Centre().x, 1);
+    EXPECT_NEAR(finger.position.y, button.position.y + button.size.y, 1);
 
+    screen.Tap("infoCloseButton");
+    EXPECT_FALSE(screen.IsVisible("weaponTypeGuideFingerTrans"));
+    TapItem(axe);
+    user().playerData.level = 30;
+    screen.Tap("equipButton");
+    Toast();
+    EXPECT_FALSE(screen.IsVisible("weaponTypeGuideFingerTrans")) << "a veteran finds the button himself";
     screen.Tap("infoCloseButton");
     screen.Tap("weaponAxe");
     EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE CurrentEquipmentTypeData"});
@@ -131,6 +147,70 @@ TEST_F(BagScreen, TheBulkSaleClosesThePanelOfAnItemThatItSold) {
     MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Stars, 2, false);
     screen.Tap("autoSellButton");
     EXPECT_EQ(Toast(), "First tick the rarities and stars to sell.");
+}
+
+/// A sword of a set, and a piece of the same set that is not a weapon.
+class SetPieces : public BagScreen {
+protected:
+    SetPieces() {
+        const int setGroupId = CDataManager::dicEquipmentStatTable.At(kSetSword).front().setGroupId;
+        for (const auto& [itemId, rows] : CDataManager::dicEquipmentStatTable) {
+            if (rows.front().setGroupId == setGroupId && rows.front().equipment_MainType != "Weapon") {
+                piece = MakeItem({.itemId = itemId, .grade = rows.front().minGrade});
+                break;
+            }
+        }
+        user().AddItemData(sword);
+        user().AddItemData(piece);
+    }
+
+    bool Glows(const std::string& cell) const {
+        return screen.IsVisible(cell + "/effect_Basic") || screen.IsVisible(cell + "/effect_MinGradeUp");
+    }
+
+    static constexpr int kSetSword = 1501;
+    ItemPtr sword =
+        MakeItem({.itemId = kSetSword, .grade = CDataManager::dicEquipmentStatTable.At(kSetSword).front().minGrade});
+    ItemPtr piece;
+};
+
+TEST_F(SetPieces, WearingTheSecondPieceMakesBothWornPiecesGlowForAMoment) {
+    ASSERT_TRUE(piece) << "the chart has a set with a piece that is not a weapon";
+    OpenBag();
+    TapItem(sword);
+    screen.Tap("equipButton");
+    EXPECT_FALSE(Glows("equipSlot0")) << "one piece is no set yet";
+
+    TapItem(piece);
+    screen.Tap("equipButton");
+    const auto cell = FindEquipCell(piece->GetStatTable());
+    ASSERT_TRUE(cell);
+    const std::string pieceCell = "equipSlot" + std::to_string(static_cast<int>(*cell));
+    EXPECT_TRUE(Glows("equipSlot0"));
+    EXPECT_TRUE(Glows(pieceCell));
+    EXPECT_FALSE(Glows("equipSlot" + std::to_string(*cell == eEquipItemType::Armor ? 2 : 1)));
+
+    Step(120);
+    EXPECT_FALSE(Glows("equipSlot0"));
+    EXPECT_FALSE(Glows(pieceCell));
+}
+
+TEST_F(SetPieces, ThePanelShowsEachPotentialOpenOrClosedAndNoneForAnItemWithout) {
+    sword->grade = 7;
+    const int groupId = Potentials::FindParts(*sword, 0)->limitUpPassiveGroupId;
+    ASSERT_NE(groupId, 0);
+    sword->liLimitUpPassiveType[0] = Potentials::FindCandidates(groupId).front().limitPassiveSkillId;
+    OpenBag();
+    TapItem(sword);
+    EXPECT_TRUE(screen.IsVisible("limitUpPassiveRoot"));
+    EXPECT_EQ(screen.TextOf("potentialLine0/passiveActivateLevelText"), "First potential");
+    EXPECT_NE(screen.TextOf("potentialLine0/passiveInfoText"), "Not yet open");
+    EXPECT_EQ(screen.TextOf("potentialLine1/passiveInfoText"), "Not yet open");
+    EXPECT_EQ(screen.TextOf("potentialLine2/passiveActivateLevelText"), "Third potential");
+
+    screen.Tap("infoCloseButton");
+    TapItem(axe);
+    EXPECT_FALSE(screen.IsVisible("limitUpPassiveRoot")) << "a common axe has no potentials";
 }
 
 } // namespace

@@ -97,5 +97,28 @@ TEST_F(Rewards, AMissionPaysOnceAndBeginsAgainTheNextDay) {
     game.Expect("Mission[0]/missionProgressImage", "20 / ");
 }
 
+TEST_F(Rewards, TheMissionIconGoesOnceTheLastProgressMissionIsClaimed) {
+    // The last mission asks for 299 normal stages.
+    EnterAs([](UserData& user) {
+        user.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+        user.guideMissionData.varnokMissionNumber = static_cast<int>(CDataManager::liVarnokMissionTable.size()) - 1;
+        user.stageData.normalPossibleStage = 300;
+        // A clear counts only where both of its tables hold it.
+        user.stageFirstClearData.liIsNormalStageFirstClear.assign(300, true);
+        user.stageFirstClearData.liNormalStageClearTime.assign(300, 60);
+    });
+    const std::string last = fmt::format("VarnokMissionInfo[{}]", CDataManager::liVarnokMissionTable.size() - 1);
+    game.Tap("varnokMissionIcon");
+    game.Until("VarnokMissionPopup");
+    game.TapWhenReady(last + "/rewardReceiveButton");
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    game.Back();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_FALSE(Shows("varnokMissionIcon"));
+    game.Relaunch();
+    game.Enter();
+    EXPECT_FALSE(Shows("varnokMissionIcon"));
+}
+
 } // namespace
 } // namespace varnok

@@ -23,7 +23,7 @@ TEST_F(Stages, ANewPlayerWinsTheFirstStageByTapsAndKeepsItAfterARestart) {
     game.Enter();
     EXPECT_GT(gold, 0);
     EXPECT_GE(user().coinData.gold, gold);
-    EXPECT_EQ(Road().kind().PossibleStage(), 2);
+    EXPECT_EQ(Road().kind().PossibleStage(user()), 2);
 }
 
 TEST_F(Stages, TheAutoSellFilterKeepsItsTicksAndTheBackKeyClosesOnlyIt) {

@@ -1,3 +1,4 @@
+#include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
@@ -57,5 +58,25 @@ TEST_F(Coupons, TheOperatorRefusesABadCouponAndATakenCode) {
     }
 }
 
+TEST_F(Coupons, AStoreFromBeforeCouponsGainsThemAndKeepsItsPlayers) {
+    TestClient ann = Join("Ann");
+    ann.Save("PetData", R"({"count":7})");
+    server.reset();
+    // A store of the first version is today's without the coupon tables.
+    Database(folder.Path() / "varnok.db", Database::Mode::OpenExisting)
+        .RunScript("DROP TABLE coupon_uses; DROP TABLE coupons; PRAGMA user_version = 1");
+    Start();
+    ann.Connect(server->Address());
+
+    Console().AddCoupon({.code = "OLDSTORE", .gift = CoinGift{"Gem", 5}});
+    EXPECT_EQ(Redeem(ann, "OLDSTORE")["statusCode"].AsInt(), 200);
+    EXPECT_THAT(Refusal(ann, "OLDSTORE"), HasSubstr("이미 사용하신 쿠폰입니다"));
+    EXPECT_EQ(ann.Load("PetData"), R"([{"count":7}])");
+    Start();
+    ann.Connect(server->Address());
+    EXPECT_THAT(Refusal(ann, "OLDSTORE"), HasSubstr("이미 사용하신 쿠폰입니다"));
+}
+
 } // namespace
+
 } // namespace varnok::server

@@ -30,7 +30,7 @@ TEST_F(Entry, TapsLeadFromTheWindowThroughTheBannerIntoTheChosenStage) {
 TEST_F(Entry, ASweepPaysAndSavesAtOnceAndARefillCostsNothing) {
     Reach(11);
     repeatsLeft() = 1;
-    Road().kind().Limit().purchaseCount = 1;
+    Road().kind().Limit(user()).purchaseCount = 1;
     const CoinData before = user().coinData;
     OpenTab(10);
 
@@ -139,6 +139,12 @@ TEST_F(Entry, EachCardTurnsThePlayerAwayWithItsKindsReasonOrOpensItsTab) {
         {DailyWeaponStage, [this] { user().guideMissionData.guideMissionNumber = 0; },
          Format("Opens at guide step {0}.", CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage))},
         {DailyWeaponStage, [] {}, ""},
+        {RiftStage, [] {}, ""},
+        {RiftHardStage, [this] { user().playerData.level = 79; }, "Opens at level 80."},
+        {RiftHardStage, [] {}, ""},
+        {TripStage, [this] { user().playerData.level = 0; },
+         Format("Opens at level {0}.", CDataManager::GetConst(ContentsUnlockKey::Unlock_Level_TripStage))},
+        {TripStage, [] {}, ""},
     };
 
     std::optional<eStageBattleType> opened;

@@ -26,7 +26,7 @@ TEST_F(Results, TheFirstWinPaysSavesInOrderAndSendsThePlayerToHisGuide) {
     EXPECT_EQ(user().stageData.normalPossibleStage, 2);
     EXPECT_EQ(user().coinData.gem, gems + 10);
     EXPECT_EQ(user().liItemDatas.size(), items + 1);
-    EXPECT_TRUE(Road().IsCleared(1));
+    EXPECT_TRUE(Road().IsCleared(user(), 1));
 }
 
 TEST_F(Results, NextStageModeWalksOnAndFallsBackToRepeatingBeforeASpentBoss) {
@@ -73,13 +73,13 @@ TEST_F(Results, TheHardRoadStopsAtAChaptersEndUntilTheNormalRoadIsTwoAhead) {
     Reach(60);
     Reach(31, hard);
     SetRepeatStageState(eRepeatStageState::NextStage);
-    EXPECT_EQ(FindNextStageRefusal(hard, 30), "Clear Peach Blossom Ford on Normal before you go on.");
-    EXPECT_FALSE(hard.IsChapterLocked(2)); // The tab is more lenient.
-    EXPECT_EQ(ChooseContinuation(hard, 30).exit, ResultExit::Lobby);
+    EXPECT_EQ(FindNextStageRefusal(user(), hard, 30), "Clear Peach Blossom Ford on Normal before you go on.");
+    EXPECT_FALSE(hard.IsChapterLocked(user(), 2)); // The tab is more lenient.
+    EXPECT_EQ(ChooseContinuation(user(), hard, 30).exit, ResultExit::Lobby);
     EXPECT_EQ(GetRepeatStageState(), eRepeatStageState::ExitLobby);
 
     Reach(61);
-    EXPECT_EQ(FindNextStageRefusal(hard, 30), std::nullopt);
+    EXPECT_EQ(FindNextStageRefusal(user(), hard, 30), std::nullopt);
 }
 
 TEST_F(Results, APauseOpensNoMenuOverAnUnsavedResult) {
@@ -143,13 +143,13 @@ TEST_F(Results, ALostStageIsRefusedARetryOnlyForAnEmptyTicketOrABeatenBossWithou
 
 TEST_F(Results, OnlyATimeThatIsNoWorseIsRecorded) {
     const Road road;
-    EXPECT_TRUE(road.RecordClearTime(1, 61.9f));
+    EXPECT_TRUE(road.RecordClearTime(user(), 1, 61.9f));
     EXPECT_EQ(user().stageFirstClearData.liNormalStageClearTime, (std::vector{61, -1}));
     TakeSaves();
-    EXPECT_FALSE(road.RecordClearTime(1, 61.5f));
+    EXPECT_FALSE(road.RecordClearTime(user(), 1, 61.5f));
     EXPECT_EQ(TakeSaves(), Lines{});
-    EXPECT_FALSE(road.RecordClearTime(1, 60.2f));
-    EXPECT_EQ(road.BestTime(1), 60);
+    EXPECT_FALSE(road.RecordClearTime(user(), 1, 60.2f));
+    EXPECT_EQ(road.BestTime(user(), 1), 60);
 }
 
 TEST_F(Results, CoinsFollowTheRatesAndOnlyTheHardRoadPaysDemonSouls) {
@@ -174,15 +174,15 @@ TEST_F(Results, DropsAreSoldOnlyByThePandaAndRefusedByAFullBag) {
         filter.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
         filter.SetTicked(MaterialFilter::Axis::Stars, grade, true);
     }
-    EXPECT_EQ(SettleRoadClear(Road(), 1, 60, {}).liDropItemDatas.size(), 1u);
+    EXPECT_EQ(SettleRoadClear(user(), Road(), 1, 60, {}).liDropItemDatas.size(), 1u);
 
     user().dicPetDatas.At(PetData::KeyPetPanda).isPurchase = true;
-    const StagePayout sold = SettleRoadClear(Road(), 1, 60, {});
+    const StagePayout sold = SettleRoadClear(user(), Road(), 1, 60, {});
     EXPECT_TRUE(sold.liDropItemDatas.empty());
     EXPECT_GT(sold.drops.at(0).soldFor.value_or(0), 0);
 
     user().liItemDatas.resize(100, user().liItemDatas.back());
-    const StagePayout full = SettleRoadClear(Road(), 1, 60, {});
+    const StagePayout full = SettleRoadClear(user(), Road(), 1, 60, {});
     EXPECT_TRUE(full.drops.empty());
     EXPECT_FALSE(full.lines.empty());
 }

@@ -39,7 +39,7 @@ TEST_P(StageScreens, EveryTextFitsFromTheWindowToTheResults) {
     screen.Tap("hardModeButton");
     screen.Tap("StageRow[19]/stageButton");
     Look("HardTab");
-    repeatsLeft() = Road(eStageBattleType::HardStage).kind().Limit().currentCount = 1;
+    repeatsLeft() = Road(eStageBattleType::HardStage).kind().Limit(user()).currentCount = 1;
     Visit("efficiencyButton", "NormalStageEfficiencyPopup");
     Visit("autoSellButton", "MaterialSettingPopup");
     Visit("fastClearButton", "NormalStageBossFastClearPopup");

@@ -38,14 +38,14 @@ protected:
     static void Reach(int stageId, const Road& road = Road()) {
         user().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
         user().userFirstActionData.isFirstStageClear = true;
-        road.kind().PossibleStage() = std::min(stageId, road.StageCount());
+        road.kind().PossibleStage(user()) = std::min(stageId, road.StageCount());
         StageFirstClearData& record = user().stageFirstClearData;
         auto& clears = road.IsHard() ? record.liIsHardStageFirstClear : record.liIsNormalStageFirstClear;
         auto& times = road.IsHard() ? record.liHardStageClearTime : record.liNormalStageClearTime;
         clears.assign(stageId - 1, true);
         times.assign(stageId - 1, 55);
-        clears.resize(road.kind().PossibleStage(), false);
-        times.resize(road.kind().PossibleStage(), StageFirstClearData::kNoClearTime);
+        clears.resize(road.kind().PossibleStage(user()), false);
+        times.resize(road.kind().PossibleStage(user()), StageFirstClearData::kNoClearTime);
     }
 
     /// Fights a stage that is laid out to be won with one blow, up to its result.
@@ -98,7 +98,7 @@ protected:
         return tables;
     }
 
-    static int& repeatsLeft() { return Road().kind().Limit().currentCount; }
+    static int& repeatsLeft() { return Road().kind().Limit(user()).currentCount; }
     static int currentStage() { return BattleSelection::Instance().currentStage; }
 
     int lobbyVisits = 0;

@@ -1,3 +1,4 @@
+#include "net/NetworkCheck.h"
 #include "rules/stats/PetPassives.h"
 #include "tests/play/PlayTest.h"
 
@@ -76,6 +77,24 @@ TEST_F(WardrobeScreens, ACostumeIsBoughtForCoinsAndByAdvertsWornOnTheAxeAndKeptA
     game.Enter();
     EXPECT_TRUE(Costume(kAdvertCostume).isPurchase);
     EXPECT_EQ(Costume(kGoldCostume).equipmentState, "Axe");
+}
+
+TEST_F(WardrobeScreens, AnAdvertTapWhileTheLinkIsDownCountsNothingAndSaysSo) {
+    EnterWith();
+    OpenWardrobe();
+    game.Tap("CostumeUi[3]/costumeButton");
+    game.TakeRequests();
+    NetworkCheck::bDisconnect = true;
+    game.Tap("CostumePopup/purchaseButton");
+    NetworkCheck::bDisconnect = false;
+    EXPECT_TRUE(Shows("ServerEventPopup")) << "the server popup tells of the lost link";
+    EXPECT_EQ(Costume(kAdvertCostume).rewardAdsCount, 0);
+    EXPECT_EQ(game.TakeRequests(), Writes{});
+
+    game.Tap("ServerEventPopup/okButton");
+    game.Tap("CostumePopup/purchaseButton");
+    EXPECT_EQ(Costume(kAdvertCostume).rewardAdsCount, 1);
+    EXPECT_EQ(TextOf("CostumeUi[3]/priceText"), "1 / 10");
 }
 
 TEST_F(WardrobeScreens, APotentialIsRolledLockedRefusedWhileLockedAndRolledAgain) {

@@ -1,6 +1,7 @@
 """Checks that a player's build leaves the developer tools out. Configured as the play preset: no source of
 src/devtools is compiled, nothing is compiled with VARNOK_DEVTOOLS, and the game's link line names no developer
-library. With --symbols it also builds the game there and fails on any symbol of the developer tools in it."""
+library. With --symbols it also builds the game there and fails on any symbol of the developer tools in it; with
+--folder DIR it configures and builds in DIR and keeps it, so that the next run builds only what changed."""
 
 import json
 import re
@@ -31,8 +32,20 @@ def symbol_faults(build):
     return [f"the game holds {line.split(maxsplit=2)[-1]}" for line in symbols if DEVELOPER_SYMBOL.search(line)]
 
 
+def folder_argument():
+    arguments = sys.argv[1:]
+    if "--folder" not in arguments:
+        return None
+    index = arguments.index("--folder") + 1
+    if index == len(arguments):
+        sys.exit("--folder needs a directory")
+    return Path(arguments[index]).resolve()
+
+
 def main():
-    with tempfile.TemporaryDirectory() as build:
+    kept = folder_argument()
+    with tempfile.TemporaryDirectory() as scratch:
+        build = kept or scratch
         subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "--log-level=ERROR",
                         "-DVARNOK_DEVTOOLS=OFF", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"],
                        check=True, stdout=subprocess.DEVNULL)

@@ -22,16 +22,11 @@ ENTRY_POINTS = {
     "titles/CVarnokTitleManager.cpp",
 }
 
-# Rules that still fetch the state themselves, with the many screens that call them. None may join this list.
-NOT_YET_GIVEN = {
-    "stages/Road.cpp",
-    "stages/StageKinds.cpp",
-}
 
 
 def find_faults(rules):
     """Yields one message for each line that fetches the state outside the files allowed to."""
-    allowed = ENTRY_POINTS | NOT_YET_GIVEN
+    allowed = ENTRY_POINTS
     for path in sorted([*rules.rglob("*.h"), *rules.rglob("*.cpp")]):
         name = path.relative_to(rules).as_posix()
         if name in allowed:

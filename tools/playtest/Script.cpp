@@ -138,6 +138,13 @@ constexpr Cheat kCheats[]{
      }},
     {"items", "top|base|ID", "fills the bag with every item at grade 6 or at its base grade (saved), or makes one",
      eScene::None, MakeItems},
+    {"daily-chapter", "N", "opens the weapon trials at chapter N, whatever the weekday", eScene::LobbyScene,
+     [](Call& call) {
+         const int64_t chapter = call.Count();
+         if (!CheatUtil::CheatOpenDailyChapter(CDataManager::userData(), static_cast<int>(chapter))) {
+             throw PlaytestFailure(fmt::format("the weapon trials have no chapter {}", chapter));
+         }
+     }},
     {"clear-stage", "", "ends the running stage as cleared", eScene::StageScene,
      [](Call&) { CheatUtil::CheatSetStageClear(); }},
     {"restart", "", "restarts the game at its title", eScene::None, [](Call&) { CheatUtil::Cheat_RestartGame(); }},

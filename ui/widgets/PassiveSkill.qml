@@ -6,6 +6,8 @@ Item {
     id: _row
 
     property bool compact: false
+    // Room for a caption of a few words, such as a potential's.
+    property bool wideCaption: false
 
     width: parent ? parent.width : 540
     height: compact ? 30 : 37
@@ -29,14 +31,14 @@ Item {
         id: passiveActivateLevelText
 
         x: _row.compact ? 12 : 16
-        width: _row.compact ? 64 : 72
+        width: _row.wideCaption ? 118 : _row.compact ? 64 : 72
         height: parent.height
         size: passiveInfoText.size
     }
     Label {
         id: passiveInfoText
 
-        x: _row.compact ? 80 : 96
+        x: _row.wideCaption ? 134 : _row.compact ? 80 : 96
         width: parent.width - x - (unLockImageObject.visible ? 44 : 12)
         height: parent.height
         size: _row.compact ? 14 : 17

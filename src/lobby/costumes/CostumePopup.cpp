@@ -15,6 +15,7 @@
 #include "data/rows/EquipmentTables.h"
 #include "lobby/costumes/CostumeSetPopup.h"
 #include "lobby/hero/CLobbyDirectionManager.h"
+#include "platform/CAdManager.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/costumes/Costumes.h"
 #include "rules/guide/CGuideMissionManager.h"
@@ -210,10 +211,23 @@ void CostumePopup::OnClickPurchase() {
     if (PriceOf(row) == CostumePrice::Coin) {
         OpenPopup<ContentsGainPopup>().SetContentsProductGain({ContentInfo{costume}}, name);
         BuyCostume(User(), row, logValue_Name);
-    } else if (BuyCostume(User(), row, logValue_Name)) {
-        OpenPopup<ContentsGainPopup>().SetContentsProductGain({ContentInfo{User().dicCostumeDatas.At(row.costumeId)}},
-                                                              name);
+        RedrawAfterPurchase();
+        return;
     }
+    // An advert's tap counts at once, but only while the game can reach its server; otherwise the server popup says
+    // so and nothing is counted.
+    UserData& user = User();
+    Action redraw = WhileAlive([this] { RedrawAfterPurchase(); });
+    CAdManager::ShowRewardedAd(eRewardAdsRemoveType::AdFree, [&user, &row, name, logName = logValue_Name, redraw] {
+        if (BuyCostume(user, row, logName)) {
+            OpenPopup<ContentsGainPopup>().SetContentsProductGain({ContentInfo{user.dicCostumeDatas.At(row.costumeId)}},
+                                                                  name);
+        }
+        redraw();
+    });
+}
+
+void CostumePopup::RedrawAfterPurchase() {
     UpdateCommonViewer();
     UpdateAll();
     CPopupManager::Instance().UpdateGameBasicCoins();

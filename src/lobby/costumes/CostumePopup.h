@@ -23,6 +23,7 @@ public:
     void OnClickUserWeaponTypeButton(const std::string& weaponType);
     void OnClickEquipment();
     void OnClickPurchase();
+    void RedrawAfterPurchase();
     void OnClickCostumeSetInfo();
     void OnClickPotential(bool isReroll);
     void OnClickPotentialLock();

@@ -8,6 +8,7 @@
 #include "net/Backend.h"
 #include "state/GachaBoxes.h"
 #include "state/UserData.h"
+#include "widgets/draws/ItemGachaOpenPopup.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
@@ -20,10 +21,10 @@ void GrantCoins(const CouponReply::Coins& coins) {
 }
 
 /// What the draws give is owned once the bag is saved, whether or not a popup stays to show it.
-void GrantDraws(const CouponReply::Draws& draws) {
-    const ItemList items = GetGachaBoxList(draws.count, draws.box->gachaBoxServerTableName);
+ItemList GrantDraws(const CouponReply::Draws& draws) {
+    ItemList items = GetGachaBoxList(draws.count, draws.box->gachaBoxServerTableName);
     if (items.empty()) {
-        return;
+        return items;
     }
     UserData& user = CDataManager::userData();
     for (const ItemPtr& item : items) {
@@ -31,6 +32,7 @@ void GrantDraws(const CouponReply::Draws& draws) {
     }
     user.SetInventoryData(true);
     user.CheckItemBookFirstGain_List(items);
+    return items;
 }
 
 } // namespace
@@ -52,7 +54,11 @@ void CouponPopup::OnClickGetCoupon() {
         CloseThis();
         OpenPopup<ContentsGainPopup>().SetContentsProductGain({{CoinGain{coins->coinType, coins->amount}}});
     } else if (const auto* draws = std::get_if<CouponReply::Draws>(&reward)) {
-        GrantDraws(*draws);
+        // The coupon popup stays under the box, for the next code.
+        if (ItemList items = GrantDraws(*draws); !items.empty()) {
+            OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(draws->box->gachaBoxImageResName, *draws->box,
+                                                                  std::move(items));
+        }
     }
 }
 

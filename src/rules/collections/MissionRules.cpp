@@ -119,7 +119,7 @@ std::optional<GoToRefusal> FindStageGoToRefusal(const UserData& user, eStageBatt
     // The raid is settling its ranks around its reset, which the player is told of before any lock.
     using Order = StageKind::EntryOrder;
     const Order order = type == RaidStage ? Order::ClosingFirst : Order::GateFirst;
-    if (std::optional<Refusal> refusal = kind.RefuseEntry(order)) {
+    if (std::optional<Refusal> refusal = kind.RefuseEntry(user, order)) {
         const bool isClosed = refusal->textId == kind.entrance->closedText;
         return GoToRefusal{*std::move(refusal), isClosed ? kClosedToastSeconds : kToastSeconds};
     }

@@ -26,91 +26,105 @@ std::vector<const StageTable*> Road::ChapterRows(int chapterId) const {
     return rows;
 }
 
-bool Road::IsCleared(int stageId) const {
-    return stageId <= std::ssize(FirstClears()) && FirstClears().at(stageId - 1);
+bool Road::IsCleared(const UserData& user, int stageId) const {
+    const std::vector<bool>& clears = FirstClears(user);
+    return stageId <= std::ssize(clears) && clears.at(stageId - 1);
 }
 
-int Road::BestTime(int stageId) const {
-    return stageId <= std::ssize(ClearTimes()) ? ClearTimes().at(stageId - 1) : StageFirstClearData::kNoClearTime;
+int Road::BestTime(const UserData& user, int stageId) const {
+    const std::vector<int>& times = ClearTimes(user);
+    return stageId <= std::ssize(times) ? times.at(stageId - 1) : StageFirstClearData::kNoClearTime;
 }
 
-int Road::SelectedStage() const {
-    return std::clamp(Prefs().GetInt(m_kind->SelectionKey(1)), 1, std::min(m_kind->PossibleStage(), StageCount()));
+int Road::SelectedStage(const UserData& user) const {
+    return std::clamp(Prefs().GetInt(m_kind->SelectionKey(1)), 1, std::min(m_kind->PossibleStage(user), StageCount()));
 }
 
 void Road::SelectStage(int stageId) const {
     Prefs().SetInt(m_kind->SelectionKey(stageId), stageId);
 }
 
-bool Road::IsHardModeOpen() {
+bool Road::IsHardModeOpen(const UserData& user) {
     const Road normal;
-    return normal.Row(normal.kind().PossibleStage()).chapterId > 1;
+    return normal.Row(normal.kind().PossibleStage(user)).chapterId > 1;
 }
 
-bool Road::IsChapterLocked(int chapterId) const {
+bool Road::IsChapterLocked(const UserData& user, int chapterId) const {
     const std::vector<const StageTable*> rows = ChapterRows(chapterId);
-    if (rows.empty() || !IsOpen(rows.front()->stage_TableId)) {
+    if (rows.empty() || !IsOpen(user, rows.front()->stage_TableId)) {
         return true;
     }
     const Road normal;
     const int last = rows.back()->stage_TableId;
-    return IsHard() && (!normal.IsOpen(last) || (last == StageCount() && !normal.IsCleared(last)));
+    return IsHard() && (!normal.IsOpen(user, last) || (last == StageCount() && !normal.IsCleared(user, last)));
 }
 
-bool Road::IsHardGateClosedAfter(int stageId) const {
+bool Road::IsHardGateClosedAfter(const UserData& user, int stageId) const {
     const Road normal;
     const int chapterId = Row(stageId).chapterId;
     return IsHard() && ChapterRows(chapterId).back()->stage_TableId == stageId &&
-           normal.Row(normal.kind().PossibleStage()).chapterId <= chapterId + 1;
+           normal.Row(normal.kind().PossibleStage(user)).chapterId <= chapterId + 1;
 }
 
-bool Road::IsUsedUp(int stageId) const {
-    return IsBossStage(Row(stageId)) && m_kind->Limit().currentCount <= 0;
+bool Road::IsUsedUp(const UserData& user, int stageId) const {
+    return IsBossStage(Row(stageId)) && m_kind->Limit(user).currentCount <= 0;
 }
 
-bool Road::OpenStageAfter(int stageId) const {
-    if (IsOpen(stageId + 1) || stageId >= StageCount()) {
+bool Road::OpenStageAfter(UserData& user, int stageId) const {
+    if (IsOpen(user, stageId + 1) || stageId >= StageCount()) {
         return false;
     }
-    m_kind->PossibleStage() = stageId + 1;
+    m_kind->PossibleStage(user) = stageId + 1;
     return true;
 }
 
-void Road::SpendBossRepeat(int stageId) const {
-    if (IsBossStage(Row(stageId)) && IsCleared(stageId)) {
-        --m_kind->Limit().currentCount;
-        CDataManager::userData().SetContentsLimitData(true);
+void Road::SpendBossRepeat(UserData& user, int stageId) const {
+    if (IsBossStage(Row(stageId)) && IsCleared(user, stageId)) {
+        --m_kind->Limit(user).currentCount;
+        user.SetContentsLimitData(true);
     }
 }
 
-void Road::RefillBossRepeat() const {
-    ContentsLimitData& limit = m_kind->Limit();
+void Road::RefillBossRepeat(UserData& user) const {
+    ContentsLimitData& limit = m_kind->Limit(user);
     ++limit.currentCount;
     --limit.purchaseCount;
-    CDataManager::userData().SetContentsLimitData(true);
+    user.SetContentsLimitData(true);
 }
 
-bool Road::RecordClearTime(int stageId, float seconds) const {
-    if (HasBestTime(stageId) && static_cast<float>(BestTime(stageId)) < seconds) {
+bool Road::RecordClearTime(UserData& user, int stageId, float seconds) const {
+    if (HasBestTime(user, stageId) && static_cast<float>(BestTime(user, stageId)) < seconds) {
         return false;
     }
-    const bool isFirstClear = !HasBestTime(stageId) && !IsCleared(stageId);
+    const bool isFirstClear = !HasBestTime(user, stageId) && !IsCleared(user, stageId);
     const auto reached = static_cast<size_t>(std::min(stageId + 1, StageCount()));
-    FirstClears().resize(std::max(FirstClears().size(), reached), false);
-    ClearTimes().resize(std::max(ClearTimes().size(), reached), StageFirstClearData::kNoClearTime);
-    FirstClears()[stageId - 1] = true;
-    ClearTimes()[stageId - 1] = CutToInt(seconds);
-    CDataManager::userData().SetStageFirstClearData(true);
+    std::vector<bool>& clears = FirstClears(user);
+    std::vector<int>& times = ClearTimes(user);
+    clears.resize(std::max(clears.size(), reached), false);
+    times.resize(std::max(times.size(), reached), StageFirstClearData::kNoClearTime);
+    clears[stageId - 1] = true;
+    times[stageId - 1] = CutToInt(seconds);
+    user.SetStageFirstClearData(true);
     return isFirstClear;
 }
 
-std::vector<bool>& Road::FirstClears() const {
-    StageFirstClearData& record = CDataManager::userData().stageFirstClearData;
+std::vector<bool>& Road::FirstClears(UserData& user) const {
+    StageFirstClearData& record = user.stageFirstClearData;
     return IsHard() ? record.liIsHardStageFirstClear : record.liIsNormalStageFirstClear;
 }
 
-std::vector<int>& Road::ClearTimes() const {
-    StageFirstClearData& record = CDataManager::userData().stageFirstClearData;
+const std::vector<bool>& Road::FirstClears(const UserData& user) const {
+    const StageFirstClearData& record = user.stageFirstClearData;
+    return IsHard() ? record.liIsHardStageFirstClear : record.liIsNormalStageFirstClear;
+}
+
+std::vector<int>& Road::ClearTimes(UserData& user) const {
+    StageFirstClearData& record = user.stageFirstClearData;
+    return IsHard() ? record.liHardStageClearTime : record.liNormalStageClearTime;
+}
+
+const std::vector<int>& Road::ClearTimes(const UserData& user) const {
+    const StageFirstClearData& record = user.stageFirstClearData;
     return IsHard() ? record.liHardStageClearTime : record.liNormalStageClearTime;
 }
 

@@ -83,7 +83,7 @@ std::optional<RewardLine> FindEventCoinLine(const StageTable& row, size_t index)
 
 std::vector<CoinYield> GetStageYields(const UserData& user, const Road& road, int stageId, RewardRates rates) {
     const StageTable& row = road.Row(stageId);
-    const auto runSeconds = static_cast<float>(road.BestTime(stageId) + kSecondsBetweenRuns);
+    const auto runSeconds = static_cast<float>(road.BestTime(user, stageId) + kSecondsBetweenRuns);
     const auto perSecond = [runSeconds](int64_t amount) { return static_cast<float>(amount) / runSeconds; };
     const auto coinPack = [&user](eCoinType coin) { return CPIDManager::GetValueCoinPackUnLimit(user, coin); };
     std::vector yields = {

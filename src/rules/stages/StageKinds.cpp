@@ -212,8 +212,8 @@ constexpr StageKind kStageKinds[] = {
 /// Filled by the screens of each kind, in the order of the rows.
 StageKind::Screens kScreens[std::size(kStageKinds)];
 
-bool IsAllDone(const StageKind& kind) {
-    return kind.PossibleStage() > std::ssize(kind.StageIds());
+bool IsAllDone(const UserData& user, const StageKind& kind) {
+    return kind.PossibleStage(user) > std::ssize(kind.StageIds());
 }
 
 eSound ChapterMusic(const StageTable& row) {
@@ -291,20 +291,28 @@ int64_t StageKind::ClearExperience(const UserData& user, int stageId) const {
     return SaturatingMultiply(forBeginner, GetInGameEventValue(eInGameEventType::Exp, NormalStage));
 }
 
-int& StageKind::PossibleStage() const {
-    return CDataManager::userData().stageData.*progress;
+int& StageKind::PossibleStage(UserData& user) const {
+    return user.stageData.*progress;
 }
 
-ContentsLimitData& StageKind::Limit() const {
-    return CDataManager::userData().dicContentsLimitDatas.At(std::string(limitKey));
+int StageKind::PossibleStage(const UserData& user) const {
+    return user.stageData.*progress;
 }
 
-bool StageKind::IsOutOfTickets() const {
-    return !ticket.empty() && CDataManager::userData().coinData[ticket] <= 0;
+ContentsLimitData& StageKind::Limit(UserData& user) const {
+    return user.dicContentsLimitDatas.At(std::string(limitKey));
 }
 
-std::optional<Refusal> StageKind::RefuseEntry(EntryOrder order) const {
-    const std::optional<Refusal> lock = FindContentsLock(CDataManager::userData(), entrance->unlockKey);
+const ContentsLimitData& StageKind::Limit(const UserData& user) const {
+    return user.dicContentsLimitDatas.At(std::string(limitKey));
+}
+
+bool StageKind::IsOutOfTickets(const UserData& user) const {
+    return !ticket.empty() && user.coinData[ticket] <= 0;
+}
+
+std::optional<Refusal> StageKind::RefuseEntry(const UserData& user, EntryOrder order) const {
+    const std::optional<Refusal> lock = FindContentsLock(user, entrance->unlockKey);
     const bool isClosed = entrance->isClosedNow && (CTimeManager::Instance().*entrance->isClosedNow)();
     if (lock && !(isClosed && order == EntryOrder::ClosingFirst)) {
         return lock;
@@ -312,21 +320,21 @@ std::optional<Refusal> StageKind::RefuseEntry(EntryOrder order) const {
     if (isClosed) {
         return Refusal{entrance->closedText};
     }
-    if (entrance->allDoneText != 0 && IsAllDone(*this)) {
+    if (entrance->allDoneText != 0 && IsAllDone(user, *this)) {
         return Refusal{entrance->allDoneText};
     }
     return std::nullopt;
 }
 
-std::optional<Refusal> StageKind::RefuseRetry(int stageId) const {
+std::optional<Refusal> StageKind::RefuseRetry(const UserData& user, int stageId) const {
     const bool isRefused = [&] {
         switch (retry) {
         case Retry::Free:
             return false;
         case Retry::WhileTickets:
-            return IsOutOfTickets();
+            return IsOutOfTickets(user);
         case Retry::UnlessBossBarred:
-            return Road(type).IsBarred(stageId);
+            return Road(type).IsBarred(user, stageId);
         }
         return false;
     }();

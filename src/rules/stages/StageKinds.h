@@ -100,18 +100,20 @@ struct StageKind {
     int64_t ClearExperience(const UserData& user, int stageId) const;
 
     /// The highest stage that the player may enter. Only for a kind with one line of progress.
-    int& PossibleStage() const;
+    int& PossibleStage(UserData& user) const;
+    int PossibleStage(const UserData& user) const;
     /// What is left of its entries today. Only for a kind with a `limitKey`.
-    ContentsLimitData& Limit() const;
-    bool IsOutOfTickets() const;
+    ContentsLimitData& Limit(UserData& user) const;
+    const ContentsLimitData& Limit(const UserData& user) const;
+    bool IsOutOfTickets(const UserData& user) const;
 
     /// The battle window tests the gate first; a go-to may test the closing first.
     enum class EntryOrder { GateFirst, ClosingFirst };
     /// Nothing while the player may go in: the gate and the weekly closing, in that order unless told otherwise, then
     /// whether a stage is left. Only for a kind with an `entrance`.
-    std::optional<Refusal> RefuseEntry(EntryOrder order = EntryOrder::GateFirst) const;
+    std::optional<Refusal> RefuseEntry(const UserData& user, EntryOrder order = EntryOrder::GateFirst) const;
     /// Nothing when a lost stage may be fought again at once.
-    std::optional<Refusal> RefuseRetry(int stageId) const;
+    std::optional<Refusal> RefuseRetry(const UserData& user, int stageId) const;
 
     Screens& screens() const;
 

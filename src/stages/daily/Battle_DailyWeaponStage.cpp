@@ -46,6 +46,11 @@ void DailyChapter_WeaponPoint::SetDailyChapter_WeaponPoint(bool isSelected, bool
     possibeDayText.SetText(DailyStages::DaysText(first));
 }
 
+void DailyChapter_WeaponPoint::Unlock() {
+    m_isLock = false;
+    lockImage.SetActive(false);
+}
+
 const DailyStageTable* DailyChapter_WeaponPoint::GetMaximumDailyWeapoStage(const UserData& user) const {
     for (auto row = m_liDailyStageTables.rbegin(); row != m_liDailyStageTables.rend(); ++row) {
         if (DailyStages::IsOpen(user.stageData, **row)) {
@@ -89,6 +94,10 @@ void Battle_DailyWeaponStage::SetBattle_DailyWeaponStage(UserData& user) {
     SetChapter();
     UpdateStageRewardInfo();
     SetScroll();
+}
+
+DailyChapter_WeaponPoint* Battle_DailyWeaponStage::FindChapter(int chapterInfoIndex) {
+    return chapterInfoIndex >= 1 && chapterInfoIndex <= std::ssize(chapters) ? chapters[chapterInfoIndex - 1] : nullptr;
 }
 
 void Battle_DailyWeaponStage::OnClickChapter(int chapterInfoIndex) {

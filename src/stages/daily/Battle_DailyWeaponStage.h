@@ -20,6 +20,8 @@ public:
     const DailyStageTable* GetMaximumDailyWeapoStage(const UserData& user) const;
 
     bool isLock() const { return m_isLock; }
+    /// Opens the chapter whatever the weekday, until the tab draws its chapters again.
+    void Unlock();
     const std::vector<const DailyStageTable*>& liDailyStageTables() const { return m_liDailyStageTables; }
 
     Button chapterButton{this, "chapterButton"};
@@ -67,6 +69,8 @@ public:
     void SetBattle_DailyWeaponStage(UserData& user);
 
     void OnClickChapter(int chapterInfoIndex);
+    /// The chapter behind the button of that index, counted from 1; none past the last.
+    DailyChapter_WeaponPoint* FindChapter(int chapterInfoIndex);
     void UpdateBattle_DailyWeaponStage(const DailyStageTable& row);
     void OnClickBattleStart();
     void OnClickFastClear();

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
+#include "data/CDataManager.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/CGameUtils.h"
@@ -29,7 +30,7 @@ public:
         SetActive(HasTab(kind));
         contentsLock->SetContsLock(!CGameUtils::IsPossibleUnlockContents(kind.entrance->unlockKey, false));
         cardButton.OnClick([&kind] {
-            if (const std::optional<Refusal> refusal = kind.RefuseEntry()) {
+            if (const std::optional<Refusal> refusal = kind.RefuseEntry(CDataManager::userData())) {
                 const bool isClosed = refusal->textId == kind.entrance->closedText;
                 ShowToast(refusal->GetMessage(), isClosed ? kClosedToastSeconds : kToastSeconds);
             } else {
@@ -44,8 +45,8 @@ private:
 };
 
 void DrawProgress(const Bar& bar, const Road& road) {
-    const int possible = road.kind().PossibleStage();
-    const int cleared = road.IsCleared(possible) ? possible : possible - 1;
+    const int possible = road.kind().PossibleStage(CDataManager::userData());
+    const int cleared = road.IsCleared(CDataManager::userData(), possible) ? possible : possible - 1;
     bar.SetFill(static_cast<float>(cleared) / static_cast<float>(road.StageCount()));
     bar.SetString("text", Format("{0}/{1}", cleared, road.StageCount()));
 }
@@ -70,7 +71,7 @@ void BattleEntryPopup::OnClickNormalStage() {
 
 void BattleEntryPopup::DrawRoadCard() {
     const Road road;
-    const StageTable& reached = road.Row(road.kind().PossibleStage());
+    const StageTable& reached = road.Row(road.kind().PossibleStage(CDataManager::userData()));
     mapImage.SetSprite(MapPreviewOf(reached));
     bossImage.SetSprite(LeaderPictureOf(*road.ChapterRows(reached.chapterId).back()));
     chapterNameText.SetText(ChapterNameOf(reached));

@@ -38,7 +38,7 @@ void Battle_NormalStage::SetBattleStage(eStageBattleType type, int normalStageId
 }
 
 void Battle_NormalStage::OnClickStageMode(eStageBattleType type) {
-    if (type == eStageBattleType::HardStage && !Road::IsHardModeOpen()) {
+    if (type == eStageBattleType::HardStage && !Road::IsHardModeOpen(CDataManager::userData())) {
         ShowToast(Text(TextId::ClearNormalChapter, ChapterNameOf(Road().Row(1))));
         return;
     }
@@ -68,7 +68,7 @@ void Battle_NormalStage::OnClickBattleStart() {
     if (!CGameUtils::IsEnoughBagSpace(selectedStageModeTable->dropBoxCountMax)) {
         return;
     }
-    if (road.IsBarred(stageId)) {
+    if (road.IsBarred(CDataManager::userData(), stageId)) {
         OfferBossRefill();
     } else {
         BattleStart{road.type(), stageId, "Field_Stage_Start"}.Run();
@@ -80,9 +80,9 @@ void Battle_NormalStage::OnClickFastClear() {
     if (normalStageBossFastClearPopup->IsActiveSelf() || !CGameUtils::IsEnoughBagSpace(row.dropBoxCountMax)) {
         return;
     }
-    if (road.IsUsedUp(row.stage_TableId)) {
+    if (road.IsUsedUp(CDataManager::userData(), row.stage_TableId)) {
         ShowToast(Text(TextId::NoSweepLeft));
-    } else if (!road.IsCleared(row.stage_TableId)) {
+    } else if (!road.IsCleared(CDataManager::userData(), row.stage_TableId)) {
         ShowToast(Text(TextId::SweepNeedsClear));
     } else {
         normalStageBossFastClearPopup->SetOpenFastClearPopup([this] { UpdateStageRewardInfo(); }, row);
@@ -90,7 +90,7 @@ void Battle_NormalStage::OnClickFastClear() {
 }
 
 void Battle_NormalStage::OnClickCheckStageEfficiency() {
-    if (road.HasBestTime(selectedStageModeTable->stage_TableId)) {
+    if (road.HasBestTime(CDataManager::userData(), selectedStageModeTable->stage_TableId)) {
         OpenPopup<NormalStageEfficiencyPopup>().SetNormalStageEfficiencyPopup(*selectedStageModeTable, road.type());
     } else {
         ShowToast(Text(TextId::YieldNeedsClear));
@@ -107,13 +107,13 @@ void Battle_NormalStage::OnClickGainItemSetting() {
 }
 
 void Battle_NormalStage::SetBossStageReward() {
-    if (road.kind().Limit().purchaseCount <= 0) {
+    if (road.kind().Limit(CDataManager::userData()).purchaseCount <= 0) {
         return;
     }
     const Action refill = WhileAlive([this] {
         InGameLogAnalytics::Analytics::SendSingleEvent(road.IsHard() ? "Contents_Boss_HardStage_Limit_Count"
                                                                      : "Contents_Boss_Stage_Limit_Count");
-        road.RefillBossRepeat();
+        road.RefillBossRepeat(CDataManager::userData());
         UpdateStageRewardInfo();
         ShowToast(Text(TextId::Refilled));
     });
@@ -135,11 +135,12 @@ void Battle_NormalStage::SetStage(eStageBattleType type) {
     road = Road(type);
     BattleSelection::Instance().stageBattleType = road.type();
     const bool isGuided = !road.IsHard() && stageNumber != kRememberedStage;
-    selectedStageModeTable = &road.Row(isGuided ? std::exchange(stageNumber, kRememberedStage) : road.SelectedStage());
+    selectedStageModeTable = &road.Row(isGuided ? std::exchange(stageNumber, kRememberedStage)
+                                                : road.SelectedStage(CDataManager::userData()));
 
     normalModeButton.SetSelected(!road.IsHard());
     hardModeButton.SetSelected(road.IsHard());
-    hardModeLock->SetContsLock(!Road::IsHardModeOpen());
+    hardModeLock->SetContsLock(!Road::IsHardModeOpen(CDataManager::userData()));
     autoSellLock.SetActive(!HasAutoSell(CDataManager::userData()));
     fastClearButton.SetActive(IsBossStage(*selectedStageModeTable));
     SetChapter();
@@ -150,7 +151,7 @@ void Battle_NormalStage::SetChapter() {
     const int selectedChapter = selectedStageModeTable->chapterId;
     for (int chapterId = 1; chapterId <= std::ssize(chapters); ++chapterId) {
         const bool isSelected = chapterId == selectedChapter;
-        const bool isLock = !isSelected && road.IsChapterLocked(chapterId);
+        const bool isLock = !isSelected && road.IsChapterLocked(CDataManager::userData(), chapterId);
         chapters[chapterId - 1]->SetChapter(isSelected, isLock, road.ChapterRows(chapterId), road);
     }
     const std::vector<const StageTable*> rows = road.ChapterRows(selectedChapter);
@@ -173,7 +174,7 @@ void Battle_NormalStage::UpdateStageRewardInfo() {
     stagePreview->SetStagePreview(road, *selectedStageModeTable);
 
     const bool isBoss = IsBossStage(*selectedStageModeTable);
-    const int repeatsLeft = road.kind().Limit().currentCount;
+    const int repeatsLeft = road.kind().Limit(CDataManager::userData()).currentCount;
     const bool needsRefill = isBoss && repeatsLeft == 0;
     const int caption = needsRefill ? TextId::RefillBoss : isBoss ? TextId::FightBoss : TextId::Fight;
     battleStartButton.SetText(Text(caption, repeatsLeft, LimitTable().limitCount));
@@ -181,7 +182,7 @@ void Battle_NormalStage::UpdateStageRewardInfo() {
 }
 
 void Battle_NormalStage::OfferBossRefill() {
-    const int refillsLeft = road.kind().Limit().purchaseCount;
+    const int refillsLeft = road.kind().Limit(CDataManager::userData()).purchaseCount;
     if (refillsLeft <= 0) {
         ShowToast(Text(TextId::NoRefillLeft));
     } else if (!CPopupManager::Instance().IsOpenPopup<ReconfirmCoinPopup>()) {

@@ -32,7 +32,7 @@ void NormalStageEfficiencyPopup::SetNormalStageEfficiencyPopup(const StageTable&
     stageNumber = stageTable.stage_TableId;
     mapImage.SetSprite(MapPreviewOf(stageTable));
     stageNameText.SetText(StageNameOf(stageTable));
-    clearTimeText.SetText(Define::GetClockTimeString_WithoutHour(road.BestTime(stageNumber)));
+    clearTimeText.SetText(Define::GetClockTimeString_WithoutHour(road.BestTime(CDataManager::userData(), stageNumber)));
 
     const bool isBeginner = CDataManager::userData().playerData.level < kFirstSeasonedLevel;
     beginnerBuffRoot.SetActive(isBeginner);
@@ -51,9 +51,9 @@ void NormalStageEfficiencyPopup::SetCoinEfficiencyValues() {
 void NormalStageEfficiencyPopup::StepTo(int stageId) {
     if (stageId < 1 || stageId > road.StageCount()) {
         ShowToast(CDataManager::GetStrExTableLocale(TextId::EndOfRoad));
-    } else if (!road.IsOpen(stageId)) {
+    } else if (!road.IsOpen(CDataManager::userData(), stageId)) {
         ShowToast(CDataManager::GetStrExTableLocale(TextId::StageNotReached));
-    } else if (!road.HasBestTime(stageId)) {
+    } else if (!road.HasBestTime(CDataManager::userData(), stageId)) {
         ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::ClearFirst), StageNameOf(Road().Row(stageId))));
     } else {
         SetNormalStageEfficiencyPopup(road.Row(stageId), road.type());

@@ -29,17 +29,17 @@ Continuation OutOfRepeats() {
     return {ResultExit::Lobby, Continuation::kLongWait, Text(TextId::RepeatsUsedUp), true};
 }
 
-Continuation ChooseNextStage(const Road& road, int stageId) {
+Continuation ChooseNextStage(const UserData& user, const Road& road, int stageId) {
     const bool isLast = stageId >= road.StageCount();
     Continuation choice = Continuation::ToNextStage();
-    if (isLast || road.IsBarred(stageId + 1)) {
+    if (isLast || road.IsBarred(user, stageId + 1)) {
         const int seconds = isLast ? Continuation::kLongWait : Continuation::kShortWait;
         const Continuation replay{ResultExit::Replay, seconds, Text(isLast ? TextId::LastStage : TextId::NextUsedUp)};
-        choice = road.IsUsedUp(stageId) ? OutOfRepeats() : replay;
-    } else if (road.IsHardGateClosedAfter(stageId)) {
+        choice = road.IsUsedUp(user, stageId) ? OutOfRepeats() : replay;
+    } else if (road.IsHardGateClosedAfter(user, stageId)) {
         SetRepeatStageState(eRepeatStageState::ExitLobby);
         const std::string title = WithNextChapter(TextId::HardGate, road, stageId) + Text(TextId::HardGateCount);
-        choice = {ResultExit::Lobby, Continuation::kLongWait, title, road.IsUsedUp(stageId)};
+        choice = {ResultExit::Lobby, Continuation::kLongWait, title, road.IsUsedUp(user, stageId)};
     }
     choice.isNextRefused = choice.exit != ResultExit::NextStage;
     return choice;
@@ -59,39 +59,39 @@ bool IsCalledBackByGuide(const Road& road, int stageId) {
     return !road.IsHard() && stageId == 1 && CGuideMissionManager::Instance().IsCompleteGuideMission();
 }
 
-std::optional<std::string> FindReplayRefusal(const Road& road, int stageId) {
+std::optional<std::string> FindReplayRefusal(const UserData& user, const Road& road, int stageId) {
     if (IsCalledBackByGuide(road, stageId)) {
         return Text(TextId::ClaimGuideFirst);
     }
-    return road.IsUsedUp(stageId) ? std::optional(Text(TextId::NoRepeatLeft)) : std::nullopt;
+    return road.IsUsedUp(user, stageId) ? std::optional(Text(TextId::NoRepeatLeft)) : std::nullopt;
 }
 
-std::optional<std::string> FindNextStageRefusal(const Road& road, int stageId) {
+std::optional<std::string> FindNextStageRefusal(const UserData& user, const Road& road, int stageId) {
     if (IsCalledBackByGuide(road, stageId)) {
         return Text(TextId::ClaimGuideFirst);
     }
     if (stageId >= road.StageCount()) {
         return Text(TextId::NoNextStage);
     }
-    if (road.IsBarred(stageId + 1)) {
+    if (road.IsBarred(user, stageId + 1)) {
         return Text(TextId::NoRepeatLeft);
     }
-    if (road.IsHardGateClosedAfter(stageId)) {
+    if (road.IsHardGateClosedAfter(user, stageId)) {
         return WithNextChapter(TextId::ClearNormalFirst, road, stageId);
     }
     return std::nullopt;
 }
 
-Continuation ChooseContinuation(const Road& road, int stageId) {
+Continuation ChooseContinuation(const UserData& user, const Road& road, int stageId) {
     if (IsCalledBackByGuide(road, stageId)) {
         SetRepeatStageState(eRepeatStageState::ExitLobby);
         return {ResultExit::Lobby, Continuation::kLongWait, Text(TextId::GuideWaits)};
     }
     switch (GetRepeatStageState()) {
     case eRepeatStageState::RepeatCurrent:
-        return road.IsUsedUp(stageId) ? OutOfRepeats() : Continuation::ToReplay();
+        return road.IsUsedUp(user, stageId) ? OutOfRepeats() : Continuation::ToReplay();
     case eRepeatStageState::NextStage:
-        return ChooseNextStage(road, stageId);
+        return ChooseNextStage(user, road, stageId);
     default:
         return Continuation::ToLobby();
     }

@@ -19,10 +19,10 @@ void SetRepeatStageState(eRepeatStageState state);
 bool IsCalledBackByGuide(const Road& road, int stageId);
 
 // Why a button is refused, for the player to read.
-std::optional<std::string> FindReplayRefusal(const Road& road, int stageId);
-std::optional<std::string> FindNextStageRefusal(const Road& road, int stageId);
+std::optional<std::string> FindReplayRefusal(const UserData& user, const Road& road, int stageId);
+std::optional<std::string> FindNextStageRefusal(const UserData& user, const Road& road, int stageId);
 
 /// Follows the repeat button as far as the rules allow. The guide and a closed hard gate switch that button off.
-Continuation ChooseContinuation(const Road& road, int stageId);
+Continuation ChooseContinuation(const UserData& user, const Road& road, int stageId);
 
 } // namespace varnok

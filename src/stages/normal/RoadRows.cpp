@@ -35,7 +35,7 @@ void Chapter::SetChapter(bool isSelected, bool isLock, std::vector<const StageTa
 
 const StageTable* Chapter::GetMaximumStage() const {
     for (const StageTable* row : m_liStageTables | std::views::reverse) {
-        if (m_road.IsOpen(row->stage_TableId)) {
+        if (m_road.IsOpen(CDataManager::userData(), row->stage_TableId)) {
             return row;
         }
     }
@@ -47,9 +47,9 @@ void StageRow::SetStage(const StageTable& stageTable, const Road& stageRoad, Act
     stageId = stageTable.stage_TableId;
     actUpdateBattleView = std::move(onSelected);
 
-    stageButton.SetSelected(isSelected && road.IsOpen(stageId));
-    lockState.SetActive(!road.IsOpen(stageId));
-    clearState.SetActive(road.IsCleared(stageId));
+    stageButton.SetSelected(isSelected && road.IsOpen(CDataManager::userData(), stageId));
+    lockState.SetActive(!road.IsOpen(CDataManager::userData(), stageId));
+    clearState.SetActive(road.IsCleared(CDataManager::userData(), stageId));
     bossState.SetActive(IsBossStage(stageTable));
     portraitImage.SetSprite(LeaderPortraitOf(stageTable));
     attributeImage.SetSprite(CSpriteManager::GetDynamicSprites(stageTable.stageAttribute));
@@ -59,7 +59,7 @@ void StageRow::SetStage(const StageTable& stageTable, const Road& stageRoad, Act
 
 void StageRow::OnClickStage() {
     PlaySound(eSound::Common_Normal_Touch);
-    if (!road.IsOpen(stageId)) {
+    if (!road.IsOpen(CDataManager::userData(), stageId)) {
         ShowToast(CDataManager::GetStrExTableLocale(TextId::StageNotOpen));
         return;
     }

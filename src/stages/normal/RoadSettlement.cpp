@@ -26,36 +26,35 @@ void ReportToGuideAndTitles(const Road& road, int stageId, float seconds) {
 }
 
 /// The normal road leads to the hard one, and that to the rift.
-void Advance(const Road& road, int stageId) {
-    const int before = road.kind().PossibleStage();
-    if (!road.OpenStageAfter(stageId)) {
+void Advance(UserData& user, const Road& road, int stageId) {
+    const int before = road.kind().PossibleStage(user);
+    if (!road.OpenStageAfter(user, stageId)) {
         return;
     }
     const int milestone = road.IsHard() ? CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_RiftStage)
                                         : road.ChapterRows(1).back()->stage_TableId + 1;
-    if (before < milestone && road.IsOpen(milestone)) {
+    if (before < milestone && road.IsOpen(user, milestone)) {
         using Event = CCorvexManager::AnalyticsEvent;
         CCorvexManager::SendAnalyticsEvent(road.IsHard() ? Event::Stage_3_Unlock_RiftStage
                                                          : Event::Stage_2_Unlock_HardStage);
     }
 }
 
-void CountClear(const Road& road, const StageTable& row) {
-    road.SpendBossRepeat(row.stage_TableId);
+void CountClear(UserData& user, const Road& road, const StageTable& row) {
+    road.SpendBossRepeat(user, row.stage_TableId);
     InGameLogAnalytics::Analytics::SendStageClear(road.type(), row.stage_TableId);
     CMissionManager::Instance().CheckMission(IsBossStage(row) ? "Daily_Stage_BossClear" : "Daily_Stage_Clear");
 }
 
 } // namespace
 
-StagePayout SettleRoadClear(const Road& road, int stageId, float clearTotalSeconds, RewardRates rates) {
+StagePayout SettleRoadClear(UserData& user, const Road& road, int stageId, float clearTotalSeconds, RewardRates rates) {
     const StageTable& row = road.Row(stageId);
     ReportToGuideAndTitles(road, stageId, clearTotalSeconds);
-    Advance(road, stageId);
-    CountClear(road, row); // Before the first clear is recorded, so that it uses no repeat.
-    const bool isFirstClear = road.RecordClearTime(stageId, clearTotalSeconds);
+    Advance(user, road, stageId);
+    CountClear(user, road, row); // Before the first clear is recorded, so that it uses no repeat.
+    const bool isFirstClear = road.RecordClearTime(user, stageId, clearTotalSeconds);
 
-    UserData& user = CDataManager::userData();
     StagePayout payout;
     if (const std::optional<RewardLine> experience = FindExperienceLine(user, row)) {
         payout.lines.push_back(*experience);
@@ -67,14 +66,13 @@ StagePayout SettleRoadClear(const Road& road, int stageId, float clearTotalSecon
     return payout;
 }
 
-StagePayout SweepBossStage(const Road& road, int stageId, RewardRates rates) {
+StagePayout SweepBossStage(UserData& user, const Road& road, int stageId, RewardRates rates) {
     const StageTable& row = road.Row(stageId);
     if (!road.IsHard()) {
         CVarnokTitleManager::Instance().CheckVarnokTitleOpen("Stage_Clear", stageId);
     }
-    CountClear(road, row);
+    CountClear(user, road, row);
 
-    UserData& user = CDataManager::userData();
     StagePayout payout;
     if (const std::optional<RewardLine> experience = FindExperienceLine(user, row)) {
         payout.lines.push_back(*experience);

@@ -9,9 +9,9 @@ namespace varnok {
 
 /// Moves the player on and pays him. The wallet, the bag and his progress are saved when he leaves the result.
 /// The experience is only listed: the battle has given it.
-StagePayout SettleRoadClear(const Road& road, int stageId, float clearTotalSeconds, RewardRates rates);
+StagePayout SettleRoadClear(UserData& user, const Road& road, int stageId, float clearTotalSeconds, RewardRates rates);
 
 /// Pays a boss stage that was cleared before, experience included, for one repeat, and saves everything.
-StagePayout SweepBossStage(const Road& road, int stageId, RewardRates rates);
+StagePayout SweepBossStage(UserData& user, const Road& road, int stageId, RewardRates rates);
 
 } // namespace varnok

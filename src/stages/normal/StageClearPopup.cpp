@@ -19,16 +19,17 @@ constexpr float kGuideToastSeconds = 1.5f;
 void StageClearPopup::SetStageClearPopup(float clearTotalSeconds) {
     SetStageClearBase(true);
     stageNameText.SetText(CDataManager::GetStrTableLocale(road.Row(stageId).stageNameDescId));
-    Root().SetFlag("firstClear", !road.IsCleared(stageId));
+    Root().SetFlag("firstClear", !road.IsCleared(CDataManager::userData(), stageId));
 
     const CharacterStatus& status = CGameManager::Instance().characterStatus;
-    ShowPayout(SettleRoadClear(road, stageId, clearTotalSeconds, {status.trainingPointRate, status.goldRate}));
+    ShowPayout(SettleRoadClear(CDataManager::userData(), road, stageId, clearTotalSeconds,
+                               {status.trainingPointRate, status.goldRate}));
     SetClearTime(clearTotalSeconds);
     SetAutoStartCheck();
 }
 
 void StageClearPopup::OnClickCurrentStage() {
-    if (const std::optional<std::string> refusal = FindReplayRefusal(road, stageId)) {
+    if (const std::optional<std::string> refusal = FindReplayRefusal(CDataManager::userData(), road, stageId)) {
         Refuse(*refusal);
     } else {
         StageClearBase::OnClickCurrentStage();
@@ -36,7 +37,7 @@ void StageClearPopup::OnClickCurrentStage() {
 }
 
 void StageClearPopup::OnClickNextStage() {
-    if (const std::optional<std::string> refusal = FindNextStageRefusal(road, stageId)) {
+    if (const std::optional<std::string> refusal = FindNextStageRefusal(CDataManager::userData(), road, stageId)) {
         Refuse(*refusal);
     } else {
         StageClearBase::OnClickNextStage();
@@ -56,7 +57,7 @@ void StageClearPopup::SetAutoStartCheck() {
         ShowToast(CDataManager::GetStrExTableLocale(TextId::GuideRewardWaits), kGuideToastSeconds,
                   ClickUnlockType_SizeBig);
     }
-    Continuation continuation = ChooseContinuation(road, stageId);
+    Continuation continuation = ChooseContinuation(CDataManager::userData(), road, stageId);
     continuation.isNextRefused |= stageId == road.StageCount();
     Continue(continuation);
 }

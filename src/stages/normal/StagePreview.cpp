@@ -16,8 +16,9 @@ void StagePreview::SetStagePreview(const Road& road, const StageTable& row) {
     attributeImage.SetSprite(CSpriteManager::GetDynamicSprites(row.stageAttribute));
     stageNameText.SetText(StageNameOf(row));
     bossNameText.SetText(IsBossStage(row) ? CDataManager::GetStrTableLocale(row.bossNameId) : "");
-    clearTimeText.SetText(road.HasBestTime(stageId) ? Define::GetClockTimeString_WithoutHour(road.BestTime(stageId))
-                                                    : "-");
+    clearTimeText.SetText(road.HasBestTime(CDataManager::userData(), stageId)
+                              ? Define::GetClockTimeString_WithoutHour(road.BestTime(CDataManager::userData(), stageId))
+                              : "-");
     DrawCoins(road, row);
     DrawEventCoin(row);
     rewardItemRoot.SetActive(row.dropBoxCountMax > 0);
@@ -27,7 +28,7 @@ void StagePreview::SetStagePreview(const Road& road, const StageTable& row) {
 }
 
 void StagePreview::DrawCoins(const Road& road, const StageTable& row) {
-    const bool isCleared = road.IsCleared(row.stage_TableId);
+    const bool isCleared = road.IsCleared(CDataManager::userData(), row.stage_TableId);
     trainingPointReward.SetText(Define::GetThousandCutValue(row.rewardTrainingPoint));
     goldReward.SetText(Define::GetThousandCutValue(AverageGold(row)));
     gemReward.SetActive(!isCleared || (IsBossStage(row) && row.rewardGem != 0));

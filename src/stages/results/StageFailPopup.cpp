@@ -20,7 +20,8 @@ void StageFailPopup::SetStageFailPopup() {
 }
 
 void StageFailPopup::OnClickCurrentStage() {
-    if (const auto refusal = CurrentStageKind().RefuseRetry(BattleSelection::Instance().currentStage)) {
+    if (const auto refusal =
+            CurrentStageKind().RefuseRetry(CDataManager::userData(), BattleSelection::Instance().currentStage)) {
         ShowToast(refusal->GetMessage(), kToastSeconds, eCommonTextPopupType::ClickUnlockType_SizeBig);
     } else {
         StageClearBase::OnClickCurrentStage();

@@ -42,6 +42,7 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"menuButton", "missionButton"},
     {"menuButton", "bookButton"},
     {"varnokMissionIcon"},
+    {"collectionTab"},
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
     {"profileButton"},

@@ -17,7 +17,7 @@ namespace {
 constexpr double kLongestFightSeconds = 180;
 
 void AllowBossFight() {
-    StageKindOf(eStageBattleType::NormalStage).Limit().currentCount = 2;
+    StageKindOf(eStageBattleType::NormalStage).Limit(CDataManager::userData()).currentCount = 2;
 }
 
 /// Mana for every skill, no wound worth the name, and foes who take a few seconds each whatever the stage.

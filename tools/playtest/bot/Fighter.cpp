@@ -26,7 +26,7 @@ constexpr double kGrowthBeforeRetry = 1.2;
 constexpr int kRoomForAnOuting = 10;
 
 int NextStage() {
-    return std::min(Road().kind().PossibleStage(), Road().StageCount());
+    return std::min(Road().kind().PossibleStage(CDataManager::userData()), Road().StageCount());
 }
 
 double Strength() {
@@ -36,7 +36,8 @@ double Strength() {
 
 /// A full bag closes the stages that drop items, though a result still leads on into them.
 bool CanStart(int stageId) {
-    return HasBagSpace(CDataManager::userData(), Road().Row(stageId).dropBoxCountMax) && !Road().IsBarred(stageId);
+    return HasBagSpace(CDataManager::userData(), Road().Row(stageId).dropBoxCountMax) &&
+           !Road().IsBarred(CDataManager::userData(), stageId);
 }
 
 template <class Test>
@@ -91,7 +92,8 @@ void Fighter::MakeRoom() {
 }
 
 bool Fighter::DaresNextStage() const {
-    return !Road().IsCleared(NextStage()) && (losses == 0 || Strength() >= strengthAtLoss * kGrowthBeforeRetry);
+    return !Road().IsCleared(CDataManager::userData(), NextStage()) &&
+           (losses == 0 || Strength() >= strengthAtLoss * kGrowthBeforeRetry);
 }
 
 void Fighter::Start(int stageId) {
@@ -134,7 +136,7 @@ void Fighter::RepeatEarlierStage() {
 bool Fighter::PlayTrials(std::string_view path) {
     const UserData& user = CDataManager::userData();
     const int64_t tickets = user.coinData.dailyStageTicket;
-    if (StageKindOf(eStageBattleType::DailyWeaponStage).RefuseEntry() || tickets <= 0) {
+    if (StageKindOf(eStageBattleType::DailyWeaponStage).RefuseEntry(CDataManager::userData()) || tickets <= 0) {
         return false;
     }
     if (path.starts_with("dailyCard")) {
@@ -157,11 +159,11 @@ bool Fighter::PlayLadder() {
     for (const eStageBattleType type : {WantedStage, ThiefStage, PrisonStage}) {
         const StageKind& kind = StageKindOf(type);
         const auto lost = ladderStrengthAtLoss.find(type);
-        if (kind.RefuseEntry() ||
+        if (kind.RefuseEntry(CDataManager::userData()) ||
             (lost != ladderStrengthAtLoss.end() && Strength() < lost->second * kGrowthBeforeRetry)) {
             continue;
         }
-        const int stageId = kind.PossibleStage();
+        const int stageId = kind.PossibleStage(CDataManager::userData());
         hand.Tap("battleButton");
         hand.Open(fmt::format("{}/cardButton", kind.entrance->cardId));
         hand.Tap("battleStartButton");

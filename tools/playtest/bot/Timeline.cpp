@@ -22,7 +22,8 @@ void Timeline::Update() {
     const Road road;
     Reach(passed.steps, "step", user.guideMissionData.guideMissionNumber);
     Reach(passed.levels, "level", user.playerData.level);
-    Reach(passed.chapters, "chapter", road.Row(std::min(road.kind().PossibleStage(), road.StageCount())).chapterId);
+    Reach(passed.chapters, "chapter",
+          road.Row(std::min(road.kind().PossibleStage(CDataManager::userData()), road.StageCount())).chapterId);
 }
 
 void Timeline::NoteFirstClear(int stageId, double fightSeconds, int lossesBefore) {

@@ -10,11 +10,13 @@
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "data/rows/EquipmentTables.h"
 #include "growth/training/SkillScreens.h"
 #include "platform/CAdManager.h"
 #include "platform/CCorvexManager.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/unlock/ContentsUnlockKey.h"
+#include "rules/upgrades/Potentials.h"
 #include "sdk/standin/StandInSdk.h"
 #include "server/Operator.h"
 #include "stages/entry/BattleStart.h"
@@ -152,13 +154,18 @@ void Forge(Tour& tour) {
     CPopupManager::Instance().CloseAllPopups();
 }
 
-/// A sword of a set at grade 7 and its full level, with a copy of it to limit it up with.
+/// A sword of a set at grade 7 and its full level, its first potential open, with a copy of it to limit it up with.
 void LimitUp(Tour& tour) {
     constexpr int kSetSword = 1501;
     constexpr int kTopLevel = 100;
     EnterAsVeteran(tour.game);
     User().liItemDatas.clear();
-    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 7, .itemLevel = kTopLevel}));
+    ItemPtr sword = MakeItem({.itemId = kSetSword, .grade = 7, .itemLevel = kTopLevel});
+    const EquipmentLimitTable& potential =
+        Potentials::FindCandidates(Potentials::FindParts(*sword, 0)->limitUpPassiveGroupId).front();
+    sword->liLimitUpPassiveType[0] = potential.limitPassiveSkillId;
+    sword->liLimitUpPassiveValues[0] = static_cast<float>(potential.limitPassiveSkill_MaxValue);
+    User().AddItemData(sword);
     User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
     tour.Open("equipmentTab", "bag-limit-up-item");
     tour.Open("ItemSlot[0]/slotButton", "bag-limit-up-panel");
@@ -462,10 +469,12 @@ void Wardrobe(Tour& tour) {
     tour.Visit("petTab", "pets");
 }
 
+void Rankings(Tour& tour);
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,   GuideAtTheShrine, EquipmentUpgrades,
-            LimitUp,      Return,   Training, StageChoice, Victory, DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe};
+    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
+            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe, Rankings};
 }
 
 } // namespace varnok

@@ -128,6 +128,19 @@ Dialog {
                 width: 250
                 text: Texts.ex(TextId.DevDropTest)
             }
+            TextField {
+                id: chapterField
+
+                width: 120
+                maximumLength: 2
+                placeholder: Texts.ex(TextId.DevChapter)
+            }
+            TextButton {
+                id: openChapterButton
+
+                width: 250
+                text: Texts.ex(TextId.DevOpenChapter)
+            }
         }
     }
 }

@@ -51,10 +51,53 @@ FullScreen {
     sideWidth: 384
     paper: true
 
-    header: GameBasicCoins {
-        id: gameBasicCoins
+    header: Item {
+        anchors.fill: parent
 
-        anchors.right: parent.right
+        // The styles stay in reach while an item's panel covers the worn set: a weapon of another style is worn
+        // only after a switch, and the guide's finger points at it.
+        Row {
+            id: styleButtons
+
+            x: 24
+            y: -6
+            spacing: 8
+
+            IconButton {
+                id: weaponSword
+                width: 52
+                height: 52
+                icon: "Sword"
+            }
+            IconButton {
+                id: weaponAxe
+                width: 52
+                height: 52
+                icon: "Axe"
+            }
+            IconButton {
+                id: weaponSpear
+                width: 52
+                height: 52
+                icon: "Spear"
+            }
+            IconButton {
+                id: weaponMace
+                width: 52
+                height: 52
+                icon: "Mace"
+            }
+        }
+        GuideFingers {
+            id: weaponTypeGuideFingerTrans
+
+            z: 1
+        }
+        GameBasicCoins {
+            id: gameBasicCoins
+
+            anchors.right: parent.right
+        }
     }
 
     side: Item {
@@ -72,31 +115,9 @@ FullScreen {
                 style: Theme.heading
                 text: Texts.ex(TextId.BagWorn)
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 40
-                spacing: 10
-
-                IconButton {
-                    id: weaponSword
-                    icon: "Sword"
-                }
-                IconButton {
-                    id: weaponAxe
-                    icon: "Axe"
-                }
-                IconButton {
-                    id: weaponSpear
-                    icon: "Spear"
-                }
-                IconButton {
-                    id: weaponMace
-                    icon: "Mace"
-                }
-            }
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 112
+                y: 56
                 columns: 3
                 spacing: 12
 

@@ -90,30 +90,42 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
     }
-    Column {
+    // The stats, the set's steps and the potentials scroll when together they are taller than the room left.
+    ScrollList {
+        id: detailList
+
         x: 4
-        y: 158
+        y: 156
         width: parent.width - 8
+        // Down to the two rows of buttons.
+        height: parent.height - y - 136
+        padding: 0
+        spacing: 2
 
         ItemApplyStatInfo {
             id: statLine0
+            width: detailList.rowWidth
         }
         ItemApplyStatInfo {
             id: statLine1
+            width: detailList.rowWidth
         }
         ItemApplyStatInfo {
             id: statLine2
+            width: detailList.rowWidth
         }
         ItemApplyStatInfo {
             id: statLine3
+            width: detailList.rowWidth
         }
         ItemApplyStatInfo {
             id: statLine4
+            width: detailList.rowWidth
         }
         Column {
             id: setPassiveRoot
 
-            width: parent.width
+            width: detailList.rowWidth
             spacing: 3
 
             Label {
@@ -138,6 +150,35 @@ Item {
             PassiveSkill {
                 id: setPassive3
                 compact: true
+            }
+        }
+        Column {
+            id: limitUpPassiveRoot
+
+            width: detailList.rowWidth
+            spacing: 3
+
+            Label {
+                x: 10
+                width: parent.width - 20
+                height: 30
+                style: Theme.heading
+                text: Texts.ex(TextId.PotentialTitle)
+            }
+            PassiveSkill {
+                id: potentialLine0
+                compact: true
+                wideCaption: true
+            }
+            PassiveSkill {
+                id: potentialLine1
+                compact: true
+                wideCaption: true
+            }
+            PassiveSkill {
+                id: potentialLine2
+                compact: true
+                wideCaption: true
             }
         }
     }

@@ -1,0 +1,48 @@
+#include "widgets/rankings/RankBoard.h"
+
+#include "rules/ranking/CRankManager.h"
+#include "rules/ranking/RankLines.h"
+#include "state/UserData.h"
+
+namespace varnok {
+
+void RankBoard::UpdateRankPopup(const UserData& user, eRankType board, Action onListed) {
+    userData = &user;
+    rankType = board;
+    actListed = std::move(onListed);
+    while (std::ssize(userRankViews) < CRankManager::RANK_MAX_COUNT) {
+        userRankViews.push_back(&Spawn<UserRankView>(rankList.Content()));
+    }
+    for (UserRankView* line : userRankViews) {
+        line->SetActive(false);
+    }
+    CRankManager::Instance().LoadRealTimeRankRange(
+        board, WhileAlive([this](const std::vector<UserRankData>& entries) { SetRankList(entries); }));
+}
+
+void RankBoard::SetRankList(const std::vector<UserRankData>& entries) {
+    for (size_t index = 0; index < userRankViews.size(); ++index) {
+        const bool isListed = index < entries.size();
+        userRankViews[index]->SetActive(isListed);
+        if (isListed) {
+            userRankViews[index]->SetUserRankView(entries[index], rankType);
+        }
+    }
+    rankList.SetScrollOffset(0);
+    SetMyRank();
+    if (actListed) {
+        actListed();
+    }
+}
+
+void RankBoard::SetMyRank() {
+    const UserRankData& own = userData->rankData.Of(rankType);
+    if (RankLines::IsEmpty(rankType, own)) {
+        myRankView->SetNoneData();
+    } else {
+        myRankView->SetUserRankView(own, rankType);
+    }
+    myRankView->SetActive(true);
+}
+
+} // namespace varnok
