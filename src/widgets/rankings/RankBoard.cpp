@@ -6,13 +6,9 @@
 
 namespace varnok {
 
-void RankBoard::UpdateRankPopup(const UserData& user, eRankType board, Action onListed) {
+void RankBoard::UpdateRankPopup(const UserData& user, eRankType board) {
     userData = &user;
     rankType = board;
-    actListed = std::move(onListed);
-    while (std::ssize(userRankViews) < CRankManager::RANK_MAX_COUNT) {
-        userRankViews.push_back(&Spawn<UserRankView>(rankList.Content()));
-    }
     for (UserRankView* line : userRankViews) {
         line->SetActive(false);
     }
@@ -21,6 +17,11 @@ void RankBoard::UpdateRankPopup(const UserData& user, eRankType board, Action on
 }
 
 void RankBoard::SetRankList(const std::vector<UserRankData>& entries) {
+    // Lines are made as a board first needs them, up to the most that a board lists.
+    const size_t needed = std::min(entries.size(), static_cast<size_t>(CRankManager::RANK_MAX_COUNT));
+    while (userRankViews.size() < needed) {
+        userRankViews.push_back(&Spawn<UserRankView>(rankList.Content()));
+    }
     for (size_t index = 0; index < userRankViews.size(); ++index) {
         const bool isListed = index < entries.size();
         userRankViews[index]->SetActive(isListed);
@@ -30,9 +31,6 @@ void RankBoard::SetRankList(const std::vector<UserRankData>& entries) {
     }
     rankList.SetScrollOffset(0);
     SetMyRank();
-    if (actListed) {
-        actListed();
-    }
 }
 
 void RankBoard::SetMyRank() {

@@ -13,8 +13,8 @@ class RankBoard : public Widget {
 public:
     using Widget::Widget;
 
-    /// Hides the lines, loads the board and fills them; `onListed` runs once they are filled.
-    void UpdateRankPopup(const UserData& user, eRankType board, Action onListed = {});
+    /// Hides the lines, loads the board and fills them.
+    void UpdateRankPopup(const UserData& user, eRankType board);
 
 private:
     void SetRankList(const std::vector<UserRankData>& entries);
@@ -26,7 +26,6 @@ private:
     const UserData* userData = nullptr;
     eRankType rankType = eRankType::Rank_RaidStage;
     std::vector<UserRankView*> userRankViews;
-    Action actListed;
 };
 
 } // namespace varnok

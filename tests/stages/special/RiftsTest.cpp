@@ -121,6 +121,7 @@ TEST_F(RiftFloors, ASweepPaysAndSavesAtOnceAndTheDeepRiftsAlsoChargesItsGauge) {
         Reached(type) = 3;
         Charges() = 4;
         const int64_t gold = Coin("Gold");
+        const int trainings = user().dicMissionDatas.At("Daily_Training_Upgrade").currentCount;
         OpenRift(type, 2);
         screen.Tap("fastClearButton");
         Lines saves = TakeSaves();
@@ -131,6 +132,9 @@ TEST_F(RiftFloors, ASweepPaysAndSavesAtOnceAndTheDeepRiftsAlsoChargesItsGauge) {
         EXPECT_GT(Coin("Gold"), gold);
         EXPECT_EQ(Reached(type), 3);
         EXPECT_EQ(Charges(), type == RiftStage ? 4 : 5);
+        // Only the rift counts for the day's training mission.
+        EXPECT_EQ(user().dicMissionDatas.At("Daily_Training_Upgrade").currentCount,
+                  trainings + (type == RiftStage ? 1 : 0));
         if (type == RiftHardStage) {
             EXPECT_EQ(screen.TextOf("chargingFillImage"), "5/20");
         }

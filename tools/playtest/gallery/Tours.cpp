@@ -470,11 +470,14 @@ void Wardrobe(Tour& tour) {
 }
 
 void Rankings(Tour& tour);
+void Rifts(Tour& tour);
+void Trip(Tour& tour);
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
-            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe, Rankings};
+    return {FirstMinutes,      Lobby,    Mailbox, Calendars, Forge,       GuideAtTheShrine,
+            EquipmentUpgrades, LimitUp,  Return,  Training,  StageChoice, Victory,
+            DailyTrials,       Ladders,  Defeat,  Platform,  Unlinked,    Raid,
+            Wardrobe,          Rankings, Rifts,   Trip};
 }
 
 } // namespace varnok

@@ -9,7 +9,7 @@ Item {
     Paper {
         id: _top
         width: parent.width
-        height: parent.height - 84
+        height: parent.height - 96
 
         Row {
             x: 96
@@ -48,8 +48,8 @@ Item {
     }
     Label {
         x: 4
-        y: _top.height + 4
-        height: 14
+        y: _top.height + 6
+        height: 20
         style: Theme.outlinedCaption
         text: Texts.ex(TextId.RankMine)
     }

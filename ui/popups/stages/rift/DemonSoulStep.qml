@@ -4,7 +4,7 @@ import Varnok
 // One step of the ticket prices.
 Card {
     width: 340
-    height: 40
+    height: 38
 
     Label {
         id: stepText
@@ -17,7 +17,7 @@ Card {
         id: priceText
         x: 190
         y: 6
-        height: 28
+        height: 26
         maxWidth: 140
         icon: "DemonSoul"
         style: Theme.paperBody

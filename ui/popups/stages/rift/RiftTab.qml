@@ -324,13 +324,13 @@ FullScreen {
         visible: false
         title: Texts.ex(TextId.RiftPrices)
         panelWidth: 420
-        panelHeight: 520
+        panelHeight: 600
         closable: false
 
         Column {
             id: stepListRoot
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4
+            spacing: 3
         }
         TextButton {
             id: stepCloseButton
