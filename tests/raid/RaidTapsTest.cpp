@@ -81,6 +81,13 @@ TEST_F(RaidByTaps, AWonRaidMovesToTheNextBossWholeSpendsNoTicketAndTheWeeklyRese
     EXPECT_TRUE(Shows("RaidStageClearPopup/nextStageButton"));
     game.Back();
     game.Until("LobbyScene");
+    // The score is on the board, the player at its head.
+    OpenTheTab();
+    game.Tap("rankingButton");
+    game.Wait(1);
+    game.Expect("myRankView/rankNumberText", "1");
+    game.Back();
+    EXPECT_EQ(TopPopup(), "Battle_RaidStage") << "the back key closes only the board";
 
     game.Relaunch();
     game.Enter();

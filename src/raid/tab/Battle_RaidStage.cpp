@@ -37,7 +37,7 @@ void AddRewardCells(const List& list, const RaidStageTable& row) {
 
 Battle_RaidStage::Battle_RaidStage(const WidgetSource& source) : CPopupBase(source) {
     raidOrderSettingPopup->SetActive(false);
-    rankRewardPopup.SetActive(false);
+    rankRewardPanel.SetActive(false);
 }
 
 void Battle_RaidStage::Open() {
@@ -97,6 +97,10 @@ bool Battle_RaidStage::OnBackButton() {
         OnClickCloseRaidOrderSettingPopup();
         return true;
     }
+    if (rankRewardPanel.IsActiveSelf()) {
+        OnCloseRankRewardPopup();
+        return true;
+    }
     return false;
 }
 
@@ -109,6 +113,17 @@ void Battle_RaidStage::OnClickOpenRaidOrderSettingPopup() {
 void Battle_RaidStage::OnClickCloseRaidOrderSettingPopup() {
     SetCharacterInfo();
     raidOrderSettingPopup->SetActive(false);
+    characterRoot.SetActive(true);
+}
+
+void Battle_RaidStage::OnOpenRankRewardPopup() {
+    rankRewardPopup->SetRankPopup(*userData, eRankType::Rank_RaidStage);
+    rankRewardPanel.SetActive(true);
+    characterRoot.SetActive(false);
+}
+
+void Battle_RaidStage::OnCloseRankRewardPopup() {
+    rankRewardPanel.SetActive(false);
     characterRoot.SetActive(true);
 }
 

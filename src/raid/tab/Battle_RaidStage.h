@@ -6,6 +6,7 @@
 #include "raid/tab/RaidOrderSettingPopup.h"
 #include "stages/special/RunCountStepper.h"
 #include "stages/special/StageInfoViews.h"
+#include "widgets/rankings/RankRewardPopup.h"
 
 namespace varnok {
 
@@ -37,6 +38,8 @@ public:
 
     void OnClickOpenRaidOrderSettingPopup();
     void OnClickCloseRaidOrderSettingPopup();
+    void OnOpenRankRewardPopup();
+    void OnCloseRankRewardPopup();
     void OnClickRewardListPopup();
     void OnClickBattleStart();
 
@@ -67,11 +70,13 @@ private:
                                                                                   {this, "characterOrderNameText2"},
                                                                                   {this, "characterOrderNameText3"}}};
     Child<RaidOrderSettingPopup> raidOrderSettingPopup{this, "raidOrderSettingPopup"};
-    // The board and its rewards are not in the game yet: the player's own best stands in for them.
-    Node rankRewardPopup{this, "rankRewardPopup"};
+    Node rankRewardPanel{this, "rankRewardPanel"};
+    Child<RankRewardPopup> rankRewardPopup{this, "rankRewardPopup"};
     Child<RunCountStepper> runCountStepper{this, "runCountStepper"};
     Button orderButton{this, "orderButton", [this] { OnClickOpenRaidOrderSettingPopup(); }};
     Button closeOrderButton{this, "closeOrderButton", [this] { OnClickCloseRaidOrderSettingPopup(); }};
+    Button rankingButton{this, "rankingButton", [this] { OnOpenRankRewardPopup(); }};
+    Button closeRankingButton{this, "closeRankingButton", [this] { OnCloseRankRewardPopup(); }};
     Button rewardListButton{this, "rewardListButton", [this] { OnClickRewardListPopup(); }};
     Button battleStartButton{this, "battleStartButton", [this] { OnClickBattleStart(); }};
 

@@ -19,6 +19,8 @@ void Raid(Tour& tour) {
     game.TapWhenReady("raidCharacterOrderView1/closeSelectListButton");
     game.Back();
     tour.Visit("rewardListButton", "raid-rewards");
+    tour.Open("rankingButton", "raid-ranking");
+    game.Back();
     game.TapWhenReady("battleStartButton");
     Await(tour, "MonsterHpBar", "raid");
     Await(tour, "RaidStageClearPopup", "raid-result");

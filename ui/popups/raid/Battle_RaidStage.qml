@@ -113,10 +113,6 @@ FullScreen {
             id: rankInitializeRemainTimeText
             visible: false
         }
-        Item {
-            id: rankRewardPopup
-            visible: false
-        }
         Panel {
             id: characterRoot
             y: 80
@@ -192,6 +188,13 @@ FullScreen {
             ticketIcon: "RaidStageTicket"
         }
         StageToolButton {
+            id: rankingButton
+            x: parent.width - 3 * width - 16
+            y: parent.height - 180
+            icon: "Icon_Ranking"
+            text: Texts.ex(TextId.RaidTabRanking)
+        }
+        StageToolButton {
             id: orderButton
             x: parent.width - 2 * width - 8
             y: parent.height - 180
@@ -213,6 +216,27 @@ FullScreen {
             icon: "Icon_Battle"
             text: Texts.ex(TextId.Fight)
         }
+    }
+    Panel {
+        id: rankRewardPanel
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 4
+        width: Math.min(1248, parent.width - 8)
+        height: parent.height - 8
+
+        RankRewardPopup {
+            id: rankRewardPopup
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 16
+            width: Math.min(900, parent.width - 40)
+            height: parent.height - 32
+        }
+    }
+    CloseButton {
+        id: closeRankingButton
+        visible: rankRewardPanel.visible
+        x: rankRewardPanel.x + rankRewardPanel.width - width + 6
+        y: rankRewardPanel.y - 6
     }
     RaidOrderSettingPopup {
         id: raidOrderSettingPopup
