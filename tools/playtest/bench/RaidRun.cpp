@@ -11,6 +11,7 @@ namespace {
 constexpr double kFightSeconds = 20;
 constexpr double kLongestWaitSeconds = 60;
 constexpr int kTickets = 100;
+constexpr double kEndlessHealth = 1e15;
 
 const RaidScene* FindRaidScene() {
     return Engine::Instance().Scene().FindChild<RaidScene>();
@@ -21,6 +22,7 @@ void EvenTheOdds() {
     RaidStageTable& boss = CDataManager::dicRaidStageTable.At(1);
     boss.stageClearLimitTime = kFightSeconds;
     boss.liDamageValues.assign(boss.liDamageValues.size(), 1);
+    boss.enemyHp = kEndlessHealth;
     UserData& user = CDataManager::userData();
     user.raidData.currentEnemyHp = boss.enemyHp;
     user.stageData.raidPossibleStageType1 = 1;
