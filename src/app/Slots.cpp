@@ -2,8 +2,10 @@
 
 #include "app/HomeScene.h"
 #include "battle/StageScene.h"
+#include "collections/VarnokTitlePopup.h"
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/ForceEquipmentPopup.h"
+#include "growth/status/CharacterStatusPopup.h"
 #include "items/InventoryPopup.h"
 #include "lobby/costumes/CostumePopup.h"
 #include "lobby/rewards/LevelUpPopup_Lobby.h"
@@ -28,6 +30,11 @@ void FillSlots(const Lifetime& owner) {
     FastClearBase::actOpenLevelUpPopup.Set(owner, [](int) { LevelUpPopup_Lobby::OpenIfDue(); });
     Battle_LadderStage::actOpenForceEquipment.Set(owner,
                                                   [] { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); });
+    CharacterStatusPopup::actOpenVarnokTitlePopup.Set(owner, [](const Lifetime& sheet, Action refresh) {
+        VarnokTitlePopup& titles = OpenPopup<VarnokTitlePopup>();
+        titles.SetVarnokTitlePopup();
+        titles.actUpdateStatusPopup.Set(sheet, std::move(refresh));
+    });
     CCorvexManager::actShowGameStartButton.Set(owner, [] { HomeScene::SetGameStartButton(true); });
     StageScene::actPlayCutScene.Set(owner, [](const std::string& cutSceneId, Action next) {
         CutScenePopup::CheckCutScene(cutSceneId, true, std::move(next));

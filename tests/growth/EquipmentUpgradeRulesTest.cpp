@@ -1,4 +1,6 @@
+#include "engine/services/Preferences.h"
 #include "rules/items/MaterialChoice.h"
+#include "rules/upgrades/EquipmentGrade.h"
 #include "tests/state/PlayerTest.h"
 
 namespace varnok {
@@ -52,6 +54,22 @@ TEST_F(EquipmentUpgradeRules, TheAutomaticChoiceTakesSpareTickedItemsOfTheLeastG
     (void)worn;
     (void)locked;
     (void)unticked;
+}
+
+// Each rarity keeps its grade-up ticks under its own name; the sixth has none, and its keys begin with its number.
+TEST_F(EquipmentUpgradeRules, EachRarityTicksItsGradeUpMaterialsUnderItsOwnKeysAndTheSixthUnderNine) {
+    const std::vector<std::pair<int, std::string>> prefixes{
+        {1, "GradeUpgradeSetting_Common"}, {2, "GradeUpgradeSetting_Rare"},   {3, "GradeUpgradeSetting_Epic"},
+        {4, "GradeUpgradeSetting_Hero"},   {5, "GradeUpgradeSetting_Legend"}, {6, "9"}};
+    for (const auto& [rarity, prefix] : prefixes) {
+        const MaterialFilter filter{GradeUpMaterialSetting(rarity)};
+        filter.SetTicked(MaterialFilter::Axis::Rarity, rarity, true);
+        filter.SetTicked(MaterialFilter::Axis::Stars, 3, true);
+        EXPECT_EQ(Prefs().GetInt(prefix + "_MinGrade_" + std::to_string(rarity)), 1) << rarity;
+        EXPECT_EQ(Prefs().GetInt(prefix + "_Grade_3"), 1) << rarity;
+        EXPECT_TRUE(filter.Accepts(rarity, 3)) << rarity;
+        EXPECT_FALSE(MaterialFilter{GradeUpMaterialSetting(rarity % 6 + 1)}.Accepts(rarity, 3)) << rarity;
+    }
 }
 
 } // namespace

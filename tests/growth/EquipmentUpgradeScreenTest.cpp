@@ -1,5 +1,8 @@
+#include "core/popups/CPopupManager.h"
+#include "data/CDataManager.h"
 #include "growth/equipment/GradeUpgradePopup.h"
 #include "growth/equipment/LevelUpgradePopup.h"
+#include "rules/guide/CGuideMissionManager.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
 namespace varnok {
@@ -107,6 +110,97 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().liItemDatas.size(), 3);
     EXPECT_EQ(user().coinData["Gold"], 12'800);
+}
+
+// Guide step 50 asks for an item at level 15. Leaving level 14 takes 98; a level-14 common material gives 160 and a
+// level-1 one 20, and the 62 left over are short of the 109 that leaving 15 takes.
+TEST_F(EquipmentUpgradeScreen, TheGuidesLevelStepCompletesOnlyWhenTheUpgradeEndsAtItsLevel) {
+    struct Case {
+        int materialLevel;
+        int endLevel;
+        bool completes;
+    };
+    for (const Case& c : {Case{1, 14, false}, Case{14, 15, true}}) {
+        CGuideMissionManager& guide = engine.Kept().Add<CGuideMissionManager>();
+        user().guideMissionData = {.guideMissionNumber = 50};
+        target->itemLevel = 14;
+        target->itemExp = 0;
+        for (const ItemPtr& material : {first, second, third}) {
+            material->itemLevel = c.materialLevel;
+        }
+        OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(target);
+        screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
+        screen.Tap("LevelUpgradePopup/levelUpgradeButton");
+        EXPECT_EQ(target->itemLevel, c.endLevel) << c.materialLevel;
+        EXPECT_EQ(guide.IsCompleteGuideMission(), c.completes) << c.materialLevel;
+        CPopupManager::Instance().CloseAllPopups();
+        guide.Destroy();
+        Step();
+    }
+}
+
+// Six grades are all the chart has: a common item at grade 6, level 70, with its 24,300 gathered, can rise no more.
+TEST_F(EquipmentUpgradeScreen, AtTheLastGradeAFullBarShowsTheGradeMaxPanelAndTheGridTakesNothing) {
+    for (const ItemPtr& item : {target, first, second, third}) {
+        item->grade = 6;
+    }
+    target->itemLevel = 70;
+    target->itemExp = 24'299;
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(target);
+    EXPECT_TRUE(screen.IsVisible("materialAddPopup")) << "one short of the need, it still takes materials";
+    screen.Tap("GradeUpgradePopup/ItemSlot[0]/slotButton");
+    EXPECT_TRUE(screen.IsVisible("GradeUpgradePopup/ItemSlot[0]/materialCheckMark"));
+    CPopupManager::Instance().CloseAllPopups();
+    Step();
+
+    target->itemExp = 24'300;
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(target);
+    EXPECT_TRUE(screen.IsVisible("gradeMaxPopup"));
+    EXPECT_FALSE(screen.IsVisible("materialAddPopup"));
+    EXPECT_FALSE(screen.IsVisible("gradeUpButton"));
+    screen.Tap("GradeUpgradePopup/ItemSlot[0]/slotButton");
+    EXPECT_FALSE(screen.IsVisible("GradeUpgradePopup/ItemSlot[0]/materialCheckMark"));
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(TakeWrites(), Writes{});
+}
+
+/// The step to grade 2 priced in gems for a while, as a chart may price it.
+class GemPricedGradeUp : public EquipmentUpgradeScreen {
+protected:
+    GemPricedGradeUp() {
+        GradeUpFinalCostTable& cost = CDataManager::dicGradeUpFinalCostTable.At(2);
+        cost.priceType = "Gem";
+        cost.priceValue = 300;
+        cost.trainingPoint = 1'200;
+        target->itemLevel = 20;
+        target->itemExp = 100;
+    }
+    ~GemPricedGradeUp() override { CDataManager::dicGradeUpFinalCostTable.At(2) = kept; }
+
+    const GradeUpFinalCostTable kept = CDataManager::dicGradeUpFinalCostTable.At(2);
+};
+
+TEST_F(GemPricedGradeUp, AGradeUpPricedInGemsTestsAndTakesGemsAndMedalsButNoCoins) {
+    user().coinData.SetCurrentCoin("Gem", 299);
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(target);
+    EXPECT_EQ(screen.TextOf("priceValueText"), "300");
+    screen.Tap("gradeUpButton");
+    EXPECT_EQ(Toast(), "Not enough Gem.") << "the coin's key, as it is";
+    EXPECT_EQ(TakeWrites(), Writes{});
+
+    user().coinData.SetCurrentCoin("Gem", 300);
+    user().coinData.SetCurrentCoin("TrainingPoint", 1'199);
+    screen.Tap("gradeUpButton");
+    EXPECT_EQ(Toast(), "Not enough martial medals.");
+    EXPECT_EQ(TakeWrites(), Writes{});
+
+    user().coinData.SetCurrentCoin("TrainingPoint", 1'200);
+    screen.Tap("gradeUpButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(target->grade, 2);
+    EXPECT_EQ(user().coinData["Gem"], 0);
+    EXPECT_EQ(user().coinData["TrainingPoint"], 0);
+    EXPECT_EQ(user().coinData["Gold"], 20'000);
 }
 
 } // namespace

@@ -116,6 +116,31 @@ TEST_F(Attendance, TheMonthTurnsAfterItsLastDayAndTheSeasonAfterItsEightyFourth)
     EXPECT_EQ(user().seasonAttendanceData, (SeasonAttendanceData{{0, true}, required}));
 }
 
+TEST_F(Attendance, ADayWhoseSavesLoseTheirFirstRepliesIsPaidOnceAndKept) {
+    game.Enter();
+    // Each save's first answer is lost, and the transport sends it again.
+    int saves = 0;
+    game.interceptor = [&saves](const HttpRequest& request) {
+        const bool first = request.Field("request") == "DB_UPDATE" && saves++ % 2 == 0;
+        return first ? HttpInterception::LoseReply() : HttpInterception{};
+    };
+    const int64_t gems = Coins("Gem");
+    const int reward = CDataManager::dicBeginnerAttendanceTable.At(0).rewardValue;
+    ClaimToday("beginnerAttendanceIcon", 0);
+    EXPECT_EQ(Coins("Gem"), gems + reward);
+    EXPECT_EQ(saves, 4); // The coins and the calendar, each twice.
+    game.TapWhenReady("beginnerAttendanceIcon");
+    game.TapWhenReady("AttendanceDay[0]/button");
+    game.Wait(1);
+    EXPECT_EQ(Coins("Gem"), gems + reward);
+    game.interceptor = {};
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(Coins("Gem"), gems + reward);
+    EXPECT_EQ(user().beginnerAttendanceData, (AttendanceBaseData{0, true}));
+}
+
 TEST_F(Attendance, AWeaponPointDayPaysOneKindOfPointByTheRoll) {
     struct ScriptedRoll : RandomSource {
         explicit ScriptedRoll(int64_t roll) : RandomSource(1), roll(roll) {}

@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "rules/mail/Posts.h"
+#include "rules/ranking/CRankManager.h"
 #include "server/Operator.h"
 #include "tests/play/PlayTest.h"
 
@@ -13,6 +14,7 @@ using testing::ElementsAre;
 
 constexpr int kDropId = 110001;
 constexpr double kDay = 24 * 60 * 60;
+constexpr int kFirstPlaceTitle = 10103; // What the raid board's first place opens.
 
 class Mailbox : public PlayTest {
 protected:
@@ -122,6 +124,47 @@ TEST_F(Mailbox, AClaimWhoseReplyIsLostPaysOnce) {
     game.Relaunch();
     game.Enter();
     EXPECT_EQ(Coins("Gem"), gems + 70);
+    OpenMailbox();
+    game.Expect("MailPopup/countText", ": 0");
+}
+
+TEST_F(Mailbox, TheRaidBoardsTiersArriveAtTheWeeklyResetAndEachPaysItsRewards) {
+    game.Enter();
+    // Alone on the board: first place, and the reward of everyone who took part.
+    CRankManager::Instance().UpdateRealTimeRank(eRankType::Rank_RaidStage, 110'000);
+    game.Wait(1);
+    const int64_t gems = Coins("Gem");
+    const int64_t raidPoints = Coins("RaidPoint");
+    ASSERT_FALSE(user().dicVarnokTitleDatas.At(kFirstPlaceTitle).isOpen);
+
+    // Wednesday noon to a minute past Monday midnight.
+    game.Relaunch(4.5 * kDay + 60);
+    game.Enter();
+    game.Wait(1);
+    EXPECT_TRUE(Shows("mailBadge"));
+    OpenMailbox();
+    game.Expect("MailPopup/countText", ": 2");
+    game.TakeRequests();
+    game.TapWhenReady("MailPopup/allGainButton"); // A list of rewards is claimed only by its own row.
+    game.Expect("MailPopup/countText", ": 2");
+    std::vector<std::vector<std::string>> saves;
+    for (int post = 0; post < 2; ++post) {
+        game.TapWhenReady("Mail[0]/receiveButton");
+        saves.push_back(MailRequests(game.TakeRequests()));
+        game.TapWhenReady("ContentsGainPopup/okButton");
+    }
+    game.Expect("MailPopup/countText", ": 0");
+    EXPECT_EQ(Coins("Gem"), gems + 1500 + 100);
+    EXPECT_EQ(Coins("RaidPoint"), raidPoints + 1500 + 150);
+    const std::vector<std::string> coinsOnly{"DB_MAIL_RECEIVE", "DB_UPDATE CoinData", "DB_UPDATE CoinData"};
+    std::vector<std::string> withTitle = coinsOnly;
+    withTitle.push_back("DB_UPDATE VarnokTitleData");
+    EXPECT_THAT(saves, testing::UnorderedElementsAre(coinsOnly, withTitle));
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(Coins("Gem"), gems + 1600);
+    EXPECT_TRUE(user().dicVarnokTitleDatas.At(kFirstPlaceTitle).isOpen);
     OpenMailbox();
     game.Expect("MailPopup/countText", ": 0");
 }

@@ -62,6 +62,29 @@ TEST_F(PlayTimeRewards, EachLengthPaysOnceADayWhenReachedAndClaimAllPaysTheRestA
     EXPECT_TRUE(user().dicGameConnectRewardDatas.At(1800).isGetPurchase);
 }
 
+TEST_F(PlayTimeRewards, AClaimWhoseSavesLoseTheirFirstRepliesIsPaidOnceAndKept) {
+    OpenAfter(1800);
+    // Each save's first answer is lost, and the transport sends it again.
+    int saves = 0;
+    game.interceptor = [&saves](const HttpRequest& request) {
+        const bool first = request.Field("request") == "DB_UPDATE" && saves++ % 2 == 0;
+        return first ? HttpInterception::LoseReply() : HttpInterception{};
+    };
+    const int64_t gems = Gems();
+    game.TapWhenReady(Row(kHalfHourRow, "free"));
+    EXPECT_EQ(saves, 4); // The coins and the claims, each twice.
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    game.Tap(Row(kHalfHourRow, "free"));
+    EXPECT_EQ(Gems(), gems + HalfHour().freeRewardValue);
+    game.interceptor = {};
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(Gems(), gems + HalfHour().freeRewardValue);
+    EXPECT_TRUE(user().dicGameConnectRewardDatas.At(1800).isGetFree);
+    EXPECT_FALSE(user().dicGameConnectRewardDatas.At(1800).isGetRewardAds);
+}
+
 TEST_F(PlayTimeRewards, ANewDayUnderAnOpenPopupLocksWhatWasReached) {
     OpenAfter(1800);
     const int64_t gems = Gems();

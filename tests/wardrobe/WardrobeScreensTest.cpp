@@ -1,3 +1,7 @@
+#include "battle/CGameManager.h"
+#include "battle/fighters/Player.h"
+#include "battle/pets/CPetManager.h"
+#include "lobby/hero/CLobbyDirectionManager.h"
 #include "net/NetworkCheck.h"
 #include "rules/stats/PetPassives.h"
 #include "tests/play/PlayTest.h"
@@ -79,6 +83,46 @@ TEST_F(WardrobeScreens, ACostumeIsBoughtForCoinsAndByAdvertsWornOnTheAxeAndKeptA
     EXPECT_EQ(Costume(kGoldCostume).equipmentState, "Axe");
 }
 
+// The gold costume brings its own clothes, and the tiger follows into a stage before his own, the fifteenth, once
+// bought.
+TEST_F(WardrobeScreens, TheLobbyAndBattleFiguresWearTheCostumeAndABoughtPetFollowsIntoBattle) {
+    constexpr size_t kBody = 1;
+    EnterWith();
+    const auto lobbyBody = [] { return CLobbyDirectionManager::Instance().LobbyPlayer().figure.SlotSprite(kBody); };
+    EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_100");
+    OpenWardrobe();
+    game.Tap("CostumeUi[1]/costumeButton");
+    EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_200") << "the lobby figure tries it on";
+    game.Tap("CostumePopup/purchaseButton");
+    CloseGain();
+    game.Tap("CostumePopup/equipButton");
+    AfterToast();
+    game.Back();
+    game.TapWhenReady("petTab");
+    game.TapWhenReady("PetUi[0]/purchaseButton");
+    CloseGain();
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_200");
+
+    game.TapWhenReady("battleButton");
+    game.TapWhenReady("normalStageButton");
+    game.Tap("StageRow[0]/stageButton");
+    game.Tap("battleStartButton");
+    game.WaitFor("the battle", [] { return CGameManager::Instance().player != nullptr; });
+    EXPECT_EQ(CGameManager::Instance().player->figure.SlotSprite(kBody), "Costume/Costume_Wear_Body_200");
+    CPetManager& pets = *CGameManager::Instance().petManager;
+    EXPECT_TRUE(pets.petWhiteTiger.IsActiveSelf());
+    EXPECT_FALSE(pets.petRedBird.IsActiveSelf()) << "neither owned nor reached";
+
+    // His first row's claw: 50% of the hero's attack.
+    std::optional<float> claw;
+    pets.petWhiteTiger.SetEvent([&claw](float damagePercent, float, int) { claw = damagePercent; });
+    game.WaitFor(
+        "the tiger's claw", [&claw] { return claw.has_value(); }, 60);
+    EXPECT_EQ(claw, 50);
+}
+
 TEST_F(WardrobeScreens, AnAdvertTapWhileTheLinkIsDownCountsNothingAndSaysSo) {
     EnterWith();
     OpenWardrobe();
@@ -102,7 +146,9 @@ TEST_F(WardrobeScreens, APotentialIsRolledLockedRefusedWhileLockedAndRolledAgain
     OpenWardrobe();
     EXPECT_FALSE(Shows("CostumePopup/potentialLockButton"));
     game.Tap("CostumePopup/potentialOpenButton");
+    EXPECT_TRUE(Shows("CostumePopup/potentialEffect"));
     AfterToast();
+    EXPECT_FALSE(Shows("CostumePopup/potentialEffect")) << "the flash plays once";
     EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
     const float first = Costume(100).potentialValue;
     EXPECT_GE(first, 1);
@@ -119,6 +165,7 @@ TEST_F(WardrobeScreens, APotentialIsRolledLockedRefusedWhileLockedAndRolledAgain
         game.Tap("CostumePopup/potentialLockButton");
         AfterToast();
         game.Tap("CostumePopup/potentialReOpenButton");
+        EXPECT_TRUE(Shows("CostumePopup/potentialEffect")) << "and again at each roll";
         AfterToast();
         EXPECT_EQ(game.TakeRequests(),
                   (Writes{"DB_UPDATE CostumeData", "DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
@@ -162,7 +209,7 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
     EnterWith();
     game.TapWhenReady("petTab");
     game.Until("PetPopup");
-    EXPECT_FALSE(Shows("PetUi[3]/purchaseButton"));
+    EXPECT_TRUE(Shows("PetUi[3]/purchaseButton")); // The shop's pet leads to the shop.
     game.Tap("PetUi[0]/purchaseButton");
     EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
     CloseGain();
@@ -181,6 +228,14 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
     game.Relaunch();
     game.Enter();
     EXPECT_EQ(user().dicPetDatas.At(kDusty), (PetData{.petId = kDusty, .petLevel = 5, .isPurchase = true}));
+
+    // The bird's blessing lasts 4 s and 0.3 s more a level, as the chart writes it.
+    EnterWith([](UserData& player) {
+        player.dicPetDatas.At(PetData::KeyPetToto) = {.petId = PetData::KeyPetToto, .petLevel = 2, .isPurchase = true};
+    });
+    game.TapWhenReady("petTab");
+    game.TapWhenReady("PetUi[1]/petButton");
+    EXPECT_EQ(TextOf("PetPopup/skillRoot/skill0/explainText"), "Grants one of three blessings for 4.3 s, every 20 s.");
 }
 
 } // namespace

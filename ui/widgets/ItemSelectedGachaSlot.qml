@@ -7,7 +7,7 @@ Item {
     height: 160
 
     Picture {
-        id: minGradeBgImage
+        id: itemMinGradeBgImage
 
         anchors.horizontalCenter: parent.horizontalCenter
         width: 112
@@ -19,6 +19,11 @@ Item {
 
             anchors.centerIn: parent
             size: 74
+        }
+        LockCover {
+            id: lockCover
+
+            visible: false
         }
     }
     Swash {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/Format.h"
+#include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
 #include "core/define/Names.h"
 #include "core/define/Numbers.h"
@@ -39,6 +40,7 @@ StatusInfo& StatusGroup::AddRow() {
 }
 
 void CharacterStatusPopup::SetCharacterStatusPopup() {
+    varnokTitleButton.SetActive(static_cast<bool>(actOpenVarnokTitlePopup));
     SetHeader();
     SetStatusRows();
     UpdateVarnokTitle();
@@ -90,6 +92,13 @@ void CharacterStatusPopup::UpdateVarnokTitle() {
     if (title) {
         varnokTitleImage.SetSprite(CSpriteManager::GetVarnokTitleSprites(title->varnokTitleResName));
     }
+    varnokTitle_Once.SetContentUpdateState();
+}
+
+void CharacterStatusPopup::OnClickVarnokTitlePopup() {
+    PlaySound(eSound::Common_Normal_Touch);
+    actOpenVarnokTitlePopup(*this, [this] { UpdateVarnokTitle(); });
+    varnokTitle_Once.SetContentUpdateState();
 }
 
 } // namespace varnok

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/popups/CPopupBase.h"
+#include "engine/Slot.h"
+#include "rules/badges/Badges.h"
 #include "widgets/StatusInfo.h"
 
 namespace varnok {
@@ -29,6 +31,11 @@ public:
 
     void SetCharacterStatusPopup();
     void UpdateVarnokTitle();
+    void OnClickVarnokTitlePopup();
+
+    /// Opens the title list, which sits above this sheet; it calls `refresh` after a title is worn, while `sheet` is
+    /// there. The button shows only while the slot is filled.
+    static inline Slot<void(const Lifetime& sheet, Action refresh)> actOpenVarnokTitlePopup;
 
 protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
@@ -46,6 +53,9 @@ private:
     Label flyMoveTitleText{this, "flyMoveTitleText"};
     Label flyMoveSubTitleText{this, "flyMoveSubTitleText"};
     Picture varnokTitleImage{this, "varnokTitleImage"};
+    Button varnokTitleButton{this, "varnokTitleButton", [this] { OnClickVarnokTitlePopup(); }};
+    Node varnokTitleBadge{this, "varnokTitleBadge"};
+    VarnokTitle_Once varnokTitle_Once{[this](bool isShown) { varnokTitleBadge.SetActive(isShown); }};
     List statusList{this, "statusList"};
 };
 

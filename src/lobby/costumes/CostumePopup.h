@@ -60,6 +60,7 @@ private:
 
     Node potentialRoot{this, "potentialRoot"};
     Label potentialText{this, "potentialText"};
+    Node potentialEffect{this, "potentialEffect"};
     Button potentialOpenButton{this, "potentialOpenButton", [this] { OnClickPotential(false); }};
     Button potentialReOpenButton{this, "potentialReOpenButton", [this] { OnClickPotential(true); }};
     Button potentialLockButton{this, "potentialLockButton", [this] { OnClickPotentialLock(); }};

@@ -8,6 +8,15 @@
 #include "state/UserData.h"
 
 namespace varnok {
+namespace {
+
+/// Everyday clothes and whole outfits each have a tile of their own; any other kind keeps the template's.
+constexpr std::pair<std::string_view, std::string_view> kTileFaces[] = {
+    {"Default", "Kit/ButtonDark"},
+    {"All_In_One", "Kit/ButtonRed"},
+};
+
+} // namespace
 
 std::string CostumePriceText(const CostumeTable& row, const CostumeData& costume) {
     switch (PriceOf(row)) {
@@ -25,6 +34,15 @@ void CostumeUi::SetCostumeUi(const CostumeTable& row, std::function<void(int)> o
     costumeTable = &row;
     actShow = std::move(onShow);
     portraitImage.SetSprite(CSpriteManager::GetCostumeSprites(row.costumePortraitId));
+    subPortraitImage.SetActive(!IsNoneOrEmpty(row.costumeSubPortraitId));
+    if (subPortraitImage.IsActiveSelf()) {
+        subPortraitImage.SetSprite(CSpriteManager::GetCostumeSprites(row.costumeSubPortraitId));
+    }
+    for (const auto& [costumeType, face] : kTileFaces) {
+        if (row.costumeType == costumeType) {
+            costumeButton.SetString("face", face);
+        }
+    }
     nameText.SetText(CDataManager::GetStrTableLocale(row.costumeTitleId));
     setMark.SetActive(row.costumeSetId != 0);
     UpdateCostumeUiViewer(weaponType);

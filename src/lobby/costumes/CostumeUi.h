@@ -26,6 +26,7 @@ public:
 
 private:
     Picture portraitImage{this, "portraitImage"};
+    Picture subPortraitImage{this, "subPortraitImage"};
     Label nameText{this, "nameText"};
     Picture priceIcon{this, "priceIcon"};
     Label priceText{this, "priceText"};

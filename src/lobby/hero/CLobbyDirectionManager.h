@@ -22,6 +22,8 @@ public:
     void UpdateVarnokTitleAppearance();
     void PrevealCostumeUi(const CostumeData& costumeData, std::string_view weaponType);
 
+    const Player_Ui& LobbyPlayer() const { return lobbyPlayer; }
+
 protected:
     void OnCreated() override;
 

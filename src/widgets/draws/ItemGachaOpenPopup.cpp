@@ -75,15 +75,21 @@ void ItemGachaOpenPopup::OnClickOpenBox() {
 
 Routine ItemGachaOpenPopup::Reveal() {
     const RevealTuning& tuning = isRate5 ? kRate5Reveal : kNormalReveal;
+    // A cell is made at the size it comes to rest at, with the grid's pitch kept: a resting cell is then drawn
+    // unstretched, which is what keeps a hundred of them cheap. Only a popping one is scaled.
+    const float restSize = tuning.cellSize * tuning.lastScale;
+    const float shrunk = tuning.cellSize - restSize;
     itemGridRoot.SetNumber("columns", tuning.columns);
-    itemGridRoot.SetNumber("columnSpacing", tuning.spacing.x);
-    itemGridRoot.SetNumber("rowSpacing", tuning.spacing.y);
+    itemGridRoot.SetNumber("columnSpacing", tuning.spacing.x + shrunk);
+    itemGridRoot.SetNumber("rowSpacing", tuning.spacing.y + shrunk);
+    itemGridRoot.SetNumber("topPadding", shrunk / 2);
     const bool isSkip = Prefs().GetInt(PreferenceKey::kGachaDirectionState) == 1;
     for (const ItemPtr& item : ItemList(liGachaBoxItemList)) {
         PlaySound(eSound::Main_Gacha_Open);
         GachaItemSlot& cell = Spawn<GachaItemSlot>(itemGridRoot, "ItemSlot");
-        cell.Root().SetNumber("size", tuning.cellSize);
-        cell.Root().SetScale({tuning.startScale, tuning.startScale});
+        cell.Root().SetNumber("size", restSize);
+        const float startScale = tuning.startScale / tuning.lastScale;
+        cell.Root().SetScale({startScale, startScale});
         cell.SetItemSlot(item);
         cell.SetEffect();
         if (isSkip) {
@@ -102,7 +108,7 @@ Routine ItemGachaOpenPopup::Reveal() {
 void ItemGachaOpenPopup::PopUp(const Node& cell, const RevealTuning& tuning) {
     const float seconds = 2 * tuning.changeScaleSeconds + tuning.changeLastScaleSeconds;
     tween::Value(*this, 0, seconds, seconds, [cell, tuning](float at) {
-        const float scale = PopScale(tuning, at);
+        const float scale = PopScale(tuning, at) / tuning.lastScale;
         cell.SetScale({scale, scale});
     }).SetEase(Ease::Linear);
 }

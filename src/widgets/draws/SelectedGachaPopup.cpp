@@ -1,8 +1,6 @@
 #include "widgets/draws/SelectedGachaPopup.h"
 
 #include "core/CSoundManager.h"
-#include "core/CSpriteManager.h"
-#include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/ReconfirmTextPopup.h"
 #include "data/CDataManager.h"
@@ -25,16 +23,7 @@ void ItemSelectedGachaSlot::SetItemSelectedGachaSlot(SelectedGachaPopup& popup, 
     m_selectedGachaPopup = &popup;
     equipmentStatTable = &row;
     actSelect = std::move(select);
-    SetSlot();
-}
-
-void ItemSelectedGachaSlot::SetSlot() {
-    const int rarity = equipmentStatTable->minGrade;
-    minGradeBgImage.SetSprite(Define::GetGradeBg(rarity, -1));
-    const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(equipmentStatTable->equipment_Id);
-    itemImage.SetSprite(CSpriteManager::GetDynamicSprites(name ? name->resourceName : "None"));
-    itemNameText.SetText(name ? CDataManager::GetStrTableLocale(name->equipmentName_TitleId) : "");
-    itemNameText.SetColor(Define::GetGradeColor(rarity));
+    SetItemSimpleSlot(row, true);
 }
 
 void ItemSelectedGachaSlot::OnClickPurchaseCheck() {

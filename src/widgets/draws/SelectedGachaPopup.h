@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "core/popups/CPopupBase.h"
+#include "widgets/inventory/ItemSimpleSlot.h"
 
 namespace varnok {
 
 class SelectedGachaPopup;
 struct EquipmentStatTable;
 
-/// One kind of equipment that a select box offers: its frame, picture and name. A tap asks before it is taken.
-class ItemSelectedGachaSlot : public Widget {
+/// One kind of equipment that a select box offers, shown as any kind of item is. A tap asks before it is taken.
+class ItemSelectedGachaSlot : public ItemSimpleSlot {
 public:
-    using Widget::Widget;
+    using ItemSimpleSlot::ItemSimpleSlot;
 
     void SetItemSelectedGachaSlot(SelectedGachaPopup& popup, const EquipmentStatTable& row, Action actSelect);
     void OnClickPurchaseCheck();
@@ -21,11 +22,6 @@ public:
     void OnCancel();
 
 private:
-    void SetSlot();
-
-    Picture minGradeBgImage{this, "minGradeBgImage"};
-    Picture itemImage{this, "itemImage"};
-    Label itemNameText{this, "itemNameText"};
     Button button{this, "button", [this] { OnClickPurchaseCheck(); }};
 
     Weak<SelectedGachaPopup> m_selectedGachaPopup;

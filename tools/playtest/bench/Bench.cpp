@@ -46,6 +46,7 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
     {"profileButton"},
+    {"shopTab"},
 };
 
 double ResidentMegabytes() {
@@ -128,9 +129,13 @@ public:
     }
 
     /// The slowest frame of a draw's result that places a hundred cells, one a frame, as skipping the opening does.
+    /// Every box is opened in the lobby, so it is timed there: over a fight the figure would be the fight's.
     double TimeRevealWorstFrame() {
         constexpr int kCells = 100;
         constexpr int kTrailingFrames = 30;
+        if (CSceneManager::eNowScene() != eScene::LobbyScene) {
+            throw PlaytestFailure("the reveal is timed in the lobby");
+        }
         const ItemList& owned = CDataManager::userData().liItemDatas;
         ItemList items;
         for (int i = 0; i < kCells; ++i) {
@@ -144,13 +149,18 @@ public:
         game.Step();
         game.Screen().DrawFrame();
         double worst = 0;
+        int worstFrame = 0;
         popup.OnClickOpenBox();
         for (int frame = 0; frame < kCells + kTrailingFrames; ++frame) {
             const Stopwatch watch(kind);
             game.Step();
             game.Screen().DrawFrame();
-            worst = std::max(worst, watch.Milliseconds());
+            if (const double taken = watch.Milliseconds(); taken > worst) {
+                worst = taken;
+                worstFrame = frame;
+            }
         }
+        LogInfo(fmt::format("the reveal's slowest frame is its frame {}", worstFrame));
         popup.CloseThis();
         game.Step();
         Prefs().SetInt(PreferenceKey::kGachaDirectionState, 0);
@@ -319,6 +329,7 @@ void PrintMemory(Bench& bench, std::ostream& output) {
     };
     const double early = memoryAfter(kEarlyStages);
     const double late = memoryAfter(kStages);
+    run.Leave(); // The topics after this one begin in the lobby, as this one did.
     const Figure lobby{"lobby_mb", bench.LobbyMegabytes(), "MB"};
     Print(output, {"rss_mb", late, "MB"}, lobby);
     Print(output, {"rss_growth_mb", late - early, "MB"}, lobby);

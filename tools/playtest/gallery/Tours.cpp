@@ -472,12 +472,13 @@ void Wardrobe(Tour& tour) {
 void Rankings(Tour& tour);
 void Rifts(Tour& tour);
 void Trip(Tour& tour);
+void ShopTour(Tour& tour); // ShopTours.cpp
 
 std::vector<void (*)(Tour&)> AllTours() {
     return {FirstMinutes,      Lobby,    Mailbox, Calendars, Forge,       GuideAtTheShrine,
             EquipmentUpgrades, LimitUp,  Return,  Training,  StageChoice, Victory,
             DailyTrials,       Ladders,  Defeat,  Platform,  Unlinked,    Raid,
-            Wardrobe,          Rankings, Rifts,   Trip};
+            Wardrobe,          Rankings, Rifts,   Trip,      ShopTour};
 }
 
 } // namespace varnok

@@ -2,30 +2,36 @@ import QtQuick
 import Varnok
 
 Item {
-    width: 150
-    height: 124
+    id: _cell
+
+    // A column of the grid that holds it: five to a row for a few draws, ten for many.
+    readonly property int columns: parent && parent.columns > 0 ? parent.columns : 1
+
+    width: parent ? Math.floor((parent.width - parent.spacing * (columns - 1)) / columns) : 150
+    height: frameImage.height + 46
 
     Picture {
         id: frameImage
 
-        x: 27
-        width: 96
-        height: 96
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(96, _cell.width - 8)
+        height: width
         sprite: "Item_Slot_None"
 
         Icon {
             id: markImage
 
             anchors.centerIn: parent
-            size: 64
+            size: parent.width * 2 / 3
         }
     }
     Label {
         id: nameText
 
-        y: 98
-        width: 150
-        height: 24
+        y: frameImage.height + 2
+        width: parent.width
+        height: 42
+        wrap: true
         centered: true
         style: Theme.outlinedCaption
     }

@@ -109,15 +109,72 @@ FullScreen {
                     icon: "Icon_Info"
                 }
             }
-            Label {
-                id: potentialText
+            Item {
                 width: parent.width
                 height: 56
-                wrap: true
-                centered: true
-                style: Theme.paperName
-                // The rules colour it white or grey, which paper needs an ink edge to carry.
-                outline: 2
+
+                // A roll's flash behind the new value, played again each time it is shown.
+                Item {
+                    id: potentialEffect
+
+                    anchors.fill: parent
+                    visible: false
+                    onVisibleChanged: if (visible)
+                        _flash.restart()
+
+                    Icon {
+                        id: _rays
+
+                        anchors.centerIn: parent
+                        size: 220
+                        sprite: "Kit/Rays"
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        size: 150
+                        sprite: "Kit/Glow"
+                    }
+                    SequentialAnimation {
+                        id: _flash
+
+                        ParallelAnimation {
+                            NumberAnimation {
+                                target: potentialEffect
+                                property: "opacity"
+                                from: 1
+                                to: 0
+                                duration: 800
+                                easing.type: Easing.InQuad
+                            }
+                            NumberAnimation {
+                                target: potentialEffect
+                                property: "scale"
+                                from: 0.4
+                                to: 1.2
+                                duration: 800
+                                easing.type: Easing.OutCubic
+                            }
+                            RotationAnimation {
+                                target: _rays
+                                from: 0
+                                to: 45
+                                duration: 800
+                            }
+                        }
+                        ScriptAction {
+                            script: potentialEffect.visible = false
+                        }
+                    }
+                }
+                Label {
+                    id: potentialText
+                    anchors.fill: parent
+                    wrap: true
+                    centered: true
+                    style: Theme.paperName
+                    // The rules colour it white or grey, which paper needs an ink edge to carry.
+                    outline: 2
+                }
             }
             Row {
                 spacing: Theme.gap

@@ -16,6 +16,12 @@ Item {
         size: 120
     }
     Icon {
+        id: subPortraitImage
+        x: 10
+        y: 82
+        size: 44
+    }
+    Icon {
         id: styleBadge
         x: 6
         y: 6

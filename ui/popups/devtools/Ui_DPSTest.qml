@@ -8,7 +8,8 @@ Item {
         id: damageText
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 96
+        // Under the stage's clock, which ends at 112.
+        y: 124
         width: 360
         height: 56
     }

@@ -13,6 +13,8 @@ FullScreen {
         Column {
             x: 14
             y: 20
+            // Over the hero's picture, which the title button reaches.
+            z: 1
             width: parent.width - 28
             spacing: 6
 
@@ -107,6 +109,20 @@ FullScreen {
                 width: 200
                 height: 56
                 fillMode: Picture.Fit
+            }
+            TextButton {
+                id: varnokTitleButton
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 180
+                height: 48
+                text: Texts.ex(TextId.StatusTitleButton)
+
+                Badge {
+                    id: varnokTitleBadge
+
+                    visible: false
+                }
             }
         }
         HeroAtSunset {
