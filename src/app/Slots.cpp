@@ -8,8 +8,12 @@
 #include "core/popups/CPopupManager.h"
 #include "growth/equip/ForceEquipmentPopup.h"
 #include "growth/status/CharacterStatusPopup.h"
+#include "items/InventoryPopup.h"
+#include "lobby/costumes/CostumePopup.h"
 #include "lobby/rewards/LevelUpPopup_Lobby.h"
 #include "platform/CCorvexManager.h"
+#include "raid/RaidSlots.h"
+#include "raid/tab/RaidOrderSettingPopup.h"
 #include "stages/StageSlots.h"
 #include "stages/ladder/Battle_LadderStage.h"
 #include "stages/results/FastClearBase.h"
@@ -21,6 +25,12 @@ void FillSlots(const Lifetime& owner) {
     FillStageResultSlots(owner);
     // The chat is made once the lobby has a nickname for it, when the charts have brought its texts.
     ChatSlots::actInitChatManager.Set(owner, [] { CChatManager::Create().InitChatManager(); });
+    FillRaidSlots(owner);
+    RaidOrderSettingPopup::actOpenInventory.Set(owner, [](Action onClosed) {
+        OpenPopup<InventoryPopup>().SetInventoryPopup(eInventoryOpenPosition::RaidCharacterSettingPopup,
+                                                      std::move(onClosed));
+    });
+    RaidOrderSettingPopup::actOpenCostumes.Set(owner, [] { OpenPopup<CostumePopup>().SetCostumePopup(); });
     FastClearBase::actOpenLevelUpPopup.Set(owner, [](int) { LevelUpPopup_Lobby::OpenIfDue(); });
     Battle_LadderStage::actOpenForceEquipment.Set(owner,
                                                   [] { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); });

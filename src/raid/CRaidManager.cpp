@@ -158,16 +158,33 @@ void CRaidManager::ApplyReflectionAttackPlayerToMonster(int64_t reflectionDamage
     }
 }
 
-void CRaidManager::ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack) {
+void CRaidManager::ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack, int doubleAttack) {
     if (!enemy || enemy->isDead()) {
         return;
     }
     // The pets strike with the leader's chances on the copy taken at set-up.
     const PetHit hit = RollPetHit(party.statuses[0], damagePercent, twoMultyAttack);
+    StrikeWithPet(hit);
+    constexpr int kTwice = 2;
+    if (doubleAttack == kTwice) {
+        Start(SecondPetHitAsync(hit));
+    }
+}
+
+void CRaidManager::StrikeWithPet(const PetHit& hit) {
+    if (!enemy || enemy->isDead()) {
+        return;
+    }
     const int64_t power = GetPetHitPower(party.petStatuses[0], isRewardAttackBuff, hit);
     constexpr int kPetLane = 2;
     enemy->Attacked(power, hit.critical, false, eAttackObjectType::Pet, kPetLane, eAttributeFightState::Draw, {});
     meters.AddPetDamage(static_cast<double>(power));
+}
+
+Routine CRaidManager::SecondPetHitAsync(PetHit hit) {
+    constexpr float kSecondHitAfter = 0.1f;
+    co_await Seconds(kSecondHitAfter);
+    StrikeWithPet(hit);
 }
 
 void CRaidManager::ApplyAttackMonsterToPlayer(eRaidEnemyState attackType) {
@@ -200,6 +217,29 @@ void CRaidManager::ApplyAttackMonsterToPlayer(eRaidEnemyState attackType) {
         return;
     case eRaidEnemyState::Idle:
         return;
+    }
+}
+
+bool CRaidManager::IsBossDead() const {
+    return !enemy || enemy->isDead();
+}
+
+void CRaidManager::EnableActiveSkill(int playerIndex, float rate, int count, int64_t consumeMp,
+                                     std::string_view attribute, std::string_view forceName) {
+    players.at(playerIndex)->ChangeAttribute(false, rate, count, consumeMp, attribute, forceName);
+}
+
+void CRaidManager::EnableBuffActiveSkill(eBuffStatusType buffStatusType, float rate, int64_t consumeMp, bool isPlus) {
+    if (buffStatusType == eBuffStatusType::None) {
+        return;
+    }
+    for (const int p : liEnablePlayerOrders) {
+        if (!isPlus) {
+            party.RemoveBuff(eRaidBuffSource::PartyBuff, p);
+        } else if (isPossibleBattlePlayer[p]) {
+            players[p]->SpendMp(consumeMp);
+            party.ApplyBuff(eRaidBuffSource::PartyBuff, p, buffStatusType, rate);
+        }
     }
 }
 

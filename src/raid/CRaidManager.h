@@ -38,10 +38,21 @@ public:
     void ApplyAttackPlayerToMonster(std::string_view playerAttribute, CriticalRoll critical, bool isSkill,
                                     int activeSkillCount, std::string_view weaponType, int playerIndex);
     void ApplyReflectionAttackPlayerToMonster(int64_t reflectionDamage, int playerIndex);
-    void ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack);
+    /// The tiger's claw, and its second a moment later when `doubleAttack` is 2, with the same roll.
+    void ApplyAttackPetToMonster(float damagePercent, float twoMultyAttack, int doubleAttack = 1);
     void ApplyAttackMonsterToPlayer(eRaidEnemyState attackType);
 
+    // Casts, from the members' skill bars.
+    /// A member's force: its next blows are boosted, and its mana is spent.
+    void EnableActiveSkill(int playerIndex, float rate, int count, int64_t consumeMp, std::string_view attribute,
+                           std::string_view forceName);
+    /// The leader's buff, on every living member, each paying its mana; or its end, on every member who has it.
+    void EnableBuffActiveSkill(eBuffStatusType buffStatusType, float rate, int64_t consumeMp, bool isPlus);
+
+    Player_Raid& member(int position) const { return *players.at(position); }
+
     bool IsPossibleBattlePlayer(int position) const { return isPossibleBattlePlayer.at(position); }
+    bool IsBossDead() const;
     const RaidStageTable& stage() const { return *raidStageTable; }
     /// Set once the fight has ended.
     const std::optional<RaidOutcome>& outcome() const { return finalOutcome; }
@@ -64,6 +75,8 @@ private:
     void CheckEndGame();
     void SetIdleAll();
     Routine ClearTimeAsync();
+    void StrikeWithPet(const PetHit& hit);
+    Routine SecondPetHitAsync(PetHit hit);
 
     const RaidStageTable* raidStageTable = nullptr;
     Members players{};

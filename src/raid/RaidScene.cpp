@@ -6,7 +6,9 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "state/BattleSelection.h"
+#include "state/UserData.h"
 
 namespace varnok {
 namespace {
@@ -28,6 +30,8 @@ RaidScene::RaidScene(const WidgetSource& source)
         players[i]->SetScale({kMemberScale, kMemberScale});
     }
     enemy.SetPosition(kEnemyPosition);
+    petManager.SetPosition(kBattlePositions[0]);
+    petManager.SetScale({kMemberScale, kMemberScale});
 }
 
 void RaidScene::Build() {
@@ -38,6 +42,8 @@ void RaidScene::Build() {
 void RaidScene::OnFirstShown() {
     SceneBase::OnFirstShown();
     raidManager.InitGame(raidStageTable.raidStageId, players, enemy);
+    petManager.SetPetManager(raidManager);
+    petManager.SetPetIdle();
     SetUi();
     Start(SetStartDirection());
 }
@@ -45,26 +51,56 @@ void RaidScene::OnFirstShown() {
 void RaidScene::OnFrame() {
     UpdateUi();
     const auto& outcome = raidManager.outcome();
+    if (!outcome && raidManager.isGameStart) {
+        for (const auto& bar : playerSkillManagers) {
+            bar->DoUpdate(Time::DeltaTime());
+        }
+        petManager.DoUpdate(Time::DeltaTime());
+    }
     if (!outcome || isGameEndPopupState) {
         return;
     }
     isGameEndPopupState = true;
+    raidDamageCalculatorRoot.SetActive(false);
     actOpenResult(*outcome, raidManager.meters, raidManager.party.statuses[0]);
 }
 
 void RaidScene::SetUi() {
     monsterHpBar->SetMonsterHpState(CDataManager::GetStrTableLocale(raidStageTable.bossNameId),
                                     std::max(raidStageTable.enemyHpLine, 1));
-    for (int i = 0; i <= CRaidManager::kPositions; ++i) {
-        const std::string n = std::to_string(i);
-        meterRows.push_back({Node{this, "meter" + n}, Label{this, "meterName" + n}, Label{this, "meterDamage" + n},
-                             Label{this, "meterShare" + n}, Bar{this, "meterFill" + n}});
-        const bool isPet = i == CRaidManager::kPositions;
-        meterRows.back().name.SetText(isPet ? CDataManager::GetStrExTableLocale(TextId::RaidPetMeter)
-                                            : Define::GetCharacterOrderName(i));
-        meterRows.back().root.SetActive(isPet || raidManager.IsPossibleBattlePlayer(i));
+    for (int i = 0; i < CRaidManager::kPositions; ++i) {
+        raidDamageCalculatorViewers[i]->Init(i);
+        raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
+    whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
+    const std::vector<std::string>& order = CDataManager::userData().raidCharacterOrderData.liRaidChracterOrder;
+    for (int i = 0; i < CRaidManager::kPositions; ++i) {
+        const bool isPresent = raidManager.IsPossibleBattlePlayer(i);
+        raid_PlayerUiViewer[i]->SetActive(isPresent);
+        if (isPresent) {
+            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), order.at(i), i);
+        }
+    }
+    SetSkillManagers();
+    autoBattleButton->SetAutoBattleButton();
     UpdateUi();
+}
+
+void RaidScene::SetSkillManagers() {
+    const std::vector<std::string>& order = CDataManager::userData().raidCharacterOrderData.liRaidChracterOrder;
+    for (int i = 0; i < CRaidManager::kPositions; ++i) {
+        CSkillManager& bar = *playerSkillManagers[i];
+        if (!raidManager.IsPossibleBattlePlayer(i)) {
+            bar.SetActive(false);
+            continue;
+        }
+        const bool isLeader = i == 0;
+        skillCasters[i].emplace(raidManager, i);
+        bar.SetSkillManager(*skillCasters[i], *dynamicBuffManager,
+                            {.weaponType = order.at(i), .hasBuff = isLeader, .isAlwaysAuto = !isLeader});
+        bar.SetIsPossibleForceActiveSkill(false);
+        players[i]->actForceEnded = [&bar] { bar.ToggleIsPosssibleActiveSkill(true); };
+    }
 }
 
 void RaidScene::UpdateUi() {
@@ -73,6 +109,10 @@ void RaidScene::UpdateUi() {
         shownTime = remain;
         remainTimeText.SetText(fmt::format("{:02}:{:02}", remain / 60, remain % 60));
     }
+    // A fallen member's row stays, and shows him fallen.
+    for (int i : raidManager.liEnablePlayerOrders) {
+        raid_PlayerUiViewer[i]->UpdateHpMpState(players[i]->currentPlayerInfo);
+    }
     const RaidMeters& meters = raidManager.meters;
     if (meters.playerAllDamage == shownDamage) {
         return;
@@ -80,20 +120,18 @@ void RaidScene::UpdateUi() {
     shownDamage = meters.playerAllDamage;
     monsterHpBar->UpdateMonsterHpState(enemy.GetHealth());
     for (int i = 0; i < CRaidManager::kPositions; ++i) {
-        ShowMeter(meterRows[i], meters.members[i]);
+        raidDamageCalculatorViewers[i]->UpdateDamageCalculator(meters.members[i]);
     }
-    ShowMeter(meterRows.back(), meters.pet);
-}
-
-void RaidScene::ShowMeter(const MeterRow& row, const RaidMeterRow& meter) {
-    row.damage.SetText(Define::GetThousandCutValue(static_cast<int64_t>(meter.accureDamage)));
-    row.share.SetText(FormatMeterShare(meter.shownShare));
-    row.fill.SetFill(static_cast<float>(meter.shownShare));
+    whiteTigerCalculatorViewer->UpdateDamageCalculator(meters.pet);
 }
 
 Routine RaidScene::SetStartDirection() {
     co_await Seconds(kEntranceSeconds);
     raidManager.SetStartBattle();
+    for (const auto& bar : playerSkillManagers) {
+        bar->SetIsPossibleForceActiveSkill(true);
+    }
+    petManager.SetBattle();
 }
 
 } // namespace varnok

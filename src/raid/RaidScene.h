@@ -2,13 +2,19 @@
 
 #include <array>
 
+#include "battle/overlay/AutoBattleButton.h"
 #include "battle/overlay/MonsterHpBar.h"
+#include "battle/skills/CSkillManager.h"
 #include "core/scenes/SceneBase.h"
 #include "engine/Slot.h"
 #include "engine/view/World.h"
 #include "raid/CRaidManager.h"
+#include "raid/RaidDamageCalculatorViewer.h"
+#include "raid/RaidSkillCaster.h"
+#include "raid/fight/CPetManager_Raid.h"
 #include "raid/fight/EnemyBase_Raid.h"
 #include "raid/fight/Player_Raid.h"
+#include "raid/overlay/Ui_Raid_PlayerUiViewer.h"
 #include "widgets/effects/CameraShake.h"
 #include "widgets/effects/MapView.h"
 
@@ -40,6 +46,7 @@ public:
     MapView& mapView = world.Add<MapView>(raidStageTable.mapName, world.MainCamera());
     std::array<Player_Raid*, CRaidManager::kPositions> players{};
     EnemyBase_Raid& enemy = world.Add<EnemyBase_Raid>(raidStageTable);
+    CPetManager_Raid& petManager = world.Add<CPetManager_Raid>();
     CRaidManager& raidManager = world.Add<CRaidManager>();
 
 protected:
@@ -47,23 +54,33 @@ protected:
     void OnFrame() override;
 
 private:
-    /// One row of the damage meters, of a member or of the pet.
-    struct MeterRow {
-        Node root;
-        Label name;
-        Label damage;
-        Label share;
-        Bar fill;
-    };
-
     Routine SetStartDirection();
     void SetUi();
+    void SetSkillManagers();
     void UpdateUi();
-    static void ShowMeter(const MeterRow& row, const RaidMeterRow& meter);
 
     Child<MonsterHpBar> monsterHpBar{this, "monsterHpBar"};
     Label remainTimeText{this, "remainTimeText"};
-    std::vector<MeterRow> meterRows;
+    Node raidDamageCalculatorRoot{this, "raidDamageCalculatorRoot"};
+    std::array<Child<RaidDamageCalculatorViewer>, CRaidManager::kPositions> raidDamageCalculatorViewers{
+        {{this, "raidDamageCalculatorViewer0"},
+         {this, "raidDamageCalculatorViewer1"},
+         {this, "raidDamageCalculatorViewer2"},
+         {this, "raidDamageCalculatorViewer3"}}};
+    Child<RaidDamageCalculatorViewer> whiteTigerCalculatorViewer{this, "whiteTigerCalculatorViewer"};
+    std::array<Child<Ui_Raid_PlayerUiViewer>, CRaidManager::kPositions> raid_PlayerUiViewer{
+        {{this, "raid_PlayerUiViewer0"},
+         {this, "raid_PlayerUiViewer1"},
+         {this, "raid_PlayerUiViewer2"},
+         {this, "raid_PlayerUiViewer3"}}};
+    // Every member's bar casts by itself; only the leader's is seen, and only it waits for auto battle.
+    std::array<Child<CSkillManager>, CRaidManager::kPositions> playerSkillManagers{{{this, "playerSkillManager0"},
+                                                                                    {this, "playerSkillManager1"},
+                                                                                    {this, "playerSkillManager2"},
+                                                                                    {this, "playerSkillManager3"}}};
+    std::array<std::optional<RaidSkillCaster>, CRaidManager::kPositions> skillCasters;
+    Child<CDynamicBuffManager> dynamicBuffManager{this, "dynamicBuffManager"};
+    Child<AutoBattleButton> autoBattleButton{this, "autoBattleButton"};
     double shownDamage = -1;
     int shownTime = -1;
 

@@ -4,6 +4,7 @@
 #include "base/RandomSource.h"
 #include "data/rows/StageTables.h"
 #include "rules/raid/RaidBoss.h"
+#include "rules/raid/RaidEntry.h"
 #include "rules/raid/RaidMember.h"
 #include "rules/raid/RaidMeters.h"
 #include "rules/raid/RaidParty.h"
@@ -218,6 +219,27 @@ TEST(RaidParty, AStyleMovesToWhereItIsChosenAndLeavesItsOldPlaceEmpty) {
     EXPECT_TRUE(ClearRaidCharacter(order, 1));
     EXPECT_FALSE(ClearRaidCharacter(order, 1)) << "an empty place is left alone";
     EXPECT_EQ(GetEnablePlayerOrders(order), (std::vector<int>{0, 2, 3}));
+}
+
+TEST(RaidRankReset, ComesOneSecondIntoTheNextMondayAndAMondayWaitsAWholeWeek) {
+    const DateTime reset = DateTime::Parse("2026-03-09T00:00:01Z");
+    for (const char* now : {"2026-03-02T00:30:00Z", "2026-03-04T12:00:00Z", "2026-03-08T23:00:00Z"}) {
+        EXPECT_EQ(GetRaidRankResetTime(DateTime::Parse(now)), reset) << now;
+    }
+    const TimeSpan left = reset - DateTime::Parse("2026-03-08T23:00:00Z");
+    EXPECT_EQ(left.Days(), 0);
+    EXPECT_EQ(left.Hours(), 1);
+    EXPECT_EQ(left.Minutes(), 0);
+}
+
+TEST(RaidBest, ReadsTheStageAndTheHealthTakenBackFromTheScore) {
+    const RaidBest half = ReadRaidBest(GetRaidRankScore(3, 50));
+    EXPECT_EQ(half.raidStageId, 3);
+    EXPECT_DOUBLE_EQ(half.takenPercent, 50);
+    const RaidBest cleared = ReadRaidBest(GetRaidRankScore(2, 0));
+    EXPECT_EQ(cleared.raidStageId, 2);
+    EXPECT_DOUBLE_EQ(cleared.takenPercent, 100);
+    EXPECT_EQ(ReadRaidBest(0).raidStageId, 0) << "no score this week";
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "base/RandomSource.h"
 #include "data/CDataManager.h"
 #include "engine/Engine.h"
+#include "engine/services/Preferences.h"
 #include "raid/RaidScene.h"
+#include "rules/preferences/PreferenceKeys.h"
 #include "state/BattleSelection.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
@@ -59,6 +61,36 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     EXPECT_GT(ended[0].meters.playerAllDamage, 0);
     EXPECT_EQ(ended[0].outcome.remainEnemyHp, scene.enemy.state.currentHp);
     EXPECT_LE(ended[0].outcome.clearTotalSeconds, CDataManager::dicRaidStageTable.At(1).stageClearLimitTime);
+}
+
+TEST_F(RaidSceneFight, FollowersCastTheirForcesByThemselvesTheLeaderOnlyInAutoBattleAndTheTigerClawsToo) {
+    Prefs().SetInt(PreferenceKey::kAutoBattle, 0);
+    // A boss who cannot hurt them, so that the party lives to cast.
+    RaidStageTable& boss = CDataManager::dicRaidStageTable.At(1);
+    const std::vector<int64_t> blows = std::exchange(boss.liDamageValues, {0, 0, 0});
+    user().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
+    RaidScene& scene = Enter(8);
+    const auto mana = [&scene](int position) { return scene.players[position]->currentPlayerInfo.currentMp; };
+    const int64_t full = scene.players[0]->currentPlayerInfo.startMp;
+    Step(static_cast<int>((RaidScene::kEntranceSeconds + 1) * 60));
+    ASSERT_TRUE(ended.empty());
+    EXPECT_EQ(mana(0), full) << "the leader waits for a tap";
+    for (int position = 1; position < 4; ++position) {
+        EXPECT_LT(mana(position), scene.players[position]->currentPlayerInfo.startMp) << "position " << position;
+    }
+
+    const int64_t before = mana(1);
+    BattleSelection::Instance().SetAutoBattle(true);
+    Step(2);
+    // The leader casts his force and his buff; the buff costs every living member his mana.
+    EXPECT_LT(mana(0), full);
+    EXPECT_LT(mana(1), before);
+    // The tiger has clawed too: his damage counts in the whole.
+    ASSERT_TRUE(scene.petManager.petWhiteTiger.IsActiveSelf());
+    const RaidMeters& meters = scene.raidManager.meters;
+    EXPECT_GT(meters.pet.accureDamage, 0);
+    EXPECT_GT(meters.playerAllDamage, meters.members[0].accureDamage + meters.members[1].accureDamage);
+    boss.liDamageValues = blows;
 }
 
 } // namespace

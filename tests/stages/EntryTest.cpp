@@ -13,7 +13,6 @@ TEST_F(Entry, TapsLeadFromTheWindowThroughTheBannerIntoTheChosenStage) {
     VisitLobby();
     Prefs().SetString(PreferenceKey::kStageModeType, "Nonsense");
     OpenPopup<BattleEntryPopup>().SetBattleEntryPopup();
-    EXPECT_FALSE(screen.IsVisible("raidCard"));
     screen.Tap("normalStageButton");
 
     EXPECT_EQ(ToastOf("StageRow[3]/stageButton"), "This stage is not open yet.");

@@ -117,7 +117,7 @@ TEST_F(WardrobeScreens, TheLobbyAndBattleFiguresWearTheCostumeAndABoughtPetFollo
 
     // His first row's claw: 50% of the hero's attack.
     std::optional<float> claw;
-    pets.petWhiteTiger.SetEvent([&claw](float damagePercent, float, int, EnemyBase&) { claw = damagePercent; });
+    pets.petWhiteTiger.SetEvent([&claw](float damagePercent, float, int) { claw = damagePercent; });
     game.WaitFor(
         "the tiger's claw", [&claw] { return claw.has_value(); }, 60);
     EXPECT_EQ(claw, 50);

@@ -25,233 +25,76 @@ Item {
         }
     }
     Column {
+        id: raidDamageCalculatorRoot
         x: 16
         y: 140
         spacing: 6
-        Item {
-            id: meter0
-            width: 250
-            height: 54
-            Picture {
-                anchors.fill: parent
-                sprite: "Kit/Plaque"
-                opacity: 0.85
-            }
-            Label {
-                id: meterName0
-                x: 12
-                y: 4
-                width: 110
-                height: 22
-                style: Theme.name
-                size: 16
-            }
-            Label {
-                id: meterShare0
-                x: 122
-                y: 4
-                width: 116
-                height: 22
-                horizontalAlignment: Text.AlignRight
-                style: Theme.name
-                size: 16
-            }
-            ProgressBar {
-                id: meterFill0
-                x: 12
-                y: 28
-                width: 226
-                height: 20
-                sprite: "Kit/BarWhite"
-                color: Theme.gold
-                Label {
-                    id: meterDamage0
-                    anchors.fill: parent
-                    centered: true
-                    style: Theme.name
-                    size: 14
-                }
-            }
+
+        RaidDamageCalculatorViewer {
+            id: raidDamageCalculatorViewer0
         }
-        Item {
-            id: meter1
-            width: 250
-            height: 54
-            Picture {
-                anchors.fill: parent
-                sprite: "Kit/Plaque"
-                opacity: 0.85
-            }
-            Label {
-                id: meterName1
-                x: 12
-                y: 4
-                width: 110
-                height: 22
-                style: Theme.name
-                size: 16
-            }
-            Label {
-                id: meterShare1
-                x: 122
-                y: 4
-                width: 116
-                height: 22
-                horizontalAlignment: Text.AlignRight
-                style: Theme.name
-                size: 16
-            }
-            ProgressBar {
-                id: meterFill1
-                x: 12
-                y: 28
-                width: 226
-                height: 20
-                sprite: "Kit/BarWhite"
-                color: Theme.gold
-                Label {
-                    id: meterDamage1
-                    anchors.fill: parent
-                    centered: true
-                    style: Theme.name
-                    size: 14
-                }
-            }
+        RaidDamageCalculatorViewer {
+            id: raidDamageCalculatorViewer1
         }
-        Item {
-            id: meter2
-            width: 250
-            height: 54
-            Picture {
-                anchors.fill: parent
-                sprite: "Kit/Plaque"
-                opacity: 0.85
-            }
-            Label {
-                id: meterName2
-                x: 12
-                y: 4
-                width: 110
-                height: 22
-                style: Theme.name
-                size: 16
-            }
-            Label {
-                id: meterShare2
-                x: 122
-                y: 4
-                width: 116
-                height: 22
-                horizontalAlignment: Text.AlignRight
-                style: Theme.name
-                size: 16
-            }
-            ProgressBar {
-                id: meterFill2
-                x: 12
-                y: 28
-                width: 226
-                height: 20
-                sprite: "Kit/BarWhite"
-                color: Theme.gold
-                Label {
-                    id: meterDamage2
-                    anchors.fill: parent
-                    centered: true
-                    style: Theme.name
-                    size: 14
-                }
-            }
+        RaidDamageCalculatorViewer {
+            id: raidDamageCalculatorViewer2
         }
-        Item {
-            id: meter3
-            width: 250
-            height: 54
-            Picture {
-                anchors.fill: parent
-                sprite: "Kit/Plaque"
-                opacity: 0.85
-            }
-            Label {
-                id: meterName3
-                x: 12
-                y: 4
-                width: 110
-                height: 22
-                style: Theme.name
-                size: 16
-            }
-            Label {
-                id: meterShare3
-                x: 122
-                y: 4
-                width: 116
-                height: 22
-                horizontalAlignment: Text.AlignRight
-                style: Theme.name
-                size: 16
-            }
-            ProgressBar {
-                id: meterFill3
-                x: 12
-                y: 28
-                width: 226
-                height: 20
-                sprite: "Kit/BarWhite"
-                color: Theme.gold
-                Label {
-                    id: meterDamage3
-                    anchors.fill: parent
-                    centered: true
-                    style: Theme.name
-                    size: 14
-                }
-            }
+        RaidDamageCalculatorViewer {
+            id: raidDamageCalculatorViewer3
         }
-        Item {
-            id: meter4
-            width: 250
-            height: 54
-            Picture {
-                anchors.fill: parent
-                sprite: "Kit/Plaque"
-                opacity: 0.85
-            }
-            Label {
-                id: meterName4
-                x: 12
-                y: 4
-                width: 110
-                height: 22
-                style: Theme.name
-                size: 16
-            }
-            Label {
-                id: meterShare4
-                x: 122
-                y: 4
-                width: 116
-                height: 22
-                horizontalAlignment: Text.AlignRight
-                style: Theme.name
-                size: 16
-            }
-            ProgressBar {
-                id: meterFill4
-                x: 12
-                y: 28
-                width: 226
-                height: 20
-                sprite: "Kit/BarWhite"
-                color: Theme.gold
-                Label {
-                    id: meterDamage4
-                    anchors.fill: parent
-                    centered: true
-                    style: Theme.name
-                    size: 14
-                }
-            }
+        RaidDamageCalculatorViewer {
+            id: whiteTigerCalculatorViewer
         }
+    }
+    CDynamicBuffManager {
+        id: dynamicBuffManager
+        x: 280
+        y: 140
+    }
+    Grid {
+        x: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        columns: 2
+        spacing: 4
+
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer0
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer1
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer2
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer3
+        }
+    }
+    CSkillManager {
+        id: playerSkillManager0
+        anchors.right: parent.right
+        anchors.rightMargin: 120
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+    }
+    // The followers' bars cast by themselves and are not shown.
+    CSkillManager {
+        id: playerSkillManager1
+        visible: false
+    }
+    CSkillManager {
+        id: playerSkillManager2
+        visible: false
+    }
+    CSkillManager {
+        id: playerSkillManager3
+        visible: false
+    }
+    AutoBattleButton {
+        id: autoBattleButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
     }
 }

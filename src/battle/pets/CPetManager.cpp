@@ -23,6 +23,10 @@ bool IsAvailable(const PetBase& pet) {
 
 } // namespace
 
+bool IsPetJoining(const PetBase& pet) {
+    return pet.petId == PetData::KeyPetMiho ? IsOwned(pet) : IsAvailable(pet);
+}
+
 Pet_Panda::Pet_Panda() : PetBase(PetData::KeyPetPanda, ePetType::Function) {}
 
 Pet_NineTailedFox::Pet_NineTailedFox() : PetBase(PetData::KeyPetMiho, ePetType::Function) {
@@ -41,7 +45,11 @@ void CPetManager::SetPetManager() {
     CGameManager& game = CGameManager::Instance();
     petWhiteTiger.SetActive(IsAvailable(petWhiteTiger));
     if (petWhiteTiger.IsActiveSelf()) {
-        petWhiteTiger.SetEvent(std::bind_front(&CGameManager::ApplyAttackPetToMonster, &game));
+        petWhiteTiger.SetEvent([this, &game](float damagePercent, float twoMultyAttack, int doubleAttack) {
+            if (target) {
+                game.ApplyAttackPetToMonster(damagePercent, twoMultyAttack, doubleAttack, *target);
+            }
+        });
         petWhiteTiger.SetWhiteTiger(true);
         petWhiteTiger.InitPetWord();
     }
@@ -53,6 +61,11 @@ void CPetManager::SetPetManager() {
     }
     petPanda.SetActive(IsAvailable(petPanda));
     petNineTailedFox.SetActive(IsOwned(petNineTailedFox));
+}
+
+void CPetManager::SetPetAttack(EnemyBase& monster) {
+    target = monster;
+    petWhiteTiger.SetAttackState(true);
 }
 
 void CPetManager::SetPetRun(bool runs) {

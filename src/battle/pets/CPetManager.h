@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/fighters/EnemyBase.h"
 #include "battle/pets/Pet_RedBird.h"
 #include "battle/pets/Pet_WhiteTiger.h"
 
@@ -17,6 +18,9 @@ public:
     Pet_NineTailedFox();
 };
 
+/// Whether the pet comes along: owned or, but for the fox, unlocked by the road's progress.
+bool IsPetJoining(const PetBase& pet);
+
 /// The pets that follow the hero through a stage. It stands on his origin.
 class CPetManager : public WorldNode {
 public:
@@ -27,7 +31,7 @@ public:
 
     void SetPetRun(bool runs);
     void SetPetIdle(bool idles) { isIdle = idles; }
-    void SetPetAttack(EnemyBase& monster) { petWhiteTiger.SetAttackState(true, monster); }
+    void SetPetAttack(EnemyBase& monster);
     void DoUpdate(float deltaTime);
 
     /// Brings them to a stand when no further battle step will.
@@ -43,6 +47,7 @@ private:
                                     bool isPlus);
     void TellFollowers(void (PetBase::*motion)());
 
+    Weak<EnemyBase> target; ///< The foe whom the tiger strikes.
     bool isRun = false;
     bool isIdle = false;
 };

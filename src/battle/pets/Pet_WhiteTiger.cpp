@@ -21,11 +21,6 @@ void Pet_WhiteTiger::SetWhiteTiger(bool starts) {
     isStart = starts;
 }
 
-void Pet_WhiteTiger::SetAttackState(bool attacks, EnemyBase& enemy) {
-    isAttack = attacks;
-    monster = enemy;
-}
-
 void Pet_WhiteTiger::DoUpdate(float deltaTime) {
     if (!isStart) {
         return;
@@ -56,7 +51,7 @@ void Pet_WhiteTiger::AnimatiornEndAttack() {
     if (isDoubleAttack) {
         petWordManager.SetPetWord("Pet1_Skill3_Script");
     }
-    actSkill(damagePercent, isTwoMultyAttack ? 2.0f : 1.0f, isDoubleAttack ? 2 : 1, *monster);
+    actSkill(damagePercent, isTwoMultyAttack ? 2.0f : 1.0f, isDoubleAttack ? 2 : 1);
 }
 
 } // namespace varnok

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "battle/fighters/EnemyBase.h"
+#include "widgets/effects/Burst.h"
 #include "widgets/figures/PetBase.h"
 
 namespace varnok {
@@ -10,13 +10,14 @@ namespace varnok {
 /// The tiger, who claws the hero's foe whenever his own cool time is up.
 class Pet_WhiteTiger : public PetBase {
 public:
-    using SkillAction = std::function<void(float damagePercent, float twoMultyAttack, int doubleAttack, EnemyBase&)>;
+    /// Strikes the foe that the owner of the action knows.
+    using SkillAction = std::function<void(float damagePercent, float twoMultyAttack, int doubleAttack)>;
 
     Pet_WhiteTiger();
 
     void SetEvent(SkillAction action) { actSkill = std::move(action); }
     void SetWhiteTiger(bool starts);
-    void SetAttackState(bool attacks, EnemyBase& enemy);
+    void SetAttackState(bool attacks) { isAttack = attacks; }
     void DoUpdate(float deltaTime);
     void Run() override;
 
@@ -26,7 +27,6 @@ private:
 
     BurstPool petAttackEffects{*this, 3};
     SkillAction actSkill;
-    Weak<EnemyBase> monster;
     float damagePercent = 0;
     float twoMultyChance = 0;
     float doubleAttackChance = 0;

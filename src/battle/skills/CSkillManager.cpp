@@ -23,23 +23,30 @@ CSkillManager::CSkillManager(const WidgetSource& source)
     : Widget(source), forceActiveSkillViewers(BindAll<Child<ForceActiveSkillViewer>>(this, "forceSkill")) {}
 
 void CSkillManager::SetSkillManager(ISkillCaster& battle, CDynamicBuffManager& dynamicBuffManager) {
+    SetSkillManager(battle, dynamicBuffManager, {.weaponType = CDataManager::userData().GetWeaponSubType()});
+}
+
+void CSkillManager::SetSkillManager(ISkillCaster& battle, CDynamicBuffManager& dynamicBuffManager,
+                                    const Loadout& loadout) {
     caster = &battle;
+    isAlwaysAuto = loadout.isAlwaysAuto;
     isPossibleActiveSkill = true;
     isLackOfForceSkillMp = isLackOfBuffSkillMp = isLackOfJumpRunMp = false;
 
-    const std::string weaponType = CDataManager::userData().GetWeaponSubType();
     int equipNumber = 1;
     for (const auto& viewer : forceActiveSkillViewers) {
-        viewer->SetForceActiveSkill(FindEquippedForce(equipNumber++, weaponType), battle,
+        viewer->SetForceActiveSkill(FindEquippedForce(equipNumber++, loadout.weaponType), battle,
                                     [this] { SetActivaingSkill(); });
         viewer->actLackOfMp = [this] { CheckLackOfSkillMp(eSkillType::ForceActiveSkill); };
     }
-    buffActiveSKillViewer->SetBuffActiveSkill(FindEquippedBuff(), battle, dynamicBuffManager);
+    buffActiveSKillViewer->SetActive(loadout.hasBuff);
+    buffActiveSKillViewer->SetBuffActiveSkill(loadout.hasBuff ? FindEquippedBuff() : nullptr, battle,
+                                              dynamicBuffManager);
     buffActiveSKillViewer->actLackOfMp = [this] { CheckLackOfSkillMp(eSkillType::BuffActiveSkill); };
 }
 
 void CSkillManager::DoUpdate(float /*deltaTime*/) {
-    if (!BattleSelection::Instance().isAutoBattleState) {
+    if (!isAlwaysAuto && !BattleSelection::Instance().isAutoBattleState) {
         return;
     }
     for (const auto& viewer : forceActiveSkillViewers) {
@@ -60,6 +67,9 @@ void CSkillManager::SetIsPossibleForceActiveSkill(bool isPossible) {
 }
 
 void CSkillManager::CheckLackOfSkillMp(eSkillType skillType) {
+    if (isAlwaysAuto) {
+        return; // Nobody presses its buttons, so nobody is told.
+    }
     const bool isAutoBattle = BattleSelection::Instance().isAutoBattleState;
     if (skillType == eSkillType::ForceActiveSkill) {
         ShowNotice(TextId::NoManaForForce, isLackOfForceSkillMp, isAutoBattle);

@@ -13,8 +13,16 @@ class CSkillManager : public Widget {
 public:
     explicit CSkillManager(const WidgetSource& source);
 
-    /// Binds the buttons for a new battle. Both arguments must outlive the bar.
+    /// Whose forces a bar casts, and how.
+    struct Loadout {
+        std::string weaponType;
+        bool hasBuff = true;       ///< Without, the buff's button is hidden.
+        bool isAlwaysAuto = false; ///< It casts by itself whether or not auto battle is on.
+    };
+
+    /// Binds the buttons for a new battle, for the hero's present weapon style. Both arguments must outlive the bar.
     void SetSkillManager(ISkillCaster& battle, CDynamicBuffManager& dynamicBuffManager);
+    void SetSkillManager(ISkillCaster& battle, CDynamicBuffManager& dynamicBuffManager, const Loadout& loadout);
 
     /// The auto cast, once in each battle step.
     void DoUpdate(float deltaTime);
@@ -42,6 +50,7 @@ private:
     Node jumpRunSkillEffectRoot{this, "jumpRunSkillEffectRoot"};
 
     ISkillCaster* caster = nullptr;
+    bool isAlwaysAuto = false;
     bool isPossibleActiveSkill = false;
     bool isLackOfForceSkillMp = false;
     bool isLackOfBuffSkillMp = false;

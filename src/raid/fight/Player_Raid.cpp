@@ -82,6 +82,7 @@ void Player_Raid::ResetActiveSkillAttack() {
     EndRaidForce(*characterStatus, force);
     figure.animator.SetSpeed(characterStatus->attackSpeed);
     UpdateSkillCharacterHead(false);
+    RunIfSet(actForceEnded);
 }
 
 void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackType) {
@@ -136,6 +137,7 @@ void Player_Raid::Attack() {
     if (wasSkill && !isSkill) {
         figure.animator.SetSpeed(characterStatus->attackSpeed);
         UpdateSkillCharacterHead(false);
+        RunIfSet(actForceEnded);
     }
     ++blowsStruck;
     manager->ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isSkill, force.activeSkillRemainCount,

@@ -49,6 +49,8 @@ public:
     bool isAttackAnimationEnd = true;
     int blowsStruck = 0; ///< Blows reported to the manager, for the record of the fight.
     DamageText& damageText = Add<DamageText>(-0.4f);
+    /// The force's boosted blows are over: his bar may cast the next.
+    Action actForceEnded;
 
 private:
     void OnAnimationEvent(std::string_view name);

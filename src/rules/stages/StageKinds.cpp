@@ -157,6 +157,7 @@ constexpr StageKind kStageKinds[] = {
     {.type = RaidStage,
      .chart = ChartOf<CDataManager::dicRaidStageTable>(),
      .progress = &StageData::raidPossibleStageType1,
+     .repeatCount = &BattleSelection::raidStageBattleCount,
      .resistances = &kRaidResistances,
      .entrance = StageKind::Entrance{.cardId = "raidCard",
                                      .unlockKey = Key::Unlock_Level_RaidStage,

@@ -8,15 +8,19 @@
 
 namespace varnok {
 
+eScene BattleSceneOf(eStageBattleType type) {
+    return DescriptionOf(type).IsOnStageField() ? eScene::StageScene : eScene::RaidScene;
+}
+
 void BattleStart::Run() const {
     BattleSelection& selection = BattleSelection::Instance();
     selection.currentStage = stageId;
     selection.stageBattleType = type;
-    if (const auto counter = StageKindOf(type).repeatCount) {
+    if (const auto counter = DescriptionOf(type).repeatCount) {
         selection.*counter = repeatCount;
     }
 
-    const Action changeScene = [] { CSceneManager::Instance().ChangeScene(eScene::StageScene); };
+    const Action changeScene = [type = type] { CSceneManager::Instance().ChangeScene(BattleSceneOf(type)); };
     if (actLeaveLobby) {
         actLeaveLobby(changeScene);
     } else {

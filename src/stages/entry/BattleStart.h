@@ -4,9 +4,13 @@
 #include <string_view>
 
 #include "base/eStageBattleType.h"
+#include "core/scenes/eScene.h"
 #include "engine/Slot.h"
 
 namespace varnok {
+
+/// The stage field, or the raid's own scene.
+eScene BattleSceneOf(eStageBattleType type);
 
 /// The way from any tab into its battle, once the tab's own checks have passed.
 struct BattleStart {

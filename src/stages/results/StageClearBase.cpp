@@ -8,6 +8,7 @@
 #include "data/CDataManager.h"
 #include "engine/Time.h"
 #include "rules/stages/StageKinds.h"
+#include "stages/entry/BattleStart.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -65,7 +66,7 @@ void StageClearBase::LeaveByButton(ResultExit exit) {
 }
 
 void StageClearBase::Leave(ResultExit exit) {
-    if (isClear) {
+    if (isClear && !isSavedAtOpening) {
         SaveResult();
     }
     LeaveSaved(exit);
@@ -78,7 +79,7 @@ void StageClearBase::LeaveSaved(ResultExit exit) {
         if (exit == ResultExit::NextStage) {
             ++BattleSelection::Instance().currentStage;
         }
-        CSceneManager::Instance().ChangeScene(eScene::StageScene);
+        CSceneManager::Instance().ChangeScene(BattleSceneOf(BattleSelection::Instance().stageBattleType));
     }
 }
 

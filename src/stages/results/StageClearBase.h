@@ -35,6 +35,8 @@ protected:
     const std::string& ClearStageName() const { return clearStageName; }
 
     Label stageNameText{this, "stageNameText"};
+    /// Set by a result that saved all it won when it opened: leaving it saves nothing more.
+    bool isSavedAtOpening = false;
 
 private:
     Routine StageRestartCountdownAsync(int restartTime, std::string restartTitle, ResultExit exit);

@@ -18,6 +18,7 @@
 #include "state/UserData.h"
 #include "tools/playtest/bench/ChatBench.h"
 #include "tools/playtest/bench/Floors.h"
+#include "tools/playtest/bench/RaidRun.h"
 #include "tools/playtest/bench/StageRun.h"
 #include "tools/playtest/bench/TitleTime.h"
 #include "tools/playtest/bot/Bot.h"
@@ -180,7 +181,8 @@ public:
     }
 
     /// The milliseconds of each frame of the run's next fight, or of each step when it does not draw.
-    FightTimes TimeFight(StageRun& run, bool draws) {
+    template <class Run>
+    FightTimes TimeFight(Run& run, bool draws) {
         constexpr int kFramesPerStillFrame = 10;
         run.AwaitFight();
         FightTimes times;
@@ -258,11 +260,17 @@ void Print(std::ostream& output, const Figure& figure, const Figure& floor, std:
            << (parts.empty() ? "" : fmt::format("  ({})", parts)) << std::endl;
 }
 
-void PrintBattleTimes(Bench& bench, std::ostream& output) {
-    constexpr int kBossStageWithJumpRuns = 30;
-    constexpr double kMicrosecondsPerMillisecond = 1000;
+/// The slow frames of a run's fights, drawn, and its mean step without drawing, with the still frames beside them.
+struct FightFigures {
+    double frameP99 = 0;
+    double stillFrameP99 = 0;
+    double step = 0;
+    double stillFrame = 0;
+};
+
+template <class Run>
+FightFigures MeasureFights(Bench& bench, Run& run) {
     constexpr double kSlow = 0.99;
-    StageRun run(bench.game, kBossStageWithJumpRuns, eRepeatStageState::RepeatCurrent);
     std::vector<FightTimes> fights;
     for (int fight = 0; fight < kRuns; ++fight) {
         fights.push_back(bench.TimeFight(run, true));
@@ -276,16 +284,33 @@ void PrintBattleTimes(Bench& bench, std::ostream& output) {
         }
         return Percentile(std::move(values), 0.5);
     };
-    Print(output, {"frame_p99_ms", medianOfFights(&FightTimes::frames, kSlow), "ms"},
-          {"still_frame_p99_ms", medianOfFights(&FightTimes::stillFrames, kSlow), "ms"});
-    const double step = MedianOf(kRuns, [&] {
-        const std::vector<double> times = bench.TimeFight(run, false).frames;
-        return std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
-    });
-    const double stillFrame = medianOfFights(&FightTimes::stillFrames, 0.5);
-    Print(output, {"step_us", step * kMicrosecondsPerMillisecond, "us"},
-          {"still_frame_us", stillFrame * kMicrosecondsPerMillisecond, "us"});
+    return {.frameP99 = medianOfFights(&FightTimes::frames, kSlow),
+            .stillFrameP99 = medianOfFights(&FightTimes::stillFrames, kSlow),
+            .step = MedianOf(kRuns,
+                             [&] {
+                                 const std::vector<double> times = bench.TimeFight(run, false).frames;
+                                 return std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+                             }),
+            .stillFrame = medianOfFights(&FightTimes::stillFrames, 0.5)};
+}
+
+/// A stage's fights, and then the raid's beside them.
+void PrintBattleTimes(Bench& bench, std::ostream& output) {
+    constexpr int kBossStageWithJumpRuns = 30;
+    constexpr double kMicrosecondsPerMillisecond = 1000;
+    StageRun run(bench.game, kBossStageWithJumpRuns, eRepeatStageState::RepeatCurrent);
+    const FightFigures stage = MeasureFights(bench, run);
+    Print(output, {"frame_p99_ms", stage.frameP99, "ms"}, {"still_frame_p99_ms", stage.stillFrameP99, "ms"});
+    Print(output, {"step_us", stage.step * kMicrosecondsPerMillisecond, "us"},
+          {"still_frame_us", stage.stillFrame * kMicrosecondsPerMillisecond, "us"});
     run.Leave();
+
+    RaidRun raid(bench.game);
+    const FightFigures raidFights = MeasureFights(bench, raid);
+    Print(output, {"raid_frame_p99_ms", raidFights.frameP99, "ms"}, {"frame_p99_ms", stage.frameP99, "ms"});
+    Print(output, {"raid_step_us", raidFights.step * kMicrosecondsPerMillisecond, "us"},
+          {"step_us", stage.step * kMicrosecondsPerMillisecond, "us"});
+    raid.Leave();
 }
 
 /// Up the road, so that the maps and the foes keep changing.

@@ -40,6 +40,16 @@ private:
 /// Each begins on the title screen of a new player. They are in Tours.cpp.
 std::vector<void (*)(Tour&)> AllTours();
 
+// What the tours of every file share.
+
+/// A veteran in the lobby, with a wallet and a level that a player might really have.
+void EnterAsVeteran(Playtest& game);
+/// Waits, for as long as a battle may last, until the node shows, and pictures it.
+void Await(Tour& tour, std::string_view path, std::string_view name);
+
+/// The raid: its tab, the party order, the rewards, the fight and its result.
+void Raid(Tour& tour);
+
 /// Pictures every screen into a sub-folder for each language, or for the one that `options` names.
 /// Throws, after the last picture, when a tour lost its way, a text overflows or a template was never shown.
 void DrawGallery(const PlaytestOptions& options, const std::filesystem::path& folder, std::ostream& output);

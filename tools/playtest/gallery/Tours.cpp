@@ -44,20 +44,6 @@ void RebuildLobby(Playtest& game) {
     game.Enter();
 }
 
-/// A veteran in the lobby, with a wallet and a level that a player might really have.
-void EnterAsVeteran(Playtest& game) {
-    game.Enter();
-    game.BecomeVeteran();
-    for (const auto& [coinType, coin] : CDataManager::dicCoinsTable) {
-        User().coinData.SetCurrentCoin(coinType, 3'150);
-    }
-    User().coinData.SetCurrentCoin("Gold", 12'480'300);
-    User().coinData.SetCurrentCoin("TrainingPoint", 86'420);
-    User().playerData.level = 45;
-    User().playerData.exp = CDataManager::dicLevelTable.At(45).exp * 2 / 3;
-    RebuildLobby(game);
-}
-
 void FirstMinutes(Tour& tour) {
     Playtest& game = tour.game;
     game.Until("gameStartButton");
@@ -108,8 +94,6 @@ void Return(Tour& tour) {
     tour.game.TapWhenReady("rewardGainButton");
     tour.Open("ContentsGainPopup/okButton", "level-reward");
 }
-
-void Await(Tour& tour, std::string_view path, std::string_view name);
 
 void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
@@ -278,12 +262,6 @@ void StartStage(Playtest& game, int chapter, int row) {
     game.TapWhenReady("battleStartButton");
 }
 
-void Await(Tour& tour, std::string_view path, std::string_view name) {
-    const auto shows = [&] { return tour.game.Screen().IsVisible(path); };
-    tour.game.WaitFor(path, shows, kBattleSeconds);
-    tour.Look(name);
-}
-
 void Victory(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
@@ -427,6 +405,25 @@ void Unlinked(Tour& tour) {
 
 } // namespace
 
+void EnterAsVeteran(Playtest& game) {
+    game.Enter();
+    game.BecomeVeteran();
+    for (const auto& [coinType, coin] : CDataManager::dicCoinsTable) {
+        User().coinData.SetCurrentCoin(coinType, 3'150);
+    }
+    User().coinData.SetCurrentCoin("Gold", 12'480'300);
+    User().coinData.SetCurrentCoin("TrainingPoint", 86'420);
+    User().playerData.level = 45;
+    User().playerData.exp = CDataManager::dicLevelTable.At(45).exp * 2 / 3;
+    RebuildLobby(game);
+}
+
+void Await(Tour& tour, std::string_view path, std::string_view name) {
+    const auto shows = [&] { return tour.game.Screen().IsVisible(path); };
+    tour.game.WaitFor(path, shows, kBattleSeconds);
+    tour.Look(name);
+}
+
 /// A sword one level short of its highest, levelled with another, then graded up with two more.
 void EquipmentUpgrades(Tour& tour) {
     constexpr int kCommonSword = 1100;
@@ -457,18 +454,6 @@ void EquipmentUpgrades(Tour& tour) {
     tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
 }
 
-/// A party of four against the first raid boss. Until the raid has its tab, the scene is entered directly.
-void Raid(Tour& tour) {
-    Playtest& game = tour.game;
-    EnterAsVeteran(game);
-    User().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "Axe", "Spear", "Mace"};
-    User().raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
-    BattleSelection::Instance().stageBattleType = eStageBattleType::RaidStage;
-    BattleSelection::Instance().currentStage = 1;
-    CSceneManager::Instance().ChangeScene(eScene::RaidScene);
-    Await(tour, "MonsterHpBar", "raid");
-}
-
 /// The veteran owns a costume with a rolled potential, and a pet.
 void Wardrobe(Tour& tour) {
     EnterAsVeteran(tour.game);
@@ -484,6 +469,7 @@ void Wardrobe(Tour& tour) {
     tour.Visit("petTab", "pets");
 }
 
+void Raid(Tour& tour); // RaidTours.cpp
 void Passes(Tour& tour);
 void ShopTour(Tour& tour); // ShopTours.cpp
 void Rankings(Tour& tour);
@@ -492,9 +478,10 @@ void Trip(Tour& tour);
 void Chat(Tour& tour); // In ChatTours.cpp.
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby, Mailbox, Calendars, Forge, GuideAtTheShrine, EquipmentUpgrades, LimitUp, Return,
-            Training, StageChoice, Victory, DailyTrials, Ladders, Defeat, Platform, Unlinked, Raid, Wardrobe,
-            ShopTour, Passes, Rankings, Rifts, Trip, Chat};
+    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
+            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe, ShopTour,         Passes,
+            Rankings,     Rifts,    Trip,     Chat};
 }
 
 } // namespace varnok

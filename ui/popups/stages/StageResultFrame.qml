@@ -8,6 +8,7 @@ Dimmer {
     property bool won: true
     property bool firstClear: false
     property bool replayable: true
+    property bool paysOnLoss: false
     property alias replayText: currentStageButton.text
     default property alias content: _sheet.data
 
@@ -59,7 +60,7 @@ Dimmer {
         Item {
             y: 296
             width: parent.width
-            visible: _result.won
+            visible: _result.won || _result.paysOnLoss
 
             RewardBoard {
                 id: rewardBoard

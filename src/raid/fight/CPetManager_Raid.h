@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/pets/CPetManager.h"
+
+namespace varnok {
+
+class CRaidManager;
+
+/// The pets that come along on a raid. The tiger strikes the boss; the panda and the fox help through the members'
+/// stats only.
+class CPetManager_Raid : public WorldNode {
+public:
+    CPetManager_Raid();
+
+    void SetPetManager(CRaidManager& manager);
+    void SetPetIdle();
+    /// The fight begins: from now on the tiger strikes whenever his cool time is up.
+    void SetBattle();
+    void DoUpdate(float deltaTime);
+
+    Pet_WhiteTiger& petWhiteTiger = Add<Pet_WhiteTiger>();
+    Pet_Panda& petPanda = Add<Pet_Panda>();
+    Pet_NineTailedFox& petNineTailedFox = Add<Pet_NineTailedFox>();
+
+private:
+    void TellFollowers(void (PetBase::*motion)());
+
+    bool isGameStart = false;
+};
+
+} // namespace varnok

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "rules/raid/RaidScore.h"
+#include "tests/play/PlayTest.h"
+
+namespace varnok {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr double kWeek = 7 * 24 * 60 * 60;
+constexpr double kFightSeconds = 400;
+
+class RaidByTaps : public PlayTest {
+protected:
+    static RaidStageTable& Boss(int stage) { return CDataManager::dicRaidStageTable.At(stage); }
+    static int64_t Tickets() { return user().coinData.GetCurrentCoin("RaidStageTicket"); }
+
+    /// A player who may go into the raid, with a party of one sword and two tickets.
+    void EnterTheRaid(const std::function<void(UserData&)>& change = {}) {
+        EnterAs([&](UserData& player) {
+            player.playerData.level = CDataManager::GetConst("Unlock_Level_RaidStage");
+            player.raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "-1", "-1"};
+            player.coinData.SetCurrentCoin("RaidStageTicket", 2);
+            if (change) {
+                change(player);
+            }
+        });
+    }
+
+    void OpenTheTab() {
+        game.TapWhenReady("battleButton");
+        game.TapWhenReady("raidCard/cardButton");
+        game.Until("Battle_RaidStage");
+    }
+
+    /// Fights one attempt from the tab and waits for its result. Only the saves are kept.
+    std::vector<std::string> Fight() {
+        game.TakeRequests();
+        game.Tap("battleStartButton");
+        game.Until("RaidStageClearPopup", kFightSeconds);
+        std::vector<std::string> writes = game.TakeRequests();
+        std::erase_if(writes, [](const std::string& request) { return !request.starts_with("DB_UPDATE"); });
+        return writes;
+    }
+};
+
+TEST_F(RaidByTaps, ThePartyOrderIsChosenByTapsSavedAtEachChoiceAndKeptAfterARestart) {
+    EnterTheRaid();
+    OpenTheTab();
+    game.Tap("orderButton");
+    game.TakeRequests();
+    // The axe goes to the third place, then the sword moves from the first to the fourth, which empties the first;
+    // then the axe is taken out again.
+    for (const char* tap : {"raidCharacterOrderView2/selectButton", "raidCharacterOrderView2/weaponTypeButton1",
+                            "raidCharacterOrderView3/selectButton", "raidCharacterOrderView3/weaponTypeButton0"}) {
+        game.Tap(tap);
+    }
+    EXPECT_THAT(game.TakeRequests(),
+                ElementsAre("DB_UPDATE RaidCharacterOrderData", "DB_UPDATE RaidCharacterOrderData"));
+    EXPECT_TRUE(Shows("raidCharacterOrderView0/characterEmptyRoot"));
+    EXPECT_FALSE(Shows("raidCharacterOrderView0/clearButton")) << "an empty place has nothing to clear";
+    game.Tap("raidCharacterOrderView2/clearButton");
+    EXPECT_THAT(game.TakeRequests(), ElementsAre("DB_UPDATE RaidCharacterOrderData"));
+
+    game.Back();
+    EXPECT_EQ(TopPopup(), "Battle_RaidStage") << "the back key closes only the panel";
+    game.Tap("battleStartButton");
+    EXPECT_EQ(TopPopup(), "Battle_RaidStage") << "no leader, no raid";
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_THAT(user().raidCharacterOrderData.liRaidChracterOrder, ElementsAre("-1", "-1", "-1", "Sword"));
+}
+
+TEST_F(RaidByTaps, AWonRaidMovesToTheNextBossWholeSpendsNoTicketAndTheWeeklyResetMailsItsScore) {
+    EnterTheRaid([](UserData& player) { player.raidData.currentEnemyHp = 1; });
+    OpenTheTab();
+    EXPECT_THAT(Fight(), ElementsAre("DB_UPDATE PlayerData", "DB_UPDATE StageData", "DB_UPDATE_USER_SCORE",
+                                     "DB_UPDATE CoinData", "DB_UPDATE RaidData"));
+    EXPECT_TRUE(Shows("RaidStageClearPopup/nextStageButton"));
+    game.Back();
+    game.Until("LobbyScene");
+    // The score is on the board, the player at its head.
+    OpenTheTab();
+    game.Tap("rankingButton");
+    game.Wait(1);
+    game.Expect("myRankView/rankNumberText", "1");
+    game.Back();
+    EXPECT_EQ(TopPopup(), "Battle_RaidStage") << "the back key closes only the board";
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(user().stageData.raidPossibleStageType1, 2);
+    EXPECT_EQ(user().raidData.currentEnemyHp, Boss(2).enemyHp);
+    EXPECT_EQ(Tickets(), 2);
+    EXPECT_EQ(user().rankData.rankRaidStage.score, GetRaidRankScore(1, 0));
+
+    // A week on, the board has been settled: the player's best is gone, the raid is back on its first boss, and the
+    // board's pay is in the mailbox.
+    game.Relaunch(kWeek);
+    game.Enter();
+    EXPECT_EQ(user().rankData.rankRaidStage.score, 0);
+    EXPECT_EQ(user().stageData.raidPossibleStageType1, 1);
+    game.TapWhenReady("mailButton");
+    game.Until("Mail[0]");
+}
+
+struct LostRaid {
+    std::string_view name;
+    void (*change)(RaidStageTable& boss);
+};
+
+class RaidLost : public RaidByTaps, public testing::WithParamInterface<LostRaid> {};
+
+TEST_P(RaidLost, CostsATicketAndAnAttemptAndTheBossKeepsHisWoundsAfterARestart) {
+    EnterTheRaid([](UserData& player) { player.raidData.currentEnemyHp = Boss(1).enemyHp; });
+    GetParam().change(Boss(1));
+    OpenTheTab();
+    game.Tap("rightCountButton");
+    EXPECT_THAT(Fight(), ElementsAre("DB_UPDATE_USER_SCORE", "DB_UPDATE CoinData", "DB_UPDATE RaidData"));
+    EXPECT_EQ(Tickets(), 1);
+    EXPECT_EQ(BattleSelection::Instance().raidStageBattleCount, 1) << "one of two attempts is left";
+    const double left = user().raidData.currentEnemyHp;
+    EXPECT_LT(left, Boss(1).enemyHp);
+    EXPECT_GT(left, 0);
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(user().raidData.currentEnemyHp, left);
+    EXPECT_EQ(user().stageData.raidPossibleStageType1, 1);
+    EXPECT_GT(user().rankData.rankRaidStage.score, GetRaidRankScore(1, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(WipeAndTimeOut, RaidLost,
+                         testing::Values(LostRaid{"Wipe",
+                                                  [](RaidStageTable& boss) {
+                                                      boss.liDamageValues = {1'000'000'000'000, 1'000'000'000'000, 0};
+                                                  }},
+                                         LostRaid{"TimeOut",
+                                                  [](RaidStageTable& boss) {
+                                                      boss.liDamageValues = {0, 0, 0};
+                                                      boss.stageClearLimitTime = 3;
+                                                  }}),
+                         [](const testing::TestParamInfo<LostRaid>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace varnok

@@ -1,0 +1,74 @@
+import QtQuick
+import Varnok
+
+// A member's row in the raid: his place, his face, his health and his mana. A fallen member's row is greyed.
+Item {
+    width: 222
+    height: 74
+
+    Picture {
+        anchors.fill: parent
+        sprite: "Kit/Plaque"
+        opacity: 0.85
+    }
+    Slot {
+        id: _face
+        x: 6
+        y: 8
+        size: 58
+        sprite: costumeImage.sprite
+
+        Picture {
+            id: costumeImage
+            visible: false
+            sprite: "Costume/Costume_Portrait_100"
+        }
+    }
+    Label {
+        id: playerOrderText
+        x: 72
+        y: 3
+        width: parent.width - x - 8
+        height: 22
+        style: Theme.name
+        size: 16
+    }
+    ProgressBar {
+        id: mpFillAmountImage
+        x: 72
+        y: 27
+        width: parent.width - x - 6
+        height: 19
+        sprite: "Kit/BarMana"
+        Label {
+            id: mpText
+            anchors.fill: parent
+            centered: true
+            style: Theme.outlinedCaption
+        }
+    }
+    ProgressBar {
+        id: hpFillAmountImage
+        x: 72
+        y: 49
+        width: parent.width - x - 6
+        height: 19
+        sprite: "Kit/BarHealth"
+        Label {
+            id: hpText
+            anchors.fill: parent
+            centered: true
+            style: Theme.outlinedCaption
+        }
+    }
+    Rectangle {
+        id: deadRoot
+        anchors.fill: parent
+        color: Theme.shade
+        Icon {
+            anchors.centerIn: parent
+            size: 52
+            sprite: "Icon_Skull"
+        }
+    }
+}
