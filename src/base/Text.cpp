@@ -173,6 +173,17 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+std::string WithoutTags(std::string text) {
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
+        const size_t close = text.find('>', open);
+        if (close == std::string::npos) {
+            break;
+        }
+        text.erase(open, close - open + 1);
+    }
+    return text;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (size_t at = text.find(from); at != std::string_view::npos && !from.empty(); at = text.find(from)) {

@@ -32,6 +32,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Without anything from a "<" to the next ">", as markup is written.
+std::string WithoutTags(std::string text);
 /// Keeps empty parts: the empty text gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> parts, std::string_view separator);

@@ -26,6 +26,8 @@
 #include "lobby/rewards/TimeRewardPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
+#include "shop/FirstCashRewardPopup.h"
+#include "shop/ShopPopup.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/BattleEntryPopup.h"
 #include "stages/ladder/Battle_LadderStage.h"
@@ -85,6 +87,8 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
     {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
+    {Shop, [](Subject) { ShopPopup::Open(eShopCategory::NicePackage); }},
+    {FirstCashReward, [](Subject) { OpenPopup<FirstCashRewardPopup>().SetFirstCashRewardPopup(); }},
 };
 
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
     EnterWith();
     game.TapWhenReady("petTab");
     game.Until("PetPopup");
-    EXPECT_FALSE(Shows("PetUi[3]/purchaseButton"));
+    EXPECT_TRUE(Shows("PetUi[3]/purchaseButton")); // The shop's pet leads to the shop.
     game.Tap("PetUi[0]/purchaseButton");
     EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
     CloseGain();

@@ -20,6 +20,8 @@
 #include "rules/costumes/Costumes.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/upgrades/PotentialBands.h"
+#include "shop/FirstCashRewardPopup.h"
+#include "shop/ShopPopup.h"
 #include "state/UserData.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
@@ -132,11 +134,12 @@ void CostumePopup::UpdateCommonViewer() {
         equipButton.SetActive(costume.equipmentState != currentUserWeaponType);
     } else {
         equipButton.SetActive(false);
-        // The shop and the first-purchase rewards are not in the game yet: their costumes have no button.
+        // A costume of the shop or of the first purchase leads there; one of any other cash price has no button.
         const CostumePrice price = PriceOf(row);
-        purchaseButton.SetActive(price == CostumePrice::Coin || price == CostumePrice::Advert);
+        const bool isSold = price == CostumePrice::Shop || price == CostumePrice::FirstCash;
+        purchaseButton.SetActive(price == CostumePrice::Coin || price == CostumePrice::Advert || isSold);
         purchaseButton.SetString("price", CostumePriceText(row, costume));
-        purchaseButton.SetString("coin", CSpriteManager::GetDynamicSprites(row.priceType));
+        purchaseButton.SetString("coin", isSold ? "Icon_Shop" : CSpriteManager::GetDynamicSprites(row.priceType));
     }
     UpdatePotentialPassive();
 }
@@ -203,6 +206,16 @@ void CostumePopup::OnClickPurchase() {
     }
     const CostumeTable& row = CDataManager::dicCostumeTable.At(currentCostumeId);
     const CostumeData& costume = User().dicCostumeDatas.At(currentCostumeId);
+    if (PriceOf(row) == CostumePrice::Shop) {
+        PlaySound(eSound::Common_Normal_Touch);
+        ShopPopup::Open(eShopCategory::BattleAssistancePackage);
+        return;
+    }
+    if (PriceOf(row) == CostumePrice::FirstCash) {
+        PlaySound(eSound::Common_Normal_Touch);
+        OpenPopup<FirstCashRewardPopup>().SetFirstCashRewardPopup();
+        return;
+    }
     if (const std::optional<Refusal> refusal = CheckCostumePurchase(User(), row)) {
         ShowRefusal(*refusal);
         return;

@@ -53,6 +53,7 @@ void Ui_Lobby_TopViewer::OnCreated() {
 void Ui_Lobby_TopViewer::SetTopViewer() {
     LobbyRefresh::actUpdateGuideMission.Set(*this, [this] { UpdateGuideMission(); });
     LobbyRefresh::actUpdateLobbyLeftIcons.Set(*this, [this] { UpdateLeftIcons(); });
+    LobbyRefresh::actUpdateLobbyPackageIcons.Set(*this, [this] { UpdatePackageIcons(); });
     userNickname.SetText(CDataManager::nickName());
     guideMission->SetGuideMission(true);
     UpdateTopViewer();
@@ -67,9 +68,11 @@ void Ui_Lobby_TopViewer::UpdateTopViewer() {
     userLevel.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), player.level));
     userExpProgressBar.SetFill(ratio);
     userExpPercent.SetText(ExpPercentText(ratio));
-    if (CPIDManager::IsGetFirstPurchaseReward()) {
-        firstPurchaseIcon.SetOffered(false);
-    }
+    UpdatePackageIcons();
+}
+
+void Ui_Lobby_TopViewer::UpdatePackageIcons() {
+    firstPurchaseIcon.SetOffered(!CPIDManager::IsGetFirstPurchaseReward());
 }
 
 void Ui_Lobby_TopViewer::UpdateGuideMission() {

@@ -16,6 +16,8 @@ public:
     void UpdateTopViewer();
     void UpdateGuideMission();
     void UpdateLeftIcons();
+    /// The icons of the packages: the first-purchase gift until it is owned.
+    void UpdatePackageIcons();
 
     void OnClickSpreadInfo();
     /// False leaves the key to a popup over the menu.

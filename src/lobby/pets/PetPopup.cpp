@@ -13,6 +13,7 @@
 #include "data/TextIds.h"
 #include "data/rows/StageTables.h"
 #include "rules/costumes/Pets.h"
+#include "shop/ShopPopup.h"
 #include "state/UserData.h"
 #include "widgets/CutScenePopup.h"
 #include "widgets/rewards/ContentsGainPopup.h"
@@ -75,9 +76,14 @@ void PetUi::SetUpgradeValue() {
 }
 
 void PetUi::SetPurchaseValue() {
-    // The shop's pet waits for the shop: it has no button here yet.
-    purchaseButton.SetActive(!IsShopOnlyPet(petData->petId));
+    // The shop's pet is bought in the shop, which its button opens.
+    purchaseButton.SetActive(true);
     const PetTable& first = FindPetRows(petData->petId).front();
+    if (IsShopOnlyPet(petData->petId)) {
+        purchaseButton.SetString("coin", "Icon_Shop");
+        purchaseButton.SetString("price", CDataManager::GetStrExTableLocale(TextId::MenuShop));
+        return;
+    }
     purchaseButton.SetString("coin", CSpriteManager::GetDynamicSprites(first.priceType));
     purchaseButton.SetString("price", Define::GetThousandCutValue(first.priceValue));
 }
@@ -92,6 +98,11 @@ int PetUi::petId() const {
 
 void PetUi::OnClickFirstPurchase() {
     UserData& user = CDataManager::userData();
+    if (IsShopOnlyPet(petData->petId)) {
+        PlaySound(eSound::Common_Normal_Touch);
+        ShopPopup::Open(eShopCategory::BattleAssistancePackage);
+        return;
+    }
     if (const std::optional<Refusal> refusal = CheckPetPurchase(user, *petData)) {
         ShowToast(refusal->GetMessage());
         return;

@@ -3,6 +3,7 @@
 #include "core/popups/CPopupBase.h"
 #include "rules/badges/ContentUpdateState.h"
 #include "rules/rewards/PlayTimeReward.h"
+#include "shop/ShopPopup.h"
 
 namespace varnok {
 
@@ -61,6 +62,8 @@ private:
     Label currentConnectTimeText{this, "currentConnectTimeText"};
     List rowRoot{this, "rowRoot"};
     Button allGainButton{this, "allGainButton", [this] { OnClickAllGain(); }};
+    /// The third track is the guest book's, which the shop sells.
+    Button shopButton{this, "shopButton", [] { ShopPopup::Open(eShopCategory::NicePackage); }};
 
     std::vector<GameConnectRewardRow*> liRows;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "data/CDataManager.h"
 #include "state/LogCategory.h"
 #include "state/StateSlots.h"
@@ -34,17 +35,6 @@ bool Advance(UserData& user, const MissionTable& mission, uint64_t count) {
 const MissionTable* FindWeeklyTwin(const MissionTable& mission) {
     return mission.isDuplicateMission ? CDataManager::dicMissionTable.Find("Weekly_" + mission.missionDefaultKeyName)
                                       : nullptr;
-}
-
-std::string WithoutTags(std::string text) {
-    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
-        const size_t close = text.find('>', open);
-        if (close == std::string::npos) {
-            break;
-        }
-        text.erase(open, close - open + 1);
-    }
-    return text;
 }
 
 std::string DescribeForLog(const MissionTable& mission) {

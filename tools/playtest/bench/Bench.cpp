@@ -45,6 +45,7 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
     {"profileButton"},
+    {"shopTab"},
 };
 
 double ResidentMegabytes() {

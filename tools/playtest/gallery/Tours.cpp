@@ -484,10 +484,12 @@ void Wardrobe(Tour& tour) {
     tour.Visit("petTab", "pets");
 }
 
+void ShopTour(Tour& tour); // ShopTours.cpp
+
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,   GuideAtTheShrine, EquipmentUpgrades,
-            LimitUp,      Return,   Training, StageChoice, Victory, DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe};
+    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
+            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
+            Defeat,       Platform, Unlinked, Raid,        Wardrobe, ShopTour};
 }
 
 } // namespace varnok

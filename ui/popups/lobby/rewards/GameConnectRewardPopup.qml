@@ -71,4 +71,14 @@ Dialog {
         face: Theme.jadeFace
         text: Texts.ex(TextId.PlayTimeClaimAll)
     }
+    TextButton {
+        id: shopButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 200
+        height: Theme.buttonHeight
+        face: Theme.darkFace
+        icon: "Icon_Shop"
+        text: Texts.ex(TextId.MenuShop)
+    }
 }

@@ -1,0 +1,269 @@
+#include "shop/PackageBase.h"
+
+#include "base/Extention_Method.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "core/CSoundManager.h"
+#include "core/CSpriteManager.h"
+#include "core/define/Names.h"
+#include "core/define/Numbers.h"
+#include "core/popups/CPopupManager.h"
+#include "core/popups/CommonTextPopup.h"
+#include "core/popups/ReconfirmTextPopup.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "data/rows/GachaTables.h"
+#include "data/rows/ShopTables.h"
+#include "rules/CGameUtils.h"
+#include "rules/costumes/Pets.h"
+#include "rules/products/CPIDManager.h"
+#include "shop/CShopManager.h"
+#include "shop/PackageDetailExplainBase.h"
+#include "shop/Prices.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+constexpr std::string_view kSelectBoxPicture = "MingradeBox";
+
+const UserData& User() {
+    return CDataManager::userData();
+}
+
+const ShopTable* GemRowOf(std::span<const ShopTable> rows) {
+    const auto found = std::ranges::find(rows, std::string_view("Gem"), &ShopTable::productType);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+/// "1,000", or "1,000 + 200" with a bonus.
+std::string AmountWithBonus(const std::string& amount, int bonus) {
+    return bonus == 0 ? amount : amount + " + " + Define::GetThousandCutValue(bonus);
+}
+
+/// The first-purchase twin of a gem pack: "varnokgem_3300" has "varnokgem_event_3300".
+std::string TwinCode(std::string_view code) {
+    const std::vector<std::string> parts = Split(std::string(code), '_');
+    return parts.size() < 2 ? std::string() : parts[0] + "_event_" + parts[1];
+}
+
+/// The line "Weekly 1/3" of a limited product, if it has one.
+std::optional<std::string> LimitLine(std::string_view code) {
+    const PurchaseLimitData* record = User().dicPurchaseLimitDatas.Find(code);
+    const PurchaseLimitTable* row = CDataManager::dicPurchaseLimitTable.Find(code);
+    if (!record || !row) {
+        return std::nullopt;
+    }
+    return Format(Define::GetPurchaseLimitMent(row->purchaseLimitType), record->currentCount, row->purchaseLimitCount);
+}
+
+bool IsSoldOutByCount(std::string_view code) {
+    const PurchaseLimitData* record = User().dicPurchaseLimitDatas.Find(code);
+    return record && CDataManager::dicPurchaseLimitTable.Contains(code) && record->currentCount <= 0;
+}
+
+bool IsBoughtOnce(std::string_view code) {
+    const OneTimePurchaseLimitData* once = User().dicOneTimePurchaseLimitData.Find(code);
+    return once && once->isPurchase;
+}
+
+std::string ContentPicture(const ShopTable& row) {
+    if (row.productCategory == "Gacha") {
+        const GachaBoxTable* box = CDataManager::dicGachaBoxTable.Find(row.productType);
+        return CSpriteManager::GetDynamicSprites(box ? std::string_view(box->gachaBoxImageResName) : kSelectBoxPicture);
+    }
+    if (row.productCategory == "Selected_Gacha") {
+        return CSpriteManager::GetDynamicSprites(kSelectBoxPicture);
+    }
+    if (row.productCategory == "Pet") {
+        return CSpriteManager::GetDynamicSprites(FindPetRows(row.productValue).front().petNameTitleId);
+    }
+    if (row.productCategory == "Costume") {
+        return CSpriteManager::GetCostumeSprites(CDataManager::dicCostumeTable.At(row.productValue).costumePortraitId);
+    }
+    if (row.productCategory == "Equipment") {
+        const EquipmentStatTable& stats = CDataManager::dicDropBoxToEquipmentTable.At(row.productValue);
+        const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(stats.equipment_Id);
+        return name ? name->resourceName : "None";
+    }
+    return CSpriteManager::GetDynamicSprites(row.productType);
+}
+
+void ConfirmAndBuy(std::string code) {
+    OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(TextId::ShopBuyQuestion),
+                                                     [code] { CShopManager::Purchase(code); });
+}
+
+} // namespace
+
+void PackageBase::SetPackage(const PackageKind& packageKind, std::string_view purchaseCode) {
+    kind = &packageKind;
+    code = purchaseCode;
+    liShopTables = CDataManager::dicShopTable.At(code);
+    purchaseLimitOnRoot.SetActive(false);
+    const ShopTable& first = liShopTables.front();
+    packangeNameText.SetActive(!IsNoneOrEmpty(first.productExplainDesc));
+    if (!IsNoneOrEmpty(first.productExplainDesc)) {
+        packangeNameText.SetText(CDataManager::GetStrTableLocale(first.productNameDesc));
+    }
+    SetLabels();
+    SetPicture();
+    SetAmount();
+    SetPrice();
+    purchaseLimitText.SetActive(false);
+    if (kind->limit == eTileLimit::Counted) {
+        if (const std::optional<std::string> line = LimitLine(code)) {
+            purchaseLimitText.SetActive(true);
+            purchaseLimitText.SetText(*line);
+        }
+    } else if (kind->limit == eTileLimit::OnceLabel) {
+        purchaseLimitText.SetActive(true);
+        purchaseLimitText.SetText(CDataManager::GetStrExTableLocale(TextId::OnePerAccount));
+    }
+    SetActive(IsTwinShown());
+}
+
+void PackageBase::SetLabels() {
+    if (!localeTexts.empty()) {
+        localeTexts[0].SetText(CDataManager::GetStrExTableLocale(TextId::ShopBuy));
+    }
+    for (size_t k = 1; k < localeTexts.size(); ++k) {
+        const bool isShown = static_cast<int>(k) <= kind->labelCount;
+        localeTexts[k].SetActive(isShown);
+        if (isShown) {
+            localeTexts[k].SetText(CDataManager::GetStrExTableLocale(kind->labelBase + static_cast<int>(k)));
+        }
+    }
+}
+
+void PackageBase::SetPicture() {
+    const ShopTable& first = liShopTables.front();
+    if (!kind->picture.empty()) {
+        productImage.SetSprite(kind->picture);
+        return;
+    }
+    // A pack of coins shows its gems, if it has any, and a pack of goods its goods.
+    const auto goods =
+        std::ranges::find_if(liShopTables, [](const ShopTable& row) { return row.productCategory != "Coin"; });
+    const ShopTable* gems = GemRowOf(liShopTables);
+    productImage.SetSprite(ContentPicture(goods != liShopTables.end() ? *goods : gems ? *gems : first));
+}
+
+void PackageBase::SetAmount() {
+    const ShopTable& first = liShopTables.front();
+    const bool isRowList = kind->amount == eTileAmount::EveryRow;
+    productValueText.SetActive(!isRowList);
+    eventProductValueText.SetActive(kind->amount == eTileAmount::HalfWithBonus);
+    for (size_t i = 0; i < productRows.size(); ++i) {
+        productRows[i].SetActive(isRowList && i < liShopTables.size());
+        if (isRowList && i < liShopTables.size()) {
+            productTypeImages[i].SetSprite(CSpriteManager::GetDynamicSprites(liShopTables[i].productType));
+            productValueTexts[i].SetText(Define::GetThousandCutValue(liShopTables[i].productValue));
+        }
+    }
+    const ShopTable* gems = GemRowOf(liShopTables);
+    const ShopTable& counted = kind->amount == eTileAmount::GemRow && gems ? *gems : first;
+    productValueText.SetString("icon", ContentPicture(counted));
+    switch (kind->amount) {
+    case eTileAmount::FirstRow:
+        productValueText.SetText(Define::GetThousandCutValue(first.productValue));
+        break;
+    case eTileAmount::FirstRowWithBonus:
+        productValueText.SetText(
+            AmountWithBonus(Define::GetThousandCutValue(first.productValue), first.productBonusValue));
+        break;
+    case eTileAmount::HalfWithBonus: {
+        const double half = first.productValue / 2.0;
+        productValueText.SetText(AmountWithBonus(Define::GetThousandCutValue(half), first.productBonusValue));
+        eventProductValueText.SetText("+ " + Define::GetThousandCutValue(half));
+        break;
+    }
+    case eTileAmount::GemRow:
+        productValueText.SetText(gems ? Define::GetThousandCutValue(gems->productValue) : "");
+        break;
+    case eTileAmount::EveryRow:
+        break;
+    }
+}
+
+void PackageBase::SetPrice() {
+    const ShopTable& first = liShopTables.front();
+    if (first.priceType == "Cash") {
+        onClickPurchaseButton.SetString("price", FormatCashPrice(first.priceValue));
+        return;
+    }
+    onClickPurchaseButton.SetString("coin", CSpriteManager::GetDynamicSprites(first.priceType));
+    onClickPurchaseButton.SetString("price", Define::GetThousandCutValue(first.priceValue));
+}
+
+void PackageBase::UpdatePurchaseState() {
+    if (kind->limit != eTileLimit::Never && IsBoughtOnce(code)) {
+        ShowSoldOut();
+    }
+    if (kind->limit == eTileLimit::Counted || kind->limit == eTileLimit::PointCount) {
+        // A point tile has its count where the others have their amount.
+        const Label& line = kind->limit == eTileLimit::PointCount ? productValueText : purchaseLimitText;
+        if (const std::optional<std::string> text = LimitLine(code)) {
+            line.SetText(*text);
+            if (IsSoldOutByCount(code)) {
+                ShowSoldOut();
+            }
+        }
+    }
+    SetActive(IsTwinShown());
+}
+
+void PackageBase::ShowSoldOut() {
+    purchaseLimitOnRoot.SetActive(true);
+    onClickPurchaseButton.SetInteractable(false);
+}
+
+bool PackageBase::IsTwinShown() const {
+    switch (kind->twin) {
+    case eTileTwin::None:
+        return true;
+    case eTileTwin::GemPack: {
+        const std::string twin = TwinCode(code);
+        if (const OneTimePurchaseLimitData* once = User().dicOneTimePurchaseLimitData.Find(twin)) {
+            return once->isPurchase;
+        }
+        const PurchaseLimitData* limit = User().dicPurchaseLimitDatas.Find(twin);
+        return !limit || limit->currentCount == 0;
+    }
+    case eTileTwin::EventTwin:
+        if (const OneTimePurchaseLimitData* once = User().dicOneTimePurchaseLimitData.Find(code)) {
+            return !once->isPurchase;
+        }
+        if (const PurchaseLimitData* limit = User().dicPurchaseLimitDatas.Find(code)) {
+            return limit->currentCount != 0;
+        }
+        return false;
+    }
+    return true;
+}
+
+void PackageBase::OnClickPurchase() {
+    const ShopTable& first = liShopTables.front();
+    if (first.priceType == "Cash") {
+        PlaySound(eSound::Common_Normal_Touch);
+        const std::string purchaseCode = code;
+        OpenPopup<PackageDetailExplainBase>(first.resName)
+            .SetPackageDetialExplainBase(first.productPopupType, code,
+                                         [purchaseCode] { CShopManager::InAppPurchase(purchaseCode); });
+    } else if (first.priceType == "Gem") {
+        PlaySound(eSound::Common_Normal_Touch);
+        ConfirmAndBuy(code);
+    } else if (first.priceType == "RiftPoint" || first.priceType == "MileagePoint") {
+        PlaySound(eSound::Common_Normal_Touch);
+        if (!User().coinData.IsPossiblePurchase(first.priceType, first.priceValue)) {
+            ShowToast(Define::GetPriceTypeLackDescription(first.priceType));
+            return;
+        }
+        if (CPIDManager::IsEquipProduct(code) && !CGameUtils::IsEnoughBagSpace(first.productValue)) {
+            return;
+        }
+        ConfirmAndBuy(code);
+    }
+}
+
+} // namespace varnok

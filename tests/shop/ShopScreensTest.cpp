@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "rules/shop/Purchases.h"
+#include "shop/PackageDetailExplainBase.h"
+#include "shop/Prices.h"
+#include "shop/ShopPopup.h"
+#include "tests/play/PlayTest.h"
+
+namespace varnok {
+namespace {
+
+using testing::ElementsAre;
+using Saves = std::vector<std::string>;
+
+constexpr double kDay = 24 * 60 * 60;
+constexpr double kToastWait = 1.2;
+
+class ShopScreens : public PlayTest {
+protected:
+    static int64_t Coins(std::string_view type) { return user().coinData.GetCurrentCoin(type); }
+
+    Saves TakeSaves() {
+        Saves saves = game.TakeRequests();
+        std::erase_if(saves, [](const std::string& request) {
+            return !request.starts_with("DB_UPDATE ") || request == "DB_UPDATE ItemBookData";
+        });
+        return saves;
+    }
+
+    void OpenShop() {
+        game.TapWhenReady("shopTab");
+        game.Until("ShopPopup");
+    }
+
+    void OpenTab(eShopCategory category) {
+        game.TapWhenReady("categoryButton" + std::to_string(static_cast<int>(category)));
+    }
+
+    /// The tile's path: the nth shown tile of the open tab.
+    static std::string Tile(int index, std::string_view part) {
+        return "PackageBase[" + std::to_string(index) + "]/" + std::string(part);
+    }
+
+    void Confirm() { game.TapWhenReady("ReconfirmTextPopup/okButton"); }
+
+    /// Opens the box of a draw's result, and closes it.
+    void CloseDraw() {
+        game.Back();
+        game.Wait(1);
+        game.Back();
+    }
+
+    static eShopCategory ShownTab() {
+        const ShopPopup* shop = CPopupManager::Instance().GetPopup<ShopPopup>();
+        return shop ? shop->categoryIndex() : static_cast<eShopCategory>(-1);
+    }
+};
+
+TEST_F(ShopScreens, EachPriceIsPaidByTapsAndWhatItBoughtOutlivesARestart) {
+    EnterAs([](UserData& user) {
+        user.coinData.SetCurrentCoin("Gem", 1000);
+        user.coinData.SetCurrentCoin("RiftPoint", 5000);
+        user.coinData.SetCurrentCoin("MileagePoint", 200);
+    });
+    const size_t items = user().liItemDatas.size();
+    OpenShop();
+
+    // Money: the starter pack's details, then its box and its coins, and the first-purchase costume.
+    game.Tap(Tile(0, "onClickPurchaseButton"));
+    game.Until("PackageDetailExplainBase");
+    TakeSaves();
+    game.Tap("PackageDetailExplainBase/onClickPurchaseButton");
+    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE CostumeData", "DB_UPDATE InventoryData",
+                                         "DB_UPDATE OneTimePurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_EQ(TopPopup(), "ItemGachaOpenPopup");
+    EXPECT_FALSE(CPopupManager::Instance().IsOpenPopup<PackageDetailExplainBase>());
+    CloseDraw();
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    EXPECT_TRUE(Shows(Tile(0, "purchaseLimitOnRoot")));
+    EXPECT_EQ(Coins("Gem"), 1600);
+
+    // Gems: a string of coins, with a question first and no summary after.
+    OpenTab(eShopCategory::CoinPackage);
+    const int64_t gold = Coins("Gold");
+    game.Tap(Tile(0, "onClickPurchaseButton"));
+    Confirm();
+    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE CoinData"));
+    EXPECT_EQ(Coins("Gem"), 1500);
+    EXPECT_EQ(Coins("Gold"), gold + 100'000);
+    EXPECT_EQ(TopPopup(), "ShopPopup");
+
+    // Rift points: a weekly box of five, whose count goes down on the tile.
+    OpenTab(eShopCategory::RiftPoinPackage);
+    game.Expect(Tile(1, "productValueText"), "5/5");
+    game.Tap(Tile(1, "onClickPurchaseButton"));
+    Confirm();
+    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE InventoryData", "DB_UPDATE PurchaseLimitData",
+                                         "DB_UPDATE PurchaseLimitData", "DB_UPDATE CoinData"));
+    // A box alone gives nothing to sum up.
+    EXPECT_EQ(TopPopup(), "ItemGachaOpenPopup");
+    CloseDraw();
+    EXPECT_EQ(TopPopup(), "ShopPopup");
+    game.Expect(Tile(1, "productValueText"), "4/5");
+    EXPECT_EQ(Coins("RiftPoint"), 4600);
+
+    // Mileage: too little says so and changes nothing; enough opens the select box.
+    OpenTab(eShopCategory::MileagePointPackage);
+    game.Tap(Tile(3, "onClickPurchaseButton"));
+    EXPECT_NE(TopPopup(), "ReconfirmTextPopup");
+    EXPECT_THAT(TakeSaves(), ElementsAre());
+    game.Wait(kToastWait);
+    user().coinData.SetCurrentCoin("MileagePoint", 4200);
+    game.Tap(Tile(3, "onClickPurchaseButton"));
+    Confirm();
+    game.TapWhenReady("ItemSelectedGachaSlot[0]/button");
+    Confirm();
+    EXPECT_EQ(Coins("MileagePoint"), 200);
+
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(user().liItemDatas.size(), items + 3);
+    EXPECT_EQ(Coins("Gem"), 1500);
+    EXPECT_EQ(Coins("Gold"), gold + 100'000);
+    EXPECT_EQ(Coins("RiftPoint"), 4600);
+    EXPECT_EQ(Coins("MileagePoint"), 200);
+    EXPECT_TRUE(user().dicCostumeDatas.At(kFirstPurchaseCostumeId).isPurchase);
+    EXPECT_FALSE(Shows("firstPurchaseIcon"));
+}
+
+TEST_F(ShopScreens, AGemPackShowsOnceItsDoubleTwinIsBoughtAndSellsOutUntilNextWeek) {
+    game.Enter();
+    OpenShop();
+    OpenTab(eShopCategory::NiceCoinPackage);
+    // The twin pays 600 the first time: it shows 300 and another 300.
+    game.Expect(Tile(0, "productValueText"), "300");
+    game.Expect(Tile(0, "eventProductValueText"), "+ 300");
+    game.Tap(Tile(0, "onClickPurchaseButton"));
+    game.Expect("PackageDetailExplainBase/packageExtraText2", "+ 300");
+    game.Tap("PackageDetailExplainBase/onClickPurchaseButton");
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    EXPECT_EQ(Coins("Gem"), 600);
+    EXPECT_EQ(Coins("Vip_Point"), 3300);
+
+    // The shop is opened again: the pouch at its usual price stands where its twin stood.
+    game.Back();
+    OpenShop();
+    OpenTab(eShopCategory::NiceCoinPackage);
+    game.Expect(Tile(0, "purchaseLimitText"), "Weekly 1/1");
+    game.Tap(Tile(0, "onClickPurchaseButton"));
+    game.Tap("PackageDetailExplainBase/onClickPurchaseButton");
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    game.Expect(Tile(0, "purchaseLimitText"), "Weekly 0/1");
+    EXPECT_TRUE(Shows(Tile(0, "purchaseLimitOnRoot")));
+    EXPECT_TRUE(game.Screen().WhyNotTappable(Tile(0, "onClickPurchaseButton")).has_value());
+    EXPECT_EQ(Coins("Gem"), 900);
+
+    game.Relaunch(5 * kDay);
+    game.Enter();
+    game.Wait(2);
+    OpenShop();
+    OpenTab(eShopCategory::NiceCoinPackage);
+    game.Expect(Tile(0, "purchaseLimitText"), "Weekly 1/1");
+    EXPECT_FALSE(Shows(Tile(0, "purchaseLimitOnRoot")));
+}
+
+TEST_F(ShopScreens, TheWardrobeThePetsAndTheFirstPurchaseGiftLeadToTheirTabs) {
+    EnterAs([](UserData& player) {
+        for (auto& [id, scene] : player.dicCutSceneDatas) {
+            scene.isCheck = true;
+        }
+    });
+    const auto costumeTile = [](int costumeId) {
+        const auto& costumes = CDataManager::dicCostumeTable;
+        const auto found =
+            std::ranges::find_if(costumes, [costumeId](const auto& row) { return row.first == costumeId; });
+        return "CostumeUi[" + std::to_string(std::distance(costumes.begin(), found)) + "]/costumeButton";
+    };
+    game.TapWhenReady("costumeTab");
+    game.Tap(costumeTile(1400));
+    game.Tap("CostumePopup/purchaseButton");
+    EXPECT_EQ(ShownTab(), eShopCategory::BattleAssistancePackage);
+    game.Back();
+    game.Tap(costumeTile(kFirstPurchaseCostumeId));
+    game.Tap("CostumePopup/purchaseButton");
+    game.Until("FirstCashRewardPopup");
+    game.Expect("FirstCashRewardPopup/passiveExplainText", "15");
+    game.Tap("FirstCashRewardPopup/goToShopButton");
+    EXPECT_EQ(ShownTab(), eShopCategory::NicePackage);
+    game.Back();
+    EXPECT_EQ(TopPopup(), "FirstCashRewardPopup");
+
+    game.Enter();
+    game.TapWhenReady("petTab");
+    game.Tap("PetUi[3]/purchaseButton");
+    EXPECT_EQ(ShownTab(), eShopCategory::BattleAssistancePackage);
+}
+
+TEST(FormatCashPrice, WritesTheRegionsCurrency) {
+    const std::pair<LanguageState, std::string> cases[] = {
+        {LanguageState::Korean, "₩5,500"},
+        {LanguageState::ChineseSimplified, "¥5,500.00"},
+        {LanguageState::ChineseTraditional, "NT$5,500.00"},
+        {LanguageState::English, "$5,500.00"},
+    };
+    for (const auto& [language, text] : cases) {
+        EXPECT_EQ(FormatCashPrice(5500, language), text);
+    }
+}
+
+} // namespace
+} // namespace varnok
