@@ -12,6 +12,7 @@ set(VARNOK_LAYERS
     platform
     widgets
     battle
+    passes
     shop
     growth
     items

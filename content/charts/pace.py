@@ -3,7 +3,8 @@
 The model's player fights with the first sword and an even element, casts whenever he can, and buys whatever
 training helps most for its price. He tries the next stage once he would survive it within a minute, and otherwise
 repeats his best one. Like every player he always has the three battle blessings and the doubled coins.
-Equipment, pets and the rest are not played: past chapter 1, GEAR_* stand in for them.
+Equipment, pets and the rest are not played: past chapter 1, GEAR_* stand in for them, set so that the road takes
+as long as it took `playtest bot`, who wears, levels and draws gear as the guide leads him, through chapter 3.
 Run: PYTHONPATH=content/text python3 -B content/charts/pace.py
 """
 
@@ -14,7 +15,7 @@ import tuning
 from build_charts import make_charts
 from curves import Curve
 
-GEAR_DAMAGE_PERCENT = Curve({1: 100, 30: 100, 60: 220, 150: 450, 300: 1000})
+GEAR_DAMAGE_PERCENT = Curve({1: 100, 30: 100, 60: 140, 150: 450, 300: 1000})
 GEAR_TOUGHNESS_PERCENT = Curve({1: 100, 30: 100, 60: 130, 300: 220})
 PLAY_SECONDS_A_DAY = 2 * 3600
 SECONDS_BETWEEN_STAGES = 8

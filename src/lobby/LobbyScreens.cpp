@@ -26,6 +26,8 @@
 #include "lobby/rewards/TimeRewardPopup.h"
 #include "lobby/settings/SettingPopup.h"
 #include "lobby/story/CutScenePreviewPopup.h"
+#include "passes/EventShopPopup.h"
+#include "passes/PassPopup.h"
 #include "shop/FirstCashRewardPopup.h"
 #include "shop/ShopPopup.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
@@ -33,6 +35,7 @@
 #include "stages/ladder/Battle_LadderStage.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/coins/CoinBagPopup.h"
+#include "widgets/rankings/RankPopup.h"
 
 namespace varnok {
 namespace {
@@ -83,10 +86,13 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {CutScenePreview, [](Subject) { OpenPopup<CutScenePreviewPopup>().SetCutScenePreviewPopup(); }},
     {CoinBag, [](Subject) { OpenPopup<CoinBagPopup>().SetCoinBagPopup("TrainingPoint"); }},
     {Coupon, [](Subject) { OpenPopup<CouponPopup>().SetCouponPopup(); }},
+    {Rank, [](Subject) { OpenPopup<RankPopup>().SetRankPopup(CDataManager::userData(), eRankType::Rank_RaidStage); }},
     {VarnokMission, [](Subject) { OpenPopup<VarnokMissionPopup>().SetVarnokMissionPopup(); }},
     {Collection, [](Subject) { OpenPopup<CollectionPopup>().SetCollectionPopup(); }},
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
     {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
+    {StagePass, [](Subject) { OpenPopup<PassPopup>().SetStagePassPopup(); }},
+    {EventShop, [](Subject) { OpenPopup<EventShopPopup>().SetPopup([] { OpenLobbyScreen(Costume); }); }},
     {Shop, [](Subject) { ShopPopup::Open(eShopCategory::NicePackage); }},
     {FirstCashReward, [](Subject) { OpenPopup<FirstCashRewardPopup>().SetFirstCashRewardPopup(); }},
 };

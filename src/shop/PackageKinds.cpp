@@ -32,6 +32,8 @@ constexpr PackageKind kKinds[] = {
     {"MileagePackage", FirstRow, Never},
     {"RiftPackage", FirstRow, Never},
     {"PurchaseLimitPackage_RiftPoint", FirstRow, PointCount},
+    {"EventCoinPackage", EveryRow, Counted},
+    {"LaunchingPackcage", GemRow, Counted},
 };
 
 constexpr ShopTile kNicePackages[] = {
@@ -42,12 +44,13 @@ constexpr ShopTile kNicePackages[] = {
 };
 
 constexpr ShopTile kGemPackages[] = {
-    {"EventGemPackage", "varnokgem_event_3300"},   {"GemPackage", "varnokgem_3300"},
-    {"EventGemPackage", "varnokgem_event_5500"},   {"GemPackage", "varnokgem_5500"},
-    {"EventGemPackage", "varnokgem_event_11000"},  {"GemPackage", "varnokgem_11000"},
-    {"EventGemPackage", "varnokgem_event_33000"},  {"GemPackage", "varnokgem_33000"},
-    {"EventGemPackage", "varnokgem_event_55000"},  {"GemPackage", "varnokgem_55000"},
-    {"EventGemPackage", "varnokgem_event_110000"}, {"GemPackage", "varnokgem_110000"},
+    {"RewardAdsGemPackage", "AdsGem_1"}, {"EventGemPackage", "varnokgem_event_3300"},
+    {"GemPackage", "varnokgem_3300"},    {"EventGemPackage", "varnokgem_event_5500"},
+    {"GemPackage", "varnokgem_5500"},    {"EventGemPackage", "varnokgem_event_11000"},
+    {"GemPackage", "varnokgem_11000"},   {"EventGemPackage", "varnokgem_event_33000"},
+    {"GemPackage", "varnokgem_33000"},   {"EventGemPackage", "varnokgem_event_55000"},
+    {"GemPackage", "varnokgem_55000"},   {"EventGemPackage", "varnokgem_event_110000"},
+    {"GemPackage", "varnokgem_110000"},
 };
 
 constexpr ShopTile kMinGradePackages[] = {
@@ -119,9 +122,15 @@ constexpr ShopTile kMileagePackages[] = {
     {"MileagePackage", "MileageShop_30010"}, {"MileagePackage", "MileageShop_30011"},
 };
 
+constexpr ShopTile kEventPackages[] = {
+    {"EventCoinPackage", "blacktiger_9900"},      {"EventCoinPackage", "blacktiger_33000"},
+    {"LaunchingPackcage", "launchingpack_9900"},  {"LaunchingPackcage", "launchingpack_33000"},
+    {"LaunchingPackcage", "launchingpack_99000"},
+};
+
 const std::array<std::span<const ShopTile>, kShopCategoryCount> kTabs = {
     kNicePackages, kGemPackages,  kMinGradePackages, kBattleAssistancePackages,
-    kCoinPackages, kRiftPackages, kMileagePackages,  std::span<const ShopTile>(),
+    kCoinPackages, kRiftPackages, kMileagePackages,  kEventPackages,
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "data/rows/ShopTables.h"
+#include "passes/FreeGem.h"
+#include "rules/passes/EventTiles.h"
 #include "shop/PackageBase.h"
 #include "state/UserData.h"
 
@@ -56,6 +58,12 @@ void ShopPopup::SetShopPopup(eShopCategory category) {
 
     for (int tab = 0; tab < kShopCategoryCount; ++tab) {
         for (const ShopTile& tile : TilesOf(static_cast<eShopCategory>(tab))) {
+            // The free gem is paid by an advert, and has a tile of its own.
+            if (tile.className == "RewardAdsGemPackage") {
+                Spawn<RewardAdsGemPackage>(productsOfCategories[static_cast<size_t>(tab)].Content())
+                    .SetPackage(tile.purchaseCode);
+                continue;
+            }
             PackageBase& package = Spawn<PackageBase>(productsOfCategories[static_cast<size_t>(tab)].Content());
             liPackages.push_back(&package);
             const PackageKind* kind = FindPackageKind(tile.className);
@@ -65,6 +73,11 @@ void ShopPopup::SetShopPopup(eShopCategory category) {
             }
             package.SetPackage(*kind, tile.purchaseCode);
             package.UpdatePurchaseState();
+            // An event's product is on sale only inside its event's window.
+            const std::string& eventKey = CDataManager::dicShopTable.At(tile.purchaseCode).front().eventKey;
+            if (!IsEventTileOnSale(eventKey, CTimeManager::Now())) {
+                package.SetActive(false);
+            }
         }
     }
 }

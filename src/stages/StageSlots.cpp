@@ -11,6 +11,9 @@
 #include "stages/ladder/LadderStageClearPopup.h"
 #include "stages/normal/StageClearPopup.h"
 #include "stages/results/StageFailPopup.h"
+#include "stages/rift/Battle_RiftStage.h"
+#include "stages/rift/RiftStageClearPopup.h"
+#include "stages/trip/Battle_TripStage.h"
 
 namespace varnok {
 namespace {
@@ -52,12 +55,19 @@ void FillStageResultSlots(const Lifetime& owner) {
         owner, DailyWeaponStage,
         [] { OpenPopup<Battle_DailyWeaponStage>().SetBattle_DailyWeaponStage(CDataManager::userData()); },
         OpenClear<DailyWeaponStageClearPopup>);
+    for (const eStageBattleType rift : {RiftStage, RiftHardStage}) {
+        FillScreens(
+            owner, rift, [rift] { Battle_RiftStage::Open(rift); }, RiftStageClearPopup::Open);
+    }
     for (const eStageBattleType ladder : {WantedStage, ThiefStage, PrisonStage}) {
         FillScreens(
             owner, ladder, [ladder] { Battle_LadderStage::Open(ladder); }, LadderStageClearPopup::Open);
     }
-    // The trip's result is the ladders'; its card waits for its tab.
-    FillScreens(owner, TripStage, {}, LadderStageClearPopup::Open);
+    // The trip's result is the ladders'.
+    FillScreens(
+        owner, eStageBattleType::TripStage,
+        [] { OpenPopup<Battle_TripStage>().SetBattle_TripStage(CDataManager::userData()); },
+        LadderStageClearPopup::Open);
 }
 
 } // namespace varnok

@@ -27,6 +27,7 @@ struct RankData {
     }
 
     UserRankData& Of(eRankType board);
+    const UserRankData& Of(eRankType board) const { return const_cast<RankData*>(this)->Of(board); }
 
     UserRankData rankRiftStage;
     UserRankData rankBattleScore;

@@ -144,6 +144,7 @@ TEST_F(Mailbox, TheRaidBoardsTiersArriveAtTheWeeklyResetAndEachPaysItsRewards) {
     EXPECT_TRUE(Shows("mailBadge"));
     OpenMailbox();
     game.Expect("MailPopup/countText", ": 2");
+    Photograph("mail_rank");
     game.TakeRequests();
     game.TapWhenReady("MailPopup/allGainButton"); // A list of rewards is claimed only by its own row.
     game.Expect("MailPopup/countText", ": 2");

@@ -79,6 +79,7 @@ TEST_F(LobbyOverlay, TheBackKeyClosesAPopupBeforeTheMenuUnderIt) {
 
 TEST_F(LobbyOverlay, TheCommunityAndItsBadgeAreForKoreanPlayersOnly) {
     Prefs().SetInt("NoticeFirstClick", 1);
+    Prefs().SetInt("RankClick", 1);
     for (auto& [id, mission] : user().dicMissionDatas) {
         mission.currentCount = 0;
     }

@@ -2,6 +2,7 @@
 
 #include "data/rows/EquipmentTables.h"
 #include "rules/CGameUtils.h"
+#include "rules/attendance/Calendars.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -13,6 +14,12 @@ constexpr double kMinute = 60;
 using Pace = PlayTest;
 using ForgePace = PlayTest;
 using SlowPace = PlayTest;
+
+/// On the last evening of a month, two hours before midnight.
+class DayByDay : public PlayTest {
+protected:
+    DayByDay() { game.GetClock().Skip((DateTime(2026, 3, 31, 22) - game.GetClock().UtcNow()).TotalSeconds()); }
+};
 
 TEST_F(Pace, TheFirstTwelveStepsTakeUnderTwentyMinutesAndSurviveARestart) {
     const Milestones passed = PlayBot(game, {.step = 13}, std::cout);
@@ -58,6 +65,18 @@ TEST_F(SlowPace, ChapterOneTakesUnderAnHourInFightsOfTwentyToSixtySeconds) {
     ASSERT_TRUE(passed.chapters.contains(2));
     for (const auto& [stageId, clear] : passed.stages) {
         EXPECT_THAT(clear.fightSeconds, testing::AllOf(testing::Ge(20), testing::Le(60))) << "stage " << stageId;
+    }
+}
+
+TEST_F(DayByDay, HePlaysTwoHoursADayAndSignsEveryCalendarOnTheFirstOfTheMonth) {
+    const Milestones passed = PlayBot(game, {.hours = 24.5}, std::cout);
+    ASSERT_EQ(passed.days.size(), 2);
+    EXPECT_NEAR(passed.days.rbegin()->second - passed.days.begin()->second, 24 * 60 * kMinute, kMinute);
+    EXPECT_EQ(game.GetClock().UtcNow().Day(), 1);
+    for (const CalendarKind* calendar : {&kBeginnerCalendar, &kMonthlyCalendar, &kSeasonCalendar}) {
+        const AttendanceBaseData& record = calendar->record(user());
+        EXPECT_EQ(record.dayIndex, 1) << calendar->logDescription;
+        EXPECT_TRUE(record.isReceive) << calendar->logDescription;
     }
 }
 

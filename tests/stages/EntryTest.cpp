@@ -13,7 +13,7 @@ TEST_F(Entry, TapsLeadFromTheWindowThroughTheBannerIntoTheChosenStage) {
     VisitLobby();
     Prefs().SetString(PreferenceKey::kStageModeType, "Nonsense");
     OpenPopup<BattleEntryPopup>().SetBattleEntryPopup();
-    EXPECT_FALSE(screen.IsVisible("riftCard"));
+    EXPECT_FALSE(screen.IsVisible("raidCard"));
     screen.Tap("normalStageButton");
 
     EXPECT_EQ(ToastOf("StageRow[3]/stageButton"), "This stage is not open yet.");
@@ -139,6 +139,12 @@ TEST_F(Entry, EachCardTurnsThePlayerAwayWithItsKindsReasonOrOpensItsTab) {
         {DailyWeaponStage, [this] { user().guideMissionData.guideMissionNumber = 0; },
          Format("Opens at guide step {0}.", CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage))},
         {DailyWeaponStage, [] {}, ""},
+        {RiftStage, [] {}, ""},
+        {RiftHardStage, [this] { user().playerData.level = 79; }, "Opens at level 80."},
+        {RiftHardStage, [] {}, ""},
+        {TripStage, [this] { user().playerData.level = 0; },
+         Format("Opens at level {0}.", CDataManager::GetConst(ContentsUnlockKey::Unlock_Level_TripStage))},
+        {TripStage, [] {}, ""},
     };
 
     std::optional<eStageBattleType> opened;

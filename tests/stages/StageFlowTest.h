@@ -4,6 +4,7 @@
 #include "engine/services/Preferences.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "rules/time/CPeriodManager.h"
 #include "stages/StageSlots.h"
 #include "stages/entry/BattleEntryPopup.h"
 #include "stages/normal/Battle_NormalStage.h"
@@ -96,6 +97,27 @@ protected:
             }
         }
         return tables;
+    }
+
+    /// Moves the clock over a day, a Monday and a month start in turn, each from the reset just before it, and runs
+    /// the period resets after `arrange` has emptied what they refill.
+    void CrossEachPeriod(const std::function<void()>& arrange, const std::function<void()>& check) {
+        CPeriodManager& periods = engine.Kept().Add<CPeriodManager>();
+        const struct {
+            DateTime marker, now;
+        } turns[] = {
+            {{2026, 3, 4, 12}, {2026, 3, 5}},  // a day
+            {{2026, 3, 8, 23}, {2026, 3, 9}},  // a Monday
+            {{2026, 3, 31, 12}, {2026, 4, 1}}, // a month
+        };
+        for (const auto& [marker, now] : turns) {
+            SCOPED_TRACE(now.ToIsoString());
+            arrange();
+            user().timeData.dailyDateTime = marker;
+            SetNow(now);
+            periods.CheckPeriodResets(now);
+            check();
+        }
     }
 
     static int& repeatsLeft() { return Road().kind().Limit(user()).currentCount; }

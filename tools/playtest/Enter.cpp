@@ -29,10 +29,19 @@ void ChooseNickname(Playtest& game) {
     }
 }
 
+/// A select box can be left only by a pick, which is asked again.
+void PickFirstItem(Playtest& game) {
+    if (TryTap(game, "SelectedGachaPopup/ItemSelectedGachaSlot[0]/button")) {
+        game.TapWhenReady("ReconfirmTextPopup/okButton");
+    }
+}
+
 /// Does what a player in a hurry would do about the topmost popup.
 void Dismiss(Playtest& game, const CPopupBase& popup) {
     if (popup.Name() == "NicknamePopup") {
         ChooseNickname(game);
+    } else if (popup.Name() == "SelectedGachaPopup") {
+        PickFirstItem(game);
     } else if (!popup.IsIgnoreBackButton()) {
         game.Back();
     } else {

@@ -81,7 +81,9 @@ void AddBotCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     CLI::App* command = commandLine.add_subcommand("bot", "Play as a sensible player would, and print his timeline");
     const auto goal = std::make_shared<BotGoal>();
     command->add_option("--until-step", goal->step, "Stop at this step of the guide")->type_name("N");
-    command->add_option("--hours", goal->hours, "Stop after so much game time")->type_name("H");
+    command->add_option("--hours", goal->hours, "Stop after so much game time, nights included")->type_name("H");
+    command->add_option("--chapter", goal->chapter, "Stop on reaching this chapter of the road")->type_name("N");
+    command->add_flag("--full", goal->lastChapter, "Stop on reaching the road's last chapter");
     command->require_option();
     command->callback([&options, goal] {
         Playtest playtest(options);

@@ -28,7 +28,7 @@ Item {
         ProgressBar {
             id: mpBar
             x: 52
-            y: 55
+            y: 56
             width: 234
             sprite: "Kit/BarMana"
         }

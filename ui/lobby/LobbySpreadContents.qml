@@ -51,6 +51,10 @@ Panel {
             id: rankButton
             icon: "Icon_Ranking"
             text: Texts.ex(TextId.MenuRankings)
+            Badge {
+                id: rankBadge
+                visible: false
+            }
         }
         MedalButton {
             id: monthlyButton

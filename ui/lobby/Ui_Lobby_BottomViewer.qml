@@ -90,6 +90,10 @@ Item {
             id: shopTab
             icon: "Icon_Shop"
             text: Texts.ex(TextId.MenuShop)
+            Badge {
+                id: shopFreeGemBadge
+                visible: false
+            }
         }
         DockTab {
             id: collectionTab

@@ -69,17 +69,26 @@ Item {
             }
         }
     }
-    // The fold-out menu opens over this column.
-    Column {
+    // The fold-out menu opens over these columns. Past four icons a second column starts to the left, clear of the
+    // battle button's hand.
+    Grid {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         y: 92
-        spacing: 20
+        rows: 4
+        flow: Grid.TopToBottom
+        layoutDirection: Qt.RightToLeft
+        rowSpacing: 20
+        columnSpacing: 12
         visible: !lobbySpreadContents.visible
         MedalButton {
             id: stagePassIcon
             icon: "Icon_Pass"
             text: Texts.ex(TextId.Pass)
+            Badge {
+                id: stagePassBadge
+                visible: false
+            }
         }
         MedalButton {
             id: firstPurchaseIcon

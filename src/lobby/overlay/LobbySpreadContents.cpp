@@ -29,6 +29,7 @@ void LobbySpreadContents::BindBadges(SpreadTab_Once& menuBadge) {
     menuBadge.AddBadge<MonthlyAttendance_Once>(show("monthlyBadge"));
     menuBadge.AddBadge<SeasonAttendance_Once>(show("seasonBadge"));
     menuBadge.AddBadge<Book_Once>(show("bookBadge"));
+    menuBadge.AddBadge<Rank_Once>(show("rankBadge"));
     // An entry that is not offered must not light the menu's button, for nothing could put it out.
     if (CApplicationManager::IsKorean()) {
         menuBadge.AddBadge<NaverCafe_Once>(show("naverCafeBadge"));
@@ -43,6 +44,7 @@ void LobbySpreadContents::OnClickCafe() {
 
 void LobbySpreadContents::OnClickRank() {
     Prefs().SetInt(PreferenceKey::kRankClick, 1);
+    CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces();
     OpenLobbyScreen(eLobbyScreen::Rank);
 }
 

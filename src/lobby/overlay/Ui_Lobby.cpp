@@ -3,6 +3,7 @@
 #include "collections/CollectionBadges.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "passes/FreeGem.h"
 #include "rules/CGameUtils.h"
 #include "rules/badges/CContentUpdateStateManager.h"
 #include "rules/guide/CGuideMissionManager.h"
@@ -42,6 +43,8 @@ void Ui_Lobby::OnCreated() {
     BindFingers();
     CContentUpdateStateManager::Instance().AddBadge<Collection_Once>(
         std::bind_front(&Node::SetActive, Node(&*bottomViewer, "collectionBadge")));
+    CContentUpdateStateManager::Instance().AddBadge<ShopFreeGem_Once>(
+        std::bind_front(&Node::SetActive, Node(&*bottomViewer, "shopFreeGemBadge")));
 }
 
 void Ui_Lobby::BindLocks() {

@@ -14,6 +14,7 @@
 #include "lobby/attendance/AttendanceBadges.h"
 #include "lobby/mail/MailUpdate_Period.h"
 #include "lobby/rewards/GameConnectRewardPopup.h"
+#include "passes/PassPopup.h"
 #include "platform/CApplicationManager.h"
 #include "rules/LobbyRefresh.h"
 #include "rules/badges/CContentUpdateStateManager.h"
@@ -48,6 +49,7 @@ void Ui_Lobby_TopViewer::OnCreated() {
     badges.AddBadge<GameConnectReward_Once>(std::bind_front(&Node::SetActive, Node(this, "playTimeBadge")));
     badges.AddBadge<BeginnerAttendance_Once>(std::bind_front(&Node::SetActive, Node(this, "beginnerAttendanceBadge")));
     badges.AddBadge<VarnokMission_Once>(std::bind_front(&Node::SetActive, Node(this, "varnokMissionBadge")));
+    badges.AddBadge<StagePassUpdate_Once>(std::bind_front(&Node::SetActive, Node(this, "stagePassBadge")));
 }
 
 void Ui_Lobby_TopViewer::SetTopViewer() {

@@ -12,6 +12,10 @@ bool NaverCafe_Once::IsWaiting() const {
     return Prefs().GetInt(PreferenceKey::kNaverCafeClick) == 0;
 }
 
+bool Rank_Once::IsWaiting() const {
+    return Prefs().GetInt(PreferenceKey::kRankClick) == 0;
+}
+
 bool Notice_Once::IsWaiting() const {
     return Prefs().GetInt(PreferenceKey::kNoticeFirstClick) == 0;
 }

@@ -23,6 +23,15 @@ protected:
     bool IsWaiting() const override;
 };
 
+/// Shows until the rankings have been opened from the lobby.
+class Rank_Once : public ContentUpdateState_Once {
+public:
+    explicit Rank_Once(Show show) : ContentUpdateState_Once(eLobbyContentStateType_Once::Rank, std::move(show)) {}
+
+protected:
+    bool IsWaiting() const override;
+};
+
 /// Shows while a mission's reward waits.
 class Mission_Once : public ContentUpdateState_Once {
 public:

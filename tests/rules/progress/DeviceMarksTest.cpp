@@ -64,14 +64,16 @@ TEST_F(BadgeTest, TheMenusBadgeShowsWhileAnyInsideItDoes) {
     menu.AddBadge<NaverCafe_Once>(mark("cafe"));
     menu.AddBadge<Notice_Once>(mark("notice"));
     menu.AddBadge<Mission_Once>(mark("mission"));
+    menu.AddBadge<Rank_Once>(mark("rank"));
     badges.AddBadge<VarnokTitle_Once>(mark("title"));
     badges.UpdateContentUpdateState_Once_All();
-    EXPECT_THAT(shown, testing::ElementsAre("cafe", "menu", "notice", "title"));
+    EXPECT_THAT(shown, testing::ElementsAre("cafe", "menu", "notice", "rank", "title"));
 
     Prefs().SetInt("NaverCafeClick", 1);
     Prefs().SetInt("NoticeFirstClick", 1);
+    Prefs().SetInt("RankClick", 1);
     badges.UpdateContentUpdateState_SpreadOnces(eLobbyContentStateType_Once::NaverCafe);
-    EXPECT_THAT(shown, testing::ElementsAre("menu", "notice", "title"));
+    EXPECT_THAT(shown, testing::ElementsAre("menu", "notice", "rank", "title"));
     badges.UpdateContentUpdateState_SpreadOnces();
     EXPECT_THAT(shown, testing::ElementsAre("title"));
 }

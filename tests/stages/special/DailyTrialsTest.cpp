@@ -1,6 +1,5 @@
 #include "rules/preferences/GameCache.h"
 #include "rules/stages/DailyStages.h"
-#include "rules/time/CPeriodManager.h"
 #include "stages/daily/Battle_DailyWeaponStage.h"
 #include "stages/entry/StageLooks.h"
 #include "tests/stages/StageFlowTest.h"
@@ -185,24 +184,15 @@ TEST_F(DailyTrials, TheLastStageOfAStyleLeadsNowhereAndItsFirstClearOpensEverySt
 }
 
 TEST_F(DailyTrials, TicketsAndPurchasesComeBackWithEachNewDayWeekAndMonth) {
-    CPeriodManager& periods = engine.Kept().Add<CPeriodManager>();
-    const struct {
-        DateTime marker, now;
-    } turns[] = {
-        {{2026, 3, 4, 12}, {2026, 3, 5}},  // a day
-        {{2026, 3, 8, 23}, {2026, 3, 9}},  // a Monday
-        {{2026, 3, 31, 12}, {2026, 4, 1}}, // a month
-    };
-    for (const auto& [marker, now] : turns) {
-        SCOPED_TRACE(now.ToIsoString());
-        Tickets() = 0;
-        Limit().purchaseCount = 0;
-        user().timeData.dailyDateTime = marker;
-        SetNow(now);
-        periods.CheckPeriodResets(now);
-        EXPECT_EQ(Tickets(), DailyStages::LimitTable().limitCount);
-        EXPECT_EQ(Limit().purchaseCount, DailyStages::LimitTable().purchaseLimitCount);
-    }
+    CrossEachPeriod(
+        [] {
+            Tickets() = 0;
+            Limit().purchaseCount = 0;
+        },
+        [] {
+            EXPECT_EQ(Tickets(), DailyStages::LimitTable().limitCount);
+            EXPECT_EQ(Limit().purchaseCount, DailyStages::LimitTable().purchaseLimitCount);
+        });
 }
 
 } // namespace

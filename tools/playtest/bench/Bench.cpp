@@ -3,6 +3,7 @@
 #include <fstream>
 #include <numeric>
 #include <ostream>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "tools/playtest/bench/Floors.h"
 #include "tools/playtest/bench/StageRun.h"
 #include "tools/playtest/bench/TitleTime.h"
+#include "tools/playtest/bot/Bot.h"
 #include "widgets/draws/ItemGachaOpenPopup.h"
 
 namespace varnok {
@@ -310,6 +312,27 @@ void PrintMemory(Bench& bench, std::ostream& output) {
     Print(output, {"rss_growth_mb", late - early, "MB"}, lobby);
 }
 
+/// A new player's first week, played by the bot two hours a day, with the game started anew each day.
+/// Its floor is the new player's lobby at rest, before his first fight.
+void PrintWeekOfPlay(const PlaytestOptions& options, std::ostream& output) {
+    constexpr double kHoursPerDay = 24;
+    constexpr double kDaysAfterTheFirst = 6;
+    constexpr double kRestSeconds = 5;
+    PlaytestOptions newPlayer = options;
+    newPlayer.dataFolder.clear();
+    Playtest game(newPlayer);
+    game.Enter();
+    game.Wait(kRestSeconds);
+    const double lobbyMegabytes = ResidentMegabytes();
+    std::ostringstream timeline;
+    PlayBot(game, {.hours = kHoursPerDay}, timeline);
+    const double firstDay = ResidentMegabytes();
+    PlayBot(game, {.hours = kDaysAfterTheFirst * kHoursPerDay}, timeline);
+    const double week = ResidentMegabytes();
+    LogInfo(fmt::format("{:.1f} MB after the first day, {:.1f} MB after the seventh", firstDay, week));
+    Print(output, {"rss_week_growth_mb", week - firstDay, "MB"}, {"lobby_mb", lobbyMegabytes, "MB"});
+}
+
 } // namespace
 
 void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, std::ostream& output) {
@@ -329,6 +352,9 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
         const TemporaryFolder folder;
         Print(output, {"title_ms", MedianOf(kRuns, [&] { return TimeTitle(folder.Path(), kind); }), "ms"},
               bareWindowFloor());
+    }
+    if (wants("week")) { // Before the veteran's game, since only one may run at a time.
+        PrintWeekOfPlay(options, output);
     }
     Bench bench(options, kind);
     if (wants("popup")) {

@@ -8,8 +8,8 @@
 namespace varnok {
 
 struct BenchOptions {
-    static inline const std::vector<std::string> kTopics{"title", "login",  "popup", "battle",
-                                                         "save",  "memory", "reveal"};
+    static inline const std::vector<std::string> kTopics{"title", "login",  "popup",  "battle",
+                                                         "save",  "memory", "reveal", "week"};
 
     TimeKind time = TimeKind::Wall;
     /// One of the topics; all of them when it is empty.

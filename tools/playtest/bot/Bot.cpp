@@ -4,11 +4,14 @@
 
 #include "data/CDataManager.h"
 #include "data/rows/EquipmentTables.h"
+#include "growth/mind/MindTraining.h"
 #include "growth/training/TrainableSkill.h"
 #include "lobby/guide/GuideRoutes.h"
 #include "rules/guide/CGuideMissionManager.h"
 #include "rules/items/BagView.h"
+#include "rules/stages/Road.h"
 #include "state/UserData.h"
+#include "tools/playtest/bot/Chores.h"
 #include "tools/playtest/bot/Fighter.h"
 #include "tools/playtest/bot/Trainer.h"
 
@@ -16,8 +19,11 @@ namespace varnok {
 namespace {
 
 constexpr double kSecondsPerHour = 3600;
-/// Without a new step, level or stage.
+constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
+/// Of play without a new step, level or stage.
 constexpr double kStuckSeconds = 2 * kSecondsPerHour;
+/// As in the pace that the charts are made for.
+constexpr double kPlaySecondsADay = 2 * kSecondsPerHour;
 constexpr std::string_view kGoTo = "guideDirectPopupMove";
 
 using Step = const GuideMissionTable&;
@@ -35,13 +41,23 @@ private:
     static const std::map<std::string_view, Errand> kErrands;
 
     bool HasReached(const BotGoal& goal) const;
+    void BeginDay();
+    /// Leaves the game until the same hour tomorrow.
+    void EndDay();
     void TakeTurn(const BotGoal& goal);
     void CheckGuideCard(Step step);
+    /// What he does where the guide asks for nothing that he can do now: trains, dresses, and fights.
+    bool PlayFreely();
 
     bool ClearStage(Step step);
     bool Study(const Hall& hall, Step step);
     bool Upgrade(const Hall& hall);
     bool LookInside();
+    /// Taps a button of the screen that the go-to opens.
+    bool TapInside(std::string_view path);
+    bool Enchant();
+    /// Taps the row that shows this name, and then the button.
+    bool PickInside(std::string_view rowClass, const std::string& name, std::string_view button);
     bool DrawAtTheForge();
     bool Wear(std::string_view mainType);
 
@@ -50,6 +66,8 @@ private:
     Hand hand{game};
     Trainer trainer{game};
     Fighter fighter{game, timeline};
+    Chores chores{game};
+    double dayBeganAt = 0;
 };
 
 /// A line here teaches the bot a kind of guide step.
@@ -64,6 +82,31 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
     {"Force_Menu_Equiped_Force", [](Bot& bot, Step) { return bot.trainer.EquipForce(kGoTo); }},
     {"Lobby_Mind", [](Bot& bot, Step) { return bot.LookInside(); }},
     {"Lobby_Buff_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Profile", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Pet_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Costume_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Collection_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Lobby_Legacy_Menu", [](Bot& bot, Step) { return bot.LookInside(); }},
+    {"Force_Training_Info",
+     [](Bot& bot, Step) { return bot.TapInside("ForceStatInfo[0]/infoButton") || bot.PlayFreely(); }},
+    {"Field_Wanted_Dungeon_Start", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
+    {"Field_Wanted_Dungeon_Clear", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
+    {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.Enchant(); }},
+    {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.Enchant(); }},
+    // He owns no whole set of costumes for a long time, and waits for one as he plays.
+    {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.PlayFreely(); }},
+    {"Pet_Menu_Level_Up",
+     [](Bot& bot, Step step) {
+         const PetTable& pet = CDataManager::dicPetTable.At(step.missionObjectId).front();
+         return bot.PickInside("PetUi", CDataManager::GetStrTableLocale(pet.petNameTitleId), "upgradeButton") ||
+                bot.PlayFreely();
+     }},
+    {"Costume_Menu_Equiped_Costume",
+     [](Bot& bot, Step step) {
+         const CostumeTable& costume = CDataManager::dicCostumeTable.At(step.missionObjectId);
+         return bot.PickInside("CostumeUi", CDataManager::GetStrTableLocale(costume.costumeTitleId), "equipButton") ||
+                bot.PlayFreely();
+     }},
     {"Smithy_Gacha_Weapon", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
     {"Smithy_Gacha_Defense", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
     {"Smithy_Gacha_Accessory", [](Bot& bot, Step) { return bot.DrawAtTheForge(); }},
@@ -74,9 +117,14 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
 
 Milestones Bot::Play(const BotGoal& goal) {
     game.Enter();
+    BeginDay();
     for (timeline.Update(); !HasReached(goal); timeline.Update()) {
         if (timeline.SecondsSinceNews() > kStuckSeconds) {
-            throw PlaytestFailure("the bot is stuck: two hours have brought no step, level or stage");
+            throw PlaytestFailure("the bot is stuck: two hours of play have brought no step, level or stage");
+        }
+        if (timeline.Seconds() - dayBeganAt >= kPlaySecondsADay) {
+            EndDay();
+            continue;
         }
         TakeTurn(goal);
         game.TakeRequests();
@@ -86,15 +134,37 @@ Milestones Bot::Play(const BotGoal& goal) {
 
 bool Bot::HasReached(const BotGoal& goal) const {
     const Milestones& passed = timeline.Passed();
-    return (goal.step && passed.steps.rbegin()->first >= *goal.step) ||
-           (goal.chapter && passed.chapters.rbegin()->first >= *goal.chapter) ||
+    const Road road;
+    const int reached = passed.chapters.rbegin()->first;
+    return (goal.step && passed.steps.rbegin()->first >= *goal.step) || (goal.chapter && reached >= *goal.chapter) ||
+           (goal.lastChapter && reached >= road.Row(road.StageCount()).chapterId) ||
            (goal.hours && timeline.Seconds() >= *goal.hours * kSecondsPerHour);
+}
+
+void Bot::BeginDay() {
+    dayBeganAt = timeline.Seconds();
+    timeline.BeginDay();
+    timeline.NoteChores(chores.DoAll());
+}
+
+void Bot::EndDay() {
+    timeline.NoteChores(chores.TakePlayTimeGems());
+    const double away = kSecondsPerDay - (timeline.Seconds() - dayBeganAt);
+    timeline.Rest(away);
+    game.Relaunch(away);
+    game.Enter();
+    BeginDay();
 }
 
 void Bot::TakeTurn(const BotGoal& goal) {
     trainer.CollectUpgrades();
     const CGuideMissionManager& guide = CGuideMissionManager::Instance();
     const GuideMissionTable* step = guide.GetCurrentGuideMissionTable();
+    // Late in the guide its card comes folded into a medal, which he opens to read it.
+    if (step && !game.Screen().IsVisible("GuideMission/guideText")) {
+        hand.Tap("GuideMission/openToggle");
+        game.Wait(1);
+    }
     if (guide.IsCompleteGuideMission()) {
         hand.Tap("GuideMission/completeButton");
         return;
@@ -113,11 +183,16 @@ void Bot::TakeTurn(const BotGoal& goal) {
             step ? fmt::format("the bot is stuck at step {}: he cannot do {}", step->sortingIndex, step->mission_Type)
                  : "the guide ends before that step");
     }
+    PlayFreely();
+}
+
+bool Bot::PlayFreely() {
     trainer.TrainFreely();
     trainer.EquipTheBest();
     if (!fighter.PlayTrials() && !fighter.PlayLadder()) {
         fighter.GoOut();
     }
+    return true;
 }
 
 void Bot::CheckGuideCard(Step step) {
@@ -138,6 +213,11 @@ bool Bot::ClearStage(Step step) {
 }
 
 bool Bot::Study(const Hall& hall, Step step) {
+    // A mind stat opens only once an earlier one is trained far enough, which the guide leaves to him.
+    const auto& minds = CDataManager::userData().dicMindStatDatas;
+    if (&hall == &Hall::kMind && minds.Contains(step.missionObjectId) && IsMindLocked(minds.At(step.missionObjectId))) {
+        return PlayFreely();
+    }
     const int left = step.missionObjectValue - CGuideMissionManager::guideMissionData().activateCount;
     return trainer.Study(kGoTo, hall, step.missionObjectId, left);
 }
@@ -161,6 +241,75 @@ bool Bot::LookInside() {
     hand.Open(kGoTo);
     hand.Close();
     return true;
+}
+
+bool Bot::TapInside(std::string_view path) {
+    hand.Open(kGoTo);
+    const bool canTap = hand.CanTap(path);
+    if (canTap) {
+        hand.Tap(path);
+    }
+    hand.Close();
+    return canTap;
+}
+
+bool Bot::PickInside(std::string_view rowClass, const std::string& name, std::string_view button) {
+    hand.Open(kGoTo);
+    game.Wait(1);
+    std::string row;
+    try {
+        row = hand.FindRow(rowClass, name);
+    } catch (const PlaytestFailure&) {
+        hand.Close();
+        return false; // Not there yet.
+    }
+    hand.Tap(row + "/" + (rowClass == "PetUi" ? "petButton" : "costumeButton"));
+    // He buys it first where it is for sale, for gold or whatever it costs.
+    bool isDone = false;
+    for (const std::string_view next : {std::string_view("purchaseButton"), std::string_view("okButton"), button}) {
+        for (const std::string& path : {row + "/" + std::string(next), std::string(next)}) {
+            game.Wait(1);
+            if (hand.CanTap(path)) {
+                hand.Tap(path);
+                isDone = next == button;
+                break;
+            }
+        }
+    }
+    hand.Close();
+    return isDone;
+}
+
+/// Levels up the weapon he wears, with what the upgrade screen offers first as material, or with gold alone.
+bool Bot::Enchant() {
+    const UserData& user = CDataManager::userData();
+    const BagPage page = FillBagPage(SortItems(user.liItemDatas, GetStoredSort()), {});
+    const auto worn = std::ranges::find_if(page.items, [](const ItemPtr& item) {
+        return item->IsEquipped() && item->GetStatTable().equipment_MainType == "Weapon";
+    });
+    if (worn == page.items.end()) {
+        return false;
+    }
+    hand.Open("equipmentTab");
+    hand.Tap(fmt::format("ItemSlot[{}]/slotButton", worn - page.items.begin()));
+    bool isDone = false;
+    if (hand.CanTap("levelUpgradeButton")) {
+        hand.Tap("levelUpgradeButton");
+        for (int slot = 0; slot < 2; ++slot) {
+            if (const std::string material = fmt::format("LevelUpgradePopup/ItemSlot[{}]/slotButton", slot);
+                hand.CanTap(material)) {
+                hand.Tap(material);
+            }
+        }
+        for (const char* button : {"LevelUpgradePopup/levelUpgradeButton", "LevelUpgradePopup/goldUpgradeButton"}) {
+            if (!isDone && hand.CanTap(button)) {
+                hand.Tap(button);
+                isDone = true;
+            }
+        }
+    }
+    hand.Close();
+    return isDone;
 }
 
 /// The guide's go-to opens the boxes it asks for, whose epic one-draw it keeps free.

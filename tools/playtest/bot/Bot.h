@@ -11,11 +11,16 @@ namespace varnok {
 struct BotGoal {
     std::optional<int> step{};
     std::optional<int> chapter{};
+    /// The road's last chapter.
+    bool lastChapter = false;
+    /// Of game time, nights included.
     std::optional<double> hours{};
 };
 
 /// Plays from the title as a sensible player would, by taps alone: he follows the guide, trains, and fights. Where the
-/// guide asks for something he has no way to do, he goes on without it. Prints his milestones; throws when he is stuck.
+/// guide asks for something he has no way to do, he goes on without it. He plays two hours a day: each day begins
+/// with the mail, the calendars and the time reward, and ends with the gems for the day's play. Prints his
+/// milestones; throws when he is stuck.
 Milestones PlayBot(Playtest& game, const BotGoal& goal, std::ostream& out);
 
 } // namespace varnok

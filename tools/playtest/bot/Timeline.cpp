@@ -6,10 +6,29 @@
 
 #include "core/define/Numbers.h"
 #include "data/CDataManager.h"
+#include "rules/CGameUtils.h"
 #include "rules/stages/Road.h"
+#include "rules/unlock/ContentsUnlockKey.h"
 #include "state/UserData.h"
 
 namespace varnok {
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr std::string_view kGatePrefix = "Unlock_";
+
+using Gate = ContentsUnlockText;
+constexpr std::array kGates{
+    Gate::Unlock_Lobby_Field,      Gate::Unlock_Lobby_Smithy,      Gate::Unlock_Lobby_Force,
+    Gate::Unlock_Lobby_Buff,       Gate::Unlock_Lobby_Mind,        Gate::Unlock_Lobby_Costume_Menu,
+    Gate::Unlock_Lobby_Pet_Menu,   Gate::Unlock_Lobby_Collection,  Gate::Unlock_Lobby_Legacy,
+    Gate::Unlock_Field_DailyStage, Gate::Unlock_Field_WantedStage, Gate::Unlock_ItemBook,
+    Gate::Unlock_Coupon,           Gate::Unlock_Field_RiftStage,   Gate::Unlock_Level_AutoBattle,
+    Gate::Unlock_Level_RaidStage,  Gate::Unlock_Level_ThiefStage,  Gate::Unlock_Level_RiftHardStage,
+    Gate::Unlock_Level_TimeReward, Gate::Unlock_Level_TripStage,   Gate::Unlock_Level_PrisonStage,
+};
+
+} // namespace
 
 Timeline::Timeline(Playtest& game, std::ostream& out) : game(game), out(out), start(game.GetClock().UtcNow()) {}
 
@@ -24,6 +43,26 @@ void Timeline::Update() {
     Reach(passed.levels, "level", user.playerData.level);
     Reach(passed.chapters, "chapter",
           road.Row(std::min(road.kind().PossibleStage(CDataManager::userData()), road.StageCount())).chapterId);
+    for (const char* gate : kGates) {
+        if (!passed.contents.contains(gate) && CGameUtils::IsPossibleUnlockContents(ContentsUnlockKey(gate), false)) {
+            passed.contents[gate] = Seconds();
+            Print(fmt::format("opens {}", std::string_view(gate).substr(kGatePrefix.size())));
+        }
+    }
+}
+
+void Timeline::Rest(double seconds) {
+    restedSeconds += seconds;
+}
+
+void Timeline::BeginDay() {
+    const DateTime now = game.GetClock().UtcNow();
+    const int day = static_cast<int>((now.Date() - start.Date()).TotalSeconds() / kSecondsPerDay) + 1;
+    if (passed.days.try_emplace(day, Seconds()).second) {
+        constexpr std::array kWeekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+        Print(fmt::format("day {}, {} {}", day, kWeekdays.at(static_cast<size_t>(now.GetDayOfWeek())),
+                          now.ToString("yyyy-MM-dd")));
+    }
 }
 
 void Timeline::NoteFirstClear(int stageId, double fightSeconds, int lossesBefore) {
@@ -42,6 +81,12 @@ void Timeline::NoteLadderClear(eStageBattleType type, int stageId) {
     Print(fmt::format("{} {} won", ToText(type), stageId));
 }
 
+void Timeline::NoteChores(int rewards) {
+    if (rewards > 0) {
+        Print(fmt::format("took {} rewards from the mail, the calendars and the time rewards", rewards));
+    }
+}
+
 void Timeline::Reach(std::map<int, double>& times, std::string_view what, int number) {
     if (times.try_emplace(number, Seconds()).second) {
         Print(fmt::format("{} {}", what, number));
@@ -49,7 +94,7 @@ void Timeline::Reach(std::map<int, double>& times, std::string_view what, int nu
 }
 
 void Timeline::Print(std::string_view news) {
-    lastNewsAt = Seconds();
+    lastNewsAt = PlayedSeconds();
     out << Define::GetClockTimeString_WithHour(lastNewsAt) << "  " << news << std::endl;
 }
 

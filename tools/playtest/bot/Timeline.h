@@ -23,6 +23,10 @@ struct Milestones {
     std::map<int, double> levels;
     std::map<int, double> chapters;
     std::map<int, FirstClear> stages;
+    /// When each gate of ContentsUnlockKey first stood open.
+    std::map<std::string, double> contents;
+    /// When each day's play began.
+    std::map<int, double> days;
 };
 
 /// Notes the player's milestones, and prints each as it is passed.
@@ -31,11 +35,18 @@ public:
     Timeline(Playtest& game, std::ostream& out);
 
     double Seconds() const;
-    double SecondsSinceNews() const { return Seconds() - lastNewsAt; }
+    /// Game time less the nights away.
+    double PlayedSeconds() const { return Seconds() - restedSeconds; }
+    double SecondsSinceNews() const { return PlayedSeconds() - lastNewsAt; }
     const Milestones& Passed() const { return passed; }
 
-    /// Looks at the guide step, the level and the chapter.
+    /// Looks at the guide step, the level, the chapter and the gates.
     void Update();
+    /// The player is away for so long, and comes back on a new day.
+    void Rest(double seconds);
+    void BeginDay();
+    /// What the day's chores brought in.
+    void NoteChores(int rewards);
     void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
     /// A series of weapon trials, the first of each day.
     void NoteTrials(int runs);
@@ -50,6 +61,7 @@ private:
     const DateTime start;
     Milestones passed;
     double lastNewsAt = 0;
+    double restedSeconds = 0;
     std::string lastTrialsDay;
 };
 

@@ -484,12 +484,17 @@ void Wardrobe(Tour& tour) {
     tour.Visit("petTab", "pets");
 }
 
+void Passes(Tour& tour);
 void ShopTour(Tour& tour); // ShopTours.cpp
+void Rankings(Tour& tour);
+void Rifts(Tour& tour);
+void Trip(Tour& tour);
 
 std::vector<void (*)(Tour&)> AllTours() {
-    return {FirstMinutes, Lobby,    Mailbox,  Calendars,   Forge,    GuideAtTheShrine, EquipmentUpgrades,
-            LimitUp,      Return,   Training, StageChoice, Victory,  DailyTrials,      Ladders,
-            Defeat,       Platform, Unlinked, Raid,        Wardrobe, ShopTour};
+    return {FirstMinutes,      Lobby,    Mailbox, Calendars, Forge,       GuideAtTheShrine,
+            EquipmentUpgrades, LimitUp,  Return,  Training,  StageChoice, Victory,
+            DailyTrials,       Ladders,  Defeat,  Platform,  Unlinked,    Raid,
+            Wardrobe,          ShopTour, Passes,  Rankings,  Rifts,       Trip};
 }
 
 } // namespace varnok

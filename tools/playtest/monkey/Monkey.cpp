@@ -6,6 +6,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "tools/playtest/monkey/ServerRows.h"
 
 namespace varnok {
 namespace {
@@ -47,6 +48,7 @@ Monkey::Monkey(Playtest& game, uint64_t seed) : game(game), random(seed) {
         const bool wasLoaded = std::exchange(playerLoaded, IsPlayerLoaded());
         if (playerLoaded && !wasLoaded) {
             ledger.CheckLogin();
+            CheckServerRows();
         }
     };
 }
@@ -203,6 +205,15 @@ HttpInterception Monkey::Intercept(const HttpRequest& request) {
         ledger.NoteSave(SafeGetString(Json::Parse(request.Field("data")), "table", ""));
     }
     return verdict;
+}
+
+void Monkey::CheckServerRows() {
+    const std::vector<std::string> differences =
+        ServerRows::FindDifferences(CDataManager::userData(), CDataManager::usn());
+    if (!differences.empty()) {
+        throw PlaytestFailure(
+            fmt::format("the player loaded is not the one the server keeps:\n  {}", fmt::join(differences, "\n  ")));
+    }
 }
 
 void Monkey::Note(std::string move) {

@@ -38,6 +38,8 @@ private:
     void AfterMove();
     HttpInterception Intercept(const HttpRequest& request);
     void Note(std::string move);
+    /// Holds each of the player's tables, as he has just loaded, against the row the server keeps.
+    void CheckServerRows();
 
     Playtest& game;
     RandomSource random;

@@ -111,8 +111,13 @@ FullScreen {
             }
             Item {
                 width: parent.width
-                height: 56
+                height: 64
 
+                // The rules colour the value white or grey, which wants lacquer under it.
+                Picture {
+                    anchors.fill: parent
+                    sprite: "Kit/Plaque"
+                }
                 // A roll's flash behind the new value, played again each time it is shown.
                 Item {
                     id: potentialEffect
@@ -171,9 +176,7 @@ FullScreen {
                     anchors.fill: parent
                     wrap: true
                     centered: true
-                    style: Theme.paperName
-                    // The rules colour it white or grey, which paper needs an ink edge to carry.
-                    outline: 2
+                    style: Theme.name
                 }
             }
             Row {

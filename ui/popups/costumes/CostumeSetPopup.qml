@@ -11,6 +11,8 @@ Dialog {
         id: gameBasicCoins
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // Under the card, clear of the list of sets.
+        maxWidth: parent.width - 432
     }
     Inset {
         anchors.fill: setList

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "core/popups/CPopupBase.h"
+#include "engine/Routine.h"
+
+namespace varnok {
+
+struct EventShopTable;
+struct EventTable;
+
+/// One product of the event shop, with what is left of its limit.
+class EventProductInfo : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetEventProduct(const EventShopTable& row, int productIndex, Action actUpdatePopup, Action actOpenCostumes);
+    void SetView();
+    void OnClickPurchase();
+
+private:
+    bool CheckPurchase();
+    void PurchaseInner();
+    void PaySelectBox();
+    void RedrawAfterPurchase();
+
+    Label purchaseLimitCountText{this, "purchaseLimitCountText"};
+    Label productNameText{this, "productNameText"};
+    Picture productTypeImage{this, "productTypeImage"};
+    Label productValueText{this, "productValueText"};
+    Picture priceTypeImage{this, "priceTypeImage"};
+    Label priceValueText{this, "priceValueText"};
+    Node purchaseLimitOnRoot{this, "purchaseLimitOnRoot"};
+    Button purchaseButton{this, "purchaseButton", [this] { OnClickPurchase(); }};
+
+    const EventShopTable* eventShopTable = nullptr;
+    int productIndex = 0;
+    Action actUpdatePopup;
+    Action actOpenCostumes;
+};
+
+/// Trades the coins of an event, which stages drop while it runs, for its products, each limited per account.
+class EventShopPopup : public CPopupBase {
+public:
+    using CPopupBase::CPopupBase;
+
+    /// `openCostumes` opens the wardrobe, where an event's costume is bought.
+    void SetPopup(Action openCostumes = {});
+
+protected:
+    eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
+
+private:
+    void UpdateEventView();
+    void UpdateCoinValue();
+    void WriteRemainTimes();
+    Routine RemainShopTime();
+
+    Label titleText{this, "titleText"};
+    Picture eventConceptImage{this, "eventConceptImage"};
+    Label remainShopTimeText{this, "remainShopTimeText"};
+    Label coinGetTimeText{this, "coinGetTimeText"};
+    Picture coinTypeImage{this, "coinTypeImage"};
+    Label coinValueText{this, "coinValueText"};
+    List productRoot{this, "productRoot"};
+
+    Action actOpenCostumes;
+    const EventTable* eventTable = nullptr;
+    std::vector<EventProductInfo*> eventProductInfos;
+    /// Its own clock: the game's at opening, then a minute later at each step of the countdown.
+    DateTime currentDateTime;
+    RoutineHandle remainShopTimeCoroutine;
+};
+
+} // namespace varnok

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/view/Widget.h"
+
+namespace varnok {
+
+struct RankRewardData;
+
+/// What one range of places wins, and the title that comes with it.
+class RankRewardView : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetRankRewardView(const RankRewardData& tier);
+
+private:
+    void SetRewards(const RankRewardData& tier);
+
+    Picture rankBgImage{this, "rankBgImage"};
+    Label rankNumberText{this, "rankNumberText"};
+    Node varnokTitleRoot{this, "varnokTitleRoot"};
+    Picture varnokTitleImage{this, "varnokTitleImage"};
+    std::vector<Node> rewardRoots = BindAll<Node>(this, "rewardRoot");
+    std::vector<Picture> rewardTypes = BindAll<Picture>(this, "rewardType");
+    std::vector<Label> rewardValues = BindAll<Label>(this, "rewardValue");
+};
+
+} // namespace varnok

@@ -1,0 +1,67 @@
+#include "base/Json.h"
+#include "state/tables/UserTable.h"
+#include "tests/play/PlayTest.h"
+#include "tools/playtest/monkey/ProgressLedger.h"
+#include "tools/playtest/monkey/ServerRows.h"
+
+namespace varnok {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// A veteran, whom every table describes, saved whole.
+class MonkeyChecks : public PlayTest {
+protected:
+    void SetUp() override {
+        game.Enter();
+        game.BecomeVeteran();
+        usn = CDataManager::usn();
+    }
+
+    int64_t usn = 0;
+};
+
+TEST_F(MonkeyChecks, EveryTableIsHeldAgainstTheServersRowAndAPlantedFaultInAnyOfThemIsNamed) {
+    ASSERT_THAT(ServerRows::FindDifferences(user(), usn), IsEmpty());
+
+    const std::vector<std::string> ofAStranger = ServerRows::FindDifferences(user(), usn + 1);
+    ASSERT_EQ(ofAStranger.size(), kUserDataTableNames.size());
+    for (size_t i = 0; i < kUserDataTableNames.size(); ++i) {
+        EXPECT_EQ(ofAStranger[i], std::string(kUserDataTableNames[i]) + ": the server keeps no row");
+    }
+
+    for (const std::string_view table : kUserDataTableNames) {
+        if (table.starts_with("Rank_")) {
+            continue; // Nothing is read from them, so only their presence counts.
+        }
+        const std::string kept = *ServerRows::Find(usn, table);
+        const Json written = FindUserTable(table)->write(user()).GetParam();
+        ASSERT_FALSE(written.Members().empty()) << table;
+        Json planted = Json::Parse(kept);
+        planted.Set(written.Members().front().first, "planted");
+        ServerRows::Put(usn, table, planted.Dump());
+        EXPECT_THAT(ServerRows::FindDifferences(user(), usn),
+                    ElementsAre(AllOf(StartsWith(std::string(table) + ": "), HasSubstr("\"planted\" on the server"))));
+        ServerRows::Put(usn, table, kept);
+    }
+}
+
+TEST_F(MonkeyChecks, ALoginThatLostASavedFigureIsCaught) {
+    ProgressLedger ledger;
+    ledger.NoteSave("CoinData");
+    ledger.NoteSave("StageData");
+    EXPECT_NO_THROW(ledger.CheckLogin());
+    user().stageData.normalPossibleStage -= 1;
+    try {
+        ledger.CheckLogin();
+        ADD_FAILURE() << "a lost stage passed";
+    } catch (const PlaytestFailure& failure) {
+        EXPECT_THAT(failure.what(), StartsWith("StageData was saved as"));
+    }
+}
+
+} // namespace
+} // namespace varnok

@@ -1,0 +1,62 @@
+import QtQuick
+import Varnok
+
+// The top of a board, and the player's own line below it.
+Item {
+    width: 820
+    height: 480
+
+    Paper {
+        id: _top
+        width: parent.width
+        height: parent.height - 96
+
+        Row {
+            x: 96
+            y: 6
+            spacing: 0
+
+            Label {
+                width: 130
+                height: 24
+                centered: true
+                style: Theme.paperCaption
+                text: Texts.ex(TextId.RankColumnPlace)
+            }
+            Label {
+                width: 310
+                height: 24
+                style: Theme.paperCaption
+                text: Texts.ex(TextId.RankColumnName)
+            }
+            Label {
+                width: 200
+                height: 24
+                style: Theme.paperCaption
+                text: Texts.ex(TextId.RankColumnScore)
+            }
+        }
+        ScrollList {
+            id: rankList
+            x: 6
+            y: 32
+            width: parent.width - 12
+            height: parent.height - y - 6
+            padding: 4
+            spacing: 4
+        }
+    }
+    Label {
+        x: 4
+        y: _top.height + 6
+        height: 20
+        style: Theme.outlinedCaption
+        text: Texts.ex(TextId.RankMine)
+    }
+    UserRankView {
+        id: myRankView
+        x: 10
+        y: parent.height - height
+        visible: false
+    }
+}
