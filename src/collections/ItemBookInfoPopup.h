@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "core/popups/CPopupBase.h"
 #include "engine/Slot.h"
 #include "items/ItemInfoPopup.h"
-#include "widgets/MingradeStarView.h"
 
 namespace varnok {
 
@@ -30,18 +27,8 @@ public:
 private:
     void OnClickMaxLevelStatus();
     void OnClickCollectionInsert();
-    void ShowStats();
 
-    Label itemNameText{this, "itemNameText"};
-    Label itemGradeText{this, "itemGradeText"};
-    Picture itemGradeImage{this, "itemGradeImage"};
-    Picture itemImage{this, "itemImage"};
-    Label levelText{this, "levelText"};
-    Child<MingradeStarView> mingradeStarView{this, "mingradeStarView"};
-    Node itemSetNameRoot{this, "itemSetNameRoot"};
-    Label itemSetNameText{this, "itemSetNameText"};
-    std::array<Child<ItemApplyStatInfo>, 5> itemApplyStatInfos{
-        {{this, "statLine0"}, {this, "statLine1"}, {this, "statLine2"}, {this, "statLine3"}, {this, "statLine4"}}};
+    ItemInfoView view{this};
     Button levelViewButton{this, "levelViewButton", [this] { OnClickMaxLevelStatus(); }};
     Button collectionInsertButton{this, "collectionInsertButton", [this] { OnClickCollectionInsert(); }};
     Button okButton{this, "okButton", [this] { OnClickClose(); }};

@@ -33,7 +33,10 @@ void InventoryPopup::SetInventoryPopup(eInventoryOpenPosition openPosition, Acti
     inventoryOpenPosition = openPosition;
     actCloseAction = std::move(closeAction);
 
-    actUpdateItemSlotView_All.Set(*this, [this] { UpdateItemSlotView_All(); });
+    actUpdateItemSlotView_All.Set(*this, [this] {
+        UpdateItemSlotView_All();
+        UpdateItemInfoPopup();
+    });
     actEquipSlotView_All.Set(*this, [this] { UpdateEquipSlotView_All(); });
     actCloseItemInfoPopup.Set(*this, [this] { CloseItemInfoPopup(); });
     actCheckWeaponTypeSwapGuide.Set(*this,
@@ -105,6 +108,18 @@ void InventoryPopup::OpenItemInfoPopup(const ItemPtr& item) {
     equipInfoRoot.SetActive(false);
     itemInfoPopup->Root().SetActive(true);
     itemInfoPopup->SetItemInfo(item);
+}
+
+void InventoryPopup::UpdateItemInfoPopup() {
+    if (!itemInfoPopup->Root().IsActiveSelf()) {
+        return;
+    }
+    const ItemPtr& item = itemInfoPopup->GetItemData();
+    if (item && std::ranges::find(userData->liItemDatas, item) != userData->liItemDatas.end()) {
+        itemInfoPopup->SetItemInfo(item);
+    } else {
+        CloseItemInfoPopup();
+    }
 }
 
 void InventoryPopup::CloseItemInfoPopup() {

@@ -31,6 +31,9 @@ public:
     void UpdateEquipSlotView_All();
     void OnClickItemSlot(ItemSlot& slot) override;
     void CloseItemInfoPopup();
+    /// A screen above the bag has changed the items: the open panel shows its item as it is now, or closes if the
+    /// item has left the bag.
+    void UpdateItemInfoPopup();
     /// The worn pieces of the item's set glow, once more than one of them is worn.
     void SetItemSetEffect(const ItemData& equipped);
     void OnClickUserWeaponTypeButton(std::string_view weaponType);

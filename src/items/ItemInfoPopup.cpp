@@ -52,23 +52,53 @@ void ItemApplyStatInfo::SetItemApplyStatInfo(const ComparedStat& stat) {
                                                   : kGrowingStatColor);
 }
 
-void ItemInfoPopup::SetItemInfo(const ItemPtr& item) {
-    itemData = item;
-    SetItemStatus();
-    SetItemSetPassive();
-    SetLimitUpPassive();
-    SetItemSlotViewer();
+ItemInfoView::ItemInfoView(Widget* holder)
+    : itemNameText(holder, "itemNameText"),
+      itemGradeText(holder, "itemGradeText"),
+      itemGradeImage(holder, "itemGradeImage"),
+      itemImage(holder, "itemImage"),
+      levelText(holder, "levelText"),
+      mingradeStarView(holder, "mingradeStarView"),
+      itemSetNameRoot(holder, "itemSetNameRoot"),
+      itemSetNameText(holder, "itemSetNameText"),
+      itemApplyStatInfos{{{holder, "statLine0"},
+                          {holder, "statLine1"},
+                          {holder, "statLine2"},
+                          {holder, "statLine3"},
+                          {holder, "statLine4"}}} {}
+
+void ItemInfoView::SetItemInfoView(const ItemData& item, int frameGrade, bool isComparing) {
+    const EquipmentStatTable& row = item.GetStatTable();
+    const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(item.itemId);
+    itemNameText.SetText(name ? CDataManager::GetStrTableLocale(name->equipmentName_TitleId) : "");
+    const bool hasSet = name && !name->equipmnet_SetTitleId.empty() && name->equipmnet_SetTitleId != "None";
+    itemSetNameRoot.SetActive(hasSet);
+    if (hasSet) {
+        itemSetNameText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::SetName),
+                                       CDataManager::GetStrTableLocale(name->equipmnet_SetTitleId)));
+    }
+    itemGradeImage.SetSprite(Define::GetGradeBg(row.minGrade, frameGrade));
+    itemImage.SetSprite(name ? name->resourceName : "None");
+    levelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), item.itemLevel));
+    itemNameText.SetColor(Define::GetGradeColor(row.minGrade));
+    itemGradeText.SetColor(Define::GetGradeColor(row.minGrade));
+    itemGradeText.SetText(Define::GetGradeName(row.minGrade) + "(" + Define::GetItemSubTypeName(row.equipment_SubType) +
+                          ")");
+    mingradeStarView->SetStar(item.grade);
+    SetItemStats(item, isComparing);
 }
 
-void ItemInfoPopup::SetItemStatus() {
-    const std::vector<ComparedStat> lines = CompareItemStats(CDataManager::userData(), *itemData);
+void ItemInfoView::SetItemStats(const ItemData& item, bool isComparing) {
     size_t shown = 0;
-    for (const ComparedStat& line : lines) {
+    for (ComparedStat line : CompareItemStats(CDataManager::userData(), item)) {
         if (shown == itemApplyStatInfos.size()) {
             break;
         }
         if (line.value == 0 && line.valueText.empty()) {
             continue;
+        }
+        if (!isComparing) {
+            line.wornValue = ComparedStat::kNothingWorn;
         }
         itemApplyStatInfos[shown]->SetItemApplyStatInfo(line);
         itemApplyStatInfos[shown++]->Root().SetActive(true);
@@ -76,6 +106,13 @@ void ItemInfoPopup::SetItemStatus() {
     for (; shown < itemApplyStatInfos.size(); ++shown) {
         itemApplyStatInfos[shown]->Root().SetActive(false);
     }
+}
+
+void ItemInfoPopup::SetItemInfo(const ItemPtr& item) {
+    itemData = item;
+    SetItemSetPassive();
+    SetLimitUpPassive();
+    SetItemSlotViewer();
 }
 
 void ItemInfoPopup::SetItemSetPassive() {
@@ -125,23 +162,7 @@ void ItemInfoPopup::SetLimitUpPassive() {
 }
 
 void ItemInfoPopup::SetItemSlotViewer() {
-    const EquipmentStatTable& row = itemData->GetStatTable();
-    const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(itemData->itemId);
-    itemNameText.SetText(name ? CDataManager::GetStrTableLocale(name->equipmentName_TitleId) : "");
-    const bool hasSet = name && !name->equipmnet_SetTitleId.empty() && name->equipmnet_SetTitleId != "None";
-    itemSetNameRoot.SetActive(hasSet);
-    if (hasSet) {
-        itemSetNameText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::SetName),
-                                       CDataManager::GetStrTableLocale(name->equipmnet_SetTitleId)));
-    }
-    itemGradeImage.SetSprite(Define::GetGradeBg(row.minGrade, itemData->grade));
-    itemImage.SetSprite(name ? name->resourceName : "None");
-    levelText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), itemData->itemLevel));
-    itemNameText.SetColor(Define::GetGradeColor(row.minGrade));
-    itemGradeText.SetColor(Define::GetGradeColor(row.minGrade));
-    itemGradeText.SetText(Define::GetGradeName(row.minGrade) + "(" + Define::GetItemSubTypeName(row.equipment_SubType) +
-                          ")");
-    mingradeStarView->SetStar(itemData->grade);
+    view.SetItemInfoView(*itemData, itemData->grade, true);
     SetAllButtons();
 }
 

@@ -22,6 +22,30 @@ private:
     Label statValueText{this, "statValueText"};
 };
 
+/// An item's looks and its stats, as the bag's panel and the item book's page show them. Their templates name the
+/// parts alike.
+class ItemInfoView {
+public:
+    explicit ItemInfoView(Widget* holder);
+
+    /// `frameGrade` is the star grade that the rarity's frame shows, or -1 for the plain frame. Unless `isComparing`,
+    /// the stats are the item's own, set beside nothing.
+    void SetItemInfoView(const ItemData& item, int frameGrade, bool isComparing);
+
+private:
+    void SetItemStats(const ItemData& item, bool isComparing);
+
+    Label itemNameText;
+    Label itemGradeText;
+    Picture itemGradeImage;
+    Picture itemImage;
+    Label levelText;
+    Child<MingradeStarView> mingradeStarView;
+    Node itemSetNameRoot;
+    Label itemSetNameText;
+    std::array<Child<ItemApplyStatInfo>, 5> itemApplyStatInfos;
+};
+
 /// The panel of one owned item inside the bag: its looks, its stats against the worn item, and what can be done with
 /// it. It is part of the bag's screen, never a popup of its own.
 class ItemInfoPopup : public Widget {
@@ -39,7 +63,6 @@ public:
     Slot<void(const ItemPtr&)> actEquipped;
 
 private:
-    void SetItemStatus();
     void SetItemSetPassive();
     void SetLimitUpPassive();
     void SetItemSlotViewer();
@@ -56,16 +79,7 @@ private:
     void OnClickPotential();
     void OnClickItemDetailInfo();
 
-    Label itemNameText{this, "itemNameText"};
-    Label itemGradeText{this, "itemGradeText"};
-    Picture itemGradeImage{this, "itemGradeImage"};
-    Picture itemImage{this, "itemImage"};
-    Label levelText{this, "levelText"};
-    Child<MingradeStarView> mingradeStarView{this, "mingradeStarView"};
-    Node itemSetNameRoot{this, "itemSetNameRoot"};
-    Label itemSetNameText{this, "itemSetNameText"};
-    std::array<Child<ItemApplyStatInfo>, 5> itemApplyStatInfos{
-        {{this, "statLine0"}, {this, "statLine1"}, {this, "statLine2"}, {this, "statLine3"}, {this, "statLine4"}}};
+    ItemInfoView view{this};
     Node setPassiveRoot{this, "setPassiveRoot"};
     // Row k - 2 is the step of k pieces.
     std::array<Child<PassiveSkill>, 4> liPassiveSkills{

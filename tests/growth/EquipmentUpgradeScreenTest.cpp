@@ -112,6 +112,40 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
     EXPECT_EQ(user().coinData["Gold"], 12'800);
 }
 
+// A level-14 material gives 160: the bars of levels 1 to 5 (22, 25, 28, 31 and 35) fill a second each, and 19 of
+// level 6's 39 a sixth second.
+TEST_F(EquipmentUpgradeScreen, TheResultCountsALevelASecondAndItsCloseStopsTheCountOverWhatIsAlreadySaved) {
+    constexpr int kStepsPerSecond = 60;
+    for (const ItemPtr& material : {first, second, third}) {
+        material->itemLevel = 14;
+    }
+    OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(target);
+    screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
+    screen.Tap("LevelUpgradePopup/levelUpgradeButton");
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(target->itemLevel, 6);
+    EXPECT_EQ(target->itemExp, 19);
+
+    Step(kStepsPerSecond * 5 / 2);
+    EXPECT_THAT(screen.TextOf("LevelUpgradeCompletePopup/expText"), testing::EndsWith(" / 28"));
+    Step(kStepsPerSecond * 4);
+    EXPECT_EQ(screen.TextOf("LevelUpgradeCompletePopup/expText"), "19 / 39");
+    screen.Tap("LevelUpgradeCompletePopup/closeButton");
+    Step();
+
+    target->itemLevel = 1;
+    target->itemExp = 0;
+    OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(target);
+    screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
+    screen.Tap("LevelUpgradePopup/levelUpgradeButton");
+    Step(kStepsPerSecond * 5 / 2);
+    screen.Tap("LevelUpgradeCompletePopup/closeButton");
+    Step(kStepsPerSecond * 5);
+    EXPECT_FALSE(screen.IsVisible("LevelUpgradeCompletePopup"));
+    EXPECT_EQ(target->itemLevel, 6);
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"})) << "and nothing after the close";
+}
+
 // Guide step 50 asks for an item at level 15. Leaving level 14 takes 98; a level-14 common material gives 160 and a
 // level-1 one 20, and the 62 left over are short of the 109 that leaving 15 takes.
 TEST_F(EquipmentUpgradeScreen, TheGuidesLevelStepCompletesOnlyWhenTheUpgradeEndsAtItsLevel) {

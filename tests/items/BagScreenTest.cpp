@@ -149,6 +149,27 @@ TEST_F(BagScreen, TheBulkSaleClosesThePanelOfAnItemThatItSold) {
     EXPECT_EQ(Toast(), "First tick the rarities and stars to sell.");
 }
 
+// The level-up screen opens over the panel. A level-5 common axe gives the shoes 44: beyond the 34 that leave their
+// first level, short of the 38 that leave the second.
+TEST_F(BagScreen, ThePanelUnderAnUpgradeShowsTheNewLevelOnceTheUpgradeScreenCloses) {
+    axe->itemLevel = 5;
+    user().coinData.SetCurrentCoin("Gold", 100'000);
+    user().coinData.SetCurrentCoin("TrainingPoint", 100'000);
+    OpenBag();
+    TapItem(shoes);
+    EXPECT_EQ(screen.TextOf("itemInfoPopup/levelText"), "Lv. 1");
+    screen.Tap("itemInfoPopup/levelUpgradeButton");
+    screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
+    screen.Tap("LevelUpgradePopup/levelUpgradeButton");
+    screen.Tap("LevelUpgradeCompletePopup/closeButton");
+    Step();
+    EXPECT_EQ(shoes->itemLevel, 2);
+    EXPECT_EQ(shoes->itemExp, 10);
+    screen.Tap("LevelUpgradePopup/closeButton");
+    Step();
+    EXPECT_EQ(screen.TextOf("itemInfoPopup/levelText"), "Lv. 2");
+}
+
 /// A sword of a set, and a piece of the same set that is not a weapon.
 class SetPieces : public BagScreen {
 protected:
