@@ -4,7 +4,7 @@ import Varnok
 // A member's row in the raid: his place, his face, his health and his mana. A fallen member's row is greyed.
 Item {
     width: 222
-    height: 74
+    height: 76
 
     Picture {
         anchors.fill: parent
@@ -27,7 +27,7 @@ Item {
     Label {
         id: playerOrderText
         x: 72
-        y: 3
+        y: 1
         width: parent.width - x - 8
         height: 22
         style: Theme.name
@@ -38,7 +38,7 @@ Item {
         x: 72
         y: 27
         width: parent.width - x - 6
-        height: 19
+        height: 20
         sprite: "Kit/BarMana"
         Label {
             id: mpText
@@ -50,9 +50,9 @@ Item {
     ProgressBar {
         id: hpFillAmountImage
         x: 72
-        y: 49
+        y: 51
         width: parent.width - x - 6
-        height: 19
+        height: 20
         sprite: "Kit/BarHealth"
         Label {
             id: hpText

@@ -221,7 +221,7 @@ FullScreen {
         id: rankRewardPanel
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4
-        width: Math.min(1248, parent.width - 8)
+        width: parent.width - 8
         height: parent.height - 8
 
         RankRewardPopup {
@@ -242,7 +242,7 @@ FullScreen {
         id: raidOrderSettingPopup
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4
-        width: Math.min(1248, parent.width - 8)
+        width: parent.width - 8
         height: parent.height - 8
     }
     CloseButton {
