@@ -22,6 +22,7 @@
 
 #include "base/Json.h"
 #include "base/JsonValueExtention.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace varnok::server {
@@ -255,10 +256,17 @@ struct ChatServer::Parts {
     void Authenticate(Member& member, const Json& frame) {
         const std::string user = SafeGetString(frame, "user");
         const Json* usn = frame.Find("usn");
-        const std::optional<std::string> owner =
-            usn && usn->IsInteger() && options.findSessionNickname
-                ? options.findSessionNickname(usn->AsLong(), SafeGetString(frame, "key"))
-                : std::nullopt;
+        std::optional<std::string> owner;
+        try {
+            owner = usn && usn->IsInteger() && options.findSessionNickname
+                        ? options.findSessionNickname(usn->AsLong(), SafeGetString(frame, "key"))
+                        : std::nullopt;
+        } catch (const std::exception& error) {
+            // A busy or failing store is no verdict on the player: he is let go, to come back, not refused.
+            LogWarning(fmt::format("The chat could not check a sign-in: {}", error.what()));
+            member.socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+            return;
+        }
         if (user.empty() || owner != user) {
             Send(member.socket, Json::Object({{"op", "refused"}}));
             member.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
@@ -335,10 +343,19 @@ struct ChatServer::Parts {
     }
 
     void PollAnnouncement() {
-        if (options.takeAnnouncements) {
-            for (const std::string& text : options.takeAnnouncements()) {
-                AnnounceNow(text);
-            }
+        if (!options.takeAnnouncements) {
+            return;
+        }
+        std::vector<std::string> texts;
+        try {
+            texts = options.takeAnnouncements();
+        } catch (const std::exception& error) {
+            // They stay in the store, and the next poll sends them.
+            LogWarning(fmt::format("The chat could not read the announcements: {}", error.what()));
+            return;
+        }
+        for (const std::string& text : texts) {
+            AnnounceNow(text);
         }
     }
 

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -6,6 +8,7 @@
 #include "base/JsonValueExtention.h"
 #include "engine/chat/ChatClient.h"
 #include "server/chat/ChatServer.h"
+#include "server/store/Database.h"
 #include "tests/server/ChatRecorder.h"
 #include "tests/server/ServerTest.h"
 
@@ -28,10 +31,11 @@ protected:
     };
 
     std::unique_ptr<Player> Enter(const std::string& nickname, const std::string& claimedName = {},
-                                  const std::string& key = {}) {
+                                  const std::string& key = {}, std::optional<int> chatPort = {}) {
         auto player = std::make_unique<Player>(Player{Join(nickname), {}, nullptr});
         player->link = MakeChatClient(player->heard, ChatConnectionProtocol::Udp);
-        player->link->SetServerAddress(fmt::format("ws://127.0.0.1:{}/chat/socket", server->ChatPort()));
+        player->link->SetServerAddress(
+            fmt::format("ws://127.0.0.1:{}/chat/socket", chatPort.value_or(server->ChatPort())));
         EXPECT_TRUE(player->link->Connect("varnok", "2.0.0",
                                           {claimedName.empty() ? nickname : claimedName, player->account.usn,
                                            key.empty() ? player->account.sessionKey : key}));
@@ -144,6 +148,36 @@ TEST_F(ChatServiceTest, ASessionThatIsNotTheNicknamesIsRefused) {
         EXPECT_FALSE(player->link->CanChat());
     }
     EXPECT_EQ(ana->heard.connections, 1);
+}
+
+TEST_F(ChatServiceTest, AStoreThatCannotAnswerSendsASignInAwayUnrefusedAndKeepsTheChatServing) {
+    std::atomic<bool> busy = true;
+    const auto answer = [&busy] {
+        if (busy) {
+            throw StorageError("database is locked");
+        }
+    };
+    ChatServer chat(ChatServerOptions{
+        .findSessionNickname = [&](int64_t, std::string_view) -> std::optional<std::string> {
+            answer();
+            return "Ana";
+        },
+        .takeAnnouncements = [&]() -> std::vector<std::string> {
+            answer();
+            return {"Back again"};
+        },
+    });
+    auto turnedAway = Enter("Ana", {}, {}, chat.Port());
+    EXPECT_EQ(turnedAway->heard.connections, 0);
+    EXPECT_NE(turnedAway->link->DisconnectedCause(), ChatDisconnectCause::InvalidAuthentication);
+    std::this_thread::sleep_for(1500ms); // An announcement poll meets the busy store too.
+
+    busy = false;
+    auto welcomed = Enter("Bo", "Ana", {}, chat.Port()); // The stand-in store vouches for Ana alone.
+    EXPECT_EQ(welcomed->heard.connections, 1);
+    JoinChannel(*welcomed, "varnok-1");
+    Until([&] { return !welcomed->heard.lines.empty(); });
+    EXPECT_EQ(welcomed->heard.lines[0], "Varnok: Back again");
 }
 
 TEST_F(ChatServiceTest, TheOperatorsAnnouncementReachesEveryChannel) {
