@@ -68,11 +68,12 @@ Item {
         width: 28
         icon: "Icon_Info"
     }
+    // Over the row's own bars, for a moment.
     Picture {
         id: forceResetRoot
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -30
-        width: parent.width
+        x: 66
+        y: 30
+        width: parent.width - x - 2
         height: 30
         sprite: "Kit/Plaque"
         visible: false

@@ -1,7 +1,5 @@
 #include "raid/fight/Pet_RedBird_Raid.h"
 
-#include <array>
-
 #include "base/RandomSource.h"
 #include "engine/Time.h"
 #include "state/records/CollectibleRecords.h"
@@ -9,20 +7,6 @@
 namespace varnok {
 namespace {
 
-struct BirdBuff {
-    eRedBirdBuffType type;
-    std::string_view icon;
-    std::string_view line;
-};
-
-constexpr std::array<BirdBuff, 3> kBuffs = {{
-    {eRedBirdBuffType::TwoMultyAttack, "BuffName_Title_1000", "Pet2_Skill1_Attack_Up_Script"},
-    {eRedBirdBuffType::CriticalRateUp, "BuffName_Title_4000", "Pet2_Skill1_Critical_Chance_Up_Script"},
-    {eRedBirdBuffType::CriticalDamageUp, "BuffName_Title_5000", "Pet2_Skill1_Critical_Damage_Up_Script"},
-}};
-
-constexpr std::string_view kAllBuffLine = "Pet2_Skill2_Script";
-constexpr std::string_view kResetLine = "Pet2_Skill3_Script";
 constexpr float kFirstCastAfter = 1;
 
 } // namespace
@@ -73,10 +57,10 @@ void Pet_RedBird_Raid::CastOn(size_t k) {
     const bool resetsSkill = RollSkill(skillResetChance);
     if (resetsSkill) {
         actPlayerSkillReset(p);
-        petWordManager.SetPetWord(kResetLine);
+        petWordManager.SetPetWord(kRedBirdResetLine);
     }
     const bool isAllBuff = RollSkill(allBuffChance);
-    const BirdBuff& drawn = kBuffs[RandomSource::Shared().Range(0, static_cast<int>(eRedBirdBuffType::Max))];
+    const RedBirdBuff& drawn = kRedBirdBuffs[RandomSource::Shared().Range(0, static_cast<int>(eRedBirdBuffType::Max))];
 
     // A cast on a place whose last buffs still run takes those back first, so that nothing is given twice.
     if (buffTimers[k].IsRunning()) {
@@ -84,13 +68,13 @@ void Pet_RedBird_Raid::CastOn(size_t k) {
         SwitchBuffs(k, prevBuffType[k], isAllBuff_PrevBuffState[k], false);
     }
     SwitchBuffs(k, drawn.type, isAllBuff, true);
-    for (const BirdBuff& buff : kBuffs) {
+    for (const RedBirdBuff& buff : kRedBirdBuffs) {
         if (isAllBuff || buff.type == drawn.type) {
             actBuffIcon(p, buff.icon, buffDuration);
         }
     }
     if (!resetsSkill) {
-        petWordManager.SetPetWord(isAllBuff ? kAllBuffLine : drawn.line);
+        petWordManager.SetPetWord(isAllBuff ? kRedBirdAllBuffLine : drawn.line);
     }
     prevBuffType[k] = drawn.type;
     prevStartDuration[k] = buffDuration;
@@ -99,7 +83,7 @@ void Pet_RedBird_Raid::CastOn(size_t k) {
 }
 
 void Pet_RedBird_Raid::SwitchBuffs(size_t k, eRedBirdBuffType single, bool isAllBuff, bool isPlus) {
-    for (const BirdBuff& buff : kBuffs) {
+    for (const RedBirdBuff& buff : kRedBirdBuffs) {
         if (isAllBuff || buff.type == single) {
             actSkill1(liEnablePlayerOrders[k], buff.type, redBirdBuffValue, isPlus);
         }

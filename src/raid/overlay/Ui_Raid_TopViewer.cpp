@@ -1,5 +1,6 @@
 #include "raid/overlay/Ui_Raid_TopViewer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Format.h"
@@ -14,7 +15,7 @@ void Ui_Raid_TopViewer::SetTopViewer(std::string_view attribute, int raidStageBa
     UpdateEnemyAttribute(attribute);
     attributeChangeRoot.SetActive(false);
     // The attempts in a row count this one; the counter shows those before it.
-    stageRepeatCountText.SetText(std::to_string(raidStageBattleCount - 1));
+    stageRepeatCountText.SetText(std::to_string(std::max(raidStageBattleCount - 1, 0)));
 }
 
 void Ui_Raid_TopViewer::UpdateEnemyAttribute(std::string_view attribute) {
