@@ -244,3 +244,45 @@ void CRaidManager::EnableBuffActiveSkill(eBuffStatusType buffStatusType, float r
 }
 
 } // namespace varnok
+
+namespace varnok {
+
+void CRaidManager::ChangeCharacterBuff(int playerIndex, eRedBirdBuffType type, const RedBirdBuffValue& values,
+                                       bool isPlus) {
+    switch (type) {
+    case eRedBirdBuffType::TwoMultyAttack:
+        EnablePetBuff(playerIndex, eBuffStatusType::Attack_Up_Mul, values.twoMultyAttackValue, isPlus);
+        return;
+    case eRedBirdBuffType::CriticalRateUp:
+        EnablePetBuff(playerIndex, eBuffStatusType::CriticalRate_Up_Val, values.criticalRateUp, isPlus);
+        return;
+    case eRedBirdBuffType::CriticalDamageUp:
+        EnablePetBuff(playerIndex, eBuffStatusType::CriticalDamage_Up_Val, values.criticalDamageUp, isPlus);
+        return;
+    default:
+        return;
+    }
+}
+
+void CRaidManager::EnablePetBuff(int playerIndex, eBuffStatusType buffStatusType, float amount, bool isPlus) {
+    players.at(playerIndex)->SetPetBuffEffectAnimation(isPlus);
+    if (isPlus) {
+        party.ApplyBuff(eRaidBuffSource::PetBuff, playerIndex, buffStatusType, amount);
+    } else {
+        party.RemoveBuff(eRaidBuffSource::PetBuff, playerIndex, buffStatusType);
+    }
+}
+
+void CRaidManager::SetPlayerSkillReset(int playerIndex) {
+    if (actPlayerSkillReset) {
+        actPlayerSkillReset(playerIndex);
+    }
+}
+
+void CRaidManager::SetDynamicBuff(int playerIndex, std::string_view icon, float seconds) {
+    if (actPetBuffIcon) {
+        actPetBuffIcon(playerIndex, icon, seconds);
+    }
+}
+
+} // namespace varnok

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "battle/pets/Pet_RedBird.h"
 #include "data/rows/StageTables.h"
 #include "engine/Object.h"
 #include "rules/combat/HitFormulas.h"
@@ -48,6 +50,18 @@ public:
                            std::string_view forceName);
     /// The leader's buff, on every living member, each paying its mana; or its end, on every member who has it.
     void EnableBuffActiveSkill(eBuffStatusType buffStatusType, float rate, int64_t consumeMp, bool isPlus);
+
+    // The bird's casts, on one place.
+    /// One of her buffs on the place's member, or its end.
+    void ChangeCharacterBuff(int playerIndex, eRedBirdBuffType type, const RedBirdBuffValue& values, bool isPlus);
+    void EnablePetBuff(int playerIndex, eBuffStatusType buffStatusType, float amount, bool isPlus);
+    /// Readies one of the member's waiting forces, and tells his row.
+    void SetPlayerSkillReset(int playerIndex);
+    void SetDynamicBuff(int playerIndex, std::string_view icon, float seconds);
+
+    /// What the scene shows of the bird's casts: a place's force made ready, and a buff's icon.
+    std::function<void(int playerIndex)> actPlayerSkillReset;
+    std::function<void(int playerIndex, std::string_view icon, float seconds)> actPetBuffIcon;
 
     Player_Raid& member(int position) const { return *players.at(position); }
 

@@ -73,12 +73,16 @@ void RaidScene::SetUi() {
         raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
     whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
+    topViewer->SetTopViewer(enemy.state.attribute, BattleSelection::Instance().raidStageBattleCount);
+    enemy.actAttributeChanged = [this](const std::string& attribute) { topViewer->UpdateEnemyAttribute(attribute); };
+    enemy.actAttributeWarning = [this](bool isOpen) { topViewer->UpdateEnemyAttributeChangeTime(isOpen); };
     const std::vector<std::string>& order = CDataManager::userData().raidCharacterOrderData.liRaidChracterOrder;
     for (int i = 0; i < CRaidManager::kPositions; ++i) {
         const bool isPresent = raidManager.IsPossibleBattlePlayer(i);
         raid_PlayerUiViewer[i]->SetActive(isPresent);
         if (isPresent) {
-            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), order.at(i), i);
+            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), raidManager.party.statuses[i],
+                                                     order.at(i), i);
         }
     }
     SetSkillManagers();
@@ -101,6 +105,17 @@ void RaidScene::SetSkillManagers() {
         bar.SetIsPossibleForceActiveSkill(false);
         players[i]->actForceEnded = [&bar] { bar.ToggleIsPosssibleActiveSkill(true); };
     }
+    raidManager.actPlayerSkillReset = [this](int playerIndex) {
+        playerSkillManagers.at(playerIndex)->SetRandomSkillReset();
+        raid_PlayerUiViewer.at(playerIndex)->UpdateForceResetMent();
+    };
+    // Only the leader's buff strip is on the screen.
+    raidManager.actPetBuffIcon = [this](int playerIndex, std::string_view icon, float seconds) {
+        constexpr std::string_view kBirdImage = "RedBird";
+        if (playerIndex == 0) {
+            dynamicBuffManager->SetDynamicBuff(eDynamicBuffType::PetBuff, icon, seconds, kBirdImage);
+        }
+    };
 }
 
 void RaidScene::UpdateUi() {

@@ -15,6 +15,7 @@
 #include "raid/fight/EnemyBase_Raid.h"
 #include "raid/fight/Player_Raid.h"
 #include "raid/overlay/Ui_Raid_PlayerUiViewer.h"
+#include "raid/overlay/Ui_Raid_TopViewer.h"
 #include "widgets/effects/CameraShake.h"
 #include "widgets/effects/MapView.h"
 
@@ -60,6 +61,7 @@ private:
     void UpdateUi();
 
     Child<MonsterHpBar> monsterHpBar{this, "monsterHpBar"};
+    Child<Ui_Raid_TopViewer> topViewer{this, "topViewer"};
     Label remainTimeText{this, "remainTimeText"};
     Node raidDamageCalculatorRoot{this, "raidDamageCalculatorRoot"};
     std::array<Child<RaidDamageCalculatorViewer>, CRaidManager::kPositions> raidDamageCalculatorViewers{

@@ -1,6 +1,9 @@
+#include "base/Format.h"
 #include "base/Rand.h"
 #include "base/RandomSource.h"
+#include "core/define/Numbers.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "raid/RaidScene.h"
@@ -38,8 +41,131 @@ protected:
         return *engine.Scene().FindChild<RaidScene>();
     }
 
+    /// Steps until the entrance is over and the fight has begun.
+    void EnterFight(RaidScene& scene) {
+        while (!scene.raidManager.isGameStart) {
+            Step();
+        }
+    }
+
     std::vector<Ended> ended;
 };
+
+/// A boss who cannot hurt the party and lives through the test, and the bird's level 1 set as a case needs it.
+class RaidCalmFight : public RaidSceneFight {
+protected:
+    RaidCalmFight() : bossBlows(std::exchange(stage.liDamageValues, {0, 0, 0})), birdSkills(BirdRow()) {
+        user().raidData.currentEnemyHp = 1e15;
+        PetData& bird = user().dicPetDatas.At(PetData::KeyPetToto);
+        bird.isPurchase = true;
+        bird.petLevel = 1;
+    }
+    ~RaidCalmFight() override {
+        stage.liDamageValues = bossBlows;
+        BirdRow() = birdSkills;
+    }
+
+    static PetSkillTypes& BirdRow() { return CDataManager::dicPetTable.At(PetData::KeyPetToto).at(0).petSkillTypes; }
+    void SetBird(float duration, float allBuffChance, float resetChance, float cooldown) {
+        BirdRow().liPetSkillValues = {duration, allBuffChance, resetChance};
+        BirdRow().liPetSkillCooldowns = {cooldown, 0, 0};
+    }
+
+    RaidStageTable& stage = CDataManager::dicRaidStageTable.At(1);
+    const std::vector<int64_t> bossBlows;
+    const PetSkillTypes birdSkills;
+};
+
+TEST_F(RaidCalmFight, AnAllBuffASecondInGivesEveryPlaceAllThreeAndTakesThemBackAtItsEnd) {
+    SetBird(1.5f, 100, 100, 30);
+    Prefs().SetInt(PreferenceKey::kAutoBattle, 0); // The followers' forces change their attack; the leader's waits.
+    RaidScene& scene = Enter(5);
+    EnterFight(scene);
+    const std::array<CharacterStatus, 4> before = scene.raidManager.party.statuses;
+    Step(50);
+    EXPECT_EQ(scene.raidManager.party.statuses[2].criticalRate, before[2].criticalRate) << "not yet";
+    Step(15);
+    for (int p = 0; p < 4; ++p) {
+        const CharacterStatus& now = scene.raidManager.party.statuses[p];
+        EXPECT_FLOAT_EQ(now.criticalRate, before[p].criticalRate + 20) << "position " << p;
+        EXPECT_FLOAT_EQ(now.criticalDamage, before[p].criticalDamage + 300) << "position " << p;
+        // Every place rolled its reset, and its row says so.
+        EXPECT_TRUE(screen.IsVisible("raid_PlayerUiViewer" + std::to_string(p) + "/forceResetRoot")) << p;
+    }
+    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].attack, before[0].attack * 2);
+    Inspect("RaidBirdCast");
+
+    Step(95); // Past the buff's second and a half.
+    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].attack, before[0].attack);
+    for (int p = 0; p < 4; ++p) {
+        const CharacterStatus& now = scene.raidManager.party.statuses[p];
+        EXPECT_FLOAT_EQ(now.criticalRate, before[p].criticalRate) << "position " << p;
+        EXPECT_FLOAT_EQ(now.criticalDamage, before[p].criticalDamage) << "position " << p;
+    }
+    Step(120);
+    EXPECT_FALSE(screen.IsVisible("raid_PlayerUiViewer1/forceResetRoot")) << "the word goes after three seconds";
+}
+
+TEST_F(RaidCalmFight, ACastOnAPlaceWhoseBuffsStillRunTakesTheEarlierBackFirst) {
+    // Casts every two seconds, buffs that last five: each cast lands on the last one's.
+    SetBird(5, 100, 0, 2);
+    Prefs().SetInt(PreferenceKey::kAutoBattle, 0);
+    RaidScene& scene = Enter(6);
+    EnterFight(scene);
+    const float rate = scene.raidManager.party.statuses[0].criticalRate;
+    const float attack = scene.raidManager.party.statuses[0].attack;
+    Step(60 * 7 + 10); // Casts at one, three, five and seven seconds.
+    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].criticalRate, rate + 20);
+    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].attack, attack * 2);
+}
+
+TEST_F(RaidCalmFight, TheTopBarShowsTheRepeatsSoFarAndCountsDownToTheBosssElementChange) {
+    const double holding = std::exchange(stage.attributeHoldingTime, 7);
+    BattleSelection::Instance().raidStageBattleCount = 3;
+    RaidScene& scene = Enter(4);
+    EXPECT_EQ(screen.TextOf("topViewer/stageRepeatCountText"), "2");
+    EXPECT_FALSE(screen.IsVisible("topViewer/attributeChangeRoot"));
+    EnterFight(scene);
+
+    // The warning opens five seconds before the change, two seconds into the fight.
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 7 + 30; ++frame) {
+        Step();
+        if (screen.IsVisible("topViewer/attributeChangeRoot")) {
+            const std::string text = screen.TextOf("topViewer/attributeChangeRemainTime");
+            if (shown.empty() || shown.back() != text) {
+                shown.push_back(text);
+            }
+        }
+    }
+    const std::string in = CDataManager::GetStrExTableLocale(TextId::RaidElementChangeIn);
+    const std::vector<std::string> expected{CDataManager::GetStrExTableLocale(TextId::RaidElementChangeSoon),
+                                            Format(in, 5),
+                                            Format(in, 4),
+                                            Format(in, 3),
+                                            Format(in, 2),
+                                            Format(in, 1)};
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(screen.IsVisible("topViewer/attributeChangeRoot")) << "it closes with the change";
+    stage.attributeHoldingTime = holding;
+    BattleSelection::Instance().raidStageBattleCount = 0;
+}
+
+TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsAndASecondTapClosesThem) {
+    RaidScene& scene = Enter(3);
+    Step();
+    screen.Tap("raid_PlayerUiViewer1/statusButton");
+    Step(2);
+    ASSERT_TRUE(screen.IsVisible("raid_PlayerUiViewer1/statusRoot"));
+    EXPECT_FALSE(screen.IsVisible("raid_PlayerUiViewer0/statusRoot"));
+    EXPECT_EQ(screen.TextOf("raid_PlayerUiViewer1/StatusInfo[0]/statusValueText"),
+              Define::GetThousandCutValue(double{scene.raidManager.party.statuses[1].attack}));
+    EXPECT_TRUE(screen.IsVisible("raid_PlayerUiViewer1/StatusInfo[19]"));
+    Inspect("RaidMemberStatus");
+    screen.Tap("raid_PlayerUiViewer1/statusButton");
+    Step();
+    EXPECT_FALSE(screen.IsVisible("raid_PlayerUiViewer1/statusRoot"));
+}
 
 TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     RaidScene& scene = Enter(21);

@@ -2,6 +2,8 @@ import QtQuick
 import Varnok
 
 Panel {
+    property int rowsPerColumn: 9
+
     width: 660
     height: 302
     visible: false
@@ -10,7 +12,7 @@ Panel {
         id: rowRoot
         x: 20
         y: 16
-        rows: 9
+        rows: parent.rowsPerColumn
         flow: Grid.TopToBottom
         columnSpacing: 20
     }

@@ -10,6 +10,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 14
     }
+    Ui_Raid_TopViewer {
+        id: topViewer
+        anchors.left: monsterHpBar.right
+        anchors.leftMargin: 12
+        y: 14
+    }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 94

@@ -61,6 +61,39 @@ Item {
             style: Theme.outlinedCaption
         }
     }
+    IconButton {
+        id: statusButton
+        x: 44
+        y: 44
+        width: 28
+        icon: "Icon_Info"
+    }
+    // Over the row's own bars, for a moment.
+    Picture {
+        id: forceResetRoot
+        x: 66
+        y: 30
+        width: parent.width - x - 2
+        height: 30
+        sprite: "Kit/Plaque"
+        visible: false
+        Label {
+            id: forceResetMentText
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            centered: true
+            style: Theme.outlined
+            size: 15
+        }
+    }
+    BattleStatusPanel {
+        id: statusRoot
+        y: -height - 8
+        z: 10
+        rowsPerColumn: 10
+        height: 330
+    }
     Rectangle {
         id: deadRoot
         anchors.fill: parent

@@ -31,22 +31,26 @@ constexpr auto kRows = std::to_array<StatRow>({
     {"외공 흡수율", &CharacterStatus::hpAbsorptionRate},
     {"골드 획득 증가량", &CharacterStatus::goldRate},
     {"무술패 획득 증가량", &CharacterStatus::trainingPointRate},
+    {"강기확률", &CharacterStatus::upgradeCriticalRate},
+    {"강기피해량", &CharacterStatus::upgradeCriticalDamage},
 });
+static_assert(kRows.size() == BattleStatusPanel::kRaidRows);
 
 } // namespace
 
-void BattleStatusPanel::Toggle(const CharacterStatus& status) {
-    while (statusInfos.size() < kRows.size()) {
+void BattleStatusPanel::Toggle(const CharacterStatus& status, size_t rowCount) {
+    while (statusInfos.size() < std::min(rowCount, kRows.size())) {
         statusInfos.push_back(&Spawn<StatusInfo>(rowRoot));
     }
     SetActive(!IsActiveSelf());
-    Start(Refresh(&status));
+    refresh.Stop();
+    refresh = Start(Refresh(&status));
 }
 
 Routine BattleStatusPanel::Refresh(const CharacterStatus* status) {
     constexpr float kRefreshSeconds = 0.1f;
     while (true) {
-        for (size_t row = 0; row < kRows.size(); ++row) {
+        for (size_t row = 0; row < statusInfos.size(); ++row) {
             const auto& [label, stat, factor] = kRows[row];
             statusInfos[row]->SetStatusInfo(label, Define::GetThousandCutValue(double{status->*stat * factor}), false);
         }

@@ -5,19 +5,24 @@
 
 namespace varnok {
 
-/// For developers: the hero's stats as the battle's buffs change them. No button of the game opens it.
+/// For developers: the hero's stats as the battle's buffs change them. The stage's has no button; a raid member's row
+/// has one, and its panel adds the two upgrade criticals.
 class BattleStatusPanel : public Widget {
 public:
+    static constexpr size_t kStageRows = 18;
+    static constexpr size_t kRaidRows = 20;
+
     using Widget::Widget;
 
     /// `status` must outlive the panel.
-    void Toggle(const CharacterStatus& status);
+    void Toggle(const CharacterStatus& status, size_t rowCount = kStageRows);
 
 private:
     Routine Refresh(const CharacterStatus* status);
 
     Node rowRoot{this, "rowRoot"};
     std::vector<StatusInfo*> statusInfos;
+    RoutineHandle refresh;
 };
 
 } // namespace varnok

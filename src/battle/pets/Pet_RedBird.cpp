@@ -6,18 +6,6 @@
 namespace varnok {
 namespace {
 
-struct BirdBuff {
-    eRedBirdBuffType type;
-    std::string_view icon;
-    std::string_view line;
-};
-
-constexpr std::array<BirdBuff, 3> kBuffs = {{
-    {eRedBirdBuffType::TwoMultyAttack, "BuffName_Title_1000", "Pet2_Skill1_Attack_Up_Script"},
-    {eRedBirdBuffType::CriticalRateUp, "BuffName_Title_4000", "Pet2_Skill1_Critical_Chance_Up_Script"},
-    {eRedBirdBuffType::CriticalDamageUp, "BuffName_Title_5000", "Pet2_Skill1_Critical_Damage_Up_Script"},
-}};
-
 constexpr float kFirstBuffAfter = 1;
 constexpr float kTimerStep = 0.1f;
 
@@ -61,16 +49,16 @@ void Pet_RedBird::GrantBuff() {
         actPlayerSkillReset();
     }
     const bool isAllBuff = RollSkill(allBuffChance);
-    const BirdBuff& drawn = kBuffs[RandomSource::Shared().Range(0, static_cast<int>(eRedBirdBuffType::Max))];
-    for (const BirdBuff& buff : kBuffs) {
+    const RedBirdBuff& drawn = kRedBirdBuffs[RandomSource::Shared().Range(0, static_cast<int>(eRedBirdBuffType::Max))];
+    for (const RedBirdBuff& buff : kRedBirdBuffs) {
         if (isAllBuff || buff.type == drawn.type) {
             SwitchOn(buff.type);
             CGameManager::Instance().dynamicBuffManager->SetDynamicBuff(eDynamicBuffType::PetBuff, buff.icon,
                                                                         buffDuration, "RedBird");
         }
     }
-    const std::string_view buffLine = isAllBuff ? "Pet2_Skill2_Script" : drawn.line;
-    petWordManager.SetPetWord(resetsSkill ? "Pet2_Skill3_Script" : buffLine);
+    const std::string_view buffLine = isAllBuff ? kRedBirdAllBuffLine : drawn.line;
+    petWordManager.SetPetWord(resetsSkill ? kRedBirdResetLine : buffLine);
     buffTimer.Stop();
     buffTimer = Start(AsyncSkill(buffDuration));
 }

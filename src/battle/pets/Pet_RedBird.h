@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "widgets/figures/PetBase.h"
@@ -15,6 +17,22 @@ struct RedBirdBuffValue {
     float criticalRateUp = 20;
     float criticalDamageUp = 300;
 };
+
+/// One of the bird's buffs: its icon on the buff strip, and her line when she casts it alone.
+struct RedBirdBuff {
+    eRedBirdBuffType type;
+    std::string_view icon;
+    std::string_view line;
+};
+
+inline constexpr std::array<RedBirdBuff, 3> kRedBirdBuffs = {{
+    {eRedBirdBuffType::TwoMultyAttack, "BuffName_Title_1000", "Pet2_Skill1_Attack_Up_Script"},
+    {eRedBirdBuffType::CriticalRateUp, "BuffName_Title_4000", "Pet2_Skill1_Critical_Chance_Up_Script"},
+    {eRedBirdBuffType::CriticalDamageUp, "BuffName_Title_5000", "Pet2_Skill1_Critical_Damage_Up_Script"},
+}};
+/// Her lines for all three at once and for a readied force.
+inline constexpr std::string_view kRedBirdAllBuffLine = "Pet2_Skill2_Script";
+inline constexpr std::string_view kRedBirdResetLine = "Pet2_Skill3_Script";
 
 /// The bird, who grants the hero a random buff whenever her cool time is up. A new buff replaces the last.
 class Pet_RedBird : public PetBase {

@@ -7,6 +7,7 @@ namespace {
 
 // In front of the party's file, the tiger nearest the boss.
 constexpr Vec2 kTigerPlace{1.2f, -0.6f};
+constexpr Vec2 kBirdPlace{0.9f, 1.6f};
 constexpr Vec2 kPandaPlace{-1.4f, -0.7f};
 constexpr Vec2 kFoxPlace{-2.2f, 2.4f};
 
@@ -14,6 +15,7 @@ constexpr Vec2 kFoxPlace{-2.2f, 2.4f};
 
 CPetManager_Raid::CPetManager_Raid() {
     petWhiteTiger.SetPosition(kTigerPlace);
+    petRedBird.SetPosition(kBirdPlace);
     petPanda.SetPosition(kPandaPlace);
     petNineTailedFox.SetPosition(kFoxPlace);
 }
@@ -26,6 +28,17 @@ void CPetManager_Raid::SetPetManager(CRaidManager& manager) {
         });
         petWhiteTiger.SetWhiteTiger(true);
         petWhiteTiger.InitPetWord();
+    }
+    petRedBird.SetActive(IsPetJoining(petRedBird));
+    if (petRedBird.IsActiveSelf()) {
+        petRedBird.SetEvent([&manager](int playerIndex, eRedBirdBuffType type, const RedBirdBuffValue& values,
+                                       bool isPlus) { manager.ChangeCharacterBuff(playerIndex, type, values, isPlus); },
+                            [&manager](int playerIndex) { manager.SetPlayerSkillReset(playerIndex); },
+                            [&manager](int playerIndex, std::string_view icon, float seconds) {
+                                manager.SetDynamicBuff(playerIndex, icon, seconds);
+                            });
+        petRedBird.SetRedBird(true, manager.liEnablePlayerOrders);
+        petRedBird.InitPetWord();
     }
     petPanda.SetActive(IsPetJoining(petPanda));
     petNineTailedFox.SetActive(IsPetJoining(petNineTailedFox));
@@ -41,13 +54,19 @@ void CPetManager_Raid::SetBattle() {
 }
 
 void CPetManager_Raid::DoUpdate(float deltaTime) {
-    if (isGameStart && petWhiteTiger.IsActiveSelf()) {
+    if (!isGameStart) {
+        return;
+    }
+    if (petWhiteTiger.IsActiveSelf()) {
         petWhiteTiger.DoUpdate(deltaTime);
+    }
+    if (petRedBird.IsActiveSelf()) {
+        petRedBird.DoUpdate(deltaTime);
     }
 }
 
 void CPetManager_Raid::TellFollowers(void (PetBase::*motion)()) {
-    for (PetBase* pet : std::initializer_list<PetBase*>{&petWhiteTiger, &petPanda}) {
+    for (PetBase* pet : std::initializer_list<PetBase*>{&petWhiteTiger, &petRedBird, &petPanda}) {
         if (pet->IsActiveSelf()) {
             (pet->*motion)();
         }

@@ -28,6 +28,13 @@ void EnemyBase_Raid::SetEnemy(CRaidManager& raidManager, double storedHp) {
 
 void EnemyBase_Raid::DoUpdate(float deltaTime) {
     const RaidBossStep step = StepRaidBoss(raidStageTable, state, deltaTime);
+    if (step.newAttribute && actAttributeChanged) {
+        actAttributeChanged(*step.newAttribute);
+        actAttributeWarning(false);
+    }
+    if (step.isWarningOpened && actAttributeWarning) {
+        actAttributeWarning(true);
+    }
     if (step.attackStarted) {
         if (figure.rig.clips.contains("Attack") && !figure.animator.IsActing()) {
             figure.Trigger("Attack");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "battle/overlay/MonsterHpBar.h"
@@ -40,6 +41,9 @@ public:
     EnemyCommon& enemyCommon = Add<EnemyCommon>(figure);
     /// A column of numbers for each position, so that four attackers' numbers can be read side by side.
     std::array<DamageText*, 4> damageTexts{};
+    /// What the overlay shows of his element: a change, and the warning that opens before it.
+    std::function<void(const std::string& attribute)> actAttributeChanged;
+    std::function<void(bool isOpen)> actAttributeWarning;
 
 private:
     Routine EnemyAttackDelayAsync(float delayTime);

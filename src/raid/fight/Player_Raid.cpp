@@ -110,6 +110,14 @@ void Player_Raid::SpendMp(int64_t amount) {
     currentPlayerInfo.currentMp -= amount; // Nothing in the raid gives it back, and it may go below 0.
 }
 
+void Player_Raid::SetPetBuffEffectAnimation(bool isPlus) {
+    if (isPlus) {
+        petBuffEffect.SetBuffEffect(0, "Pet");
+    } else {
+        petBuffEffect.ResetBuffEffect();
+    }
+}
+
 void Player_Raid::SetDead() {
     isAttack = false;
     figure.animator.SetSpeed(1);

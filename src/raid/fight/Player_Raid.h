@@ -8,6 +8,7 @@
 #include "rules/combat/HitFormulas.h"
 #include "rules/raid/RaidBoss.h"
 #include "rules/raid/RaidMember.h"
+#include "widgets/effects/BuffEffect.h"
 #include "widgets/figures/PlayerBase.h"
 
 namespace varnok {
@@ -36,6 +37,8 @@ public:
     /// Regains that much health, up to what he began with, alive or not.
     void AbsorbHp(int64_t amount);
     void SpendMp(int64_t amount);
+    /// The aura of the bird's buffs about his feet.
+    void SetPetBuffEffectAnimation(bool isPlus);
     /// He falls and flies off, to the left from the outer places and to the right from the inner ones.
     void SetDead();
 
@@ -49,6 +52,7 @@ public:
     bool isAttackAnimationEnd = true;
     int blowsStruck = 0; ///< Blows reported to the manager, for the record of the fight.
     DamageText& damageText = Add<DamageText>(-0.4f);
+    BuffEffect& petBuffEffect = Add<BuffEffect>();
     /// The force's boosted blows are over: his bar may cast the next.
     Action actForceEnded;
 

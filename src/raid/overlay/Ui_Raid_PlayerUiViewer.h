@@ -1,21 +1,27 @@
 #pragma once
 
 #include "battle/fighters/Player.h"
+#include "battle/overlay/BattleStatusPanel.h"
 #include "engine/view/Widget.h"
 
 namespace varnok {
 
 struct UserData;
 
-/// A member's row in the raid's overlay: his place, the costume of his style, and his health and mana. A fallen
-/// member's row stays, greyed.
+/// A member's row in the raid's overlay: his place, the costume of his style, and his health and mana; a word when the
+/// bird readies one of his forces, and his stats on a panel for developers. A fallen member's row stays, greyed.
 class Ui_Raid_PlayerUiViewer : public Widget {
 public:
     using Widget::Widget;
 
-    void SetPlayerUiViewr(const UserData& user, std::string_view weaponType, int playerIndex);
+    /// The member's live stats, which the panel shows, must outlive the row.
+    void SetPlayerUiViewr(const UserData& user, const CharacterStatus& status, std::string_view weaponType,
+                          int playerIndex);
     /// Redraws only what has changed since the last call.
     void UpdateHpMpState(const CurrentPlayerInfo& info);
+    /// One of a few words, which swells a little and goes after a while.
+    void UpdateForceResetMent();
+    void OnClickTestStatus();
 
 private:
     Picture costumeImage{this, "costumeImage"};
@@ -25,6 +31,11 @@ private:
     Bar mpFillAmountImage{this, "mpFillAmountImage"};
     Label mpText{this, "mpText"};
     Node deadRoot{this, "deadRoot"};
+    Node forceResetRoot{this, "forceResetRoot"};
+    Label forceResetMentText{this, "forceResetMentText"};
+    Button statusButton{this, "statusButton"};
+    Child<BattleStatusPanel> statusRoot{this, "statusRoot"};
+    const CharacterStatus* characterStatus = nullptr;
 
     int64_t shownHp = -1;
     int64_t shownMp = -1;

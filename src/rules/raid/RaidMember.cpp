@@ -52,19 +52,29 @@ void RaidPartyStats::AddCharacterStat(eBuffStatusType statusType, int position, 
     ApplyStatModifier(statuses.at(position), petStatuses.at(position), statusType, value, isPlus);
 }
 
-void RaidPartyStats::ApplyBuff(eRaidBuffSource source, int position, eBuffStatusType statusType, float value) {
-    RemoveBuff(source, position);
-    AddCharacterStat(statusType, position, value, true);
-    running[{source, position}] = {statusType, value};
+RaidPartyStats::Key RaidPartyStats::KeyOf(eRaidBuffSource source, int position, eBuffStatusType statusType) {
+    return {source, position, source == eRaidBuffSource::PetBuff ? statusType : eBuffStatusType::None};
 }
 
-void RaidPartyStats::RemoveBuff(eRaidBuffSource source, int position) {
-    const auto found = running.find({source, position});
-    if (found == running.end()) {
-        return;
+void RaidPartyStats::ApplyBuff(eRaidBuffSource source, int position, eBuffStatusType statusType, float value) {
+    RemoveBuff(source, position, statusType);
+    AddCharacterStat(statusType, position, value, true);
+    running[KeyOf(source, position, statusType)] = {statusType, value};
+}
+
+void RaidPartyStats::RemoveBuff(eRaidBuffSource source, int position, eBuffStatusType statusType) {
+    for (auto it = running.begin(); it != running.end();) {
+        const auto& [itSource, itPosition, itStat] = it->first;
+        const bool matches =
+            itSource == source && itPosition == position &&
+            (statusType == eBuffStatusType::None || source == eRaidBuffSource::PartyBuff || itStat == statusType);
+        if (matches) {
+            AddCharacterStat(it->second.statusType, position, it->second.value, false);
+            it = running.erase(it);
+        } else {
+            ++it;
+        }
     }
-    AddCharacterStat(found->second.statusType, position, found->second.value, false);
-    running.erase(found);
 }
 
 } // namespace varnok

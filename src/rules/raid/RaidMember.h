@@ -2,7 +2,7 @@
 
 #include <array>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "rules/combat/StatModifiers.h"
 #include "rules/stats/CharacterStatus.h"
@@ -34,7 +34,7 @@ bool CountRaidForceBlow(CharacterStatus& status, RaidForceState& force);
 /// The animator's speed for a new swing: the skill's swings come faster.
 float GetRaidSwingSpeed(const CharacterStatus& status, const RaidForceState& force);
 
-/// Who gave a timed buff. Each gives one at a time to a member.
+/// Who gave a timed buff. The party's buff is one at a time on a member; the pet's are one of each stat at a time.
 enum class eRaidBuffSource { PartyBuff, PetBuff };
 
 /// The four positions' live stats, and the copies that the pets' blows are based on.
@@ -45,10 +45,10 @@ public:
     /// A change that lasts the fight, or is taken back by the caller with the same values.
     void AddCharacterStat(eBuffStatusType statusType, int position, float value, bool isPlus);
 
-    /// A timed buff. The same source's earlier buff on the member is taken back first.
+    /// A timed buff. The same source's earlier buff on the member (of the same stat, for the pet) is taken back first.
     void ApplyBuff(eRaidBuffSource source, int position, eBuffStatusType statusType, float value);
-    /// Takes the source's buff back, if it still runs.
-    void RemoveBuff(eRaidBuffSource source, int position);
+    /// Takes the source's buffs back, if they still run; for the pet, only that of `statusType` when one is given.
+    void RemoveBuff(eRaidBuffSource source, int position, eBuffStatusType statusType = eBuffStatusType::None);
 
     std::array<CharacterStatus, kPositions> statuses{};
     std::array<CharacterStatus, kPositions> petStatuses{};
@@ -58,7 +58,9 @@ private:
         eBuffStatusType statusType;
         float value;
     };
-    std::map<std::pair<eRaidBuffSource, int>, Applied> running;
+    using Key = std::tuple<eRaidBuffSource, int, eBuffStatusType>;
+    static Key KeyOf(eRaidBuffSource source, int position, eBuffStatusType statusType);
+    std::map<Key, Applied> running;
 };
 
 } // namespace varnok
