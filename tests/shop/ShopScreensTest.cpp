@@ -279,14 +279,16 @@ TEST_F(ShopScreens, APassAndTheDailyGemsAreSoldForMoneyAndGrantedAtOnce) {
     game.Back();
 
     // The subscription is not on sale yet: shown here, it says what it pays each day, and its first day comes with it.
-    ShopTable& dailyGems = CDataManager::dicShopTable.At(kDailyGems).front();
-    dailyGems.isDisplay = true;
+    struct ShownForNow {
+        ShopTable& row;
+        ~ShownForNow() { row.isDisplay = false; }
+    } const dailyGems{CDataManager::dicShopTable.At(kDailyGems).front()};
+    dailyGems.row.isDisplay = true;
     OpenShop();
     const int daily = ShownIndexOf(eShopCategory::NicePackage, kDailyGems);
     game.Expect(Tile(daily, "productValueText"), "1,500");
     game.Expect(Tile(daily, "dailyProductValueText"), "200");
     BuyForMoney(daily);
-    dailyGems.isDisplay = false;
     EXPECT_EQ(Coins("Gem"), 300 + 1500 + 200);
 }
 
