@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/CSoundManager.h"
+#include "core/CSpriteManager.h"
 #include "core/CTimeManager.h"
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
@@ -56,6 +57,9 @@ void EventProductInfo::SetView() {
         }
         productValueText.SetText(Define::GetThousandCutValue(row.productValue));
     } else if (row.productCategory == "Costume") {
+        if (const CostumeTable* costume = CDataManager::dicCostumeTable.Find(row.productValue)) {
+            productTypeImage.SetSprite(CSpriteManager::GetCostumeSprites(costume->costumeSetTitleId));
+        }
         productValueText.SetText("");
     }
     priceTypeImage.SetSprite(row.eventKey);

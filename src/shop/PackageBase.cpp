@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
+#include "core/CTimeManager.h"
 #include "core/define/Names.h"
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
@@ -16,6 +17,7 @@
 #include "data/rows/ShopTables.h"
 #include "rules/CGameUtils.h"
 #include "rules/costumes/Pets.h"
+#include "rules/passes/EventTiles.h"
 #include "rules/products/CPIDManager.h"
 #include "shop/CShopManager.h"
 #include "shop/PackageDetailExplainBase.h"
@@ -109,6 +111,7 @@ void PackageBase::SetPackage(const PackageKind& packageKind, std::string_view pu
     SetLabels();
     SetPicture();
     SetAmount();
+    SetDailyProduct();
     SetPrice();
     purchaseLimitText.SetActive(false);
     if (kind->limit == eTileLimit::Counted) {
@@ -120,7 +123,12 @@ void PackageBase::SetPackage(const PackageKind& packageKind, std::string_view pu
         purchaseLimitText.SetActive(true);
         purchaseLimitText.SetText(CDataManager::GetStrExTableLocale(TextId::OnePerAccount));
     }
+    // A launch pack says that it is one per account.
+    oneTimePurchaseLimitBG.SetActive(kind->hasSaleWindow && CPIDManager::IsHaveKeyOneTimeProduct(code));
+    oneTimePurchaseLimitText.SetText(CDataManager::GetStrExTableLocale(TextId::OnePerAccount));
+    periodObj.SetActive(false);
     SetActive(IsTwinShown());
+    SetPurchasetState();
 }
 
 void PackageBase::SetLabels() {
@@ -186,6 +194,16 @@ void PackageBase::SetAmount() {
     }
 }
 
+void PackageBase::SetDailyProduct() {
+    const ShopTable& first = liShopTables.front();
+    const bool hasDaily = !IsNoneOrEmpty(first.dailyProductType) || first.dailyProductValue != 0;
+    dailyProductObj.SetActive(hasDaily);
+    if (hasDaily) {
+        dailyProductTypeImage.SetSprite(CSpriteManager::GetDynamicSprites(first.dailyProductType));
+        dailyProductValueText.SetText(Define::GetThousandCutValue(first.dailyProductValue));
+    }
+}
+
 void PackageBase::SetPrice() {
     const ShopTable& first = liShopTables.front();
     if (first.priceType == "Cash") {
@@ -211,6 +229,65 @@ void PackageBase::UpdatePurchaseState() {
         }
     }
     SetActive(IsTwinShown());
+    SetPurchasetState();
+}
+
+void PackageBase::OnEnabled() {
+    if (kind) {
+        SetPurchasetState();
+    }
+}
+
+void PackageBase::SetPurchasetState() {
+    if (!kind->hasSaleWindow) {
+        return;
+    }
+    remainTimeCoroutine.Stop();
+    const std::string& eventKey = liShopTables.front().eventKey;
+    const ShopEventPeriodTable* period = CDataManager::dicShopEventPeriodTable.Find(eventKey);
+    if (!period) {
+        return;
+    }
+    if (!IsEventTileOnSale(eventKey, CTimeManager::Now())) {
+        SetActive(false);
+        return;
+    }
+    SetActive(true);
+    if (purchaseLimitOnRoot.IsActiveSelf()) {
+        periodObj.SetActive(false);
+        return;
+    }
+    SetRemainTime(*period);
+}
+
+void PackageBase::SetRemainTime(const ShopEventPeriodTable& period) {
+    periodObj.SetActive(true);
+    const EventTileTimeLeft left = GetEventTileTimeLeft(period.eventKey, CTimeManager::Now());
+    switch (left.unit) {
+    case EventTileTimeLeft::Unit::Days:
+        periodText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::MailDaysLeft), left.value));
+        break;
+    case EventTileTimeLeft::Unit::Hours:
+        periodText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::MailHoursLeft), left.value));
+        break;
+    case EventTileTimeLeft::Unit::Countdown:
+        remainTimeCoroutine.Stop();
+        if (IsActiveInHierarchy()) {
+            remainTimeCoroutine = Start(RemainTimeAsync(left.seconds));
+        }
+        break;
+    }
+}
+
+Routine PackageBase::RemainTimeAsync(double seconds) {
+    for (; seconds > 0; seconds -= 1) {
+        periodText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::MailMinutesLeft),
+                                  Define::GetClockTimeString_WithoutHour(seconds)));
+        co_await Seconds(1);
+    }
+    // The sale is over while the shop is open.
+    ShowSoldOut();
+    periodObj.SetActive(false);
 }
 
 void PackageBase::ShowSoldOut() {

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/view/Widget.h"
 #include "shop/PackageKinds.h"
 
 namespace varnok {
 
+struct ShopEventPeriodTable;
 struct ShopTable;
 
 /// One product's tile in the shop: its name, picture and amounts, its price and limit, and the buy button, all as
@@ -24,14 +26,23 @@ public:
 
     const std::string& purchaseCode() const { return code; }
 
+protected:
+    void OnEnabled() override;
+
 private:
     void SetPicture();
     void SetAmount();
     void SetPrice();
     void SetLabels();
+    /// A subscription's gems of each day, beside what it gives at once.
+    void SetDailyProduct();
     void ShowSoldOut();
     /// Whether the tile is on show beside its twin; true for a tile without one.
     bool IsTwinShown() const;
+    /// An event's tile: shown only inside its sale window, with the time left unless it is sold out.
+    void SetPurchasetState();
+    void SetRemainTime(const ShopEventPeriodTable& period);
+    Routine RemainTimeAsync(double seconds);
 
     void OnClickPurchase();
 
@@ -48,10 +59,18 @@ private:
     Label purchaseLimitText{this, "purchaseLimitText"};
     Node purchaseLimitOnRoot{this, "purchaseLimitOnRoot"};
     Button onClickPurchaseButton{this, "onClickPurchaseButton", [this] { OnClickPurchase(); }};
+    Node dailyProductObj{this, "dailyProductObj"};
+    Picture dailyProductTypeImage{this, "dailyProductTypeImage"};
+    Label dailyProductValueText{this, "dailyProductValueText"};
+    Node periodObj{this, "periodObj"};
+    Label periodText{this, "periodText"};
+    Node oneTimePurchaseLimitBG{this, "oneTimePurchaseLimitBG"};
+    Label oneTimePurchaseLimitText{this, "oneTimePurchaseLimitText"};
 
     const PackageKind* kind = nullptr;
     std::string code;
     std::span<const ShopTable> liShopTables;
+    RoutineHandle remainTimeCoroutine;
 };
 
 } // namespace varnok

@@ -12,6 +12,7 @@ constexpr int kBoosterLabels = 2120;
 constexpr int kRemoveAdsLabels = 2125;
 constexpr int kMinGradeLabels = 2129;
 constexpr int kFirstPurchaseLabels = 2134;
+constexpr std::string_view kPassPicture = "Icon_Pass";
 
 constexpr PackageKind kKinds[] = {
     {"GemPackage", FirstRowWithBonus, Counted, 0, 0, {}, eTileTwin::GemPack},
@@ -32,15 +33,36 @@ constexpr PackageKind kKinds[] = {
     {"MileagePackage", FirstRow, Never},
     {"RiftPackage", FirstRow, Never},
     {"PurchaseLimitPackage_RiftPoint", FirstRow, PointCount},
-    {"EventCoinPackage", EveryRow, Counted},
-    {"LaunchingPackcage", GemRow, Counted},
+    {"EventCoinPackage", EveryRow, Counted, 0, 0, {}, eTileTwin::None, true},
+    {"LaunchingPackcage", GemRow, Counted, 0, 0, {}, eTileTwin::None, true},
+    {"StagePassPackage", FirstRow, Counted, 0, 0, kPassPicture},
+    {"LevelPassPackage", FirstRow, Counted, 0, 0, kPassPicture},
+    {"RiftStagePassPackage", FirstRow, Counted, 0, 0, kPassPicture},
+    {"RiftHardStagePassPackage", FirstRow, Counted, 0, 0, kPassPicture},
+    {"DailyGemPackage", FirstRow, Counted},
 };
 
 constexpr ShopTile kNicePackages[] = {
-    {"BeginnerPackage", "staterpack_5500"},          {"BeginnerPackage", "midpack_33000"},
-    {"RemoveAdsPackage", "rezaridu_viruzovor_9900"}, {"BoosterPackage", "unlimit_boost_11000"},
-    {"BoosterPackage", "coin_blessing_11000"},       {"LimitUpgradePackage", "limitupgrade_33000"},
+    {"BeginnerPackage", "staterpack_5500"},
+    {"BeginnerPackage", "midpack_33000"},
+    {"RemoveAdsPackage", "rezaridu_viruzovor_9900"},
+    {"BoosterPackage", "unlimit_boost_11000"},
+    {"BoosterPackage", "coin_blessing_11000"},
+    {"LimitUpgradePackage", "limitupgrade_33000"},
     {"BeginnerPackage", "flatrate_guestbook_5500"},
+    {"StagePassPackage", "stagepass_33000"},
+    {"StagePassPackage", "stagepass2_33000"},
+    {"StagePassPackage", "stagepass3_33000"},
+    {"StagePassPackage", "stagepass4_33000"},
+    {"StagePassPackage", "stagepass5_33000"},
+    {"LevelPassPackage", "levelpass_33000"},
+    {"LevelPassPackage", "levelpass2_33000"},
+    {"LevelPassPackage", "levelpass3_33000"},
+    {"RiftStagePassPackage", "riftstagepass_33000"},
+    {"RiftStagePassPackage", "riftstagepass2_33000"},
+    {"RiftHardStagePassPackage", "rifthardstagepass_33000"},
+    {"RiftHardStagePassPackage", "rifthardstagepass2_33000"},
+    {"DailyGemPackage", "flatrate_gem_33000"},
 };
 
 constexpr ShopTile kGemPackages[] = {

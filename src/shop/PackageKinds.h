@@ -48,6 +48,8 @@ struct PackageKind {
     int labelCount = 0;         ///< How many captions follow the first.
     std::string_view picture{}; ///< The tile's picture; empty shows its contents.
     eTileTwin twin = eTileTwin::None;
+    /// On sale only inside its event's window, with the time left on the tile.
+    bool hasSaleWindow = false;
 };
 
 /// None for a name that no kind has.

@@ -8,7 +8,6 @@
 #include "data/TextIds.h"
 #include "data/rows/ShopTables.h"
 #include "passes/FreeGem.h"
-#include "rules/passes/EventTiles.h"
 #include "shop/PackageBase.h"
 #include "state/UserData.h"
 
@@ -73,11 +72,6 @@ void ShopPopup::SetShopPopup(eShopCategory category) {
             }
             package.SetPackage(*kind, tile.purchaseCode);
             package.UpdatePurchaseState();
-            // An event's product is on sale only inside its event's window.
-            const std::string& eventKey = CDataManager::dicShopTable.At(tile.purchaseCode).front().eventKey;
-            if (!IsEventTileOnSale(eventKey, CTimeManager::Now())) {
-                package.SetActive(false);
-            }
         }
     }
 }

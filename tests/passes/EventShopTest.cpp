@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/CSpriteManager.h"
 #include "tests/play/PlayTest.h"
 
 namespace varnok {
@@ -45,6 +46,20 @@ TEST_F(EventShop, ACoinProductTradesEventCoinsCountsDownItsLimitAndIsKeptOverARe
     game.Enter();
     EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), 200);
     EXPECT_EQ(user().dicEventLimitDatas.At(std::string(kEventCoin))[kGemProduct].eventLimitCount, 19);
+}
+
+TEST_F(EventShop, ACostumeProductShowsItsCostume) {
+    game.Enter();
+    game.TapWhenReady("eventShopIcon");
+    game.Until("EventShopPopup");
+    const std::string costume = CSpriteManager::GetCostumeSprites(
+        CDataManager::dicCostumeTable
+            .At(CDataManager::dicEventShopTable.At(std::string(kEventCoin)).front().productValue)
+            .costumeSetTitleId);
+    const std::vector<NodeReport> nodes = game.Screen().Dump();
+    EXPECT_TRUE(std::ranges::any_of(nodes, [&](const NodeReport& node) {
+        return node.path.ends_with("productTypeImage") && node.sprite == costume;
+    }));
 }
 
 TEST_F(EventShop, ASoldOutOrUnaffordableProductChangesNothing) {

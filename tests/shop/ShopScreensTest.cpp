@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/CTimeManager.h"
 #include "rules/shop/Purchases.h"
 #include "shop/PackageDetailExplainBase.h"
 #include "shop/Prices.h"
@@ -48,6 +49,31 @@ protected:
         game.Back();
         game.Wait(1);
         game.Back();
+    }
+
+    /// Moves the clock to `secondsLeft` before the end of the event packs' sale.
+    void SkipToSaleEnd(double secondsLeft) {
+        const DateTime end = CDataManager::dicShopEventPeriodTable.At("Event_GoldDragon").eventShopEndTime;
+        game.GetClock().Skip((end - CTimeManager::Now()).TotalSeconds() - secondsLeft);
+    }
+
+    /// The index among the shown tiles of its tab.
+    static int ShownIndexOf(eShopCategory tab, std::string_view code) {
+        int index = 0;
+        for (const ShopTile& tile : TilesOf(tab)) {
+            if (tile.purchaseCode == code) {
+                return index;
+            }
+            index += CDataManager::dicShopTable.At(tile.purchaseCode).front().isDisplay ? 1 : 0;
+        }
+        return -1;
+    }
+
+    /// Buys the product of that tile with money, and closes its summary.
+    void BuyForMoney(int tile) {
+        game.Tap(Tile(tile, "onClickPurchaseButton"));
+        game.Tap("PackageDetailExplainBase/onClickPurchaseButton");
+        game.TapWhenReady("ContentsGainPopup/okButton");
     }
 
     static eShopCategory ShownTab() {
@@ -205,6 +231,65 @@ TEST(FormatCashPrice, WritesTheRegionsCurrency) {
     for (const auto& [language, text] : cases) {
         EXPECT_EQ(FormatCashPrice(5500, language), text);
     }
+}
+
+TEST_F(ShopScreens, AnEventPackCountsItsSaleDownAndSellsOutAtItsEndWhileALaunchPackIsOnePerAccount) {
+    game.Enter();
+    SkipToSaleEnd(kDay + 60);
+    OpenShop();
+    OpenTab(eShopCategory::EventPackage);
+    game.Expect(Tile(0, "periodText"), "1 days left");
+    EXPECT_FALSE(Shows(Tile(0, "oneTimePurchaseLimitBG")));
+    EXPECT_FALSE(Shows(Tile(2, "periodObj")));
+    game.Expect(Tile(2, "oneTimePurchaseLimitText"), "One per account");
+    game.Back();
+
+    SkipToSaleEnd(59 * 60 + 59);
+    OpenShop();
+    OpenTab(eShopCategory::EventPackage);
+    // Opening the tab takes a few seconds of its own.
+    const std::string first = game.Screen().TextOf(Tile(0, "periodText"));
+    ASSERT_THAT(first, testing::MatchesRegex("59:5[0-9] left"));
+    game.Wait(1);
+    game.Expect(Tile(0, "periodText"), "59:" + std::to_string(std::stoi(first.substr(3, 2)) - 1) + " left");
+    game.Back();
+
+    // The sale ends while the shop is open: the pack is sold out where it stands.
+    SkipToSaleEnd(20);
+    OpenShop();
+    OpenTab(eShopCategory::EventPackage);
+    EXPECT_TRUE(Shows(Tile(1, "periodObj")));
+    EXPECT_FALSE(Shows(Tile(1, "purchaseLimitOnRoot")));
+    game.Wait(20);
+    EXPECT_FALSE(Shows(Tile(1, "periodObj")));
+    EXPECT_TRUE(Shows(Tile(1, "purchaseLimitOnRoot")));
+    EXPECT_TRUE(game.Screen().WhyNotTappable(Tile(1, "onClickPurchaseButton")).has_value());
+}
+
+TEST_F(ShopScreens, APassAndTheDailyGemsAreSoldForMoneyAndGrantedAtOnce) {
+    constexpr std::string_view kDailyGems = "flatrate_gem_33000";
+    EnterAs([](UserData& user) { user.coinData.SetCurrentCoin("Gem", 0); });
+    OpenShop();
+    const int pass = ShownIndexOf(eShopCategory::NicePackage, "stagepass_33000");
+    game.Expect(Tile(pass, "productValueText"), "300");
+    BuyForMoney(pass);
+    EXPECT_EQ(Coins("Gem"), 300);
+    EXPECT_TRUE(Shows(Tile(pass, "purchaseLimitOnRoot")));
+    EXPECT_FALSE(Shows(Tile(pass, "dailyProductObj")));
+    game.Back();
+
+    // The subscription is not on sale yet: shown here, it says what it pays each day, and its first day comes with it.
+    struct ShownForNow {
+        ShopTable& row;
+        ~ShownForNow() { row.isDisplay = false; }
+    } const dailyGems{CDataManager::dicShopTable.At(kDailyGems).front()};
+    dailyGems.row.isDisplay = true;
+    OpenShop();
+    const int daily = ShownIndexOf(eShopCategory::NicePackage, kDailyGems);
+    game.Expect(Tile(daily, "productValueText"), "1,500");
+    game.Expect(Tile(daily, "dailyProductValueText"), "200");
+    BuyForMoney(daily);
+    EXPECT_EQ(Coins("Gem"), 300 + 1500 + 200);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/services/Preferences.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/stages/StageKinds.h"
+#include "shop/ShopPopup.h"
 #include "stages/entry/BattleStart.h"
 #include "stages/entry/StageLooks.h"
 #include "state/GachaBoxes.h"
@@ -70,8 +71,7 @@ void Battle_RiftStage::SetBattle_RiftStage(UserData& user, eStageBattleType type
     const StageKind& kind = Rifts::KindOf(*rift);
     currentStage = std::clamp(Prefs().GetInt(kind.SelectionKey(0), 1), 1, Rifts::StageCount(*rift));
     runCount->SetRunCountStepper(user, kind.ticket, rift->limitKey, {});
-    // The rift's shop opens with the shop.
-    shopButton.SetActive(false);
+    shopButton.SetActive(true);
     chargingRoot.SetActive(kind.keepsCharge);
     transformButton.SetActive(true);
     stepOpenButton.SetActive(rift->hasPriceSteps);
@@ -81,6 +81,11 @@ void Battle_RiftStage::SetBattle_RiftStage(UserData& user, eStageBattleType type
     CheckAutoSellState();
     SetDemonSoulSteps();
     UpdateRiftHardCharging();
+}
+
+void Battle_RiftStage::OnClickShop() {
+    PlaySound(eSound::Common_Normal_Touch);
+    ShopPopup::Open(eShopCategory::RiftPoinPackage);
 }
 
 void Battle_RiftStage::OnClickLeftStage() {

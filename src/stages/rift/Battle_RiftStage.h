@@ -41,6 +41,8 @@ public:
     void OnClickDemonStepOnOff(bool isOnOff);
     void OnClickFastClear();
     void OnClickGetRiftHardChargingItem();
+    /// The shop, on its tab of rift-point goods.
+    static void OnClickShop();
 
 private:
     void UpdateStageState();
@@ -80,7 +82,7 @@ private:
     Button transformButton{this, "transformButton", [this] { OnClickTransformRiftStageTicket(); }};
     Button stepOpenButton{this, "stepOpenButton", [this] { OnClickDemonStepOnOff(true); }};
     Button stepCloseButton{this, "stepCloseButton", [this] { OnClickDemonStepOnOff(false); }};
-    Button shopButton{this, "shopButton"};
+    Button shopButton{this, "shopButton", [] { OnClickShop(); }};
     Button claimButton{this, "claimButton", [this] { OnClickGetRiftHardChargingItem(); }};
     Button fastClearButton{this, "fastClearButton", [this] { OnClickFastClear(); }};
     Button battleStartButton{this, "battleStartButton", [this] { OnClickBattleStart(); }};

@@ -1,6 +1,7 @@
 #include "rules/ranking/CRankManager.h"
 #include "rules/ranking/RiftRankScore.h"
 #include "rules/stages/Rifts.h"
+#include "shop/ShopPopup.h"
 #include "stages/entry/StageLooks.h"
 #include "stages/rift/Battle_RiftStage.h"
 #include "tests/stages/StageFlowTest.h"
@@ -91,6 +92,18 @@ TEST_F(RiftFloors, TheArrowsStopAtTheEndsAndAtAFloorNotYetCleared) {
     OpenRift(RiftStage, floors);
     EXPECT_EQ(ToastOf("rightStageButton"), "This is the last floor.");
     EXPECT_EQ(Rifts::RefuseSweep(user(), RiftNamed(RiftStage), floors), std::nullopt);
+}
+
+TEST_F(RiftFloors, BothRiftsShopButtonsOpenTheShopOnItsRiftPointTab) {
+    for (const eStageBattleType type : {RiftStage, RiftHardStage}) {
+        OpenRift(type);
+        screen.Tap("shopButton");
+        StageFlowTest::Step();
+        const ShopPopup* shop = CPopupManager::Instance().GetPopup<ShopPopup>();
+        ASSERT_NE(shop, nullptr) << static_cast<int>(type);
+        EXPECT_EQ(shop->categoryIndex(), eShopCategory::RiftPoinPackage);
+        CPopupManager::Instance().CloseAllPopups();
+    }
 }
 
 TEST_F(RiftFloors, WithoutTicketsNothingStartsAndOnlyAClearedFloorIsSwept) {

@@ -14,7 +14,7 @@ void ShopTour(Tour& tour) {
     tour.Visit("firstPurchaseIcon", "first-purchase");
     tour.Open("shopTab", "shop-specials");
     tour.Visit("PackageBase[1]/onClickPurchaseButton", "shop-package-details");
-    constexpr const char* kTabs[] = {"gems", "legends", "companions", "coins", "rift", "mileage"};
+    constexpr const char* kTabs[] = {"gems", "legends", "companions", "coins", "rift", "mileage", "events"};
     for (int tab = 1; tab <= std::ssize(kTabs); ++tab) {
         tour.Open("categoryButton" + std::to_string(tab), std::string("shop-") + kTabs[tab - 1]);
         if (tab == 1) {

@@ -50,6 +50,24 @@ Item {
             y: 40
             textColor: Theme.bonus
         }
+        // A subscription's gems of each day.
+        Row {
+            id: dailyProductObj
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            spacing: 4
+
+            Icon {
+                id: dailyProductTypeImage
+                size: 28
+            }
+            Label {
+                id: dailyProductValueText
+                height: 28
+                style: Theme.paperBody
+                color: Theme.bonus
+            }
+        }
         Column {
             spacing: 2
 
@@ -139,6 +157,31 @@ Item {
         width: parent.width - 24
         centered: true
         style: Theme.paperBody
+    }
+    // An event's tile: the time left of its sale, under its picture.
+    Item {
+        id: periodObj
+        x: 8
+        y: 138
+        width: periodText.width
+        height: periodText.height
+
+        Pill {
+            id: periodText
+            textColor: Theme.bonus
+        }
+    }
+    // A launch pack: one per account.
+    Item {
+        id: oneTimePurchaseLimitBG
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 172
+        width: oneTimePurchaseLimitText.width
+        height: oneTimePurchaseLimitText.height
+
+        Pill {
+            id: oneTimePurchaseLimitText
+        }
     }
     PriceButton {
         id: onClickPurchaseButton

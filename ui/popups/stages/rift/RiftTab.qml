@@ -219,10 +219,9 @@ FullScreen {
         }
         IconButton {
             id: shopButton
-            x: 12
-            y: 8
-            width: 44
-            visible: false
+            x: (stepOpenButton.visible ? stepOpenButton.x : transformButton.x) - width - 8
+            y: 64
+            width: 48
             icon: "Icon_Shop"
         }
     }
