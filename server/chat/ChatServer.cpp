@@ -221,7 +221,12 @@ struct ChatServer::Parts {
     }
 
     void Read(QWebSocket* socket, const std::string& text) {
-        Member& member = members.at(socket);
+        // Frames that were already read when the link dropped still arrive after its member has gone.
+        const auto found = members.find(socket);
+        if (found == members.end()) {
+            return;
+        }
+        Member& member = found->second;
         const std::optional<Json> frame = Json::TryParse(text);
         if (!frame || !frame->IsObject()) {
             return;

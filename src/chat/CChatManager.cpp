@@ -102,10 +102,12 @@ void CChatManager::FillSlots() {
 }
 
 void CChatManager::DropClient() {
+    m_reconnect.Stop();
     if (m_chatClient) {
         m_chatClient->Disconnect(ChatDisconnectCause::DisconnectByClientLogic);
         m_chatClient.reset();
     }
+    currentChannelNodeInfo.reset();
 }
 
 void CChatManager::OnFrame() {
@@ -352,6 +354,10 @@ void CChatManager::SetCamera(eScene scene) {
         OnChangeChatCanvasState();
     } else {
         SetChatCanvasState(eChatCanvasState::None);
+        // Back at the title the session may change hands: the lobby links again with the one it enters with.
+        if (scene == eScene::StartScene || scene == eScene::HomeScene) {
+            DropClient();
+        }
     }
 }
 

@@ -56,11 +56,13 @@ Item {
                 style: Theme.paperName
                 size: 18
             }
-            Icon {
+            // A title is a ribbon, as wide as the lobby's.
+            Picture {
                 id: varnokTitleImage
 
                 anchors.verticalCenter: parent.verticalCenter
-                size: 28
+                width: 150
+                height: 28
             }
         }
     }

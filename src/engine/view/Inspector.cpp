@@ -254,6 +254,11 @@ void Inspector::Drag(Vec2 from, Vec2 to) {
     SendMouse(stage, QEvent::MouseButtonRelease, along(kMoves));
 }
 
+bool Inspector::HasTypingFocus() const {
+    const QQuickItem* field = stage.Window().activeFocusItem();
+    return field && field->isVisible() && field->inherits("QQuickTextInput");
+}
+
 void Inspector::Type(std::string_view text) {
     FocusedField(stage);
     for (const char32_t character : ToQt(text).toStdU32String()) {

@@ -60,6 +60,9 @@ public:
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
 
+    /// A shown text field has the focus, so that `Type` reaches it.
+    bool HasTypingFocus() const;
+
     /// Types into the focused text field. Throws when there is none. A line feed is Return, and '\b' Backspace.
     void Type(std::string_view text);
 

@@ -28,6 +28,10 @@ constexpr std::array kTexts{
     "../../etc",
     "😀😀",
     "AVeryLongNameThatGoesOnAndOnAndOn",
+    // Return sends what the field holds.
+    "Crane\n",
+    "달빛검객 白鹤 <b>x</b>\n",
+    "\n",
 };
 
 bool IsPlayerLoaded() {
@@ -101,7 +105,11 @@ void Monkey::TapSomething() {
     const std::string& path = nodes[random.Range(0, static_cast<int>(nodes.size()))].path;
     Note("tap " + path);
     ++tapCount;
+    const bool wasTyping = game.Screen().HasTypingFocus();
     game.Tap(path);
+    if (!wasTyping && game.Screen().HasTypingFocus()) {
+        TypeSomething(); // A finger that has just put the caret in a field types into it.
+    }
     Wait(random.Range(0, 2) * random.Value()); // Half of the taps follow at once, into whatever is still moving.
 }
 
