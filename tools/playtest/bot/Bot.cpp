@@ -25,6 +25,7 @@ constexpr double kStuckSeconds = 2 * kSecondsPerHour;
 /// As in the pace that the charts are made for.
 constexpr double kPlaySecondsADay = 2 * kSecondsPerHour;
 constexpr std::string_view kGoTo = "guideDirectPopupMove";
+constexpr std::string_view kGainOk = "ContentsGainPopup/okButton";
 
 using Step = const GuideMissionTable&;
 
@@ -263,18 +264,25 @@ bool Bot::PickInside(std::string_view rowClass, const std::string& name, std::st
         hand.Close();
         return false; // Not there yet.
     }
-    hand.Tap(row + "/" + (rowClass == "PetUi" ? "petButton" : "costumeButton"));
+    // A pet's buttons are on its row; a costume's, on the wardrobe for the one picked.
+    const bool isPet = rowClass == "PetUi";
+    hand.Tap(row + "/" + (isPet ? "petButton" : "costumeButton"));
+    const std::string buttons = isPet ? row : "CostumePopup";
+    game.Wait(1);
     // He buys it first where it is for sale, for gold or whatever it costs.
-    bool isDone = false;
-    for (const std::string_view next : {std::string_view("purchaseButton"), std::string_view("okButton"), button}) {
-        for (const std::string& path : {row + "/" + std::string(next), std::string(next)}) {
-            game.Wait(1);
-            if (hand.CanTap(path)) {
-                hand.Tap(path);
-                isDone = next == button;
-                break;
-            }
+    if (const std::string purchase = buttons + "/purchaseButton"; hand.CanTap(purchase)) {
+        hand.Tap(purchase);
+        game.Wait(1);
+        if (hand.CanTap(kGainOk)) {
+            hand.Tap(kGainOk);
         }
+        hand.SkipStory();
+    }
+    const std::string act = buttons + "/" + std::string(button);
+    game.Wait(1);
+    const bool isDone = hand.CanTap(act);
+    if (isDone) {
+        hand.Tap(act);
     }
     hand.Close();
     return isDone;
