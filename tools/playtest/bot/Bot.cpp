@@ -94,8 +94,8 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
     {"Field_Wanted_Dungeon_Clear", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
     {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.Enchant(); }},
     {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.Enchant(); }},
-    // He owns no whole set of costumes for a long time, and waits for one as he plays.
-    {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.PlayFreely(); }},
+    // The step asks him to look at what a whole set would give, which the go-to shows.
+    {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.LookInside(); }},
     {"Pet_Menu_Level_Up",
      [](Bot& bot, Step step) {
          const PetTable& pet = CDataManager::dicPetTable.At(step.missionObjectId).front();
