@@ -16,9 +16,9 @@ using ForgePace = PlayTest;
 using SlowPace = PlayTest;
 
 /// On the last evening of a month, two hours before midnight.
-class DayByDay : public PlayTest {
+class SlowDayByDay : public PlayTest {
 protected:
-    DayByDay() { game.GetClock().Skip((DateTime(2026, 3, 31, 22) - game.GetClock().UtcNow()).TotalSeconds()); }
+    SlowDayByDay() { game.GetClock().Skip((DateTime(2026, 3, 31, 22) - game.GetClock().UtcNow()).TotalSeconds()); }
 };
 
 TEST_F(Pace, TheFirstTwelveStepsTakeUnderTwentyMinutesAndSurviveARestart) {
@@ -68,7 +68,7 @@ TEST_F(SlowPace, ChapterOneTakesUnderAnHourInFightsOfTwentyToSixtySeconds) {
     }
 }
 
-TEST_F(DayByDay, HePlaysTwoHoursADayAndSignsEveryCalendarOnTheFirstOfTheMonth) {
+TEST_F(SlowDayByDay, HePlaysTwoHoursADayAndSignsEveryCalendarOnTheFirstOfTheMonth) {
     const Milestones passed = PlayBot(game, {.hours = 24.5}, std::cout);
     ASSERT_EQ(passed.days.size(), 2);
     EXPECT_NEAR(passed.days.rbegin()->second - passed.days.begin()->second, 24 * 60 * kMinute, kMinute);

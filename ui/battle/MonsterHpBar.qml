@@ -9,9 +9,11 @@ Item {
         id: currentMonsterHpRoot
         anchors.fill: parent
         visible: false
+        // The name sits a little above its box, so that the tails of its letters keep clear of the plaque.
         Label {
             id: monsterNameText
             x: 16
+            y: -4
             width: 428
             height: 34
             style: Theme.name

@@ -8,7 +8,8 @@ Tappable {
     property alias icon: _icon.sprite
     property alias text: _caption.text
 
-    width: 132
+    // The dock spreads its tabs evenly over the room it has.
+    width: parent && parent.tabWidth ? parent.tabWidth : 132
     height: 90
 
     Icon {

@@ -1,7 +1,8 @@
 import QtQuick
 import Varnok
 
-// The dock grows to the left from the battle button, by as many tabs as are shown.
+// The dock grows to the left from the battle button, by as many tabs as are shown. Its tabs widen to fill the room
+// left of the button on a wide screen, up to a bound, so that a full dock runs to the screen's left edge.
 Item {
     anchors.fill: parent
 
@@ -16,6 +17,10 @@ Item {
     }
     Row {
         id: _tabs
+
+        readonly property real room: battleButton.x - Theme.margin
+        readonly property real tabWidth: Math.max(132, Math.min(176, room / Math.max(1, visibleChildren.length)))
+
         anchors.right: battleButton.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4

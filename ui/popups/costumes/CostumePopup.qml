@@ -11,28 +11,33 @@ FullScreen {
         anchors.right: parent.right
     }
 
+    // The four styles share the grid's width between them, a little below the frame's edge.
     Row {
         id: _styles
+
+        readonly property real tabWidth: (costumeList.width - 3 * spacing) / 4
+
+        y: 6
         spacing: Theme.gap
 
         Tab {
             id: swordTab
-            width: 150
+            width: _styles.tabWidth
             text: Texts.ex(TextId.Sword)
         }
         Tab {
             id: axeTab
-            width: 150
+            width: _styles.tabWidth
             text: Texts.ex(TextId.Axe)
         }
         Tab {
             id: spearTab
-            width: 150
+            width: _styles.tabWidth
             text: Texts.ex(TextId.Spear)
         }
         Tab {
             id: maceTab
-            width: 150
+            width: _styles.tabWidth
             text: Texts.ex(TextId.Mace)
         }
     }
@@ -41,13 +46,14 @@ FullScreen {
     }
     ScrollGrid {
         id: costumeList
-        y: _styles.height
+        y: _styles.y + _styles.height
         width: 700
         height: parent.height - y
         columns: 4
         padding: 8
     }
     Card {
+        id: _card
         x: 716
         width: parent.width - x
         height: parent.height
@@ -216,38 +222,48 @@ FullScreen {
             }
         }
     }
+    // The potential's chances lie over the costume's card, framed like the game's other panels, and the grid dims
+    // beside them.
     Item {
         id: ratePanel
         anchors.fill: parent
 
         Dimmer {
         }
-        Paper {
-            anchors.centerIn: parent
-            width: 460
-            height: 320
+        Panel {
+            x: _card.x - 4
+            y: _card.y - 4
+            width: _card.width + 8
+            height: _card.height + 8
 
             Label {
-                x: 20
-                y: 16
-                width: parent.width - 40
+                x: 24
+                y: 22
+                width: parent.width - 48
                 centered: true
-                style: Theme.paperName
+                style: Theme.heading
+                size: 22
                 text: Texts.ex(TextId.CostumePotentialRatesTitle)
+            }
+            Rule {
+                x: 24
+                y: 62
+                width: parent.width - 48
             }
             Label {
                 id: rateText
-                x: 20
-                y: 60
-                width: parent.width - 40
-                height: 190
+                x: 32
+                y: 80
+                width: parent.width - 64
+                height: 200
                 wrap: true
-                style: Theme.paperBody
+                style: Theme.body
+                size: 19
             }
             TextButton {
                 id: rateCloseButton
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
+                anchors.bottomMargin: 16
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Texts.ex(TextId.Ok)
             }

@@ -1,9 +1,11 @@
 import QtQuick
 import Varnok
 
-// The value bands of one potential, over the previews.
+// The value bands of one potential, over the previews. It reaches a little past them on every side, so that no row
+// peeps out at its edges.
 Item {
     anchors.fill: parent
+    anchors.margins: -6
     visible: false
 
     Blocker {
