@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "rules/unlock/ContentsUnlockKey.h"
 #include "state/UserData.h"
 #include "tools/playtest/bench/ChatBench.h"
 #include "tools/playtest/bench/Floors.h"
@@ -45,7 +46,6 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"menuButton", "missionButton"},
     {"menuButton", "bookButton"},
     {"varnokMissionIcon"},
-    {"collectionTab"},
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
     {"profileButton"},
@@ -100,12 +100,21 @@ public:
     double TimeSlowestPopup() {
         double slowest = 0;
         for (const auto& route : kPopupRoutes) {
-            TimePopup(route); // A first opening also compiles the template.
-            const double taken = MedianOf(kRuns, [&] { return TimePopup(route); });
-            LogInfo(fmt::format("{:.1f} ms after {}", taken, fmt::join(route, ", ")));
-            slowest = std::max(slowest, taken);
+            slowest = std::max(slowest, TimeRoute(route));
         }
-        return slowest;
+        return std::max(slowest, TimeCollection());
+    }
+
+    /// The veteran is not as far in the guide as the step that opens the collection: he is taken just past it while
+    /// the collection is timed, so that its tab opens it instead of saying when it will, and back after.
+    double TimeCollection() {
+        GuideMissionData& guide = CDataManager::userData().guideMissionData;
+        const GuideMissionData kept = guide;
+        guide.guideMissionNumber =
+            std::max(guide.guideMissionNumber, CDataManager::GetConst(ContentsUnlockText::Unlock_Lobby_Collection) + 1);
+        const double taken = TimeRoute(std::vector<std::string_view>{"collectionTab"});
+        guide = kept;
+        return taken;
     }
 
     /// The bag with this many items, of which the veteran's loadouts are some, opened as the other popups are.
@@ -218,6 +227,13 @@ private:
         return game.Screen().BoundsOf(path).Centre();
     }
 
+    double TimeRoute(std::span<const std::string_view> route) {
+        TimePopup(route); // A first opening also compiles the template.
+        const double taken = MedianOf(kRuns, [&] { return TimePopup(route); });
+        LogInfo(fmt::format("{:.1f} ms after {}", taken, fmt::join(route, ", ")));
+        return taken;
+    }
+
     double TimePopup(std::span<const std::string_view> route) {
         constexpr double kOpeningSeconds = 0.5;
         for (const std::string_view path : route.first(route.size() - 1)) {
@@ -234,7 +250,7 @@ private:
         game.Screen().DrawFrame();
         const double taken = watch.Milliseconds();
         if (CPopupManager::Instance().GetPopup() == before) {
-            throw PlaytestFailure(fmt::format("{} opened no popup", route.back()));
+            throw PlaytestFailure(fmt::format("{} opened no popup, {}", route.back(), game.DescribeScreen()));
         }
         game.Wait(kOpeningSeconds);
         game.Screen().DrawFrame();

@@ -25,6 +25,7 @@ constexpr double kStuckSeconds = 2 * kSecondsPerHour;
 /// As in the pace that the charts are made for.
 constexpr double kPlaySecondsADay = 2 * kSecondsPerHour;
 constexpr std::string_view kGoTo = "guideDirectPopupMove";
+constexpr std::string_view kGainOk = "ContentsGainPopup/okButton";
 
 using Step = const GuideMissionTable&;
 
@@ -93,8 +94,8 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
     {"Field_Wanted_Dungeon_Clear", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
     {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.Enchant(); }},
     {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.Enchant(); }},
-    // He owns no whole set of costumes for a long time, and waits for one as he plays.
-    {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.PlayFreely(); }},
+    // The step asks him to look at what a whole set would give, which the go-to shows.
+    {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.LookInside(); }},
     {"Pet_Menu_Level_Up",
      [](Bot& bot, Step step) {
          const PetTable& pet = CDataManager::dicPetTable.At(step.missionObjectId).front();
@@ -263,18 +264,25 @@ bool Bot::PickInside(std::string_view rowClass, const std::string& name, std::st
         hand.Close();
         return false; // Not there yet.
     }
-    hand.Tap(row + "/" + (rowClass == "PetUi" ? "petButton" : "costumeButton"));
+    // A pet's buttons are on its row; a costume's, on the wardrobe for the one picked.
+    const bool isPet = rowClass == "PetUi";
+    hand.Tap(row + "/" + (isPet ? "petButton" : "costumeButton"));
+    const std::string buttons = isPet ? row : "CostumePopup";
+    game.Wait(1);
     // He buys it first where it is for sale, for gold or whatever it costs.
-    bool isDone = false;
-    for (const std::string_view next : {std::string_view("purchaseButton"), std::string_view("okButton"), button}) {
-        for (const std::string& path : {row + "/" + std::string(next), std::string(next)}) {
-            game.Wait(1);
-            if (hand.CanTap(path)) {
-                hand.Tap(path);
-                isDone = next == button;
-                break;
-            }
+    if (const std::string purchase = buttons + "/purchaseButton"; hand.CanTap(purchase)) {
+        hand.Tap(purchase);
+        game.Wait(1);
+        if (hand.CanTap(kGainOk)) {
+            hand.Tap(kGainOk);
         }
+        hand.SkipStory();
+    }
+    const std::string act = buttons + "/" + std::string(button);
+    game.Wait(1);
+    const bool isDone = hand.CanTap(act);
+    if (isDone) {
+        hand.Tap(act);
     }
     hand.Close();
     return isDone;
