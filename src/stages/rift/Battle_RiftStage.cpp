@@ -166,13 +166,23 @@ void Battle_RiftStage::OnClickGetRiftHardChargingItem() {
     Rifts::TakeCharges(*userData);
     UpdateRiftHardCharging();
     const GachaBoxTable& box = CDataManager::dicGachaBoxTable.At(std::string(Rifts::kLegendBox));
-    GetGachaBoxList(1, box.gachaBoxServerTableName, [&box, shown = Weak(this)](const ItemList& drawn) {
-        // Before the draw's result covers the tab, which hides what lies under it.
-        if (shown) {
-            shown->UpdateRiftHardCharging();
-        }
-        ReceiveLegendDraw(box, drawn);
-    });
+    GetGachaBoxList(
+        1, box.gachaBoxServerTableName,
+        [&box, shown = Weak(this)](const ItemList& drawn) {
+            // Before the draw's result covers the tab, which hides what lies under it.
+            if (shown) {
+                shown->UpdateRiftHardCharging();
+            }
+            ReceiveLegendDraw(box, drawn);
+        },
+        [shown = Weak(this)] {
+            // Nothing was drawn or saved: the charges come back, and the player is told so.
+            Rifts::ReturnCharges(CDataManager::userData());
+            if (shown) {
+                shown->UpdateRiftHardCharging();
+            }
+            ShowToast(CDataManager::GetStrExTableLocale(TextId::GaugeReturned), kToastSeconds, ClickLockType_SizeBig);
+        });
 }
 
 void Battle_RiftStage::UpdateStageState() {

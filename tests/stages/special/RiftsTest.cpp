@@ -209,20 +209,31 @@ TEST_F(RiftFloors, AClaimLowersTheGaugeAtTheTapAndSavesItOnlyWithTheDrawsItems) 
     EXPECT_EQ(screen.TextOf("chargingFillImage"), "1/20");
     EXPECT_EQ(ToastOf("claimButton"), "The gauge is not full yet.");
 
-    // A draw that fails gives nothing and saves nothing, so the charges are still on the server.
+    // A draw that fails gives nothing and saves nothing, so the charges are still on the server; they come back in
+    // memory too, the player is told, and the next tap claims them.
     Charges() = 20;
     user().SetGachaRewardData(true);
     OpenRift(RiftHardStage);
     TakeSaves();
     RefuseRequests([](const Request& request) { return request.command == "DB_PROBABILITYS"; });
     screen.Tap("claimButton");
+    EXPECT_EQ(Charges(), 0);
     AwaitReplies();
     EXPECT_FALSE(screen.IsVisible("ItemGachaOpenPopup"));
     EXPECT_EQ(TakeSaves(), Lines{});
+    EXPECT_EQ(Charges(), 20);
+    EXPECT_EQ(screen.TextOf("chargingFillImage"), "20/20");
+    ASSERT_FALSE(CommonTextPopup::Instances().empty());
+    EXPECT_EQ(CommonTextPopup::Instances().back()->text(), "The draw did not go through, so your gauge is full again.");
     RefuseRequests({});
     CloseErrorPopups();
+    StageFlowTest::Step(kStepsPerSecond);
+    screen.Tap("claimButton");
+    StepUntil([this] { return screen.IsVisible("ItemGachaOpenPopup"); }, 5);
+    EXPECT_EQ(TakeSaves(), (Lines{"GachaRewardData", "InventoryData"}));
+    CPopupManager::Instance().GetPopup<ItemGachaOpenPopup>()->CloseThis();
     ASSERT_TRUE(LoadPlayer());
-    EXPECT_EQ(Charges(), 20);
+    EXPECT_EQ(Charges(), 0);
 }
 
 TEST_F(RiftFloors, TicketsAndTheDaysPriceComeBackWithEachNewDayWeekAndMonth) {
