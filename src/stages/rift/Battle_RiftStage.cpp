@@ -61,8 +61,12 @@ void DemonSoulStep::SetDemonSoulStep(int step, int64_t count) {
 }
 
 void Battle_RiftStage::Open(eStageBattleType type) {
-    OpenPopup<Battle_RiftStage>("Battle_" + std::string(RiftOf(type).name) + "Stage")
-        .SetBattle_RiftStage(CDataManager::userData(), type);
+    Battle_RiftStage& tab = OpenPopup<Battle_RiftStage>("Battle_" + std::string(RiftOf(type).name) + "Stage");
+    if (type == eStageBattleType::RiftHardStage) {
+        tab.SetBattle_RiftHardStage(CDataManager::userData());
+    } else {
+        tab.SetBattle_RiftStage(CDataManager::userData(), type);
+    }
 }
 
 void Battle_RiftStage::SetBattle_RiftStage(UserData& user, eStageBattleType type) {
@@ -132,7 +136,7 @@ void Battle_RiftStage::OnClickTransformRiftStageTicket() {
     Rifts::BuyTicket(*userData, *rift);
     CPopupManager::Instance().UpdateGameBasicCoins();
     UpdateRiftStageCoins();
-    runCount->Redraw();
+    runCount->SetCurrentBattleCount();
     ShowToast(CDataManager::GetStrExTableLocale(rift->boughtText), kBoughtToastSeconds, ClickUnlockType_SizeBig);
 }
 
