@@ -190,6 +190,40 @@ TEST_F(RiftFloors, ASeriesOfTwoPaysEachRunSendsTheRecordOnceAndEndsInTheLobby) {
     EXPECT_EQ(Charges(), 2);
 }
 
+TEST_F(RiftFloors, EachRiftsWinSendsItsRecordToItsOwnBoardAndAWorseOneStaysHome) {
+    for (const eStageBattleType type : {RiftStage, RiftHardStage}) {
+        SCOPED_TRACE(ToText(type));
+        const Rift& rift = RiftNamed(type);
+        const Rift& other = RiftNamed(type == RiftStage ? RiftHardStage : RiftStage);
+        const double otherRecord = user().rankData.Of(other.board).score;
+        SetCoin(std::string(StageKindOf(type).ticket), 2);
+        Reached(type) = 2;
+        LayOut({{7}}, const_cast<StageTable&>(Rifts::Row(rift, 2)));
+        OpenRift(type, 2);
+        requests.clear();
+        screen.Tap("battleStartButton");
+        AwaitResult();
+        EXPECT_EQ(Sent("DB_UPDATE_USER_SCORE"), 1);
+        EXPECT_EQ(RiftRankScore::Decode(user().rankData.Of(rift.board).score).stageId, 2);
+        EXPECT_EQ(user().rankData.Of(other.board).score, otherRecord);
+        AwaitLeavingResult();
+        AwaitLobby();
+        StageFlowTest::Step(2 * kStepsPerSecond);
+
+        // The floor below is no better a record.
+        LayOut({{7}}, const_cast<StageTable&>(Rifts::Row(rift, 1)));
+        OpenRift(type, 1);
+        requests.clear();
+        screen.Tap("battleStartButton");
+        AwaitResult();
+        EXPECT_EQ(Sent("DB_UPDATE_USER_SCORE"), 0);
+        EXPECT_EQ(RiftRankScore::Decode(user().rankData.Of(rift.board).score).stageId, 2);
+        AwaitLeavingResult();
+        AwaitLobby();
+        StageFlowTest::Step(2 * kStepsPerSecond);
+    }
+}
+
 TEST_F(RiftFloors, AClaimLowersTheGaugeAtTheTapAndSavesItOnlyWithTheDrawsItems) {
     Charges() = 2 * 20 + 1;
     user().SetGachaRewardData(true);
