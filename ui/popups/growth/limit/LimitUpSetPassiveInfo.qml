@@ -1,26 +1,27 @@
 import QtQuick
 import Varnok
 
-// A set step and its bonus.
-Item {
+// A set step and its bonus, on lacquer: the bonus's green is too pale for paper.
+Inset {
     width: 420
     height: 32
 
     Label {
         id: setIndexText
 
-        width: 90
+        x: 10
+        width: 80
         height: parent.height
-        style: Theme.paperBody
-        color: Theme.vermilion
+        style: Theme.body
+        color: Theme.gold
     }
     Label {
         id: passiveTypeText
 
         x: 96
-        width: parent.width - 96
+        width: parent.width - 106
         height: parent.height
-        style: Theme.paperBody
+        style: Theme.body
         rich: true
     }
 }
