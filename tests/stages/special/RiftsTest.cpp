@@ -198,29 +198,25 @@ TEST_F(RiftFloors, EachRiftsWinSendsItsRecordToItsOwnBoardAndAWorseOneStaysHome)
         const double otherRecord = user().rankData.Of(other.board).score;
         SetCoin(std::string(StageKindOf(type).ticket), 2);
         Reached(type) = 2;
-        LayOut({{7}}, const_cast<StageTable&>(Rifts::Row(rift, 2)));
-        OpenRift(type, 2);
-        requests.clear();
-        screen.Tap("battleStartButton");
-        AwaitResult();
-        EXPECT_EQ(Sent("DB_UPDATE_USER_SCORE"), 1);
+        // Wins the floor by taps, back to the lobby, and tells how many records went to a board.
+        const auto recordsSentByWinning = [&](int stageId) {
+            LayOut({{7}}, const_cast<StageTable&>(Rifts::Row(rift, stageId)));
+            OpenRift(type, stageId);
+            requests.clear();
+            screen.Tap("battleStartButton");
+            AwaitResult();
+            const int sent = Sent("DB_UPDATE_USER_SCORE");
+            AwaitLeavingResult();
+            AwaitLobby();
+            StageFlowTest::Step(2 * kStepsPerSecond);
+            return sent;
+        };
+        EXPECT_EQ(recordsSentByWinning(2), 1);
         EXPECT_EQ(RiftRankScore::Decode(user().rankData.Of(rift.board).score).stageId, 2);
         EXPECT_EQ(user().rankData.Of(other.board).score, otherRecord);
-        AwaitLeavingResult();
-        AwaitLobby();
-        StageFlowTest::Step(2 * kStepsPerSecond);
-
         // The floor below is no better a record.
-        LayOut({{7}}, const_cast<StageTable&>(Rifts::Row(rift, 1)));
-        OpenRift(type, 1);
-        requests.clear();
-        screen.Tap("battleStartButton");
-        AwaitResult();
-        EXPECT_EQ(Sent("DB_UPDATE_USER_SCORE"), 0);
+        EXPECT_EQ(recordsSentByWinning(1), 0);
         EXPECT_EQ(RiftRankScore::Decode(user().rankData.Of(rift.board).score).stageId, 2);
-        AwaitLeavingResult();
-        AwaitLobby();
-        StageFlowTest::Step(2 * kStepsPerSecond);
     }
 }
 
