@@ -1,11 +1,15 @@
 import QtQuick
 import Varnok
 
-// A set step and its bonus, on lacquer: the bonus's green is too pale for paper.
-Inset {
+// A set step and its bonus, on the bag's dark tag: the bonus's green is too pale for paper.
+Item {
     width: 420
     height: 32
 
+    Picture {
+        anchors.fill: parent
+        sprite: "Ui_Inventory_Inpo_Box"
+    }
     Label {
         id: setIndexText
 
