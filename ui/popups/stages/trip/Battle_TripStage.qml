@@ -24,6 +24,20 @@ FullScreen {
             text: Texts.ex(TextId.TripNote)
         }
     }
+    // A faint landscape under the few chapters, which leave paper to spare.
+    Repeater {
+        model: 2
+
+        Picture {
+            x: mirror ? 10 : parent.width - width - 10
+            y: parent.height - height - 10
+            width: parent.width / 2 - 10
+            height: width * implicitHeight / implicitWidth
+            mirror: index === 0
+            opacity: 0.7
+            sprite: "Kit/Wash"
+        }
+    }
     ScrollGrid {
         id: chapterList
         x: 10
