@@ -25,15 +25,25 @@ FullScreen {
         }
     }
     // A faint landscape under the few chapters, which leave paper to spare.
-    Repeater {
-        model: 2
+    Item {
+        id: _wash
+
+        anchors.fill: parent
 
         Picture {
-            x: mirror ? 10 : parent.width - width - 10
-            y: parent.height - height - 10
-            width: parent.width / 2 - 10
+            x: 10
+            y: _wash.height - height - 10
+            width: _wash.width / 2 - 10
             height: width * implicitHeight / implicitWidth
-            mirror: index === 0
+            mirror: true
+            opacity: 0.7
+            sprite: "Kit/Wash"
+        }
+        Picture {
+            x: _wash.width / 2
+            y: _wash.height - height - 10
+            width: _wash.width / 2 - 10
+            height: width * implicitHeight / implicitWidth
             opacity: 0.7
             sprite: "Kit/Wash"
         }
