@@ -92,34 +92,53 @@ TEST_F(GuideTest, TheWholeChainCanBeWalkedAndThenFallsSilent) {
     EXPECT_THAT(TakeWrites(), IsEmpty());
 }
 
-using MissionTest = ProgressTest;
+/// The mission rules on a player of the test's own: the one loaded first, set aside before the game loads him anew.
+class MissionTest : public ProgressTest {
+protected:
+    MissionTest() : own(userData) { EXPECT_TRUE(LoadPlayer()); }
 
-TEST_F(MissionTest, ACounterStopsAtItsObjectiveWhileItsTwinGoesOn) {
-    missions.CheckMission("Daily_Stage_Clear", 19);
-    missions.CheckMission("Daily_Stage_Clear", 5);
-    missions.CheckMission("Daily_Stage_Clear", 5);
-    user().coinData.ConsumeCoin("TrainingPoint", 3'000'000'000);
-    ASSERT_TRUE(LoadPlayer());
-    EXPECT_EQ(Mission("Daily_Stage_Clear").currentCount, 20);
-    EXPECT_EQ(Mission("Weekly_Stage_Clear").currentCount, 29);
-    EXPECT_EQ(Mission("Daily_TrainingPoint_Spend").currentCount, 5000);
+    int Count(std::string_view key) const { return own->dicMissionDatas.At(key).currentCount; }
+
+    std::shared_ptr<UserData> own;
+    const MissionChart& chart = CDataManager::dicMissionTable;
+};
+
+TEST_F(MissionTest, ACounterStopsAtItsObjectiveWhileItsTwinGoesOnAndOnlyTheGivenPlayerMoves) {
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 19);
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 5);
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 5);
+    EXPECT_EQ(Count("Daily_Stage_Clear"), 20);
+    EXPECT_EQ(Count("Weekly_Stage_Clear"), 29);
+    EXPECT_EQ(Mission("Daily_Stage_Clear").currentCount, 0) << "the game's player is not the one given";
 
     TakeWrites();
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 1); // full, but its twin still counts
+    AdvanceMission(*own, chart, "Unheard_Of", 1);
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE MissionData"));
+
+    // The manager counts on the game's player, here for the training points that he spends.
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(Mission("Weekly_Stage_Clear").currentCount, 30);
+    user().coinData.ConsumeCoin("TrainingPoint", 3'000'000'000);
     missions.CheckMission("Daily_TrainingPoint_Spend");
-    missions.CheckMission("Unheard_Of");
-    EXPECT_THAT(TakeWrites(), IsEmpty());
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(Mission("Daily_TrainingPoint_Spend").currentCount, 5000);
 }
 
 TEST_F(MissionTest, AFullMissionIsListedFirstAndPaysOnce) {
-    const MissionTable& gacha = CDataManager::dicMissionTable.At("Daily_Equipment_Gacha");
-    const int64_t gems = user().coinData.gem;
-    EXPECT_FALSE(missions.ClaimMission(gacha));
-    missions.CheckMission(gacha.missionKeyId, 3);
-    EXPECT_EQ(CMissionManager::ListMissions("Daily").front(), &gacha);
-    EXPECT_TRUE(CMissionManager::IsPossibleRewardMission());
-    EXPECT_FALSE(CMissionManager::IsPossibleRewardMission("Weekly"));
+    const MissionTable& gacha = chart.At("Daily_Equipment_Gacha");
+    const int64_t gems = own->coinData.gem;
+    AdvanceMission(*own, chart, gacha.missionKeyId, 3);
+    EXPECT_EQ(GetMissionState(*own, gacha), MissionState::Claimable);
+    EXPECT_EQ(ListMissions(*own, chart, "Daily").front(), &gacha);
+    EXPECT_TRUE(IsRewardWaiting(*own, chart));
+    EXPECT_FALSE(IsRewardWaiting(*own, chart, "Weekly"));
+    EXPECT_FALSE(missions.ClaimMission(gacha)) << "the game's player has drawn nothing";
 
-    EXPECT_TRUE(missions.ClaimMission(gacha));
+    TakeWrites();
+    PayMission(*own, chart, gacha);
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE MissionData"));
+    EXPECT_EQ(GetMissionState(*own, gacha), MissionState::Claimed);
     ASSERT_TRUE(LoadPlayer());
     EXPECT_FALSE(missions.ClaimMission(gacha));
     EXPECT_EQ(user().coinData.gem, gems + 20);
