@@ -10,7 +10,7 @@
 namespace varnok {
 
 struct MissionTable;
-struct UserData;
+class UserData;
 
 enum class MissionState { InProgress, Claimable, Claimed };
 
