@@ -27,6 +27,11 @@ class RaidScene : public SceneBase {
 public:
     /// The whole entrance: the leader's run, the followers' leaps and the boss's rise.
     static constexpr float kEntranceSeconds = 4.2f;
+    /// The leader's run from beyond the left edge to his place.
+    static constexpr float mainCharacterDirectionTime = 1.7f;
+    /// The fight's view, and the wider one of the party's run in.
+    static constexpr float defaultCameraSize = Camera::kDefaultSize;
+    static constexpr float flyMoveCameraSize = defaultCameraSize * 1.25f;
 
     explicit RaidScene(const WidgetSource& source);
 
@@ -45,9 +50,13 @@ public:
     World& world = Add<World>(Node::Of(Layer::World));
     CameraShake& cameraShake = Add<CameraShake>(world.MainCamera());
     MapView& mapView = world.Add<MapView>(raidStageTable.mapName, world.MainCamera());
+    /// What the entrance moves: each member's root, the pets' and the boss's.
+    std::array<WorldNode*, CRaidManager::kPositions> playersRoots{};
     std::array<Player_Raid*, CRaidManager::kPositions> players{};
-    EnemyBase_Raid& enemy = world.Add<EnemyBase_Raid>(raidStageTable);
-    CPetManager_Raid& petManager = world.Add<CPetManager_Raid>();
+    WorldNode& enemyRoot = world.Add<WorldNode>();
+    EnemyBase_Raid& enemy = enemyRoot.Add<EnemyBase_Raid>(raidStageTable);
+    WorldNode& petRoot = world.Add<WorldNode>();
+    CPetManager_Raid& petManager = petRoot.Add<CPetManager_Raid>();
     CRaidManager& raidManager = world.Add<CRaidManager>();
 
 protected:
@@ -55,7 +64,12 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The party runs and leaps in, the camera draws back, and the boss rises; then the fight begins.
     Routine SetStartDirection();
+    void SetStartBattle();
+    /// A follower's leap to his place, `seconds` long.
+    void BringIn(int position, float seconds);
+    void ZoomCamera(float to, float seconds);
     void SetUi();
     void SetSkillManagers();
     void UpdateUi();
@@ -87,6 +101,7 @@ private:
     int shownTime = -1;
 
     bool isGameEndPopupState = false;
+    Tween zoom;
 };
 
 } // namespace varnok

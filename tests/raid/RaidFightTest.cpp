@@ -2,6 +2,7 @@
 
 #include "base/Rand.h"
 #include "base/RandomSource.h"
+#include "core/CSoundManager.h"
 #include "data/CDataManager.h"
 #include "engine/view/World.h"
 #include "raid/CRaidManager.h"
@@ -28,6 +29,7 @@ protected:
     };
 
     RaidFight() {
+        engine.Scene().Add<CSoundManager>(); // A fallen member cries out.
         user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "Axe", "Spear"};
         user().raidData.currentEnemyHp = Stage().enemyHp;
     }

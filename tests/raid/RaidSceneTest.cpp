@@ -1,7 +1,9 @@
 #include "base/Format.h"
 #include "base/Rand.h"
 #include "base/RandomSource.h"
+#include "battle/popups/AppearBossDirectionPopup.h"
 #include "core/define/Numbers.h"
+#include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
@@ -165,6 +167,45 @@ TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsAndASecondTapClose
     screen.Tap("raid_PlayerUiViewer1/statusButton");
     Step();
     EXPECT_FALSE(screen.IsVisible("raid_PlayerUiViewer1/statusRoot"));
+}
+
+TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOnlyWhileTheBossRises) {
+    user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "-1", "Mace"};
+    RaidScene& scene = Enter(2);
+    const auto x = [&scene](int position) { return scene.playersRoots[position]->Position().x; };
+    const auto seconds = [](float time) { return static_cast<int>(time * 60); };
+    EXPECT_FALSE(scene.players[3]->IsActiveSelf()) << "the follower waits for the leader";
+    EXPECT_LT(scene.enemyRoot.Position().y, 0) << "the boss waits under the ground";
+    const float leaderFrom = x(0);
+
+    Step(seconds(0.5f));
+    EXPECT_GT(x(0), leaderFrom);
+    EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::defaultCameraSize) << "it draws back from 0.85 s";
+    Step(seconds(1.25f)); // 1.75 s: the leader stands in his place.
+    const float leaderAt = x(0);
+    EXPECT_TRUE(scene.players[3]->IsActiveSelf());
+    EXPECT_TRUE(CPopupManager::Instance().IsOpenPopup<AppearBossDirectionPopup>());
+    Step(seconds(0.5f)); // 2.25 s: the camera has drawn back.
+    EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::flyMoveCameraSize);
+    EXPECT_FLOAT_EQ(x(0), leaderAt);
+
+    // The first follower takes 1.5 s, wherever his place is: the rearguard is in at 3.2 s, not 3.6.
+    Step(seconds(0.8f)); // 3.05 s
+    const float rearguardOnTheWay = x(3);
+    Step(seconds(0.25f)); // 3.3 s
+    const float rearguardAt = x(3);
+    EXPECT_LT(rearguardOnTheWay, rearguardAt);
+    EXPECT_LT(scene.enemyRoot.Position().y, 0) << "the boss is still rising";
+    Step(seconds(0.5f)); // 3.8 s
+    EXPECT_FLOAT_EQ(x(3), rearguardAt);
+    EXPECT_FLOAT_EQ(scene.enemyRoot.Position().y, 0);
+    EXPECT_FALSE(scene.raidManager.isGameStart) << "he settles for half a second";
+
+    Step(seconds(0.5f)); // 4.3 s
+    EXPECT_TRUE(scene.raidManager.isGameStart);
+    Step(seconds(1.1f));
+    EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::defaultCameraSize) << "the fight's view again";
+    EXPECT_EQ(scene.world.MainCamera().Position(), Vec2{});
 }
 
 TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {

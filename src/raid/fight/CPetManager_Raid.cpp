@@ -44,6 +44,10 @@ void CPetManager_Raid::SetPetManager(CRaidManager& manager) {
     petNineTailedFox.SetActive(IsPetJoining(petNineTailedFox));
 }
 
+void CPetManager_Raid::SetPetRun() {
+    TellFollowers(&PetBase::Run);
+}
+
 void CPetManager_Raid::SetPetIdle() {
     TellFollowers(&PetBase::Idle);
 }

@@ -14,6 +14,7 @@ public:
     CPetManager_Raid();
 
     void SetPetManager(CRaidManager& manager);
+    void SetPetRun();
     void SetPetIdle();
     /// The fight begins: from now on the tiger strikes and the bird casts whenever their cool times are up.
     void SetBattle();

@@ -4,8 +4,11 @@
 
 #include "base/Numeric.h"
 #include "base/RandomSource.h"
+#include "core/CSoundManager.h"
 #include "data/CDataManager.h"
+#include "engine/Tween.h"
 #include "raid/CRaidManager.h"
+#include "rules/stats/StatCalculators.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -14,6 +17,10 @@ namespace {
 /// From this attack speed on, every swing is the first kind.
 constexpr float kSingleSwingSpeed = 5;
 constexpr Vec2 kNumbersPlace{-1.8f, 4.1f};
+/// Where a fallen member flies, far beyond the edges.
+constexpr Vec2 kFlyOffLeft{-25, 15};
+constexpr Vec2 kFlyOffRight{25, 15};
+constexpr float kFlyOffSeconds = 3;
 
 } // namespace
 
@@ -30,8 +37,11 @@ void Player_Raid::SetPlayer(CRaidManager& raidManager, CharacterStatus& status, 
     characterStatus = &status;
     currentWeaponType = weaponType;
     position = playerIndex;
+    const UserData& user = CDataManager::userData();
+    flyMoveTable =
+        Calculator_MoveSpeed::GetCurrentMoveSpeedTable(user, user.currentEquipmentTypeData.currentEquipmentType);
     // Every member starts on the element of the hero's first equipped force.
-    const std::vector<ForceStatData*>& forces = CDataManager::userData().liEquipForceStatDatas;
+    const std::vector<ForceStatData*>& forces = user.liEquipForceStatDatas;
     const std::string element =
         forces.empty() ? "None" : CDataManager::dicForceStatTable.At(forces.front()->forceNameId).at(0).forceAttribute;
     const int64_t startHp = CutToLong(status.hp);
@@ -53,6 +63,12 @@ void Player_Raid::SetJump() {
     figure.animator.SetSpeed(1);
     SetMotion(eAnimatorState::Jump);
     ResetActiveSkillAttack();
+}
+
+void Player_Raid::SetJumRunSpeechBubble(bool isActivate) {
+    if (flyMoveTable) {
+        speechBubble.SetSpeechBubble(CDataManager::GetStrTableLocale(flyMoveTable->flyMoveInGameTitleId), isActivate);
+    }
 }
 
 void Player_Raid::SetAttack() {
@@ -122,6 +138,14 @@ void Player_Raid::SetDead() {
     isAttack = false;
     figure.animator.SetSpeed(1);
     SetMotion(eAnimatorState::Dead);
+    PlaySound(eSound::Stage_Death_Enemy_Boss);
+    const bool isOuter = position == 0 || position == RaidPartyStats::kPositions - 1;
+    const Vec2 from = WorldPosition();
+    const Vec2 to = isOuter ? kFlyOffLeft : kFlyOffRight;
+    tween::Value(*this, 0, 1, kFlyOffSeconds,
+                 [this, from, to](float progress) { SetWorldPosition(from + (to - from) * progress); })
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { SetActive(false); });
 }
 
 void Player_Raid::OnAnimationEvent(std::string_view name) {

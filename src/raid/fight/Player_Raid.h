@@ -26,6 +26,8 @@ public:
 
     void SetIdle();
     void SetJump();
+    /// The words of his run's tier over his head, while he runs in.
+    void SetJumRunSpeechBubble(bool isActivate);
     void SetAttack();
 
     /// Takes on an element and, unless `isInit`, starts a force skill. Its caller has checked the mana.
@@ -39,7 +41,7 @@ public:
     void SpendMp(int64_t amount);
     /// The aura of the bird's buffs about his feet.
     void SetPetBuffEffectAnimation(bool isPlus);
-    /// He falls and flies off, to the left from the outer places and to the right from the inner ones.
+    /// He falls and flies off, to the left from the outer places and to the right from the inner ones, and is gone.
     void SetDead();
 
     bool isDead() const { return currentPlayerInfo.currentHp <= 0; }
@@ -64,6 +66,8 @@ private:
 
     Weak<CRaidManager> manager;
     CharacterStatus* characterStatus = nullptr;
+    /// The run's tier of the hero's current style, the same for every member.
+    const FlyMoveTable* flyMoveTable = nullptr;
     std::string currentWeaponType;
     CriticalRoll critical;
     eAnimatorState randomAttack = eAnimatorState::Attack1;
