@@ -107,7 +107,7 @@ void RaidScene::OnFrame() {
     }
     isGameEndPopupState = true;
     raidDamageCalculatorRoot.SetActive(false);
-    actOpenResult(*outcome, raidManager.meters, raidManager.party.statuses[0]);
+    actOpenResult(*outcome, raidManager.meters, raidManager.party.liCharacterStatuses[0]);
 }
 
 void RaidScene::SetUi() {
@@ -118,20 +118,29 @@ void RaidScene::SetUi() {
         raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
     whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
-    topViewer->SetTopViewer(enemy.state.attribute, BattleSelection::Instance().raidStageBattleCount);
-    enemy.actAttributeChanged = [this](const std::string& attribute) { topViewer->UpdateEnemyAttribute(attribute); };
-    enemy.actAttributeWarning = [this](bool isOpen) { topViewer->UpdateEnemyAttributeChangeTime(isOpen); };
+    raid_TopViewer->SetTopViewer(enemy.state.attribute, BattleSelection::Instance().raidStageBattleCount);
+    raid_BottomViewer->SetBottomViewer(static_cast<int>(raidStageTable.stageClearLimitTime));
+    enemy.actAttributeChanged = [this](const std::string& attribute) {
+        raid_TopViewer->UpdateEnemyAttribute(attribute);
+    };
+    enemy.actAttributeWarning = [this](bool isOpen) { raid_TopViewer->UpdateEnemyAttributeChangeTime(isOpen); };
     const std::vector<std::string>& order = CDataManager::userData().raidCharacterOrderData.liRaidChracterOrder;
     for (int i = 0; i < CRaidManager::kPositions; ++i) {
         const bool isPresent = raidManager.IsPossibleBattlePlayer(i);
         raid_PlayerUiViewer[i]->SetActive(isPresent);
         if (isPresent) {
-            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), raidManager.party.statuses[i],
+            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), raidManager.party.liCharacterStatuses[i],
                                                      order.at(i), i);
         }
     }
     SetSkillManagers();
-    autoBattleButton->SetAutoBattleButton();
+    raidManager.actUpdatePlayerHpMp = [this](int playerIndex, float hpFillAmout, float mpFillAmout,
+                                             const std::string& hp, const std::string& mp) {
+        raid_PlayerUiViewer.at(playerIndex)->UpdateHpMpState(hpFillAmout, mpFillAmout, hp, mp);
+    };
+    raidManager.actUpdatePlayerMp = [this](int playerIndex, int64_t startMp, int64_t endMp, int64_t maxMp) {
+        raid_PlayerUiViewer.at(playerIndex)->UpdateMpStateDirection(startMp, endMp, maxMp);
+    };
     UpdateUi();
 }
 
@@ -145,33 +154,27 @@ void RaidScene::SetSkillManagers() {
         }
         const bool isLeader = i == 0;
         skillCasters[i].emplace(raidManager, i);
-        bar.SetSkillManager(*skillCasters[i], *dynamicBuffManager,
+        bar.SetSkillManager(*skillCasters[i], *dynamicBuffManagers[i],
                             {.weaponType = order.at(i), .hasBuff = isLeader, .isAlwaysAuto = !isLeader});
         bar.SetIsPossibleForceActiveSkill(false);
-        players[i]->actForceEnded = [&bar] { bar.ToggleIsPosssibleActiveSkill(true); };
     }
+    raidManager.actToggleIsPossibleActivateSkill = [this](int playerIndex, bool isPossible) {
+        playerSkillManagers.at(playerIndex)->ToggleIsPosssibleActiveSkill(isPossible);
+    };
     raidManager.actPlayerSkillReset = [this](int playerIndex) {
         playerSkillManagers.at(playerIndex)->SetRandomSkillReset();
         raid_PlayerUiViewer.at(playerIndex)->UpdateForceResetMent();
     };
-    // Only the leader's buff strip is on the screen.
     raidManager.actPetBuffIcon = [this](int playerIndex, std::string_view icon, float seconds) {
         constexpr std::string_view kBirdImage = "RedBird";
-        if (playerIndex == 0) {
-            dynamicBuffManager->SetDynamicBuff(eDynamicBuffType::PetBuff, icon, seconds, kBirdImage);
-        }
+        dynamicBuffManagers.at(playerIndex)->SetDynamicBuff(eDynamicBuffType::PetBuff, icon, seconds, kBirdImage);
     };
 }
 
 void RaidScene::UpdateUi() {
-    const int remain = std::max(static_cast<int>(raidStageTable.stageClearLimitTime) - raidManager.clearTime, 0);
-    if (remain != shownTime) {
-        shownTime = remain;
-        remainTimeText.SetText(fmt::format("{:02}:{:02}", remain / 60, remain % 60));
-    }
-    // A fallen member's row stays, and shows him fallen.
-    for (int i : raidManager.liEnablePlayerOrders) {
-        raid_PlayerUiViewer[i]->UpdateHpMpState(players[i]->currentPlayerInfo);
+    if (raidManager.clearTime != shownTime) {
+        shownTime = raidManager.clearTime;
+        raid_BottomViewer->UpdateStageClearRemainTime(shownTime);
     }
     const RaidMeters& meters = raidManager.meters;
     if (meters.playerAllDamage == shownDamage) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "battle/overlay/AutoBattleButton.h"
 #include "battle/overlay/MonsterHpBar.h"
 #include "battle/skills/CSkillManager.h"
 #include "core/scenes/SceneBase.h"
@@ -14,12 +13,16 @@
 #include "raid/fight/CPetManager_Raid.h"
 #include "raid/fight/EnemyBase_Raid.h"
 #include "raid/fight/Player_Raid.h"
+#include "raid/overlay/Ui_Raid_BottomViewer.h"
 #include "raid/overlay/Ui_Raid_PlayerUiViewer.h"
 #include "raid/overlay/Ui_Raid_TopViewer.h"
 #include "widgets/effects/CameraShake.h"
 #include "widgets/effects/MapView.h"
 
 namespace varnok {
+
+/// A member's skill bar: the stage hero's, casting through his place in the raid.
+using PlayerSkillManager = CSkillManager;
 
 /// The raid's own scene: the party of the raid order against the boss of the selected raid stage. Its manager decides
 /// the fight; the scene brings the party in, and opens the result once the fight has ended.
@@ -75,8 +78,8 @@ private:
     void UpdateUi();
 
     Child<MonsterHpBar> monsterHpBar{this, "monsterHpBar"};
-    Child<Ui_Raid_TopViewer> topViewer{this, "topViewer"};
-    Label remainTimeText{this, "remainTimeText"};
+    Child<Ui_Raid_TopViewer> raid_TopViewer{this, "raid_TopViewer"};
+    Child<Ui_Raid_BottomViewer> raid_BottomViewer{this, "raid_BottomViewer"};
     Node raidDamageCalculatorRoot{this, "raidDamageCalculatorRoot"};
     std::array<Child<RaidDamageCalculatorViewer>, CRaidManager::kPositions> raidDamageCalculatorViewers{
         {{this, "raidDamageCalculatorViewer0"},
@@ -90,13 +93,17 @@ private:
          {this, "raid_PlayerUiViewer2"},
          {this, "raid_PlayerUiViewer3"}}};
     // Every member's bar casts by itself; only the leader's is seen, and only it waits for auto battle.
-    std::array<Child<CSkillManager>, CRaidManager::kPositions> playerSkillManagers{{{this, "playerSkillManager0"},
-                                                                                    {this, "playerSkillManager1"},
-                                                                                    {this, "playerSkillManager2"},
-                                                                                    {this, "playerSkillManager3"}}};
+    std::array<Child<PlayerSkillManager>, CRaidManager::kPositions> playerSkillManagers{
+        {{this, "playerSkillManager0"},
+         {this, "playerSkillManager1"},
+         {this, "playerSkillManager2"},
+         {this, "playerSkillManager3"}}};
     std::array<std::optional<RaidSkillCaster>, CRaidManager::kPositions> skillCasters;
-    Child<CDynamicBuffManager> dynamicBuffManager{this, "dynamicBuffManager"};
-    Child<AutoBattleButton> autoBattleButton{this, "autoBattleButton"};
+    std::array<Child<CDynamicBuffManager>, CRaidManager::kPositions> dynamicBuffManagers{
+        {{this, "dynamicBuffManager0"},
+         {this, "dynamicBuffManager1"},
+         {this, "dynamicBuffManager2"},
+         {this, "dynamicBuffManager3"}}};
     double shownDamage = -1;
     int shownTime = -1;
 

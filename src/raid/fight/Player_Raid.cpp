@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "base/RandomSource.h"
 #include "core/CSoundManager.h"
+#include "core/define/Numbers.h"
 #include "data/CDataManager.h"
 #include "engine/Tween.h"
 #include "raid/CRaidManager.h"
@@ -96,9 +97,15 @@ void Player_Raid::ResetActiveSkillAttack() {
         return;
     }
     EndRaidForce(*characterStatus, force);
+    EndForceBoost();
+}
+
+void Player_Raid::EndForceBoost() {
     figure.animator.SetSpeed(characterStatus->attackSpeed);
     UpdateSkillCharacterHead(false);
-    RunIfSet(actForceEnded);
+    if (manager) {
+        manager->ToggleIsPossibleActivateSkill(position, true);
+    }
 }
 
 void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackType) {
@@ -113,6 +120,7 @@ void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackTyp
     if (hit.reflected && manager) {
         manager->ApplyReflectionAttackPlayerToMonster(*hit.reflected, position);
     }
+    UpdateHpMpStateView();
 }
 
 void Player_Raid::AbsorbHp(int64_t amount) {
@@ -120,10 +128,27 @@ void Player_Raid::AbsorbHp(int64_t amount) {
         currentPlayerInfo.currentHp += amount;
     }
     currentPlayerInfo.currentHp = std::min(currentPlayerInfo.currentHp, currentPlayerInfo.startHp);
+    UpdateHpMpStateView();
 }
 
 void Player_Raid::SpendMp(int64_t amount) {
+    const int64_t before = currentPlayerInfo.currentMp;
     currentPlayerInfo.currentMp -= amount; // Nothing in the raid gives it back, and it may go below 0.
+    if (manager) {
+        manager->UpdatePlayerMp(position, before, currentPlayerInfo.currentMp, currentPlayerInfo.startMp);
+    }
+}
+
+void Player_Raid::UpdateHpMpStateView() {
+    const auto fill = [](int64_t current, int64_t start) {
+        return current > 0 && start > 0 ? static_cast<float>(current) / static_cast<float>(start) : 0.0f;
+    };
+    const CurrentPlayerInfo& info = currentPlayerInfo;
+    if (manager) {
+        manager->UpdatePlayerHpMp(position, fill(info.currentHp, info.startHp), fill(info.currentMp, info.startMp),
+                                  Define::OutOf(std::max<int64_t>(info.currentHp, 0), info.startHp),
+                                  Define::OutOf(info.currentMp, info.startMp));
+    }
 }
 
 void Player_Raid::SetPetBuffEffectAnimation(bool isPlus) {
@@ -167,9 +192,7 @@ void Player_Raid::Attack() {
     const bool wasSkill = force.isActiveSkillAttacking;
     const bool isSkill = CountRaidForceBlow(*characterStatus, force);
     if (wasSkill && !isSkill) {
-        figure.animator.SetSpeed(characterStatus->attackSpeed);
-        UpdateSkillCharacterHead(false);
-        RunIfSet(actForceEnded);
+        EndForceBoost();
     }
     ++blowsStruck;
     manager->ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isSkill, force.activeSkillRemainCount,

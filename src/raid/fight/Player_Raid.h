@@ -39,6 +39,8 @@ public:
     /// Regains that much health, up to what he began with, alive or not.
     void AbsorbHp(int64_t amount);
     void SpendMp(int64_t amount);
+    /// Tells his row in the overlay his health and mana.
+    void UpdateHpMpStateView();
     /// The aura of the bird's buffs about his feet.
     void SetPetBuffEffectAnimation(bool isPlus);
     /// He falls and flies off, to the left from the outer places and to the right from the inner ones, and is gone.
@@ -55,14 +57,13 @@ public:
     int blowsStruck = 0; ///< Blows reported to the manager, for the record of the fight.
     DamageText& damageText = Add<DamageText>(-0.4f);
     BuffEffect& petBuffEffect = Add<BuffEffect>();
-    /// The force's boosted blows are over: his bar may cast the next.
-    Action actForceEnded;
 
 private:
     void OnAnimationEvent(std::string_view name);
     void Attack();
     void ChangeAttackType();
     void BeginSwing();
+    void EndForceBoost();
 
     Weak<CRaidManager> manager;
     CharacterStatus* characterStatus = nullptr;
