@@ -56,7 +56,6 @@ private:
     bool LookInside();
     /// Taps a button of the screen that the go-to opens.
     bool TapInside(std::string_view path);
-    bool Enchant();
     /// Taps the row that shows this name, and then the button.
     bool PickInside(std::string_view rowClass, const std::string& name, std::string_view button);
     bool DrawAtTheForge();
@@ -66,7 +65,8 @@ private:
     Timeline timeline;
     Hand hand{game};
     Trainer trainer{game};
-    Fighter fighter{game, timeline};
+    Smith smith{game};
+    Fighter fighter{game, timeline, smith};
     Chores chores{game};
     double dayBeganAt = 0;
 };
@@ -92,8 +92,8 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
      [](Bot& bot, Step) { return bot.TapInside("ForceStatInfo[0]/infoButton") || bot.PlayFreely(); }},
     {"Field_Wanted_Dungeon_Start", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
     {"Field_Wanted_Dungeon_Clear", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
-    {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.Enchant(); }},
-    {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.Enchant(); }},
+    {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.smith.Improve(GoldUse::All); }},
+    {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.smith.Improve(GoldUse::All); }},
     // The step asks him to look at what a whole set would give, which the go-to shows.
     {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.LookInside(); }},
     {"Pet_Menu_Level_Up",
@@ -146,6 +146,8 @@ void Bot::BeginDay() {
     dayBeganAt = timeline.Seconds();
     timeline.BeginDay();
     timeline.NoteChores(chores.DoAll());
+    smith.WearTheBest();
+    smith.Improve(GoldUse::Spare);
 }
 
 void Bot::EndDay() {
@@ -188,9 +190,11 @@ void Bot::TakeTurn(const BotGoal& goal) {
 }
 
 bool Bot::PlayFreely() {
+    using enum eStageBattleType;
     trainer.TrainFreely();
     trainer.EquipTheBest();
-    if (!fighter.PlayTrials() && !fighter.PlayLadder()) {
+    if (!fighter.PlayTrials() && !fighter.PlayLadder() && !fighter.PlayRift(RiftStage) &&
+        !fighter.PlayRift(RiftHardStage) && !fighter.PlayRaid()) {
         fighter.GoOut();
     }
     return true;
@@ -283,38 +287,6 @@ bool Bot::PickInside(std::string_view rowClass, const std::string& name, std::st
     const bool isDone = hand.CanTap(act);
     if (isDone) {
         hand.Tap(act);
-    }
-    hand.Close();
-    return isDone;
-}
-
-/// Levels up the weapon he wears, with what the upgrade screen offers first as material, or with gold alone.
-bool Bot::Enchant() {
-    const UserData& user = CDataManager::userData();
-    const BagPage page = FillBagPage(SortItems(user.liItemDatas, GetStoredSort()), {});
-    const auto worn = std::ranges::find_if(page.items, [](const ItemPtr& item) {
-        return item->IsEquipped() && item->GetStatTable().equipment_MainType == "Weapon";
-    });
-    if (worn == page.items.end()) {
-        return false;
-    }
-    hand.Open("equipmentTab");
-    hand.Tap(fmt::format("ItemSlot[{}]/slotButton", worn - page.items.begin()));
-    bool isDone = false;
-    if (hand.CanTap("levelUpgradeButton")) {
-        hand.Tap("levelUpgradeButton");
-        for (int slot = 0; slot < 2; ++slot) {
-            if (const std::string material = fmt::format("LevelUpgradePopup/ItemSlot[{}]/slotButton", slot);
-                hand.CanTap(material)) {
-                hand.Tap(material);
-            }
-        }
-        for (const char* button : {"LevelUpgradePopup/levelUpgradeButton", "LevelUpgradePopup/goldUpgradeButton"}) {
-            if (!isDone && hand.CanTap(button)) {
-                hand.Tap(button);
-                isDone = true;
-            }
-        }
     }
     hand.Close();
     return isDone;

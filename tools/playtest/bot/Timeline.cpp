@@ -78,7 +78,10 @@ void Timeline::NoteTrials(int runs) {
 }
 
 void Timeline::NoteLadderClear(eStageBattleType type, int stageId) {
-    Print(fmt::format("{} {} won", ToText(type), stageId));
+    if (int& best = passed.specialStages[type]; stageId > best) {
+        best = stageId;
+        Print(fmt::format("{} {} won", ToText(type), stageId));
+    }
 }
 
 void Timeline::NoteChores(int rewards) {

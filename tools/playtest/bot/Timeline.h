@@ -25,6 +25,8 @@ struct Milestones {
     std::map<int, FirstClear> stages;
     /// When each gate of ContentsUnlockKey first stood open.
     std::map<std::string, double> contents;
+    /// The highest stage won of each kind but the road.
+    std::map<eStageBattleType, int> specialStages;
     /// When each day's play began.
     std::map<int, double> days;
 };
@@ -50,6 +52,7 @@ public:
     void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
     /// A series of weapon trials, the first of each day.
     void NoteTrials(int runs);
+    /// A win of a special kind, printed when it is the highest of its kind yet.
     void NoteLadderClear(eStageBattleType type, int stageId);
 
 private:
