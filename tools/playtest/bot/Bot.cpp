@@ -49,6 +49,9 @@ private:
     void CheckGuideCard(Step step);
     /// What he does where the guide asks for nothing that he can do now: trains, dresses, and fights.
     bool PlayFreely();
+    /// A turn away from the road, wherever the guide is: every kind of special stage that is open to him and that he
+    /// has tickets for, or that has not beaten him at his present strength. False when there is none.
+    bool PlayAside();
 
     bool ClearStage(Step step);
     bool Study(const Hall& hall, Step step);
@@ -175,6 +178,9 @@ void Bot::TakeTurn(const BotGoal& goal) {
     if (step) {
         CheckGuideCard(*step);
     }
+    if (!goal.step && PlayAside()) {
+        return;
+    }
     if (step && kErrands.contains(step->mission_Type)) {
         if (!kErrands.at(step->mission_Type)(*this, *step)) {
             fighter.GoOut();
@@ -190,14 +196,18 @@ void Bot::TakeTurn(const BotGoal& goal) {
 }
 
 bool Bot::PlayFreely() {
-    using enum eStageBattleType;
     trainer.TrainFreely();
     trainer.EquipTheBest();
-    if (!fighter.PlayTrials() && !fighter.PlayLadder() && !fighter.PlayRift(RiftStage) &&
-        !fighter.PlayRift(RiftHardStage) && !fighter.PlayRaid()) {
+    if (!PlayAside()) {
         fighter.GoOut();
     }
     return true;
+}
+
+bool Bot::PlayAside() {
+    using enum eStageBattleType;
+    return fighter.PlayTrials() || fighter.PlayLadder() || fighter.PlayRift(RiftStage) ||
+           fighter.PlayRift(RiftHardStage) || fighter.PlayRaid();
 }
 
 void Bot::CheckGuideCard(Step step) {

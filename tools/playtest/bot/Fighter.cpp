@@ -79,10 +79,16 @@ void Fighter::MakeRoom() {
     }
     smith.WearTheBest();
     smith.Improve(GoldUse::Spare);
+    if (HasBagSpace(CDataManager::userData(), kRoomForAnOuting)) {
+        return;
+    }
     hand.Open("equipmentTab");
     TickEveryGrade(hand, eMaterialSetting::SellSetting, "");
     hand.Tap("autoSellButton");
-    hand.Tap("AutoSellCheckPopup/okButton");
+    // With nothing to sell, the question does not open.
+    if (game.Wait(1); hand.CanTap("AutoSellCheckPopup/okButton")) {
+        hand.Tap("AutoSellCheckPopup/okButton");
+    }
     hand.Close();
 }
 
