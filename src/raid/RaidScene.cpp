@@ -118,7 +118,7 @@ void RaidScene::SetUi() {
         raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
     whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
-    raid_TopViewer->SetTopViewer(enemy.state.attribute, BattleSelection::Instance().raidStageBattleCount);
+    raid_TopViewer->SetTopViewer(enemy.enemyInfo.attribute, BattleSelection::Instance().raidStageBattleCount);
     raid_BottomViewer->SetBottomViewer(static_cast<int>(raidStageTable.stageClearLimitTime));
     enemy.actAttributeChanged = [this](const std::string& attribute) {
         raid_TopViewer->UpdateEnemyAttribute(attribute);
