@@ -31,10 +31,6 @@
 namespace varnok {
 namespace {
 
-UserData& User() {
-    return TourPlayer();
-}
-
 /// Makes the lobby show what was changed in the player.
 void RebuildLobby(Playtest& game) {
     CSceneManager::Instance().ChangeScene(eScene::LobbyScene);
@@ -78,7 +74,7 @@ void FirstMinutes(Tour& tour) {
 /// The guide points at the Buff Shrine, the step at which it opens.
 void GuideAtTheShrine(Tour& tour) {
     tour.game.Enter();
-    User().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
+    TourPlayer().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
     RebuildLobby(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby-guide-buff");
@@ -87,8 +83,8 @@ void GuideAtTheShrine(Tour& tour) {
 void Return(Tour& tour) {
     constexpr double kSecondsAway = 5 * 60 * 60;
     tour.game.Enter();
-    User().playerData.level = 2;
-    User().SetPlayerData(true);
+    TourPlayer().playerData.level = 2;
+    TourPlayer().SetPlayerData(true);
     tour.game.Relaunch(kSecondsAway);
     tour.game.TapWhenReady("gameStartButton");
     tour.game.Until("OfflineRewardPopup");
@@ -169,14 +165,14 @@ void LimitUp(Tour& tour) {
     constexpr int kSetSword = 1501;
     constexpr int kTopLevel = 100;
     EnterAsVeteran(tour.game);
-    User().liItemDatas.clear();
+    TourPlayer().liItemDatas.clear();
     ItemPtr sword = MakeItem({.itemId = kSetSword, .grade = 7, .itemLevel = kTopLevel});
     const EquipmentLimitTable& potential =
         Potentials::FindCandidates(Potentials::FindParts(*sword, 0)->limitUpPassiveGroupId).front();
     sword->liLimitUpPassiveType[0] = potential.limitPassiveSkillId;
     sword->liLimitUpPassiveValues[0] = static_cast<float>(potential.limitPassiveSkill_MaxValue);
-    User().AddItemData(sword);
-    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
+    TourPlayer().AddItemData(sword);
+    TourPlayer().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
     tour.Walk({
         stop::Open("equipmentTab", "bag-limit-up-item"),
         stop::Open("ItemSlot[0]/slotButton", "bag-limit-up-panel"),
@@ -212,9 +208,9 @@ void Mailbox(Tour& tour) {
 void Calendars(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    User().beginnerAttendanceData = {3, true};
-    User().monthlyAttendanceData = {10, false};
-    User().seasonAttendanceData = {{40, false}, 0};
+    TourPlayer().beginnerAttendanceData = {3, true};
+    TourPlayer().monthlyAttendanceData = {10, false};
+    TourPlayer().seasonAttendanceData = {{40, false}, 0};
     RebuildLobby(game);
     tour.Walk({
         stop::Visit("timeRewardIcon", "time-reward"),
@@ -263,7 +259,7 @@ void StageChoice(Tour& tour) {
         stop::Visit("efficiencyButton", "stage-yield"),
         stop::Visit("autoSellButton", "auto-sell"),
     });
-    for (auto& [id, limit] : User().dicContentsLimitDatas) {
+    for (auto& [id, limit] : TourPlayer().dicContentsLimitDatas) {
         limit.currentCount = 1;
     }
     tour.Walk({stop::Sweep("fastClearButton", "stage-sweep"), stop::Visit("battleStartButton", "stage-refill")});
@@ -280,7 +276,7 @@ void StartStage(Playtest& game, int chapter, int row) {
 void Victory(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    User().playerData.exp = CDataManager::dicLevelTable.At(User().playerData.level).exp - 1;
+    TourPlayer().playerData.exp = CDataManager::dicLevelTable.At(TourPlayer().playerData.level).exp - 1;
     StartStage(game, 0, 9);
     tour.Walk({
         stop::Await("StageStartFadePopup", "battle-banner"),
@@ -298,13 +294,14 @@ void DailyTrials(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
     game.TapWhenReady("battleButton");
-    User().guideMissionData.guideMissionNumber = CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
+    TourPlayer().guideMissionData.guideMissionNumber =
+        CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
     tour.Walk({
         stop::Open("dailyCard/cardButton", "daily-trials"),
         stop::Tap("StageRow[0]/stageButton"),
         stop::Sweep("fastClearButton", "daily-sweep"),
     });
-    User().coinData.SetCurrentCoin("DailyStageTicket", 1);
+    TourPlayer().coinData.SetCurrentCoin("DailyStageTicket", 1);
     tour.Walk({
         stop::Visit("rightCountButton", "daily-ticket"),
         stop::Tap("StageRow[1]/stageButton"),
@@ -317,10 +314,10 @@ void Ladders(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
     PassEveryStep();
-    User().purchaseData.inventoryBagCount += 1; // Room for a box's piece.
+    TourPlayer().purchaseData.inventoryBagCount += 1; // Room for a box's piece.
     // The deeper ladders are laid out to be won by the veteran, so that their results can be pictured.
-    MakeWinnable(CDataManager::dicPrisonStageTable.At(User().stageData.prisonPossibleStage));
-    MakeWinnable(CDataManager::dicTripStageTable.At(User().stageData.tripPossibleStage));
+    MakeWinnable(CDataManager::dicPrisonStageTable.At(TourPlayer().stageData.prisonPossibleStage));
+    MakeWinnable(CDataManager::dicTripStageTable.At(TourPlayer().stageData.tripPossibleStage));
     for (const std::string name : {"Wanted", "Thief", "Prison"}) {
         const std::string shot = fmt::format("ladder-{}", name);
         game.TapWhenReady("battleButton");
@@ -338,15 +335,15 @@ void Ladders(Tour& tour) {
         });
     }
     // The trip's own tab is still to come.
-    BattleStart{.type = eStageBattleType::TripStage, .stageId = User().stageData.tripPossibleStage}.Run();
+    BattleStart{.type = eStageBattleType::TripStage, .stageId = TourPlayer().stageData.tripPossibleStage}.Run();
     Await(tour, "TripStageClearPopup", "trip-victory");
 }
 
 void Defeat(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
-    veteran::Progress(User());
-    User().playerData = {.level = 10};
+    veteran::Progress(TourPlayer());
+    TourPlayer().playerData = {.level = 10};
     RebuildLobby(game);
     StartStage(game, 2, 8);
     tour.Walk({
@@ -379,7 +376,7 @@ void Platform(Tour& tour) {
     tour.LookAndLeave("video-and-reminder");
     game.Wait(5);
     game.interceptor = [](const HttpRequest&) { return HttpInterception::Answer("<html>"); };
-    User().SetCoinData(true);
+    TourPlayer().SetCoinData(true);
     Await(tour, "ServerEventPopup", "server-notice");
 }
 
@@ -406,7 +403,7 @@ void Unlinked(Tour& tour) {
     game.Enter();
     OpenPopup<CollectionInsertPopup>().SetCollectionInsertPopup(CDataManager::dicCollectionTable.begin()->second, 0);
     tour.LookAndLeave("collection-insert");
-    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    TourPlayer().coinData.SetCurrentCoin("Gold", 1'000'000);
     OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
     tour.Look("legacies");
     tour.Walk({
@@ -431,12 +428,12 @@ void EnterAsVeteran(Playtest& game) {
     game.Enter();
     game.BecomeVeteran();
     for (const auto& [coinType, coin] : CDataManager::dicCoinsTable) {
-        User().coinData.SetCurrentCoin(coinType, 3'150);
+        TourPlayer().coinData.SetCurrentCoin(coinType, 3'150);
     }
-    User().coinData.SetCurrentCoin("Gold", 12'480'300);
-    User().coinData.SetCurrentCoin("TrainingPoint", 86'420);
-    User().playerData.level = 45;
-    User().playerData.exp = CDataManager::dicLevelTable.At(45).exp * 2 / 3;
+    TourPlayer().coinData.SetCurrentCoin("Gold", 12'480'300);
+    TourPlayer().coinData.SetCurrentCoin("TrainingPoint", 86'420);
+    TourPlayer().playerData.level = 45;
+    TourPlayer().playerData.exp = CDataManager::dicLevelTable.At(45).exp * 2 / 3;
     RebuildLobby(game);
 }
 
@@ -444,13 +441,10 @@ void EnterAsVeteran(Playtest& game) {
 void EquipmentUpgrades(Tour& tour) {
     constexpr int kCommonSword = 1100;
     EnterAsVeteran(tour.game);
-    User().coinData.SetCurrentCoin("Gold", 1'000'000);
-    User().coinData.SetCurrentCoin("TrainingPoint", 100'000);
-    User().liItemDatas.clear();
-    const auto add = [](ItemData item) {
-        auto made = std::make_shared<ItemData>(std::move(item));
-        User().AddItemData(made);
-    };
+    TourPlayer().coinData.SetCurrentCoin("Gold", 1'000'000);
+    TourPlayer().coinData.SetCurrentCoin("TrainingPoint", 100'000);
+    TourPlayer().liItemDatas.clear();
+    const auto add = [](ItemData item) { TourPlayer().AddItemData(MakeItem(std::move(item))); };
     add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
     add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
     add({.itemId = kCommonSword, .grade = 1, .itemLevel = 20});
@@ -479,8 +473,8 @@ void Wardrobe(Tour& tour) {
     EnterAsVeteran(tour.game);
     constexpr int kFirstCostume = 100;
     constexpr float kRolled = 4;
-    User().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;
-    User().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
+    TourPlayer().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;
+    TourPlayer().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
     tour.Walk({
         stop::Open("costumeTab", "costumes"),
         stop::Open("CostumePopup/potentialRateButton", "costume-rates"),
