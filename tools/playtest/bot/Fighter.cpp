@@ -183,6 +183,34 @@ bool Fighter::PlayLadder() {
     return false;
 }
 
+bool Fighter::PlayHardRoad() {
+    using enum eStageBattleType;
+    const UserData& user = CDataManager::userData();
+    const Road hard(HardStage);
+    const int stageId = hard.kind().PossibleStage(user);
+    if (!Road::IsHardModeOpen(user) || stageId > hard.StageCount() || hard.IsCleared(user, stageId) ||
+        hard.IsChapterLocked(user, hard.Row(stageId).chapterId) ||
+        !HasBagSpace(user, hard.Row(stageId).dropBoxCountMax) || !DaresAgain(HardStage)) {
+        return false;
+    }
+    hand.Tap("battleButton");
+    hand.Tap("normalStageButton");
+    hand.Tap("hardModeButton");
+    const int chapterId = hard.Row(stageId).chapterId;
+    if (const std::string chapter = fmt::format("Chapter[{}]/chapterButton", chapterId - 1); hand.CanTap(chapter)) {
+        hand.Tap(chapter);
+    }
+    hand.Tap(fmt::format("StageRow[{}]/stageButton", stageId - hard.ChapterRows(chapterId).front()->stage_TableId));
+    hand.Tap("battleStartButton");
+    const bool isWon = Fight();
+    NoteOutcome(HardStage, isWon);
+    if (isWon) {
+        timeline.NoteLadderClear(HardStage, stageId);
+    }
+    ReturnToLobby();
+    return true;
+}
+
 bool Fighter::PlayRift(eStageBattleType type) {
     UserData& user = CDataManager::userData();
     const Rift& rift = RiftOf(type);

@@ -28,6 +28,10 @@ public:
     /// beaten him at his present strength. False when there is none.
     bool PlayLadder();
 
+    /// From the lobby to the lobby: the next stage of the hard road, once its chapter is open, unless it has beaten him
+    /// at his present strength. False when there is none.
+    bool PlayHardRoad();
+
     /// From the lobby to the lobby: a series on the highest floor of the rift or the deep rift, as many runs as he has
     /// tickets, or a sweep of the floor below while the top one has beaten him at his present strength. He buys a
     /// ticket with demon souls when he has none, and claims the deep rift's gauge when it is full. False when it is
