@@ -97,11 +97,12 @@ bool Fighter::DaresNextStage() const {
            (losses == 0 || Strength() >= strengthAtLoss * kGrowthBeforeRetry);
 }
 
-void Fighter::Start(int stageId) {
-    const Road road;
+void Fighter::Start(int stageId, const Road& road) {
     const int chapterId = road.Row(stageId).chapterId;
-    if (road.Row(NextStage()).chapterId > 1) {
-        hand.Tap(fmt::format("Chapter[{}]/chapterButton", chapterId - 1));
+    // The chapter list shows once the normal road has left chapter 1.
+    if (const std::string chapter = fmt::format("Chapter[{}]/chapterButton", chapterId - 1);
+        Road().Row(NextStage()).chapterId > 1 && (!road.IsHard() || hand.CanTap(chapter))) {
+        hand.Tap(chapter);
     }
     hand.Tap(fmt::format("StageRow[{}]/stageButton", stageId - road.ChapterRows(chapterId).front()->stage_TableId));
     hand.Tap("battleStartButton");
@@ -196,12 +197,7 @@ bool Fighter::PlayHardRoad() {
     hand.Tap("battleButton");
     hand.Tap("normalStageButton");
     hand.Tap("hardModeButton");
-    const int chapterId = hard.Row(stageId).chapterId;
-    if (const std::string chapter = fmt::format("Chapter[{}]/chapterButton", chapterId - 1); hand.CanTap(chapter)) {
-        hand.Tap(chapter);
-    }
-    hand.Tap(fmt::format("StageRow[{}]/stageButton", stageId - hard.ChapterRows(chapterId).front()->stage_TableId));
-    hand.Tap("battleStartButton");
+    Start(stageId, hard);
     const bool isWon = Fight();
     NoteOutcome(HardStage, isWon);
     if (isWon) {

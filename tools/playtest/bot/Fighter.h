@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/eStageBattleType.h"
+#include "rules/stages/Road.h"
 #include "tools/playtest/bot/Hand.h"
 #include "tools/playtest/bot/Smith.h"
 #include "tools/playtest/bot/Timeline.h"
@@ -49,8 +50,8 @@ private:
     bool DaresNextStage() const;
     /// When the bag is nearly full: puts on what is better, feeds what he can to his gear, and sells the rest in bulk.
     void MakeRoom();
-    /// From the stage window.
-    void Start(int stageId);
+    /// From the stage window, on the road of its tab.
+    void Start(int stageId, const Road& road = Road());
     void TryNextStage();
     void RepeatEarlierStage();
     /// Until the result shows. True for a win.
