@@ -112,8 +112,13 @@ void AddMonkeyCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     command->callback([&options, taps, only] {
         for (const std::string account : {"new", "veteran"}) {
             if (only->empty() || only->as<std::string>() == account) {
-                PlayMonkey(options, account == "veteran", taps->as<int>());
+                const std::vector<std::string> unopened = PlayMonkey(options, account == "veteran", taps->as<int>());
                 std::cout << account << ": no fault in " << taps->as<int>() << " taps" << std::endl;
+                std::cout << account << ": never opened " << unopened.size() << " popups:";
+                for (const std::string& name : unopened) {
+                    std::cout << ' ' << name;
+                }
+                std::cout << std::endl;
             }
         }
     });
