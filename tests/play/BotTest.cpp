@@ -132,7 +132,7 @@ TEST_F(Pace, TheBotFeedsGradesUpAndLimitsUpTheSwordHeWearsByTaps) {
     }
 }
 
-TEST_F(Pace, OnceTheRoadReachesChapterTwoHeClimbsTheHardRoadByTaps) {
+TEST_F(Pace, OnceTheRoadReachesChapterTwoHeClimbsTheHardRoadByTapsAndThenTheNormalOneAgain) {
     constexpr int kSetSword = 1501;
     EnterAs([&](UserData& player) {
         // Into chapter 2: the login trusts only the clears kept in both of their tables.
@@ -154,6 +154,8 @@ TEST_F(Pace, OnceTheRoadReachesChapterTwoHeClimbsTheHardRoadByTaps) {
         EXPECT_EQ(TopPopup(), "") << "back in the lobby";
     }
     EXPECT_THAT(news.str(), testing::HasSubstr("HardStage 2 won"));
+    fighter.GoOut();
+    EXPECT_EQ(user().stageData.normalPossibleStage, 32) << "the tab remembers the hard road, but he goes on the normal";
 }
 
 } // namespace

@@ -60,6 +60,7 @@ void Fighter::GoOut() {
     MakeRoom();
     hand.Tap("battleButton");
     hand.Tap("normalStageButton");
+    ChooseNormalMode();
     DaresNextStage() ? TryNextStage() : RepeatEarlierStage();
 }
 
@@ -70,7 +71,15 @@ void Fighter::GoOutFor(int guidedStageId) {
     }
     MakeRoom();
     hand.Tap("guideDirectPopupMove");
+    ChooseNormalMode();
     TryNextStage();
+}
+
+void Fighter::ChooseNormalMode() {
+    // The tab opens on the road that was last chosen, which may be the hard one.
+    if (game.Wait(kGlanceSeconds); hand.CanTap("normalModeButton")) {
+        hand.Tap("normalModeButton");
+    }
 }
 
 void Fighter::MakeRoom() {

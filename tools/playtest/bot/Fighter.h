@@ -50,6 +50,8 @@ private:
     bool DaresNextStage() const;
     /// When the bag is nearly full: puts on what is better, feeds what he can to his gear, and sells the rest in bulk.
     void MakeRoom();
+    /// In the road's tab.
+    void ChooseNormalMode();
     /// From the stage window, on the road of its tab.
     void Start(int stageId, const Road& road = Road());
     void TryNextStage();
