@@ -27,6 +27,7 @@ constexpr double kGrowthBeforeRetry = 1.2;
 /// More than an outing can drop: he sells before he sets out with less room than this.
 constexpr int kRoomForAnOuting = 10;
 constexpr char kRaidTicket[] = "RaidStageTicket";
+constexpr std::string_view kLevelUpOk = "LevelUpPopup_Lobby/okButton";
 
 int NextStage() {
     return std::min(Road().kind().PossibleStage(CDataManager::userData()), Road().StageCount());
@@ -251,6 +252,10 @@ bool Fighter::PlayRift(eStageBattleType type) {
     const int64_t runs = tickets();
     if (!isClimbing) {
         hand.Tap("fastClearButton");
+        // What the sweep pays may raise his level, whose popup comes first.
+        if (game.Wait(1); hand.CanTap(kLevelUpOk)) {
+            hand.Tap(kLevelUpOk);
+        }
         hand.Tap("RiftStageFastClearPopup/closeButton");
         hand.Close();
         return true;
