@@ -30,6 +30,32 @@ TEST_F(ChatAcrossScenes, TheLobbysBarBecomesTheStagesSmallBarAndTheWindowClosesB
     EXPECT_TRUE(Shows("smallOpenChatButton"));
 }
 
+TEST_F(ChatAcrossScenes, TheBarFollowsThePlayerIntoTheRaidAndBackToTheLobby) {
+    EnterAs([](UserData& player) {
+        player.playerData.level = CDataManager::GetConst("Unlock_Level_RaidStage");
+        player.raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "-1", "-1"};
+        player.coinData.SetCurrentCoin("RaidStageTicket", 1);
+        player.raidData.currentEnemyHp = 1;
+    });
+    game.WaitFor("the chat", [&] { return Shows("openChatButton"); });
+    game.TapWhenReady("battleButton");
+    game.TapWhenReady("raidCard/cardButton");
+    game.Until("Battle_RaidStage");
+    game.Tap("battleStartButton");
+    game.WaitFor("the raid", [] { return CSceneManager::eNowScene() == eScene::RaidScene; });
+    game.WaitFor("the small bar", [&] { return Shows("smallOpenChatButton"); });
+    EXPECT_EQ(CChatManager::Instance()->chatCanvasState(), eChatCanvasState::Small);
+    game.Expect("smallChatText", "Channel 1 : You joined the channel.");
+
+    game.Until("RaidStageClearPopup", 400);
+    game.Back();
+    game.Until("LobbyScene");
+    game.WaitFor("the lobby's bar", [&] { return Shows("openChatButton"); });
+    EXPECT_EQ(CChatManager::Instance()->chatCanvasState(), eChatCanvasState::SimpleChat);
+    EXPECT_FALSE(Shows("smallOpenChatButton"));
+    game.Expect("chatText", "Channel 1 : You joined the channel.");
+}
+
 TEST_F(ChatAcrossScenes, TheChatLinksOnANewStartWhoseServerSelectionIsLost) {
     game.Enter();
     game.WaitFor("the chat", [&] { return Shows("openChatButton"); });

@@ -51,7 +51,8 @@ Item {
             Label {
                 id: nickNameText
 
-                width: 260
+                // As wide as the name, so that the title follows it.
+                maxWidth: 260
                 height: parent.height
                 style: Theme.paperName
                 size: 18
