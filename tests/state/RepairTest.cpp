@@ -112,15 +112,33 @@ TEST_F(RepairTest, ARowFromBeforeTheOtherPassesKeepsItsStageFlags) {
     EXPECT_THAT(user().dicLevelPassDatas, SizeIs(CDataManager::dicStagePassTable.At("Level").size()));
 }
 
-TEST_F(RepairTest, AClearThatReachedOnlyOneOfItsTwoTablesIsUndone) {
+TEST_F(RepairTest, AClearThatReachedOnlyOneOfItsTwoTablesIsUndoneAndBothTablesStoreTheUndoing) {
+    // The stage data ran one ahead of the normal clears; the hard clears, one ahead of the stage data.
     Store("StageData", R"({"normalPossibleStage":4,"hardPossibleStage":2})");
     Store("StageFirstClearData", R"({"NormalStageFirstClear":[1,1,1],"NormalStageClearTime":[11,12,13],
                                      "HardStageFirstClear":[1,1,0],"HardStageClearTime":[21,22,-1]})");
 
-    EXPECT_EQ(LoadAndTrace("StageFirstClearData"), "read");
+    requests.clear();
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_THAT(TakeRequests(), IsSupersetOf({"DB_UPDATE StageFirstClearData", "DB_UPDATE StageData"}));
     EXPECT_EQ(user().stageData.normalPossibleStage, 3);
     EXPECT_EQ(user().stageFirstClearData,
               (StageFirstClearData{{true, true, false}, {true, false}, {11, 12, -1}, {21, -1}}));
+    EXPECT_EQ(SafeGetInt(StoredRow("StageData"), "normalPossibleStage", 0), 3);
+    EXPECT_EQ(StoredRow("StageFirstClearData").Find("HardStageFirstClear")->Dump(), R"("[1,0]")");
+
+    // Stored so, the next login reads them as they are.
+    EXPECT_EQ(LoadAndTrace("StageFirstClearData"), "read");
+}
+
+TEST_F(RepairTest, AClearSavedWithoutItsStageIsUndoneAndStoredSo) {
+    Store("StageData", R"({"normalPossibleStage":1,"hardPossibleStage":1})");
+    Store("StageFirstClearData", R"({"NormalStageFirstClear":[1,0],"NormalStageClearTime":[30,-1],
+                                     "HardStageFirstClear":[0],"HardStageClearTime":[-1]})");
+
+    EXPECT_EQ(LoadAndTrace("StageFirstClearData"), "read write");
+    EXPECT_EQ(LoadAndTrace("StageData"), "read");
+    EXPECT_EQ(user().stageFirstClearData, (StageFirstClearData{{false}, {false}, {-1}, {-1}}));
 }
 
 TEST_F(RepairTest, TheVeryLastStageKeepsItsClear) {

@@ -56,18 +56,32 @@ struct ClearLadder {
         (user.stageFirstClearData.*times).resize(stages, StageFirstClearData::kNoClearTime);
     }
 
-    void Read(UserData& user, const Json& row, bool hasTimes) const {
+    /// What undoing a half-saved clear changed.
+    struct Undone {
+        bool clears = false;
+        bool stage = false;
+    };
+
+    Undone Read(UserData& user, const Json& row, bool hasTimes) const {
         StageFirstClearData& clears = user.stageFirstClearData;
         clears.*flags = ReadList<bool>(row, flagColumn);
         clears.*times = hasTimes ? ReadList<int>(row, timeColumn) : std::vector<int>();
+        const StageFirstClearData asStored = clears;
 
         // A clear is saved in both tables. One that reached only one of them is undone, to be played and paid again.
+        // It has a time; an older row's flag of the stage at hand, without one, was never such a clear.
         int& stage = user.stageData.*possibleStage;
+        const int storedStage = stage;
         stage = std::max(1, std::min(stage, static_cast<int>((clears.*flags).size())));
-        if (hasTimes && stage < chart->Count()) {
+        const std::vector<int>& clearTimes = clears.*times;
+        const bool hasHalfSavedClear =
+            std::ssize(clearTimes) >= stage && clearTimes[stage - 1] != StageFirstClearData::kNoClearTime;
+        if (hasTimes && stage < chart->Count() && hasHalfSavedClear) {
             Resize(user, stage - 1);
         }
         Resize(user, stage);
+        return {.clears = clears.*flags != asStored.*flags || clears.*times != asStored.*times,
+                .stage = stage != storedStage};
     }
 };
 
@@ -88,10 +102,17 @@ UserTable FirstClears() {
     };
     table.read = [](UserData& user, const Json& row) {
         const bool hasTimes = row.Contains(kClearLadders[0].timeColumn);
+        // What was undone is stored as well, so that the server keeps the road that is played.
+        ClearLadder::Undone undone;
         for (const ClearLadder& ladder : kClearLadders) {
-            ladder.Read(user, row, hasTimes);
+            const ClearLadder::Undone here = ladder.Read(user, row, hasTimes);
+            undone.clears |= here.clears;
+            undone.stage |= here.stage;
         }
-        return SaveIf(!hasTimes);
+        if (undone.stage) {
+            return Repair::SaveWithStages;
+        }
+        return SaveIf(!hasTimes || undone.clears);
     };
     table.write = [](const UserData& user) {
         Param row;

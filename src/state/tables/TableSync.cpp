@@ -87,6 +87,9 @@ Task<bool> TableSync::LoadStoredRow() {
         if (repair == Repair::SaveWithWallet) {
             co_return user.SetCoinData(true);
         }
+        if (repair == Repair::SaveWithStages) {
+            co_return user.SetStageData(true);
+        }
         const bool isRead = co_await ReadExisting();
         if (!isRead) {
             co_return false;

@@ -16,6 +16,7 @@ enum class Repair {
     None,
     Save,
     SaveWithWallet, ///< The repair also paid coins.
+    SaveWithStages, ///< The repair also moved the player back on a road of stages.
     SaveAndReload,  ///< The row was converted from an older form, and the new one is read afresh.
 };
 

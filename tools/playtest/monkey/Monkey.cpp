@@ -34,6 +34,24 @@ constexpr std::array kTexts{
     "\n",
 };
 
+constexpr std::string_view kPopupsFolder = "popups/";
+
+/// "Mail[2]/receiveButton" and "Mail[0]/receiveButton" are one button to a player, who remembers what it did.
+std::string WithoutIndices(std::string_view path) {
+    std::string kind;
+    for (size_t at = 0; at < path.size(); ++at) {
+        if (path[at] == '[') {
+            at = path.find(']', at);
+            if (at == std::string_view::npos) {
+                break;
+            }
+        } else {
+            kind += path[at];
+        }
+    }
+    return kind;
+}
+
 bool IsPlayerLoaded() {
     const CDataManager* data = CDataManager::Instance();
     return data && data->loadedUserDataCount == CDataManager::getUserDataTableCounts();
@@ -55,11 +73,29 @@ Monkey::Monkey(Playtest& game, uint64_t seed) : game(game), random(seed) {
             CheckServerRows();
         }
     };
+    // A relaunch makes a new screen, which has forgotten what the last one showed.
+    game.beforeClose = [this] { NoteOpened(); };
 }
 
 Monkey::~Monkey() {
     game.interceptor = nullptr;
     game.afterStep = nullptr;
+    game.beforeClose = nullptr;
+}
+
+void Monkey::NoteOpened() {
+    for (std::string& name : game.Screen().AllTemplates()) {
+        if (name.starts_with(kPopupsFolder)) {
+            popups.insert(std::move(name));
+        }
+    }
+    std::ranges::copy(game.Screen().UsedTemplates(), std::inserter(opened, opened.end()));
+}
+
+std::vector<std::string> Monkey::UnopenedPopups() const {
+    std::vector<std::string> unopened;
+    std::ranges::set_difference(popups, opened, std::back_inserter(unopened));
+    return unopened;
 }
 
 void Monkey::Play(int taps) {
@@ -73,6 +109,7 @@ void Monkey::Play(int taps) {
         }
         Relaunch();
         FindWayOut();
+        NoteOpened();
     } catch (const std::exception& failure) {
         throw PlaytestFailure(fmt::format("{}\nafter {} taps; the last moves:\n  {}", failure.what(), tapCount,
                                           fmt::join(lastMoves, "\n  ")));
@@ -102,7 +139,19 @@ void Monkey::TapSomething() {
         Wait(0.5);
         return;
     }
-    const std::string& path = nodes[random.Range(0, static_cast<int>(nodes.size()))].path;
+    // The less a kind of button has been tapped, the likelier it is: what is new draws a finger.
+    std::vector<double> weights;
+    double total = 0;
+    for (const NodeReport& node : nodes) {
+        total += weights.emplace_back(1.0 / (1 + tapsByKind[WithoutIndices(node.path)]));
+    }
+    double roll = random.Value() * total;
+    size_t chosen = 0;
+    while (chosen + 1 < nodes.size() && (roll -= weights[chosen]) >= 0) {
+        ++chosen;
+    }
+    const std::string& path = nodes[chosen].path;
+    ++tapsByKind[WithoutIndices(path)];
     Note("tap " + path);
     ++tapCount;
     const bool wasTyping = game.Screen().HasTypingFocus();
@@ -244,7 +293,7 @@ void Monkey::Note(std::string move) {
     }
 }
 
-void PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
+std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
     if (options.now.IsNone()) {
         options.now = DateTime(2027, 3, 3, 12);
     }
@@ -253,7 +302,9 @@ void PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
     if (asVeteran) {
         game.BecomeVeteran();
     }
-    Monkey(game, options.seed).Play(taps);
+    Monkey monkey(game, options.seed);
+    monkey.Play(taps);
+    return monkey.UnopenedPopups();
 }
 
 } // namespace varnok

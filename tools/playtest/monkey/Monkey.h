@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "base/RandomSource.h"
 #include "engine/services/HttpClient.h"
@@ -19,6 +22,9 @@ public:
 
     /// Throws, with its last moves, on a reported error, a screen with no way out, or lost progress.
     void Play(int taps);
+
+    /// The popups' templates that it has not opened so far, across every relaunch.
+    std::vector<std::string> UnopenedPopups() const;
 
 private:
     void MakeMove();
@@ -42,6 +48,7 @@ private:
     void Note(std::string move);
     /// Holds each of the player's tables, as he has just loaded, against the row the server keeps.
     void CheckServerRows();
+    void NoteOpened();
 
     Playtest& game;
     RandomSource random;
@@ -50,12 +57,17 @@ private:
     int tapCount = 0;
     bool playerLoaded = true;
 
+    std::map<std::string, int> tapsByKind;
+    std::set<std::string> opened;
+    std::set<std::string> popups;
+
     HttpInterception trouble;
     int requestsToSpare = 0;
     int requestsToBreak = 0;
 };
 
 /// Lets a monkey loose on a new or a veteran account. Without a start time of its own, a seed always has the same.
-void PlayMonkey(PlaytestOptions options, bool asVeteran, int taps);
+/// Returns the popups it never opened.
+std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int taps);
 
 } // namespace varnok
