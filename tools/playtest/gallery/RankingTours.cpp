@@ -1,6 +1,4 @@
-#include "data/CDataManager.h"
 #include "tools/playtest/gallery/Gallery.h"
-#include "widgets/rankings/RankRewardPopup.h"
 
 namespace varnok {
 
@@ -15,12 +13,13 @@ void Rankings(Tour& tour) {
     tour.Open("rankCategory2", "rankings-rift");
     game.Back();
 
-    // The raid tab holds the panel; here it stands on its own over the lobby.
-    RankRewardPopup& panel = Spawn<RankRewardPopup>(Node::Of(Layer::Popups));
-    panel.SetRankPopup(CDataManager::userData(), eRankType::Rank_RaidStage);
-    tour.Look("raid-rankings");
+    // The raid tab holds the raid board's panel.
+    game.TapWhenReady("battleButton");
+    game.TapWhenReady("raidCard/cardButton");
+    tour.Open("rankingButton", "raid-rankings");
     tour.Open("rankRewardCategory1", "raid-rank-rewards");
-    panel.Destroy();
+    game.Back();
+    game.Back();
     game.Wait(1);
 }
 
