@@ -78,13 +78,10 @@ Item {
         Label {
             id: chatContent
 
-            property bool announce: false
-
             x: 14
             width: 780
             height: parent.height
             style: Theme.paperBody
-            color: announce ? Theme.mana : Theme.textOnPaper
         }
     }
     TextButton {
