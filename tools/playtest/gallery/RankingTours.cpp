@@ -1,4 +1,6 @@
+#include "data/CDataManager.h"
 #include "tools/playtest/gallery/Gallery.h"
+#include "widgets/rankings/RankRewardPopup.h"
 
 namespace varnok {
 
@@ -13,13 +15,12 @@ void Rankings(Tour& tour) {
     tour.Open("rankCategory2", "rankings-rift");
     game.Back();
 
-    // The raid tab holds the raid board's panel.
-    game.TapWhenReady("battleButton");
-    game.TapWhenReady("raidCard/cardButton");
-    tour.Open("rankingButton", "raid-rankings");
+    // The raid tab holds the panel; here it stands on its own over the lobby.
+    RankRewardPopup& panel = Spawn<RankRewardPopup>(Node::Of(Layer::Popups));
+    panel.SetRankPopup(CDataManager::userData(), eRankType::Rank_RaidStage);
+    tour.Look("raid-rankings");
     tour.Open("rankRewardCategory1", "raid-rank-rewards");
-    game.Back();
-    game.Back();
+    panel.Destroy();
     game.Wait(1);
 }
 
