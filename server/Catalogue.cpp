@@ -20,14 +20,12 @@ Json ReadServerTable(std::string_view fileName) {
     return Json::Parse(ReadFile(Paths::Assets() / "server" / fileName));
 }
 
-Catalogue::Charts LoadCharts() {
-    Catalogue::Charts charts;
+Catalogue::ChartHashes HashCharts() {
+    Catalogue::ChartHashes hashes;
     for (const ChartInfo& info : AllCharts()) {
-        ChartFile& chart = charts[std::string(info.name)];
-        chart.bytes = ReadChart(info.name);
-        chart.hash = Sha256Hex(chart.bytes);
+        hashes.emplace(info.name, Sha256Hex(ReadChart(info.name)));
     }
-    return charts;
+    return hashes;
 }
 
 Catalogue::DrawTables LoadDrawTables() {
@@ -89,8 +87,8 @@ const T& Catalogue::Once(std::optional<T>& kept, T (*load)()) {
     return *kept;
 }
 
-const Catalogue::Charts& Catalogue::ChartFiles() {
-    return Once(charts, LoadCharts);
+const Catalogue::ChartHashes& Catalogue::ChartFileHashes() {
+    return Once(chartHashes, HashCharts);
 }
 
 const Catalogue::DrawTables& Catalogue::AllDrawTables() {
@@ -103,6 +101,10 @@ const std::vector<RewardTier>& Catalogue::RaidTiers() {
 
 const std::vector<std::string>& Catalogue::ForbiddenNicknameWords() {
     return Once(forbiddenWords, LoadForbiddenNicknameWords);
+}
+
+std::string Catalogue::ReadChartFile(std::string_view chartName) {
+    return ReadChart(chartName);
 }
 
 std::vector<Json> Catalogue::ReadRows(std::string_view chartName) {

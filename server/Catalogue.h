@@ -13,12 +13,6 @@
 
 namespace varnok::server {
 
-/// A chart as the client downloads it.
-struct ChartFile {
-    std::string bytes;
-    std::string hash;
-};
-
 /// The odds of one gacha table.
 class DrawTable {
 public:
@@ -50,14 +44,18 @@ struct RewardTier {
 /// A file that is missing or malformed throws.
 class Catalogue {
 public:
-    using Charts = std::map<std::string, ChartFile, std::less<>>;
+    /// The hash of each chart's file, by the chart's name.
+    using ChartHashes = std::map<std::string, std::string, std::less<>>;
     using DrawTables = std::map<std::string, DrawTable, std::less<>>;
 
-    const Charts& ChartFiles();
+    const ChartHashes& ChartFileHashes();
     const DrawTables& AllDrawTables();
     const std::vector<RewardTier>& RaidTiers();
     const std::vector<std::string>& ForbiddenNicknameWords();
 
+    /// A chart's file as the client downloads it. Read anew each time: a client asks only for what it lacks, and
+    /// holding every chart would keep some megabytes for the life of the server.
+    static std::string ReadChartFile(std::string_view chartName);
     /// The rows of one of the charts that the server itself reads.
     static std::vector<Json> ReadRows(std::string_view chartName);
     /// A file of the content server. None unless the name is 64 hexadecimal digits and there is such a file.
@@ -68,7 +66,7 @@ private:
     const T& Once(std::optional<T>& kept, T (*load)());
 
     std::mutex mutex;
-    std::optional<Charts> charts;
+    std::optional<ChartHashes> chartHashes;
     std::optional<DrawTables> drawTables;
     std::optional<std::vector<RewardTier>> raidTiers;
     std::optional<std::vector<std::string>> forbiddenWords;

@@ -94,4 +94,12 @@ int CompanionServer::ChatPort() const {
     return parts->chat ? parts->chat->Port() : 0;
 }
 
+std::string CompanionServer::ChatAddress() const {
+    if (ChatPort() == 0) {
+        return {};
+    }
+    const bool isIpv6 = parts->host.find(':') != std::string::npos;
+    return fmt::format("http://{}:{}/chat/", isIpv6 ? "[" + parts->host + "]" : parts->host, ChatPort());
+}
+
 } // namespace varnok::server

@@ -42,6 +42,8 @@ public:
     int Port() const;
     /// 0 when it runs no chat.
     int ChatPort() const;
+    /// The chat's web address, such as "http://127.0.0.1:8081/chat/"; empty when it runs no chat.
+    std::string ChatAddress() const;
 
 private:
     struct Parts;

@@ -10,7 +10,7 @@ Json GetServerTime(Call& call) {
 Json ListCharts(Call& call) {
     Json list = Json::Array();
     for (const ChartInfo& chart : AllCharts()) {
-        const std::string& hash = call.catalogue.ChartFiles().at(std::string(chart.name)).hash;
+        const std::string& hash = call.catalogue.ChartFileHashes().find(chart.name)->second;
         list.Add(Json::Object({{"chartName", chart.name}, {"data", hash}}));
     }
     // As a text, which tells the client to check its own copies against the hashes.
@@ -18,12 +18,13 @@ Json ListCharts(Call& call) {
 }
 
 Json GetChartContents(Call& call) {
-    const Catalogue::Charts& charts = call.catalogue.ChartFiles();
+    // Only a chart of the list is read, so that the name never reaches the file system as it came.
+    const Catalogue::ChartHashes& charts = call.catalogue.ChartFileHashes();
     const auto chart = charts.find(call.fields.Text("file"));
     if (chart == charts.end()) {
         throw Refusal(StatusCode::NotFound, "Unknown chart");
     }
-    return chart->second.bytes;
+    return Catalogue::ReadChartFile(chart->first);
 }
 
 Json ListCards(Call& call) {

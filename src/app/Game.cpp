@@ -9,6 +9,7 @@
 #include "engine/view/quick/Application.h"
 #include "net/ZRNetManager.h"
 #include "platform/CCorvexManager.h"
+#include "platform/ChatAddressSettings.h"
 #include "server/CompanionServer.h"
 
 namespace varnok {
@@ -43,6 +44,8 @@ Game::Game(const GameOptions& options)
     }
     ZRNetManager::UseServer(serverAddress);
     ZRNetManager::InitializeOnLoad();
+    // Its own server's chat is known before the selection file names it, and whether or not that arrives.
+    ChatAddressSettings::UseServer(ownServer ? ownServer->ChatAddress() : "");
     CCorvexManager::Initialize({.serverAddress = serverAddress, .isBuiltInServer = ownServer != nullptr});
     RegisterScenes(engine);
     engine.LoadScene(ToDesc(eScene::StartScene));

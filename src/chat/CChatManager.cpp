@@ -134,11 +134,12 @@ bool CChatManager::ConnectChat() {
     if (nickname.empty()) {
         return false;
     }
-    const std::string appId = LoadChatSettings();
+    m_chatSettings = LoadChatSettings();
     m_chatClient->SetChatRegion(std::string(kRegion));
     m_chatClient->SetUseBackgroundWorkerForSending(true);
     m_chatClient->SetServerAddress(SocketAddress(ChatAddressSettings::SERVER_URL()));
-    return m_chatClient->Connect(appId, AppVersion(), {nickname, CDataManager::usn(), CDataManager::sessionkey()});
+    return m_chatClient->Connect(m_chatSettings, AppVersion(),
+                                 {nickname, CDataManager::usn(), CDataManager::sessionkey()});
 }
 
 bool CChatManager::IsChatConnect() {
@@ -234,11 +235,15 @@ void CChatManager::OnClickFastJoin(bool isInit) {
     m_fastJoinTime = now;
     ShowToast(CDataManager::GetStrExTableLocale(TextId::ChannelGreeting), kToastSeconds,
               eCommonTextPopupType::ClickUnlockType_SizeBig);
-    channelListManager.SearchChannel(true, isInit, [](const auto&) {});
+    m_channelListManager.SearchChannel(true, isInit, [](const auto&) {});
 }
 
 std::string CChatManager::GetChannelName(int channelIndex) {
-    return Format(CDataManager::GetStrExTableLocale(TextId::ChannelName), channelIndex + 1);
+    return Format(GetChannelNameFormat(), channelIndex + 1);
+}
+
+std::string CChatManager::GetChannelNameFormat() {
+    return CDataManager::GetStrExTableLocale(TextId::ChannelName);
 }
 
 void CChatManager::OnChannelEvent(int channelIndex) {
@@ -463,7 +468,7 @@ bool CChatManager::IsUserBlocked(const std::string& nickname) {
 void CChatManager::DebugReturn(const std::string& /*message*/) {}
 
 void CChatManager::OnConnected() {
-    channelListManager.SearchChannel(true, false, {});
+    m_channelListManager.SearchChannel(true, false, {});
 }
 
 void CChatManager::OnDisconnected() {

@@ -54,6 +54,8 @@ public:
     void LeaveCurrentChannel();
     void OnClickFastJoin(bool isInit);
     static std::string GetChannelName(int channelIndex);
+    /// The channel's name before its number is put in.
+    static std::string GetChannelNameFormat();
     void OnChannelEvent(int channelIndex);
     void SetChannelText();
 
@@ -102,7 +104,7 @@ public:
     ChatClient* Client() { return m_chatClient.get(); }
 
     std::optional<ChannelNodeInfo> currentChannelNodeInfo;
-    ChannelListManager channelListManager;
+    ChannelListManager m_channelListManager;
     /// Earlier lines asked for on joining a channel; -1 for all that the channel keeps.
     int m_messagesFromHistory = -1;
 
@@ -137,6 +139,8 @@ private:
     eScene m_scene = eScene::None;
     std::optional<ChatItemContents> m_lastContents;
     int m_channelIndex = 0;
+    /// The chat service's application id, loaded at each connection.
+    std::string m_chatSettings;
     std::unique_ptr<ChatClient> m_chatClient;
     double m_fastJoinTime = -kFastJoinSeconds;
     bool m_isLayerLocked = false;

@@ -14,13 +14,14 @@ void ChannelController::OpenChannelList() {
     if (!hub) {
         return;
     }
-    hub->channelListManager.SearchChannel(false, false, [panel = Weak<ChannelController>(this)](const auto& channels) {
-        if (panel) {
-            panel->m_liChannel = channels;
-            panel->ResetChannelList();
-            panel->m_channelListRoot.SetActive(true);
-        }
-    });
+    hub->m_channelListManager.SearchChannel(false, false,
+                                            [panel = Weak<ChannelController>(this)](const auto& channels) {
+                                                if (panel) {
+                                                    panel->m_liChannel = channels;
+                                                    panel->ResetChannelList();
+                                                    panel->m_channelListRoot.SetActive(true);
+                                                }
+                                            });
 }
 
 void ChannelController::OnClickFastJoin() {
@@ -30,22 +31,11 @@ void ChannelController::OnClickFastJoin() {
 }
 
 void ChannelController::ResetChannelList() {
-    while (m_liChannelInfoUIs.size() < m_liChannel.size()) {
-        m_liChannelInfoUIs.push_back(&Spawn<ChannelInfo>(m_channelRoot.Content()));
-    }
-    for (size_t i = 0; i < m_liChannelInfoUIs.size(); ++i) {
-        const bool isShown = i < m_liChannel.size();
-        m_liChannelInfoUIs[i]->SetActive(isShown);
-        if (isShown) {
-            m_liChannelInfoUIs[i]->SetChannelInfo(m_liChannel[i]);
-        }
-    }
+    m_channelRoot->PopulateChannel(m_liChannel);
 }
 
 void ChannelController::ResetChannelButtons() {
-    for (ChannelInfo* row : m_liChannelInfoUIs) {
-        row->SetActive(false);
-    }
+    m_channelRoot->HideRows();
 }
 
 void ChannelController::UpdateOffChannelList() {

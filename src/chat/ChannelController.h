@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "chat/ChannelInfo.h"
+#include "chat/ChannelGridScroll.h"
 #include "engine/view/Widget.h"
 
 namespace varnok {
@@ -23,12 +23,11 @@ public:
 
 private:
     Node m_channelListRoot{this, "channelListRoot"};
-    List m_channelRoot{this, "channelRoot"};
+    Child<ChannelGridScroll> m_channelRoot{this, "channelRoot"};
     Button m_openButton{this, "channelListButton", [this] { OpenChannelList(); }};
     Button m_fastJoinButton{this, "fastJoinButton", [this] { OnClickFastJoin(); }};
 
     std::vector<ChannelNodeInfo> m_liChannel;
-    std::vector<ChannelInfo*> m_liChannelInfoUIs;
     bool m_isOpen = false;
 };
 

@@ -16,6 +16,14 @@ void ChatScroll::PopulatePublicChat(const ChatItem& item) {
     PopulateChat(item);
 }
 
+void ChatScroll::PopulateRecentChat(const ChatItem& item, int recentChatIndex) {
+    PopulateChat(item);
+    CChatManager* hub = CChatManager::Instance();
+    if (hub && item.detailContents && recentChatIndex == 0) {
+        hub->OnChatEvent(*item.detailContents);
+    }
+}
+
 void ChatScroll::PopulateChat(const ChatItem& item) {
     if (!m_publicContent || !item.detailContents) {
         return;

@@ -18,6 +18,10 @@ public:
 
     /// Tells the hub first, so that the bars show the line, then adds the row.
     void PopulatePublicChat(const ChatItem& item);
+    /// The same as `PopulatePublicChat`.
+    void PopulateAll(const ChatItem& item) { PopulatePublicChat(item); }
+    /// Adds the row; only the newest of a batch of earlier lines, number 0, reaches the bars.
+    void PopulateRecentChat(const ChatItem& item, int recentChatIndex);
     void PopulateChat(const ChatItem& item);
     void UpdateChatBlockButtonState(ChatInfo& chatInfo);
     void RemoveAllPublicListViewItem();

@@ -57,7 +57,8 @@ BackendReturnObject BProbability::GetProbabilitys(std::string_view CardFileID, i
 
 BackendRequestAsyncOperation BProbability::GetProbabilitys(std::string_view CardFileID, int count,
                                                            BackendCallback callback) const {
-    return Client().RequestAsync(ZRNetAPI::DB_PROBABILITYS, DrawFields(CardFileID, count), std::move(callback));
+    // The draw's reader tells the player of a refusal, and lets its caller undo what it did at the tap.
+    return Client().RequestAsync(ZRNetAPI::DB_PROBABILITYS, DrawFields(CardFileID, count), std::move(callback), true);
 }
 
 BackendReturnObject BackendMember::GetUserInfo() const {

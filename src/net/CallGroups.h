@@ -21,6 +21,7 @@ class BProbability {
 public:
     BackendRequestAsyncOperation GetProbabilityCardList(BackendCallback callback = {}) const;
     BackendReturnObject GetProbabilitys(std::string_view CardFileID, int count) const;
+    /// Calls back with a refusal too, which the caller shows.
     BackendRequestAsyncOperation GetProbabilitys(std::string_view CardFileID, int count,
                                                  BackendCallback callback) const;
 };

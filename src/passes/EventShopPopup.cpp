@@ -92,7 +92,7 @@ void EventProductInfo::PurchaseInner() {
     const EventShopTable& row = *eventShopTable;
     UserData& user = CDataManager::userData();
     if (row.productCategory == "Coin") {
-        BuyEventCoin(user, row, productIndex);
+        GrantEventCoin(user, row);
         OpenPopup<ContentsGainPopup>().SetContentsProductGain(
             {ContentInfo{CoinGain{row.productType, row.productValue}}});
     } else if (row.productCategory == "Gacha") {
@@ -102,13 +102,13 @@ void EventProductInfo::PurchaseInner() {
         if (items.empty()) {
             return;
         }
-        BuyEventBox(user, row, productIndex, items);
+        GrantEventBox(user, items);
         OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(box->gachaBoxImageResName, *box, items);
     } else if (row.productCategory == "Selected_Gacha" && row.productType == "Legend") {
         // The select box grants and saves the chosen item; only then is the price paid.
         OpenPopup<SelectedGachaPopup>().SetSelectedGachaPopup(
             row.productType, CDataManager::GetStrExTableLocale(TextId::LegendSelectBox),
-            WhileAlive([this] { PaySelectBox(); }));
+            WhileAlive([this] { SaveData(); }));
         return;
     } else if (row.productCategory == "Costume") {
         // Bought in the wardrobe; the product closes once the costume is owned.
@@ -120,17 +120,14 @@ void EventProductInfo::PurchaseInner() {
     } else {
         return;
     }
-    RedrawAfterPurchase();
+    SaveData();
 }
 
-void EventProductInfo::PaySelectBox() {
+void EventProductInfo::SaveData() {
+    // Never counts a product below nothing left.
     if (FindEventLimit(CDataManager::userData(), *eventShopTable, productIndex)->eventLimitCount > 0) {
         PayEventPurchase(CDataManager::userData(), *eventShopTable, productIndex);
     }
-    RedrawAfterPurchase();
-}
-
-void EventProductInfo::RedrawAfterPurchase() {
     CPopupManager::Instance().UpdateGameBasicCoins();
     SetView();
     const Action refresh = actUpdatePopup;
@@ -145,6 +142,20 @@ void EventShopPopup::SetPopup(Action openCostumes) {
         CloseThis();
         return;
     }
+    UpdateEventView();
+}
+
+void EventShopPopup::OnClickEventTab(int index) {
+    static constexpr std::string_view kEventKeys[] = {"Event_GoldDragon"};
+    if (index < 0 || index >= std::ssize(kEventKeys) || kEventKeys[index] == eventTable->eventKey) {
+        return;
+    }
+    const EventTable* event = CDataManager::dicEventTable.Find(kEventKeys[index]);
+    if (!event || !CDataManager::dicEventShopTable.Contains(kEventKeys[index])) {
+        return;
+    }
+    eventTable = event;
+    currentDateTime = CTimeManager::Now();
     UpdateEventView();
 }
 

@@ -12,6 +12,9 @@ namespace varnok {
 struct EventShopTable;
 struct EventTable;
 
+/// The events that the event shop's tabs can name, by their coin's key.
+enum class eEventKeyType { Event_GoldDragon };
+
 /// One product of the event shop, with what is left of its limit.
 class EventProductInfo : public Widget {
 public:
@@ -24,8 +27,9 @@ public:
 private:
     bool CheckPurchase();
     void PurchaseInner();
-    void PaySelectBox();
-    void RedrawAfterPurchase();
+    /// What every completed purchase pays and saves (the limits, then the wallet); then the slot and the popup are
+    /// drawn again.
+    void SaveData();
 
     Label purchaseLimitCountText{this, "purchaseLimitCountText"};
     Label productNameText{this, "productNameText"};
@@ -49,6 +53,9 @@ public:
 
     /// `openCostumes` opens the wardrobe, where an event's costume is bought.
     void SetPopup(Action openCostumes = {});
+    /// Shows the event of that `eEventKeyType`, with the clock read again; nothing for the one on show, or for an
+    /// event that the charts lack.
+    void OnClickEventTab(int index);
 
 protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }

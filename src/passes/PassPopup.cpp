@@ -34,7 +34,7 @@ void PassPopup::SetStagePassPopup() {
         }
     }
     SetCategoryButton();
-    SetPassTypeInfo();
+    SetPass();
     UpdatePassTypeInfo();
 }
 
@@ -72,17 +72,31 @@ void PassPopup::SetCategoryButton() {
     }
 }
 
+void PassPopup::SetPass() {
+    SetPassTypeInfo();
+}
+
 void PassPopup::SetPassTypeInfo() {
     PassTypeInfo& info = passTypeInfos[currentPassIndex];
     if (info.currentStagePassType.empty() && !info.stagePassTypes.empty()) {
         info.currentStagePassType = info.stagePassTypes.front();
     }
+    SetPassSubButtons();
+    SetStagePassGroups();
+}
+
+void PassPopup::SetPassSubButtons() {
+    const PassTypeInfo& info = passTypeInfos[currentPassIndex];
     for (int index = 0; index < kPassTypeButtons; ++index) {
         const Button& button = passSubButtons[index];
         button.SetActive(index < std::ssize(info.stagePassTypes));
         button.SetSelected(index == info.subButtonIndex);
         button.SetText(CDataManager::GetStrExTableLocale(TextId::PassTier + index));
     }
+}
+
+void PassPopup::SetStagePassGroups() {
+    const PassTypeInfo& info = passTypeInfos[currentPassIndex];
     size_t line = 0;
     for (const auto& [stepNumber, row] : RowsOf(PassCategories()[currentPassIndex].name)) {
         if (row.stagePassType != info.currentStagePassType) {

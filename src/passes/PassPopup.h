@@ -37,7 +37,12 @@ private:
     };
 
     void SetCategoryButton();
+    /// The chosen category's passes; the others keep what they chose.
+    void SetPass();
     void SetPassTypeInfo();
+    void SetPassSubButtons();
+    /// A line for each step of the chosen pass, in chart order; spare lines are hidden.
+    void SetStagePassGroups();
     void UpdatePassTypeInfo();
 
     Label titleNameText{this, "titleText"};

@@ -52,17 +52,26 @@ void StagePassBase::OnClickGainReward() {
 }
 
 void StagePassGroup::SetStagePassGroup(const StagePassTable& row) {
-    const UserData& user = CDataManager::userData();
+    stagePassTable = &row;
     const PassCategory& category = *FindPassCategory(row.purchaseType);
-    const bool isOpen = IsPassStepOpen(user, category, row.stageNumberId);
+    isOpen = IsPassStepOpen(CDataManager::userData(), category, row.stageNumberId);
+    SetStagePassValue();
+    SetStagePassLineImage();
+}
+
+void StagePassGroup::SetStagePassValue() {
+    const StagePassTable& row = *stagePassTable;
     stagePassFree->SetActive(row.freeRewardValue != 0);
     if (row.freeRewardValue != 0) {
         stagePassFree->SetStagePass(row, !isOpen);
     }
     stagePassPurchase->SetStagePass(row, !isOpen);
+}
+
+void StagePassGroup::SetStagePassLineImage() {
     stageLineBgImage.SetSprite(isOpen ? kReachedLine : kAheadLine);
     stageNumberBgImage.SetColor(isOpen ? kReachedNumberColor : kBlack);
-    stageNumberText.SetText(Define::GetThousandCutValue(row.stageNumberId));
+    stageNumberText.SetText(Define::GetThousandCutValue(stagePassTable->stageNumberId));
 }
 
 } // namespace varnok

@@ -48,11 +48,19 @@ public:
     void SetStagePassGroup(const StagePassTable& row);
 
 private:
+    /// Its two rewards, locked while the step is ahead.
+    void SetStagePassValue();
+    /// Lit once the step is reached, or the whole pass is.
+    void SetStagePassLineImage();
+
     Picture stageLineBgImage{this, "stageLineBgImage"};
     Picture stageNumberBgImage{this, "stageNumberBgImage"};
     Label stageNumberText{this, "stageNumberText"};
     Child<StagePassFree> stagePassFree{this, "stagePassFree"};
     Child<StagePassPurchase> stagePassPurchase{this, "stagePassPurchase"};
+
+    const StagePassTable* stagePassTable = nullptr;
+    bool isOpen = false;
 };
 
 } // namespace varnok

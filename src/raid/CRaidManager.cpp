@@ -33,13 +33,12 @@ void CRaidManager::InitGame(int raidStageId, const Members& members, EnemyBase_R
     for (int i = 0; i < kPositions; ++i) {
         const std::string weaponType = i < static_cast<int>(order.size()) ? order[i] : kNotEquipped;
         liPlayerDamagePenaltyRates[i] = static_cast<float>(GetPositionDamageRate(i)) * kPercentToRate;
+        party.liCharacterStatuses[i] = SetCharacterStatus(user, weaponType, i);
         if (weaponType == kNotEquipped) {
             players[i]->SetActive(false);
             continue;
         }
-        party.statuses[i] = CharacterStatus::Calculate(user, weaponType);
-        party.petStatuses[i] = party.statuses[i];
-        players[i]->SetPlayer(*this, party.statuses[i], weaponType, i);
+        players[i]->SetPlayer(*this, party.liCharacterStatuses[i], weaponType, i);
         isPossibleBattlePlayer[i] = true;
         liEnablePlayerOrders.push_back(i);
     }
@@ -54,9 +53,16 @@ void CRaidManager::InitGame(int raidStageId, const Members& members, EnemyBase_R
         party.AddCharacterStat(eBuffStatusType::Move_Speed_Mul, p,
                                static_cast<float>(CDataManager::GetConst("Reward_Value_Move_Speed_Up_Value")), true);
         // The resistance is the hero's current weapon style's, for every member.
-        ApplyStageDebuff(user, party.statuses[p], eStageBattleType::RaidStage, raidStageId,
+        ApplyStageDebuff(user, party.liCharacterStatuses[p], eStageBattleType::RaidStage, raidStageId,
                          user.currentEquipmentTypeData.currentEquipmentType);
     }
+}
+
+CharacterStatus CRaidManager::SetCharacterStatus(const UserData& user, std::string_view weaponType, int position) {
+    CharacterStatus status =
+        weaponType == kNotEquipped ? CharacterStatus{} : CharacterStatus::Calculate(user, weaponType);
+    party.liAttackPetUserStatuses.at(position) = status;
+    return status;
 }
 
 void CRaidManager::SetStartBattle() {
@@ -66,8 +72,12 @@ void CRaidManager::SetStartBattle() {
     if (enemy) {
         enemy->SetBattle();
     }
-    Start(ClearTimeAsync());
+    SetStartClearTime();
     isGameStart = true;
+}
+
+void CRaidManager::SetStartClearTime() {
+    Start(ClearTimeAsync());
 }
 
 void CRaidManager::DoUpdate(float deltaTime) {
@@ -132,7 +142,7 @@ void CRaidManager::ApplyAttackPlayerToMonster(std::string_view playerAttribute, 
     if (!enemy || enemy->isDead()) {
         return;
     }
-    const CharacterStatus& status = party.statuses.at(playerIndex);
+    const CharacterStatus& status = party.liCharacterStatuses.at(playerIndex);
     Player_Raid& member = *players.at(playerIndex);
     const eAttributeFightState fight = Define::GetAttributeFight(playerAttribute, enemy->state.attribute);
     member.AbsorbHp(GetHpAbsorption(status));
@@ -163,7 +173,7 @@ void CRaidManager::ApplyAttackPetToMonster(float damagePercent, float twoMultyAt
         return;
     }
     // The pets strike with the leader's chances on the copy taken at set-up.
-    const PetHit hit = RollPetHit(party.statuses[0], damagePercent, twoMultyAttack);
+    const PetHit hit = RollPetHit(party.liCharacterStatuses[0], damagePercent, twoMultyAttack);
     StrikeWithPet(hit);
     constexpr int kTwice = 2;
     if (doubleAttack == kTwice) {
@@ -175,7 +185,7 @@ void CRaidManager::StrikeWithPet(const PetHit& hit) {
     if (!enemy || enemy->isDead()) {
         return;
     }
-    const int64_t power = GetPetHitPower(party.petStatuses[0], isRewardAttackBuff, hit);
+    const int64_t power = GetPetHitPower(party.liAttackPetUserStatuses[0], isRewardAttackBuff, hit);
     constexpr int kPetLane = 2;
     enemy->Attacked(power, hit.critical, false, eAttackObjectType::Pet, kPetLane, eAttributeFightState::Draw, {});
     meters.AddPetDamage(static_cast<double>(power));
@@ -270,6 +280,25 @@ void CRaidManager::EnablePetBuff(int playerIndex, eBuffStatusType buffStatusType
         party.ApplyBuff(eRaidBuffSource::PetBuff, playerIndex, buffStatusType, amount);
     } else {
         party.RemoveBuff(eRaidBuffSource::PetBuff, playerIndex, buffStatusType);
+    }
+}
+
+void CRaidManager::UpdatePlayerHpMp(int playerIndex, float hpFillAmout, float mpFillAmout, const std::string& hp,
+                                    const std::string& mp) {
+    if (actUpdatePlayerHpMp) {
+        actUpdatePlayerHpMp(playerIndex, hpFillAmout, mpFillAmout, hp, mp);
+    }
+}
+
+void CRaidManager::UpdatePlayerMp(int playerIndex, int64_t startMp, int64_t endMp, int64_t maxMp) {
+    if (actUpdatePlayerMp) {
+        actUpdatePlayerMp(playerIndex, startMp, endMp, maxMp);
+    }
+}
+
+void CRaidManager::ToggleIsPossibleActivateSkill(int playerIndex, bool isPossible) {
+    if (actToggleIsPossibleActivateSkill) {
+        actToggleIsPossibleActivateSkill(playerIndex, isPossible);
     }
 }
 

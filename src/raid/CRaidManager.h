@@ -19,6 +19,7 @@ namespace varnok {
 
 class EnemyBase_Raid;
 class Player_Raid;
+struct UserData;
 
 /// The raid fight: a party of up to four against one boss, for a stage's time. It builds the party from the raid order,
 /// computes every blow between them, keeps the meters and decides the end. It holds no widget: the scene shows what it
@@ -31,8 +32,13 @@ public:
 
     /// Builds the party and the boss for the stage. `members` are the scene's figures, one per position.
     void InitGame(int raidStageId, const Members& members, EnemyBase_Raid& boss);
+    /// A member's stats, from the calculators of the stage's hero for his weapon style, and the pets' copy of them
+    /// beside them; blank for an empty place.
+    CharacterStatus SetCharacterStatus(const UserData& user, std::string_view weaponType, int position);
     /// The fight begins: the members swing and the clock runs.
     void SetStartBattle();
+    /// The clock of the fight, one whole second at a time.
+    void SetStartClearTime();
     /// One step of the engine's fixed clock.
     void DoUpdate(float deltaTime);
 
@@ -51,6 +57,14 @@ public:
     /// The leader's buff, on every living member, each paying its mana; or its end, on every member who has it.
     void EnableBuffActiveSkill(eBuffStatusType buffStatusType, float rate, int64_t consumeMp, bool isPlus);
 
+    // A member's bars, which his row in the overlay shows as they are told.
+    void UpdatePlayerHpMp(int playerIndex, float hpFillAmout, float mpFillAmout, const std::string& hp,
+                          const std::string& mp);
+    /// Mana spent: the row runs from the one to the other.
+    void UpdatePlayerMp(int playerIndex, int64_t startMp, int64_t endMp, int64_t maxMp);
+    /// The member's boosted blows are over: his bar may cast the next force.
+    void ToggleIsPossibleActivateSkill(int playerIndex, bool isPossible);
+
     // The bird's casts, on one place.
     /// One of her buffs on the place's member, or its end.
     void ChangeCharacterBuff(int playerIndex, eRedBirdBuffType type, const RedBirdBuffValue& values, bool isPlus);
@@ -62,6 +76,18 @@ public:
     /// What the scene shows of the bird's casts: a place's force made ready, and a buff's icon.
     std::function<void(int playerIndex)> actPlayerSkillReset;
     std::function<void(int playerIndex, std::string_view icon, float seconds)> actPetBuffIcon;
+    /// Where the members' bars and their skill bars' leave to cast go.
+    std::function<void(int playerIndex, float hpFillAmout, float mpFillAmout, const std::string& hp,
+                       const std::string& mp)>
+        actUpdatePlayerHpMp;
+    std::function<void(int playerIndex, int64_t startMp, int64_t endMp, int64_t maxMp)> actUpdatePlayerMp;
+    std::function<void(int playerIndex, bool isPossible)> actToggleIsPossibleActivateSkill;
+
+    // What the result and the bird read.
+    const std::array<RaidMeterRow, kPositions>& GetDamageCalculator() const { return meters.members; }
+    const RaidMeterRow& GetWhiteTigerDamageCalculator() const { return meters.pet; }
+    const std::array<CharacterStatus, kPositions>& GetTestStatuses() const { return party.liCharacterStatuses; }
+    const std::vector<int>& GetliEnablePlayerOrders() const { return liEnablePlayerOrders; }
 
     Player_Raid& member(int position) const { return *players.at(position); }
 

@@ -1,5 +1,7 @@
 #include "raid/RaidScene.h"
 
+#include "battle/popups/AppearBossDirectionPopup.h"
+#include "core/CSoundManager.h"
 #include "core/define/Names.h"
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
@@ -19,19 +21,59 @@ constexpr std::array<Vec2, CRaidManager::kPositions> kBattlePositions{
     Vec2{-7.9f, MapView::kGroundY - 0.4f}};
 constexpr float kMemberScale = 0.72f;
 constexpr Vec2 kEnemyPosition{5.5f, MapView::kGroundY};
+/// The pets run in beside the leader.
+constexpr Vec2 kPetBattlePosition = kBattlePositions[0];
+/// The fight is seen from the origin, where a shake leaves the camera too.
+constexpr Vec2 kCameraBattlePosition{};
+
+// The entrance. The camera first looks at the left of the field, a little low, where the party comes from; every
+// member and the pets start this far left of their places, beyond the edge, and the boss waits under the ground.
+constexpr Vec2 kCameraStartPosition{-3, -0.6f};
+constexpr float kRunInDistance = 13;
+constexpr float kBossDepth = -10;
+constexpr float kCameraPanSeconds = 1.785f;
+constexpr float kCameraHoldSeconds = 0.85f;
+constexpr float kCameraZoomOutSeconds = 1.285f;
+constexpr float kCameraRiseSeconds = 1;
+constexpr float kFirstFollowerSeconds = 1.5f;
+constexpr float kNextFollowerSeconds = 0.2f;
+constexpr float kBossRiseSeconds = 2;
+constexpr float kBossSettleSeconds = 0.5f;
+constexpr float kCameraZoomInSeconds = 1;
+
+/// Slides one coordinate of a node, in a straight line, leaving the other as it is then.
+Tween SlideX(const Lifetime& owner, WorldNode& node, float to, float seconds) {
+    return tween::Value(owner, node.Position().x, to, seconds,
+                        [&node](float x) {
+                            node.SetPosition({x, node.Position().y});
+                        })
+        .SetEase(Ease::Linear);
+}
+
+Tween SlideY(const Lifetime& owner, WorldNode& node, float to, float seconds) {
+    return tween::Value(owner, node.Position().y, to, seconds,
+                        [&node](float y) {
+                            node.SetPosition({node.Position().x, y});
+                        })
+        .SetEase(Ease::Linear);
+}
 
 } // namespace
 
 RaidScene::RaidScene(const WidgetSource& source)
     : SceneBase(source), raidStageTable(CDataManager::dicRaidStageTable.At(BattleSelection::Instance().currentStage)) {
     for (size_t i = 0; i < players.size(); ++i) {
-        players[i] = &world.Add<Player_Raid>();
-        players[i]->SetPosition(kBattlePositions[i]);
+        playersRoots[i] = &world.Add<WorldNode>();
+        playersRoots[i]->SetPosition(kBattlePositions[i] - Vec2{kRunInDistance, 0});
+        players[i] = &playersRoots[i]->Add<Player_Raid>();
         players[i]->SetScale({kMemberScale, kMemberScale});
     }
+    enemyRoot.SetPosition({0, kBossDepth});
     enemy.SetPosition(kEnemyPosition);
-    petManager.SetPosition(kBattlePositions[0]);
+    petRoot.SetPosition(kPetBattlePosition - Vec2{kRunInDistance, 0});
     petManager.SetScale({kMemberScale, kMemberScale});
+    world.MainCamera().SetPosition(kCameraStartPosition);
+    world.MainCamera().SetSize(defaultCameraSize);
 }
 
 void RaidScene::Build() {
@@ -43,7 +85,10 @@ void RaidScene::OnFirstShown() {
     SceneBase::OnFirstShown();
     raidManager.InitGame(raidStageTable.raidStageId, players, enemy);
     petManager.SetPetManager(raidManager);
-    petManager.SetPetIdle();
+    // The followers come in after the leader.
+    for (int i = 1; i < CRaidManager::kPositions; ++i) {
+        players[i]->SetActive(false);
+    }
     SetUi();
     Start(SetStartDirection());
 }
@@ -62,7 +107,7 @@ void RaidScene::OnFrame() {
     }
     isGameEndPopupState = true;
     raidDamageCalculatorRoot.SetActive(false);
-    actOpenResult(*outcome, raidManager.meters, raidManager.party.statuses[0]);
+    actOpenResult(*outcome, raidManager.meters, raidManager.party.liCharacterStatuses[0]);
 }
 
 void RaidScene::SetUi() {
@@ -73,20 +118,29 @@ void RaidScene::SetUi() {
         raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
     whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
-    topViewer->SetTopViewer(enemy.state.attribute, BattleSelection::Instance().raidStageBattleCount);
-    enemy.actAttributeChanged = [this](const std::string& attribute) { topViewer->UpdateEnemyAttribute(attribute); };
-    enemy.actAttributeWarning = [this](bool isOpen) { topViewer->UpdateEnemyAttributeChangeTime(isOpen); };
+    raid_TopViewer->SetTopViewer(enemy.state.attribute, BattleSelection::Instance().raidStageBattleCount);
+    raid_BottomViewer->SetBottomViewer(static_cast<int>(raidStageTable.stageClearLimitTime));
+    enemy.actAttributeChanged = [this](const std::string& attribute) {
+        raid_TopViewer->UpdateEnemyAttribute(attribute);
+    };
+    enemy.actAttributeWarning = [this](bool isOpen) { raid_TopViewer->UpdateEnemyAttributeChangeTime(isOpen); };
     const std::vector<std::string>& order = CDataManager::userData().raidCharacterOrderData.liRaidChracterOrder;
     for (int i = 0; i < CRaidManager::kPositions; ++i) {
         const bool isPresent = raidManager.IsPossibleBattlePlayer(i);
         raid_PlayerUiViewer[i]->SetActive(isPresent);
         if (isPresent) {
-            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), raidManager.party.statuses[i],
+            raid_PlayerUiViewer[i]->SetPlayerUiViewr(CDataManager::userData(), raidManager.party.liCharacterStatuses[i],
                                                      order.at(i), i);
         }
     }
     SetSkillManagers();
-    autoBattleButton->SetAutoBattleButton();
+    raidManager.actUpdatePlayerHpMp = [this](int playerIndex, float hpFillAmout, float mpFillAmout,
+                                             const std::string& hp, const std::string& mp) {
+        raid_PlayerUiViewer.at(playerIndex)->UpdateHpMpState(hpFillAmout, mpFillAmout, hp, mp);
+    };
+    raidManager.actUpdatePlayerMp = [this](int playerIndex, int64_t startMp, int64_t endMp, int64_t maxMp) {
+        raid_PlayerUiViewer.at(playerIndex)->UpdateMpStateDirection(startMp, endMp, maxMp);
+    };
     UpdateUi();
 }
 
@@ -100,33 +154,27 @@ void RaidScene::SetSkillManagers() {
         }
         const bool isLeader = i == 0;
         skillCasters[i].emplace(raidManager, i);
-        bar.SetSkillManager(*skillCasters[i], *dynamicBuffManager,
+        bar.SetSkillManager(*skillCasters[i], *dynamicBuffManagers[i],
                             {.weaponType = order.at(i), .hasBuff = isLeader, .isAlwaysAuto = !isLeader});
         bar.SetIsPossibleForceActiveSkill(false);
-        players[i]->actForceEnded = [&bar] { bar.ToggleIsPosssibleActiveSkill(true); };
     }
+    raidManager.actToggleIsPossibleActivateSkill = [this](int playerIndex, bool isPossible) {
+        playerSkillManagers.at(playerIndex)->ToggleIsPosssibleActiveSkill(isPossible);
+    };
     raidManager.actPlayerSkillReset = [this](int playerIndex) {
         playerSkillManagers.at(playerIndex)->SetRandomSkillReset();
         raid_PlayerUiViewer.at(playerIndex)->UpdateForceResetMent();
     };
-    // Only the leader's buff strip is on the screen.
     raidManager.actPetBuffIcon = [this](int playerIndex, std::string_view icon, float seconds) {
         constexpr std::string_view kBirdImage = "RedBird";
-        if (playerIndex == 0) {
-            dynamicBuffManager->SetDynamicBuff(eDynamicBuffType::PetBuff, icon, seconds, kBirdImage);
-        }
+        dynamicBuffManagers.at(playerIndex)->SetDynamicBuff(eDynamicBuffType::PetBuff, icon, seconds, kBirdImage);
     };
 }
 
 void RaidScene::UpdateUi() {
-    const int remain = std::max(static_cast<int>(raidStageTable.stageClearLimitTime) - raidManager.clearTime, 0);
-    if (remain != shownTime) {
-        shownTime = remain;
-        remainTimeText.SetText(fmt::format("{:02}:{:02}", remain / 60, remain % 60));
-    }
-    // A fallen member's row stays, and shows him fallen.
-    for (int i : raidManager.liEnablePlayerOrders) {
-        raid_PlayerUiViewer[i]->UpdateHpMpState(players[i]->currentPlayerInfo);
+    if (raidManager.clearTime != shownTime) {
+        shownTime = raidManager.clearTime;
+        raid_BottomViewer->UpdateStageClearRemainTime(shownTime);
     }
     const RaidMeters& meters = raidManager.meters;
     if (meters.playerAllDamage == shownDamage) {
@@ -141,12 +189,78 @@ void RaidScene::UpdateUi() {
 }
 
 Routine RaidScene::SetStartDirection() {
-    co_await Seconds(kEntranceSeconds);
+    PlaySound(eSound::Stage_Flymove_Wind);
+    Camera& camera = world.MainCamera();
+    SlideX(*this, camera, kCameraBattlePosition.x, kCameraPanSeconds);
+
+    Player_Raid& leader = *players[0];
+    leader.UpdateSkillCharacterHead(true);
+    leader.SetJumRunSpeechBubble(true);
+    leader.SetJump();
+    petManager.SetPetRun();
+    SlideX(*this, *playersRoots[0], kBattlePositions[0].x, mainCharacterDirectionTime);
+    SlideX(*this, petRoot, kPetBattlePosition.x, mainCharacterDirectionTime);
+
+    co_await Seconds(kCameraHoldSeconds);
+    ZoomCamera(flyMoveCameraSize, kCameraZoomOutSeconds);
+    SlideY(*this, camera, kCameraBattlePosition.y, kCameraRiseSeconds);
+
+    co_await Seconds(mainCharacterDirectionTime - kCameraHoldSeconds);
+    petManager.SetPetIdle();
+    leader.UpdateSkillCharacterHead(false);
+    leader.SetJumRunSpeechBubble(false);
+    leader.SetIdle();
+    // Each follower takes a little longer than the one before, counting only the places that hold one.
+    float leap = kFirstFollowerSeconds;
+    for (int i = 1; i < CRaidManager::kPositions; ++i) {
+        if (raidManager.IsPossibleBattlePlayer(i)) {
+            BringIn(i, leap);
+            leap += kNextFollowerSeconds;
+        }
+    }
+
+    PlaySound(eSound::Raid_Snake_Appear);
+    SlideY(*this, enemyRoot, 0, kBossRiseSeconds).OnUpdate([this] { cameraShake.RaidShake(); });
+    OpenPopup<AppearBossDirectionPopup>().SetAppearBossDirectionPopup(
+        CDataManager::GetStrTableLocale(raidStageTable.bossNameId),
+        CDataManager::GetStrTableLocale(raidStageTable.bossDescId));
+
+    co_await Seconds(kBossRiseSeconds);
+    tween::Scale(*this, enemyRoot, {1, 1}, kBossSettleSeconds).SetEase(Ease::Linear);
+    co_await Seconds(kBossSettleSeconds);
+    enemy.SetBeforeBattle();
+    SetStartBattle();
+}
+
+void RaidScene::BringIn(int position, float seconds) {
+    Player_Raid& member = *players[position];
+    member.SetActive(true);
+    member.UpdateSkillCharacterHead(true);
+    member.SetJumRunSpeechBubble(true);
+    member.SetJump();
+    SlideX(*this, *playersRoots[position], kBattlePositions[position].x, seconds).OnComplete([&member] {
+        member.UpdateSkillCharacterHead(false);
+        member.SetJumRunSpeechBubble(false);
+        member.SetIdle();
+    });
+}
+
+void RaidScene::SetStartBattle() {
+    CSoundManager::Instance().StopSound(eSound::Stage_Flymove_Wind);
+    ZoomCamera(defaultCameraSize, kCameraZoomInSeconds);
     raidManager.SetStartBattle();
     for (const auto& bar : playerSkillManagers) {
         bar->SetIsPossibleForceActiveSkill(true);
     }
     petManager.SetBattle();
+}
+
+void RaidScene::ZoomCamera(float to, float seconds) {
+    Camera& camera = world.MainCamera();
+    zoom.Kill();
+    zoom = tween::Value(*this, camera.Size(), to, seconds, [&camera](float size) {
+               camera.SetSize(size);
+           }).SetEase(Ease::Linear);
 }
 
 } // namespace varnok

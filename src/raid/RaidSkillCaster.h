@@ -14,7 +14,7 @@ public:
     RaidSkillCaster& operator=(const RaidSkillCaster&) = delete;
     virtual ~RaidSkillCaster() = default;
 
-    const CharacterStatus& GetCasterStatus() const override { return manager.party.statuses.at(position); }
+    const CharacterStatus& GetCasterStatus() const override { return manager.party.liCharacterStatuses.at(position); }
     int64_t GetCurrentMp() const override { return manager.member(position).currentPlayerInfo.currentMp; }
     /// A fallen member casts no force, and nobody casts one at a fallen boss.
     bool IsLastAttackOnPlayerMonsterDead() const override;

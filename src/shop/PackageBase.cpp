@@ -91,9 +91,29 @@ std::string ContentPicture(const ShopTable& row) {
     return CSpriteManager::GetDynamicSprites(row.productType);
 }
 
-void ConfirmAndBuy(std::string code) {
-    OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(TextId::ShopBuyQuestion),
-                                                     [code] { CShopManager::Purchase(code); });
+/// How a tile's buy button goes on, by the first row's price kind.
+struct PackageType {
+    std::string_view priceType;
+    bool opensDetail; ///< Money: the product's details, whose button buys.
+    bool testsWallet; ///< Points: the wallet and the bag first, before the question.
+    void (*grant)(std::string_view code);
+};
+
+constexpr PackageType PackageType_Cash{"Cash", true, false, &CShopManager::InAppPurchase};
+constexpr PackageType PackageType_Gem{"Gem", false, false, &CShopManager::ActionAfterPurchase_Gem};
+constexpr PackageType PackageType_RiftPoint{"RiftPoint", false, true, &CShopManager::ActionAfterPurchase_RiftPoint};
+constexpr PackageType PackageType_MileagePoint{"MileagePoint", false, true,
+                                               &CShopManager::ActionAfterPurchase_RiftPoint};
+
+/// None for an advert's gift, whose tile binds its own button, or a price that the shop does not sell for.
+const PackageType* FindPackageType(std::string_view priceType) {
+    for (const PackageType* type :
+         {&PackageType_Cash, &PackageType_Gem, &PackageType_RiftPoint, &PackageType_MileagePoint}) {
+        if (type->priceType == priceType) {
+            return type;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -321,17 +341,19 @@ bool PackageBase::IsTwinShown() const {
 
 void PackageBase::OnClickPurchase() {
     const ShopTable& first = liShopTables.front();
-    if (first.priceType == "Cash") {
-        PlaySound(eSound::Common_Normal_Touch);
-        const std::string purchaseCode = code;
+    const PackageType* type = FindPackageType(first.priceType);
+    if (!type) {
+        return;
+    }
+    PlaySound(eSound::Common_Normal_Touch);
+    const std::string purchaseCode = code;
+    const auto grant = type->grant;
+    if (type->opensDetail) {
         OpenPopup<PackageDetailExplainBase>(first.resName)
-            .SetPackageDetialExplainBase(first.productPopupType, code,
-                                         [purchaseCode] { CShopManager::InAppPurchase(purchaseCode); });
-    } else if (first.priceType == "Gem") {
-        PlaySound(eSound::Common_Normal_Touch);
-        ConfirmAndBuy(code);
-    } else if (first.priceType == "RiftPoint" || first.priceType == "MileagePoint") {
-        PlaySound(eSound::Common_Normal_Touch);
+            .SetPackageDetialExplainBase(first.productPopupType, code, [purchaseCode, grant] { grant(purchaseCode); });
+        return;
+    }
+    if (type->testsWallet) {
         if (!User().coinData.IsPossiblePurchase(first.priceType, first.priceValue)) {
             ShowToast(Define::GetPriceTypeLackDescription(first.priceType));
             return;
@@ -339,8 +361,9 @@ void PackageBase::OnClickPurchase() {
         if (CPIDManager::IsEquipProduct(code) && !CGameUtils::IsEnoughBagSpace(first.productValue)) {
             return;
         }
-        ConfirmAndBuy(code);
     }
+    OpenPopup<ReconfirmTextPopup>().SetReconfirmText(CDataManager::GetStrExTableLocale(TextId::ShopBuyQuestion),
+                                                     [purchaseCode, grant] { grant(purchaseCode); });
 }
 
 } // namespace varnok

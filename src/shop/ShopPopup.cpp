@@ -54,30 +54,35 @@ void ShopPopup::SetShopPopup(eShopCategory category) {
         categoryLabels[eventTab].SetText(CDataManager::GetStrTableLocale(kEventTabName));
     }
     OnClickCategory(category);
+}
 
-    for (int tab = 0; tab < kShopCategoryCount; ++tab) {
-        for (const ShopTile& tile : TilesOf(static_cast<eShopCategory>(tab))) {
-            // The free gem is paid by an advert, and has a tile of its own.
-            if (tile.className == "RewardAdsGemPackage") {
-                Spawn<RewardAdsGemPackage>(productsOfCategories[static_cast<size_t>(tab)].Content())
-                    .SetPackage(tile.purchaseCode);
-                continue;
-            }
-            PackageBase& package = Spawn<PackageBase>(productsOfCategories[static_cast<size_t>(tab)].Content());
-            liPackages.push_back(&package);
-            const PackageKind* kind = FindPackageKind(tile.className);
-            if (!kind || !IsDisplayed(tile.purchaseCode)) {
-                package.SetActive(false);
-                continue;
-            }
-            package.SetPackage(*kind, tile.purchaseCode);
-            package.UpdatePurchaseState();
+void ShopPopup::FillTab(eShopCategory tab) {
+    const auto index = static_cast<size_t>(tab);
+    if (filledTabs[index]) {
+        return;
+    }
+    filledTabs[index] = true;
+    for (const ShopTile& tile : TilesOf(tab)) {
+        // The free gem is paid by an advert, and has a tile of its own.
+        if (tile.className == "RewardAdsGemPackage") {
+            Spawn<RewardAdsGemPackage>(productsOfCategories[index].Content()).SetPackage(tile.purchaseCode);
+            continue;
         }
+        PackageBase& package = Spawn<PackageBase>(productsOfCategories[index].Content());
+        liPackages.push_back(&package);
+        const PackageKind* kind = FindPackageKind(tile.className);
+        if (!kind || !IsDisplayed(tile.purchaseCode)) {
+            package.SetActive(false);
+            continue;
+        }
+        package.SetPackage(*kind, tile.purchaseCode);
+        package.UpdatePurchaseState();
     }
 }
 
 void ShopPopup::OnClickCategory(eShopCategory category) {
     selected = category;
+    FillTab(category);
     for (size_t i = 0; i < productsOfCategories.size(); ++i) {
         const bool isSelected = static_cast<int>(i) == static_cast<int>(category);
         categoryButtons[i].SetSelected(isSelected);

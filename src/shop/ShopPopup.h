@@ -28,6 +28,10 @@ public:
     eShopCategory categoryIndex() const { return selected; }
 
 private:
+    /// A tab's tiles are made when it is first shown: the shop holds some ninety, and making them all at once made
+    /// the shop the slowest popup to open.
+    void FillTab(eShopCategory tab);
+
     Child<GameBasicCoins> coinBar{this, "gameBasicCoins"};
     Label riftPointText{this, "riftPointText"};
     Label mileagePointText{this, "mileagePointText"};
@@ -37,6 +41,7 @@ private:
     std::vector<List> productsOfCategories = BindAll<List>(this, "products");
 
     std::vector<PackageBase*> liPackages;
+    std::array<bool, kShopCategoryCount> filledTabs{};
     eShopCategory selected = eShopCategory::NicePackage;
 };
 

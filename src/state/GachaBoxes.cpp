@@ -19,15 +19,19 @@ ItemList GetGachaBoxList(int count, std::string_view tableName) {
     return MakeItems(DrawEquipment(count, tableName));
 }
 
-Future<ItemList> GetGachaBoxList(int count, std::string_view tableName, std::function<void(ItemList)> callback) {
+Future<ItemList> GetGachaBoxList(int count, std::string_view tableName, std::function<void(ItemList)> callback,
+                                 std::function<void()> onFailure) {
     const Future<ItemList> result;
-    DrawEquipment(count, tableName, [result, callback = std::move(callback)](const DrawnEquipment& drawn) {
-        const ItemList items = MakeItems(drawn);
-        result.Set(items);
-        if (callback) {
-            callback(items);
-        }
-    });
+    DrawEquipment(
+        count, tableName,
+        [result, callback = std::move(callback)](const DrawnEquipment& drawn) {
+            const ItemList items = MakeItems(drawn);
+            result.Set(items);
+            if (callback) {
+                callback(items);
+            }
+        },
+        std::move(onFailure));
     return result;
 }
 

@@ -12,7 +12,9 @@ namespace varnok {
 /// player, and gives an empty list.
 ItemList GetGachaBoxList(int count, std::string_view tableName);
 
-/// The same without blocking. After a failure it never calls back, and the result is never set.
-Future<ItemList> GetGachaBoxList(int count, std::string_view tableName, std::function<void(ItemList)> callback);
+/// The same without blocking. After a failure it never calls back and the result is never set; `onFailure` runs
+/// instead, when given, after the player has been told.
+Future<ItemList> GetGachaBoxList(int count, std::string_view tableName, std::function<void(ItemList)> callback,
+                                 std::function<void()> onFailure = {});
 
 } // namespace varnok

@@ -30,5 +30,20 @@ TEST_F(ChatAcrossScenes, TheLobbysBarBecomesTheStagesSmallBarAndTheWindowClosesB
     EXPECT_TRUE(Shows("smallOpenChatButton"));
 }
 
+TEST_F(ChatAcrossScenes, TheChatLinksOnANewStartWhoseServerSelectionIsLost) {
+    game.Enter();
+    game.WaitFor("the chat", [&] { return Shows("openChatButton"); });
+    // The game's own server listens on another port at every start. Without the selection file, the chat address
+    // stored on the last start points where nothing listens any more.
+    game.interceptor = [](const HttpRequest& request) {
+        return request.url.ends_with(".qdm") ? HttpInterception::LoseReply() : HttpInterception();
+    };
+    game.Relaunch();
+    game.Enter();
+    game.WaitFor("the chat", [&] { return Shows("openChatButton"); });
+    game.Expect("chatText", "Channel 1 : You joined the channel.");
+    game.interceptor = nullptr;
+}
+
 } // namespace
 } // namespace varnok

@@ -1,6 +1,7 @@
 #include "rules/collections/CollectionRules.h"
 #include "rules/collections/ItemBookRules.h"
 #include "rules/stats/Calculator_Common.h"
+#include "tests/state/ChartItems.h"
 #include "tests/state/PlayerTest.h"
 
 namespace varnok {
@@ -10,10 +11,6 @@ using Writes = std::vector<std::string>;
 
 // Group 101 asks for a common sword, armour and shoes at grade 1, level 1, for 1% health. Groups 501 and 601 both
 // begin with the legendary sword 1501: at grade 5 from level 1, and at grade 6 from level 60.
-constexpr int kCommonSword = 1100;
-constexpr int kCommonArmor = 5100;
-constexpr int kCommonShoes = 6100;
-constexpr int kLegendSword = 1501;
 
 class CollectionRules : public PlayerTest {
 protected:
@@ -23,18 +20,13 @@ protected:
         TakeWrites();
     }
 
-    static ItemPtr Add(ItemData item) {
-        ItemPtr added = MakeItem(std::move(item));
-        user().AddItemData(added);
-        return added;
-    }
-
     static const CollectionTable& Group(int id) { return CDataManager::dicCollectionTable.At(id); }
 };
 
 TEST_F(CollectionRules, TheRowTheMarksAndTheInsertEachAskTheBagTheirOwnQuestion) {
-    const ItemPtr shortOfLevel = Add({.itemId = kLegendSword, .grade = 6, .itemLevel = 59});
-    const ItemPtr worn = Add({.itemId = kLegendSword, .grade = 7, .itemLevel = 80, .equipmentState = "Axe"});
+    const ItemPtr shortOfLevel = AddToBag(user(), {.itemId = kLegendSword, .grade = 6, .itemLevel = 59});
+    const ItemPtr worn =
+        AddToBag(user(), {.itemId = kLegendSword, .grade = 7, .itemLevel = 80, .equipmentState = "Axe"});
     const CollectionTable& topGroup = Group(601);
 
     // The row looks fillable, but neither mark nor badge lights, and the candidate is refused for its level.
@@ -44,14 +36,14 @@ TEST_F(CollectionRules, TheRowTheMarksAndTheInsertEachAskTheBagTheirOwnQuestion)
     EXPECT_EQ(FindCandidateRefusal(*shortOfLevel, Group(501), 0), std::nullopt);
     EXPECT_EQ(FindInsertCandidates(user(), topGroup, 0), ItemList{shortOfLevel});
 
-    const ItemPtr higher = Add({.itemId = kLegendSword, .grade = 7, .itemLevel = 1});
-    const ItemPtr lower = Add({.itemId = kLegendSword, .grade = 5, .itemLevel = 60});
+    const ItemPtr higher = AddToBag(user(), {.itemId = kLegendSword, .grade = 7, .itemLevel = 1});
+    const ItemPtr lower = AddToBag(user(), {.itemId = kLegendSword, .grade = 5, .itemLevel = 60});
     EXPECT_EQ(FindCandidateRefusal(*higher, topGroup, 0), std::nullopt);
     EXPECT_EQ(FindCandidateRefusal(*lower, topGroup, 0), Refusal{429});
     EXPECT_FALSE(CanFillCollectionSlot(user(), topGroup, 0)) << "a mark asks for the level whatever the grade";
     EXPECT_FALSE(IsCollectionBadgeLit(user()) && FindCollectionMarks(user(), 6).gradeTabs.contains(6));
 
-    Add({.itemId = kLegendSword, .grade = 6, .itemLevel = 60});
+    AddToBag(user(), {.itemId = kLegendSword, .grade = 6, .itemLevel = 60});
     EXPECT_TRUE(CanFillCollectionSlot(user(), topGroup, 0));
     EXPECT_TRUE(IsCollectionBadgeLit(user()));
 
@@ -67,7 +59,7 @@ TEST_F(CollectionRules, FillingAGroupGivesItsItemsUpSavesBagThenBookAndAddsItsBo
     const float health = Calculator_Common::GetPerRate(user(), "Hp_Up_Per", "Sword");
     const CollectionTable& group = Group(101);
     for (const auto& [slot, itemId] : {std::pair{0, kCommonSword}, {1, kCommonArmor}, {2, kCommonShoes}}) {
-        const ItemPtr item = Add({.itemId = itemId});
+        const ItemPtr item = AddToBag(user(), {.itemId = itemId});
         EXPECT_EQ(FindInsertOpenRefusal(user(), group, slot, HasFreeItemOfId(user(), itemId)), std::nullopt);
         ASSERT_TRUE(InsertIntoCollection(user(), group, slot, item));
         EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CollectionData"}));
@@ -97,7 +89,7 @@ TEST_F(CollectionRules, UntickingForgetsTheCandidateSoTheNextTickClearsNoOtherMa
 }
 
 TEST_F(CollectionRules, ALockedCandidateIsUnlockedAndSavedOnItsOwn) {
-    const ItemPtr locked = Add({.itemId = kCommonSword, .isLock = true});
+    const ItemPtr locked = AddToBag(user(), {.itemId = kCommonSword, .isLock = true});
     UnlockCandidate(user(), locked);
     EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE InventoryData"});
     ASSERT_TRUE(LoadPlayer());

@@ -17,21 +17,37 @@ MINUTE = 60
 class PaceTest(unittest.TestCase):
     """The road, as the model's player walks it."""
 
+    @classmethod
+    def setUpClass(cls):
+        """Walks the whole road once: (first clear's seconds, clock, minutes played) after each stage."""
+        player = pace.Player(CHARTS)
+        cls.road = {}
+        for number, stage in enumerate(CHARTS["Stage"], start=1):
+            seconds, _ = player.beat(stage)
+            cls.road[number] = (seconds, player.clock, player.played / MINUTE)
+
     def test_an_untrained_hero_clears_the_first_stage_with_most_of_his_health(self):
         player = pace.Player(CHARTS)
         _, lost = player.fight(CHARTS["Stage"][0], player.passives)
         self.assertLess(lost, 0.3)
 
     def test_chapter_one_takes_under_an_hour_and_the_road_takes_weeks(self):
-        player = pace.Player(CHARTS)
-        clock_after = {}
-        for number, stage in enumerate(CHARTS["Stage"], start=1):
-            seconds, _ = player.beat(stage)
+        for number, (seconds, _, _) in self.road.items():
             self.assertGreaterEqual(seconds, 20, f"stage {number}")
-            clock_after[number] = player.clock
+        clock_after = {number: clock for number, (_, clock, _) in self.road.items()}
         self.assertLess(clock_after[5], 10 * MINUTE)
         self.assertLess(clock_after[30], 60 * MINUTE)
         self.assertTrue(21 * pace.DAY < clock_after[300] < 60 * pace.DAY, clock_after[300] / pace.DAY)
+
+    def test_the_model_plays_each_boss_within_a_quarter_of_the_time_the_bot_took(self):
+        # Written by `playtest bot --full --bosses FILE`, two hours a day from a new account.
+        seen = Path(__file__).with_name("bot_bosses.tsv").read_text(encoding="utf-8").splitlines()[1:]
+        self.assertTrue(seen)
+        for line in seen:
+            stage, _, bot_minutes = (int(cell) for cell in line.split("\t"))
+            model_minutes = self.road[stage][2]
+            self.assertLess(abs(model_minutes - bot_minutes), bot_minutes / 4,
+                            f"stage {stage}: the bot took {bot_minutes} minutes, the model {model_minutes:.0f}")
 
     def test_the_guide_alone_pays_for_its_first_twelve_steps(self):
         force = CHARTS["ForceStat"][0]

@@ -1,43 +1,29 @@
 #include "engine/services/Preferences.h"
 #include "rules/items/MaterialChoice.h"
 #include "rules/upgrades/EquipmentGrade.h"
+#include "tests/state/ChartItems.h"
 #include "tests/state/PlayerTest.h"
 
 namespace varnok {
 namespace {
 
-// Chart items: a common sword, and rare shoes.
-constexpr int kCommonSword = 1100;
-constexpr int kRareShoes = 6200;
-
 class EquipmentUpgradeRules : public PlayerTest {
 protected:
-    static ItemPtr Add(ItemData item) {
-        ItemPtr added = MakeItem(std::move(item));
-        user().AddItemData(added);
-        return added;
-    }
-
-    static void Tick(eMaterialSetting purpose, int rarity, int stars) {
-        MaterialFilter{purpose}.SetTicked(MaterialFilter::Axis::Rarity, rarity, true);
-        MaterialFilter{purpose}.SetTicked(MaterialFilter::Axis::Stars, stars, true);
-    }
-
     EquipmentUpgradeRules() { user().liItemDatas.clear(); }
 };
 
 TEST_F(EquipmentUpgradeRules, TheAutomaticChoiceTakesSpareTickedItemsOfTheLeastGradeUntilTheyAreEnough) {
-    const ItemPtr target = Add({.itemId = kCommonSword, .grade = 2});
-    const ItemPtr worn = Add({.itemId = kCommonSword, .grade = 2, .equipmentState = "Sword"});
-    const ItemPtr locked = Add({.itemId = kCommonSword, .grade = 2, .isLock = true});
-    const ItemPtr low = Add({.itemId = kCommonSword, .grade = 1});
-    const ItemPtr first = Add({.itemId = kCommonSword, .grade = 2});
-    const ItemPtr unticked = Add({.itemId = kRareShoes, .grade = 2});
-    const ItemPtr second = Add({.itemId = kCommonSword, .grade = 3});
-    const ItemPtr third = Add({.itemId = kCommonSword, .grade = 3});
-    Tick(eMaterialSetting::GradeUpgradeSetting_Common, 1, 1);
-    Tick(eMaterialSetting::GradeUpgradeSetting_Common, 1, 2);
-    Tick(eMaterialSetting::GradeUpgradeSetting_Common, 1, 3);
+    const ItemPtr target = AddToBag(user(), {.itemId = kCommonSword, .grade = 2});
+    const ItemPtr worn = AddToBag(user(), {.itemId = kCommonSword, .grade = 2, .equipmentState = "Sword"});
+    const ItemPtr locked = AddToBag(user(), {.itemId = kCommonSword, .grade = 2, .isLock = true});
+    const ItemPtr low = AddToBag(user(), {.itemId = kCommonSword, .grade = 1});
+    const ItemPtr first = AddToBag(user(), {.itemId = kCommonSword, .grade = 2});
+    const ItemPtr unticked = AddToBag(user(), {.itemId = kRareShoes, .grade = 2});
+    const ItemPtr second = AddToBag(user(), {.itemId = kCommonSword, .grade = 3});
+    const ItemPtr third = AddToBag(user(), {.itemId = kCommonSword, .grade = 3});
+    TickMaterials(eMaterialSetting::GradeUpgradeSetting_Common, 1, 1);
+    TickMaterials(eMaterialSetting::GradeUpgradeSetting_Common, 1, 2);
+    TickMaterials(eMaterialSetting::GradeUpgradeSetting_Common, 1, 3);
     // The rare shoes' stars are ticked for the sword's rarity only.
     const MaterialChoice choice{.filter = eMaterialSetting::GradeUpgradeSetting_Common, .minGrade = 2};
 
@@ -48,7 +34,7 @@ TEST_F(EquipmentUpgradeRules, TheAutomaticChoiceTakesSpareTickedItemsOfTheLeastG
     EXPECT_EQ(ChooseMaterials(user(), *target, choice, two), (ItemList{first, second}));
     // Another filter's ticks count for nothing.
     EXPECT_TRUE(ChooseMaterials(user(), *target, {.filter = eMaterialSetting::LevelUpgradeSetting}, all).empty());
-    Tick(eMaterialSetting::LevelUpgradeSetting, 1, 1);
+    TickMaterials(eMaterialSetting::LevelUpgradeSetting, 1, 1);
     EXPECT_EQ(ChooseMaterials(user(), *target, {.filter = eMaterialSetting::LevelUpgradeSetting}, all),
               (ItemList{low}));
     (void)worn;

@@ -84,6 +84,12 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
     screen.Tap("addFinalMaterialButton");
     EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemExp, 50);
+    // The fill counts from what the item had to what it has in one second.
+    constexpr int kStepsPerSecond = 60;
+    Step(kStepsPerSecond / 2);
+    EXPECT_EQ(screen.TextOf("GradeAddMaterialCompletePopup/expText"), "25 / 100");
+    Step(kStepsPerSecond);
+    EXPECT_EQ(screen.TextOf("GradeAddMaterialCompletePopup/expText"), "50 / 100");
     screen.Tap("GradeAddMaterialCompletePopup/closeButton");
     Step();
 

@@ -6,6 +6,7 @@
 #include "rules/items/MaterialFilter.h"
 #include "rules/items/StatCompare.h"
 #include "state/LogCategory.h"
+#include "tests/state/ChartItems.h"
 #include "tests/state/PlayerTest.h"
 
 namespace varnok {
@@ -13,26 +14,8 @@ namespace {
 
 using Writes = std::vector<std::string>;
 
-// Chart items: a common sword and shoes, a rare sword and shoes, a legendary sword of set 1.
-constexpr int kCommonSword = 1100;
-constexpr int kCommonShoes = 6100;
-constexpr int kRareShoes = 6200;
-constexpr int kCommonAxe = 2100;
-constexpr int kLegendSword = 1501;
-
 class BagRules : public PlayerTest {
 protected:
-    static ItemPtr Add(ItemData item) {
-        ItemPtr added = MakeItem(std::move(item));
-        user().AddItemData(added);
-        return added;
-    }
-
-    static void Tick(eMaterialSetting purpose, int rarity, int stars) {
-        MaterialFilter{purpose}.SetTicked(MaterialFilter::Axis::Rarity, rarity, true);
-        MaterialFilter{purpose}.SetTicked(MaterialFilter::Axis::Stars, stars, true);
-    }
-
     static std::vector<int> Ids(const ItemList& items) {
         std::vector<int> ids;
         for (const ItemPtr& item : items) {
@@ -45,11 +28,11 @@ protected:
 };
 
 TEST_F(BagRules, EachOrderRunsItsKeysAndReversesTheWholeListWhenItRunsHighToLow) {
-    const ItemPtr older = Add({.itemId = kCommonSword, .grade = 2});
-    const ItemPtr worn = Add({.itemId = kCommonShoes, .grade = 1, .equipmentState = "Sword"});
-    const ItemPtr locked = Add({.itemId = kCommonShoes, .grade = 1, .isLock = true});
-    const ItemPtr newer = Add({.itemId = kCommonSword, .grade = 2});
-    const ItemPtr rare = Add({.itemId = kRareShoes, .grade = 3, .itemLevel = 5});
+    const ItemPtr older = AddToBag(user(), {.itemId = kCommonSword, .grade = 2});
+    const ItemPtr worn = AddToBag(user(), {.itemId = kCommonShoes, .grade = 1, .equipmentState = "Sword"});
+    const ItemPtr locked = AddToBag(user(), {.itemId = kCommonShoes, .grade = 1, .isLock = true});
+    const ItemPtr newer = AddToBag(user(), {.itemId = kCommonSword, .grade = 2});
+    const ItemPtr rare = AddToBag(user(), {.itemId = kRareShoes, .grade = 3, .itemLevel = 5});
     using enum eInventorySortingType;
     EXPECT_EQ(SortItems(user().liItemDatas, BasicSort), (ItemList{worn, locked, rare, newer, older}));
     EXPECT_EQ(SortItems(user().liItemDatas, LevelHighSort), (ItemList{rare, newer, older, worn, locked}));
@@ -69,7 +52,7 @@ TEST_F(BagRules, TheSortButtonWrapsAfterTheSetOrderAndAnUnknownStoredValueReadsA
 
 TEST_F(BagRules, APageShowsItsHundredOfTheItemsThatTheScreenMayUse) {
     for (int i = 0; i < 250; ++i) {
-        Add({.itemId = kCommonSword, .grade = 1 + i % 2});
+        AddToBag(user(), {.itemId = kCommonSword, .grade = 1 + i % 2});
     }
     const ItemList& all = user().liItemDatas;
     EXPECT_EQ(FillBagPage(all, {.bag = 3}).items, ItemList(all.begin() + 200, all.end()));
@@ -86,11 +69,11 @@ TEST_F(BagRules, APageShowsItsHundredOfTheItemsThatTheScreenMayUse) {
 }
 
 TEST_F(BagRules, AllAndASingleMainTypeOfferDifferentMaterials) {
-    const ItemPtr target = Add({.itemId = kCommonSword, .grade = 2});
-    const ItemPtr higher = Add({.itemId = kCommonSword, .grade = 3});
-    const ItemPtr seventh = Add({.itemId = kLegendSword, .grade = 7});
-    const ItemPtr worn = Add({.itemId = kCommonSword, .grade = 2, .equipmentState = "Axe"});
-    const ItemPtr locked = Add({.itemId = kCommonSword, .grade = 2, .isLock = true});
+    const ItemPtr target = AddToBag(user(), {.itemId = kCommonSword, .grade = 2});
+    const ItemPtr higher = AddToBag(user(), {.itemId = kCommonSword, .grade = 3});
+    const ItemPtr seventh = AddToBag(user(), {.itemId = kLegendSword, .grade = 7});
+    const ItemPtr worn = AddToBag(user(), {.itemId = kCommonSword, .grade = 2, .equipmentState = "Axe"});
+    const ItemPtr locked = AddToBag(user(), {.itemId = kCommonSword, .grade = 2, .isLock = true});
     struct Case {
         eInventoryState state;
         std::string_view mainType;
@@ -133,9 +116,9 @@ TEST_F(BagRules, OnlyTheNextBagIsSoldAndOnlyForItsGems) {
 }
 
 TEST_F(BagRules, WearingShoesFreesTheOldPairAndSavesOnlyTheNewOne) {
-    const ItemPtr oldShoes = Add({.itemId = kCommonShoes, .equipmentState = "Sword"});
-    const ItemPtr axeShoes = Add({.itemId = kCommonShoes, .equipmentState = "Axe"});
-    const ItemPtr newShoes = Add({.itemId = kRareShoes, .grade = 2});
+    const ItemPtr oldShoes = AddToBag(user(), {.itemId = kCommonShoes, .equipmentState = "Sword"});
+    const ItemPtr axeShoes = AddToBag(user(), {.itemId = kCommonShoes, .equipmentState = "Axe"});
+    const ItemPtr newShoes = AddToBag(user(), {.itemId = kRareShoes, .grade = 2});
     user().EquipCurrentLoadout();
     ASSERT_EQ(CheckEquip(user(), *newShoes), std::nullopt);
     EquipItem(user(), newShoes);
@@ -151,10 +134,10 @@ TEST_F(BagRules, WearingShoesFreesTheOldPairAndSavesOnlyTheNewOne) {
 }
 
 TEST_F(BagRules, AWeaponIsWornOnlyByItsStyleAndAnotherStylesItemIsTakenOffWithANotice) {
-    const ItemPtr axe = Add({.itemId = kCommonAxe});
+    const ItemPtr axe = AddToBag(user(), {.itemId = kCommonAxe});
     EXPECT_EQ(CheckEquip(user(), *axe), (Refusal{348, {"Axe"}}));
 
-    const ItemPtr shoes = Add({.itemId = kCommonShoes, .equipmentState = "Axe"});
+    const ItemPtr shoes = AddToBag(user(), {.itemId = kCommonShoes, .equipmentState = "Axe"});
     EXPECT_EQ(FindUnequipNotice(user(), *shoes), (Refusal{349, {"Axe", "Shoes"}}));
     UnequipItem(user(), shoes);
     EXPECT_EQ(shoes->equipmentState, "-1");
@@ -168,8 +151,8 @@ TEST_F(BagRules, AWeaponIsWornOnlyByItsStyleAndAnotherStylesItemIsTakenOffWithAN
 }
 
 TEST_F(BagRules, SellingPaysThePresentGradeOnceAndNothingForAnItemThatHasGone) {
-    const ItemPtr sword = Add({.itemId = kCommonSword, .grade = 3});
-    const ItemPtr twin = Add({.itemId = kCommonSword, .grade = 3});
+    const ItemPtr sword = AddToBag(user(), {.itemId = kCommonSword, .grade = 3});
+    const ItemPtr twin = AddToBag(user(), {.itemId = kCommonSword, .grade = 3});
     const int64_t gold = user().coinData["Gold"];
     EXPECT_EQ(SellItem(user(), sword), 150);
     EXPECT_EQ(TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
@@ -186,12 +169,12 @@ TEST_F(BagRules, SellingPaysThePresentGradeOnceAndNothingForAnItemThatHasGone) {
 }
 
 TEST_F(BagRules, TheBulkSaleTakesFreeUnlockedTickedItemsOnceAndSumsBeyondThirtyTwoBits) {
-    Tick(eMaterialSetting::SellSetting, 1, 2);
-    const ItemPtr sold = Add({.itemId = kCommonSword, .grade = 2});
-    Add({.itemId = kCommonSword, .grade = 2, .equipmentState = "Sword"});
-    Add({.itemId = kCommonSword, .grade = 2, .isLock = true});
-    Add({.itemId = kCommonSword, .grade = 3});
-    Add({.itemId = kRareShoes, .grade = 2});
+    TickMaterials(eMaterialSetting::SellSetting, 1, 2);
+    const ItemPtr sold = AddToBag(user(), {.itemId = kCommonSword, .grade = 2});
+    AddToBag(user(), {.itemId = kCommonSword, .grade = 2, .equipmentState = "Sword"});
+    AddToBag(user(), {.itemId = kCommonSword, .grade = 2, .isLock = true});
+    AddToBag(user(), {.itemId = kCommonSword, .grade = 3});
+    AddToBag(user(), {.itemId = kRareShoes, .grade = 2});
     const BulkSale sale = SelectBulkSale(user());
     EXPECT_EQ(sale.items, ItemList{sold});
     EXPECT_EQ(sale.countByRarity, (std::array{1, 0, 0, 0, 0, 0}));
@@ -205,24 +188,24 @@ TEST_F(BagRules, TheBulkSaleTakesFreeUnlockedTickedItemsOnceAndSumsBeyondThirtyT
     EXPECT_EQ(user().coinData["Gold"], gold + 100);
     EXPECT_EQ(user().liItemDatas.size(), 4);
 
-    Tick(eMaterialSetting::SellSetting, 5, 6);
+    TickMaterials(eMaterialSetting::SellSetting, 5, 6);
     user().liItemDatas.clear();
     for (int i = 0; i < 90'000; ++i) {
-        Add({.itemId = kLegendSword, .grade = 6});
+        AddToBag(user(), {.itemId = kLegendSword, .grade = 6});
     }
     EXPECT_EQ(SelectBulkSale(user()).gold, int64_t{90'000} * 24'300);
     EXPECT_GT(SelectBulkSale(user()).gold, INT_MAX);
 }
 
 TEST_F(BagRules, AStatIsComparedWithThatOfTheItemWornInItsPlace) {
-    const ItemPtr shoes = Add({.itemId = kCommonShoes, .grade = 2});
+    const ItemPtr shoes = AddToBag(user(), {.itemId = kCommonShoes, .grade = 2});
     std::vector<ComparedStat> lines = CompareItemStats(user(), *shoes);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].statType, "Defense");
     EXPECT_EQ(FormatComparedStat(lines[0]), "3 <color=#00FF00>(▲ 3)</color>");
     EXPECT_EQ(FormatComparedStat(lines[2]), "200 <color=#00FF00>(▲ 200)</color>");
 
-    EquipItem(user(), Add({.itemId = kRareShoes, .grade = 2}));
+    EquipItem(user(), AddToBag(user(), {.itemId = kRareShoes, .grade = 2}));
     lines = CompareItemStats(user(), *shoes);
     EXPECT_EQ(FormatComparedStat(lines[0]), "3 <color=#FF5100>(▼ 1)</color>");
     EXPECT_EQ(FormatComparedStat(lines[2]), "200 <color=#FF5100>(▼ 100)</color>");

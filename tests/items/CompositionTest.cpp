@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "items/forge/CompositePopup.h"
 #include "rules/items/BagView.h"
+#include "tests/state/ChartItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 #include "widgets/draws/ItemGachaOpenPopup.h"
 #include "widgets/draws/SelectedGachaPopup.h"
@@ -12,8 +13,6 @@ namespace {
 
 using Writes = std::vector<std::string>;
 
-constexpr int kEpicSword = 1300;
-constexpr int kHeroSword = 1400;
 constexpr int kRandomPrice = 100;
 constexpr int kSelectPrice = 500;
 /// The merge's flight and glow, with room to spare.
@@ -24,19 +23,13 @@ class Composition : public PlayerScreenTest {
 protected:
     Composition() {
         for (int i = 0; i < 4; ++i) {
-            epics.push_back(Add(kEpicSword, 3));
+            epics.push_back(AddToBag(user(), {.itemId = kEpicSword, .grade = 3}));
         }
         for (int i = 0; i < 5; ++i) {
-            heroes.push_back(Add(kHeroSword, 4));
+            heroes.push_back(AddToBag(user(), {.itemId = kHeroSword, .grade = 4}));
         }
         user().coinData.SetCurrentCoin("Gold", 10'000);
         SaveEverything();
-    }
-
-    static ItemPtr Add(int itemId, int grade) {
-        ItemPtr item = MakeItem({.itemId = itemId, .grade = grade});
-        user().AddItemData(item);
-        return item;
     }
 
     void Open(eInventoryState state) {

@@ -76,5 +76,54 @@ TEST_F(DailyGems, TheLastHourCountsDownBySecondsAndClosesTheClaimAtItsEnd) {
     EXPECT_NE(TopPopup(), "DailyGemPopup");
 }
 
+TEST_F(DailyGems, TheLobbysIconCountsTheDaysLeftOpensTheClaimAndEndsAPassedSubscription) {
+    constexpr const char* kIcon = "lobbyDailyGemPackage";
+    const auto enterEndingIn = [this](std::optional<double> days) {
+        EnterAs([days](UserData& player) {
+            player.dicPurchaseLimitDatas.At(kSubscription).productEndDateTime =
+                days ? CTimeManager::Now().AddDays(*days) : DateTime::None();
+        });
+    };
+    for (const auto& [days, text] : {std::pair{2.9, "2 days"}, {1.5, "1 days"}, {0.5, "Ends today"}}) {
+        enterEndingIn(days);
+        game.Expect("lobbyDailyGemPackage/packageStateText", text);
+    }
+    game.TapWhenReady("lobbyDailyGemPackage/iconButton");
+    game.Until("DailyGemPopup");
+    game.Expect("DailyGemPopup/titleText", "hours left");
+
+    enterEndingIn(std::nullopt);
+    EXPECT_FALSE(Shows(kIcon));
+
+    // A subscription that ended while the game was away is cleared, and stays so after a restart.
+    enterEndingIn(-1.0 / (24 * 60 * 60));
+    EXPECT_FALSE(Shows(kIcon));
+    game.Relaunch();
+    game.Enter();
+    EXPECT_TRUE(user().dicPurchaseLimitDatas.At(kSubscription).productEndDateTime.IsNone());
+    EXPECT_FALSE(Shows(kIcon));
+}
+
+TEST_F(DailyGems, TheDaysTurnOpensTheClaimAgainAndRedrawsTheLobbysIcon) {
+    EnterAs([](UserData& player) {
+        player.dicPurchaseLimitDatas.At(kSubscription).productEndDateTime = CTimeManager::Now().AddDays(1.2);
+    });
+    game.Expect("lobbyDailyGemPackage/packageStateText", "1 days");
+    const int64_t gems = Gems();
+    game.TapWhenReady("lobbyDailyGemPackage/iconButton");
+    game.TapWhenReady("DailyGemPopup/gainButton");
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    ASSERT_EQ(Gems(), gems + 200);
+
+    // From Wednesday noon to just past midnight, in the lobby.
+    game.GetClock().Skip(12 * 60 * 60);
+    game.Wait(2);
+    game.Expect("lobbyDailyGemPackage/packageStateText", "Ends today");
+    EXPECT_FALSE(user().dicPurchaseLimitDatas.At(kSubscription).isDailyReceive);
+    game.TapWhenReady("lobbyDailyGemPackage/iconButton");
+    game.TapWhenReady("DailyGemPopup/gainButton");
+    EXPECT_EQ(Gems(), gems + 400);
+}
+
 } // namespace
 } // namespace varnok

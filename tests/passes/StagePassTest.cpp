@@ -90,6 +90,35 @@ TEST_F(StagePasses, AStageStepOpensOnlyOncePassedAndEveryStepOpensAtTheLastStage
     EXPECT_TRUE(user().dicStagePassDatas.At(lastStage).isPurchasePassGainState);
 }
 
+TEST_F(StagePasses, ClearingAStepsStageInBattleOpensBothItsRewards) {
+    game.Enter();
+    game.BecomeVeteran();
+    EnterAs([](UserData& player) {
+        player.stageData.normalPossibleStage = 5;
+        player.dicStagePassDatas.At(5) = StagePassData{.stagePassNumberId = 5};
+    });
+    OpenPasses();
+    EXPECT_EQ(ToastOfTap(Step(0, "Purchase")).find("Clear "), 0u);
+    EXPECT_FALSE(user().dicStagePassDatas.At(5).isPurchasePassGainState);
+    game.Back();
+
+    game.TapWhenReady("battleButton");
+    game.Tap("normalStageButton");
+    game.Tap("StageRow[4]/stageButton");
+    game.Tap("battleStartButton");
+    game.Until("StageClearPopup", 120);
+    game.Back();
+    game.Until("LobbyScene");
+    ASSERT_EQ(user().stageData.normalPossibleStage, 6);
+
+    OpenPasses();
+    const int64_t gems = Gems();
+    game.TapWhenReady(Step(0, "Free"));
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    game.TapWhenReady(Step(0, "Purchase"));
+    EXPECT_EQ(Gems(), gems + 30 + 200);
+}
+
 TEST_F(StagePasses, TheBadgeShowsWhileARewardWaitsAndIsAskedAgainWhenThePassesClose) {
     // Level 10 reaches the first level step only; nothing else waits.
     EnterAs([](UserData& player) {

@@ -3,8 +3,10 @@
 #include "data/rows/EquipmentTables.h"
 #include "rules/CGameUtils.h"
 #include "rules/attendance/Calendars.h"
+#include "rules/upgrades/LimitUp.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/bot/Bot.h"
+#include "tools/playtest/bot/Smith.h"
 
 namespace varnok {
 namespace {
@@ -77,6 +79,53 @@ TEST_F(SlowDayByDay, HePlaysTwoHoursADayAndSignsEveryCalendarOnTheFirstOfTheMont
         const AttendanceBaseData& record = calendar->record(user());
         EXPECT_EQ(record.dayIndex, 1) << calendar->logDescription;
         EXPECT_TRUE(record.isReceive) << calendar->logDescription;
+    }
+}
+
+TEST_F(Pace, TheBotFeedsGradesUpAndLimitsUpTheSwordHeWearsByTaps) {
+    constexpr int kCommonSword = 1100;
+    constexpr int kEpicSword = 1300;
+    struct Case {
+        const char* what;
+        ItemData worn;
+        int grade;
+        int spentSpares;
+    };
+    // A grade-1 common sword fills half of another's last bar; grade 6 to 7 takes one ticket and 5 gold.
+    for (const Case& c : {
+             Case{"a new sword is fed all three spares", {.itemId = kCommonSword}, 1, 3},
+             Case{"a full grade-1 sword takes two spares and rises", {.itemId = kCommonSword, .itemLevel = 20}, 2, 2},
+             Case{"a full grade-6 epic sword is limited up with a ticket",
+                  {.itemId = kEpicSword, .grade = 6, .itemLevel = 100},
+                  7,
+                  0},
+         }) {
+        SCOPED_TRACE(c.what);
+        EnterAs([&](UserData& player) {
+            player.liItemDatas.clear();
+            ItemData worn = c.worn;
+            worn.equipmentState = "Sword";
+            if (worn.grade == 6) {
+                worn.itemExp = CDataManager::dicGradeUpTable.At(6).At(3).back().levelExp;
+            }
+            player.AddItemData(MakeItem(worn));
+            for (int spare = 0; spare < 3; ++spare) {
+                player.AddItemData(MakeItem({.itemId = kCommonSword}));
+            }
+            player.coinData.SetCurrentCoin("Gold", 1'000'000);
+            player.coinData.SetCurrentCoin("TrainingPoint", 1'000'000);
+            player.coinData.SetCurrentCoin(LimitUp::kTicket, 1);
+        });
+        Smith smith(game);
+        EXPECT_TRUE(smith.Improve(GoldUse::Spare));
+        game.Relaunch();
+        game.Enter();
+        ASSERT_EQ(user().liItemDatas.size(), 4 - c.spentSpares);
+        const auto worn =
+            std::ranges::find_if(user().liItemDatas, [](const ItemPtr& item) { return item->IsEquipped(); });
+        ASSERT_NE(worn, user().liItemDatas.end());
+        EXPECT_EQ((*worn)->grade, c.grade);
+        EXPECT_TRUE((*worn)->grade > c.worn.grade || (*worn)->itemLevel > c.worn.itemLevel);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Rand.h"
 #include "base/RandomSource.h"
+#include "core/CSoundManager.h"
 #include "data/CDataManager.h"
 #include "engine/view/World.h"
 #include "raid/CRaidManager.h"
@@ -28,6 +29,7 @@ protected:
     };
 
     RaidFight() {
+        engine.Scene().Add<CSoundManager>(); // A fallen member cries out.
         user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "Axe", "Spear"};
         user().raidData.currentEnemyHp = Stage().enemyHp;
     }
@@ -107,8 +109,8 @@ TEST_F(RaidFight, ASwiftMemberLandsEveryBlowOfAFrameThatSpansSeveralSwings) {
     ASSERT_GT(blowsPerSwing, 0);
     // About three swings a frame: the top of the party's speed, with a force skill running.
     const float speed = static_cast<float>(swing.length * 3 * kStepsPerSecond);
-    manager.party.statuses[0].attackSpeed = speed;
-    manager.party.statuses[0].defense = 1e12f; // Standing through the boss's blows, a point each.
+    manager.party.liCharacterStatuses[0].attackSpeed = speed;
+    manager.party.liCharacterStatuses[0].defense = 1e12f; // Standing through the boss's blows, a point each.
     leader.SetAttack();
     const int before = leader.blowsStruck;
     constexpr int kFrames = 30;

@@ -126,7 +126,7 @@ TEST(RaidBoss, AttacksOnItsFirstFramePoisonsAtOnceAndWarnsFiveSecondsBeforeEachC
 
 TEST(RaidMeters, SharesCountMembersAndThePetAndShowZeroBeforeAnyDamage) {
     RaidMeters meters;
-    meters.UpdateShares();
+    meters.UpdateDamagerPercent();
     EXPECT_EQ(FormatMeterShare(meters.members[0].shownShare), "0%");
     EXPECT_EQ(meters.members[0].shownShare, 0) << "an empty bar";
 
@@ -191,21 +191,22 @@ TEST(RaidForce, BoostsItsBlowsOnceEvenWhenCastAgainWhileRunning) {
 
 TEST(RaidPartyStats, ABuffCastAgainTakesItsEarlierApplicationBackFirst) {
     RaidPartyStats party;
-    party.statuses[1] = {.attack = 100, .rewardBuffAddAttack = 100, .criticalRate = 10};
-    party.petStatuses[1] = party.statuses[1];
+    party.liCharacterStatuses[1] = {.attack = 100, .rewardBuffAddAttack = 100, .criticalRate = 10};
+    party.liAttackPetUserStatuses[1] = party.liCharacterStatuses[1];
     party.ApplyBuff(eRaidBuffSource::PartyBuff, 1, eBuffStatusType::Attack_Up_Mul, 50);
     party.ApplyBuff(eRaidBuffSource::PartyBuff, 1, eBuffStatusType::Attack_Up_Mul, 50);
     party.ApplyBuff(eRaidBuffSource::PetBuff, 1, eBuffStatusType::CriticalRate_Up_Val, 20);
     party.ApplyBuff(eRaidBuffSource::PetBuff, 1, eBuffStatusType::CriticalRate_Up_Val, 20);
-    EXPECT_EQ(party.statuses[1].attack, 150);
-    EXPECT_EQ(party.petStatuses[1].attack, 150) << "the pets' copy takes attack buffs";
-    EXPECT_EQ(party.statuses[1].criticalRate, 30);
-    EXPECT_EQ(party.petStatuses[1].criticalRate, 10);
+    EXPECT_EQ(party.liCharacterStatuses[1].attack, 150);
+    EXPECT_EQ(party.liAttackPetUserStatuses[1].attack, 150) << "the pets' copy takes attack buffs";
+    EXPECT_EQ(party.liCharacterStatuses[1].criticalRate, 30);
+    EXPECT_EQ(party.liAttackPetUserStatuses[1].criticalRate, 10);
 
     party.RemoveBuff(eRaidBuffSource::PartyBuff, 1);
     party.RemoveBuff(eRaidBuffSource::PartyBuff, 1);
     party.RemoveBuff(eRaidBuffSource::PetBuff, 1);
-    EXPECT_EQ(party.statuses[1], (CharacterStatus{.attack = 100, .rewardBuffAddAttack = 100, .criticalRate = 10}));
+    EXPECT_EQ(party.liCharacterStatuses[1],
+              (CharacterStatus{.attack = 100, .rewardBuffAddAttack = 100, .criticalRate = 10}));
 }
 
 TEST(RaidParty, AStyleMovesToWhereItIsChosenAndLeavesItsOldPlaceEmpty) {

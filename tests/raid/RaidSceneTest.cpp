@@ -1,7 +1,9 @@
 #include "base/Format.h"
 #include "base/Rand.h"
 #include "base/RandomSource.h"
+#include "battle/popups/AppearBossDirectionPopup.h"
 #include "core/define/Numbers.h"
+#include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
@@ -81,24 +83,24 @@ TEST_F(RaidCalmFight, AnAllBuffASecondInGivesEveryPlaceAllThreeAndTakesThemBackA
     Prefs().SetInt(PreferenceKey::kAutoBattle, 0); // The followers' forces change their attack; the leader's waits.
     RaidScene& scene = Enter(5);
     EnterFight(scene);
-    const std::array<CharacterStatus, 4> before = scene.raidManager.party.statuses;
+    const std::array<CharacterStatus, 4> before = scene.raidManager.party.liCharacterStatuses;
     Step(50);
-    EXPECT_EQ(scene.raidManager.party.statuses[2].criticalRate, before[2].criticalRate) << "not yet";
+    EXPECT_EQ(scene.raidManager.party.liCharacterStatuses[2].criticalRate, before[2].criticalRate) << "not yet";
     Step(15);
     for (int p = 0; p < 4; ++p) {
-        const CharacterStatus& now = scene.raidManager.party.statuses[p];
+        const CharacterStatus& now = scene.raidManager.party.liCharacterStatuses[p];
         EXPECT_FLOAT_EQ(now.criticalRate, before[p].criticalRate + 20) << "position " << p;
         EXPECT_FLOAT_EQ(now.criticalDamage, before[p].criticalDamage + 300) << "position " << p;
         // Every place rolled its reset, and its row says so.
         EXPECT_TRUE(screen.IsVisible("raid_PlayerUiViewer" + std::to_string(p) + "/forceResetRoot")) << p;
     }
-    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].attack, before[0].attack * 2);
+    EXPECT_FLOAT_EQ(scene.raidManager.party.liCharacterStatuses[0].attack, before[0].attack * 2);
     Inspect("RaidBirdCast");
 
     Step(95); // Past the buff's second and a half.
-    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].attack, before[0].attack);
+    EXPECT_FLOAT_EQ(scene.raidManager.party.liCharacterStatuses[0].attack, before[0].attack);
     for (int p = 0; p < 4; ++p) {
-        const CharacterStatus& now = scene.raidManager.party.statuses[p];
+        const CharacterStatus& now = scene.raidManager.party.liCharacterStatuses[p];
         EXPECT_FLOAT_EQ(now.criticalRate, before[p].criticalRate) << "position " << p;
         EXPECT_FLOAT_EQ(now.criticalDamage, before[p].criticalDamage) << "position " << p;
     }
@@ -112,27 +114,27 @@ TEST_F(RaidCalmFight, ACastOnAPlaceWhoseBuffsStillRunTakesTheEarlierBackFirst) {
     Prefs().SetInt(PreferenceKey::kAutoBattle, 0);
     RaidScene& scene = Enter(6);
     EnterFight(scene);
-    const float rate = scene.raidManager.party.statuses[0].criticalRate;
-    const float attack = scene.raidManager.party.statuses[0].attack;
+    const float rate = scene.raidManager.party.liCharacterStatuses[0].criticalRate;
+    const float attack = scene.raidManager.party.liCharacterStatuses[0].attack;
     Step(60 * 7 + 10); // Casts at one, three, five and seven seconds.
-    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].criticalRate, rate + 20);
-    EXPECT_FLOAT_EQ(scene.raidManager.party.statuses[0].attack, attack * 2);
+    EXPECT_FLOAT_EQ(scene.raidManager.party.liCharacterStatuses[0].criticalRate, rate + 20);
+    EXPECT_FLOAT_EQ(scene.raidManager.party.liCharacterStatuses[0].attack, attack * 2);
 }
 
 TEST_F(RaidCalmFight, TheTopBarShowsTheRepeatsSoFarAndCountsDownToTheBosssElementChange) {
     const double holding = std::exchange(stage.attributeHoldingTime, 7);
     BattleSelection::Instance().raidStageBattleCount = 3;
     RaidScene& scene = Enter(4);
-    EXPECT_EQ(screen.TextOf("topViewer/stageRepeatCountText"), "2");
-    EXPECT_FALSE(screen.IsVisible("topViewer/attributeChangeRoot"));
+    EXPECT_EQ(screen.TextOf("raid_TopViewer/stageRepeatCountText"), "2");
+    EXPECT_FALSE(screen.IsVisible("raid_TopViewer/attributeChangeRoot"));
     EnterFight(scene);
 
     // The warning opens five seconds before the change, two seconds into the fight.
     std::vector<std::string> shown;
     for (int frame = 0; frame < 60 * 7 + 30; ++frame) {
         Step();
-        if (screen.IsVisible("topViewer/attributeChangeRoot")) {
-            const std::string text = screen.TextOf("topViewer/attributeChangeRemainTime");
+        if (screen.IsVisible("raid_TopViewer/attributeChangeRoot")) {
+            const std::string text = screen.TextOf("raid_TopViewer/attributeChangeRemainTime");
             if (shown.empty() || shown.back() != text) {
                 shown.push_back(text);
             }
@@ -146,7 +148,7 @@ TEST_F(RaidCalmFight, TheTopBarShowsTheRepeatsSoFarAndCountsDownToTheBosssElemen
                                             Format(in, 2),
                                             Format(in, 1)};
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(screen.IsVisible("topViewer/attributeChangeRoot")) << "it closes with the change";
+    EXPECT_FALSE(screen.IsVisible("raid_TopViewer/attributeChangeRoot")) << "it closes with the change";
     stage.attributeHoldingTime = holding;
     BattleSelection::Instance().raidStageBattleCount = 0;
 }
@@ -159,12 +161,51 @@ TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsAndASecondTapClose
     ASSERT_TRUE(screen.IsVisible("raid_PlayerUiViewer1/statusRoot"));
     EXPECT_FALSE(screen.IsVisible("raid_PlayerUiViewer0/statusRoot"));
     EXPECT_EQ(screen.TextOf("raid_PlayerUiViewer1/StatusInfo[0]/statusValueText"),
-              Define::GetThousandCutValue(double{scene.raidManager.party.statuses[1].attack}));
+              Define::GetThousandCutValue(double{scene.raidManager.party.liCharacterStatuses[1].attack}));
     EXPECT_TRUE(screen.IsVisible("raid_PlayerUiViewer1/StatusInfo[19]"));
     Inspect("RaidMemberStatus");
     screen.Tap("raid_PlayerUiViewer1/statusButton");
     Step();
     EXPECT_FALSE(screen.IsVisible("raid_PlayerUiViewer1/statusRoot"));
+}
+
+TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOnlyWhileTheBossRises) {
+    user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "-1", "Mace"};
+    RaidScene& scene = Enter(2);
+    const auto x = [&scene](int position) { return scene.playersRoots[position]->Position().x; };
+    const auto seconds = [](float time) { return static_cast<int>(time * 60); };
+    EXPECT_FALSE(scene.players[3]->IsActiveSelf()) << "the follower waits for the leader";
+    EXPECT_LT(scene.enemyRoot.Position().y, 0) << "the boss waits under the ground";
+    const float leaderFrom = x(0);
+
+    Step(seconds(0.5f));
+    EXPECT_GT(x(0), leaderFrom);
+    EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::defaultCameraSize) << "it draws back from 0.85 s";
+    Step(seconds(1.25f)); // 1.75 s: the leader stands in his place.
+    const float leaderAt = x(0);
+    EXPECT_TRUE(scene.players[3]->IsActiveSelf());
+    EXPECT_TRUE(CPopupManager::Instance().IsOpenPopup<AppearBossDirectionPopup>());
+    Step(seconds(0.5f)); // 2.25 s: the camera has drawn back.
+    EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::flyMoveCameraSize);
+    EXPECT_FLOAT_EQ(x(0), leaderAt);
+
+    // The first follower takes 1.5 s, wherever his place is: the rearguard is in at 3.2 s, not 3.6.
+    Step(seconds(0.8f)); // 3.05 s
+    const float rearguardOnTheWay = x(3);
+    Step(seconds(0.25f)); // 3.3 s
+    const float rearguardAt = x(3);
+    EXPECT_LT(rearguardOnTheWay, rearguardAt);
+    EXPECT_LT(scene.enemyRoot.Position().y, 0) << "the boss is still rising";
+    Step(seconds(0.5f)); // 3.8 s
+    EXPECT_FLOAT_EQ(x(3), rearguardAt);
+    EXPECT_FLOAT_EQ(scene.enemyRoot.Position().y, 0);
+    EXPECT_FALSE(scene.raidManager.isGameStart) << "he settles for half a second";
+
+    Step(seconds(0.5f)); // 4.3 s
+    EXPECT_TRUE(scene.raidManager.isGameStart);
+    Step(seconds(1.1f));
+    EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::defaultCameraSize) << "the fight's view again";
+    EXPECT_EQ(scene.world.MainCamera().Position(), Vec2{});
 }
 
 TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/CSpriteManager.h"
+#include "lobby/hero/CLobbyDirectionManager.h"
+#include "rules/raid/RaidEntry.h"
 #include "rules/raid/RaidScore.h"
 #include "tests/play/PlayTest.h"
 
@@ -71,6 +74,46 @@ TEST_F(RaidByTaps, ThePartyOrderIsChosenByTapsSavedAtEachChoiceAndKeptAfterARest
     game.Relaunch();
     game.Enter();
     EXPECT_THAT(user().raidCharacterOrderData.liRaidChracterOrder, ElementsAre("-1", "-1", "-1", "Sword"));
+}
+
+TEST_F(RaidByTaps, TheHeroLeavesTheLobbyInTheLeadersCostumeAndWeapon) {
+    // He is dressed for the sword; the axe leads the party, in a costume of another look.
+    EnterTheRaid([](UserData& player) {
+        player.raidCharacterOrderData.liRaidChracterOrder = {"Axe", "-1", "-1", "-1"};
+        const std::string& swordHead =
+            CDataManager::dicCostumeTable.At(FindRaidCostume(player, "Sword")->costumeId).liResourceNames[0];
+        const auto own = std::ranges::find_if(CDataManager::dicCostumeTable, [&](const auto& entry) {
+            return entry.second.liResourceNames[0] != swordHead;
+        });
+        for (auto& [id, costume] : player.dicCostumeDatas) {
+            if (id == own->first) {
+                costume = {.costumeId = id, .isPurchase = true, .equipmentState = "Axe"};
+            } else if (costume.equipmentState == "Axe") {
+                costume.equipmentState = kNotEquipped;
+            }
+        }
+        for (const auto& [id, rows] : CDataManager::dicEquipmentStatTable) {
+            if (rows.front().equipment_MainType == kWeaponSlot && rows.front().equipment_SubType == "Axe") {
+                player.AddItemData(MakeItem({.itemId = id, .grade = rows.front().grade}));
+                player.liItemDatas.back()->equipmentState = "Axe";
+                break;
+            }
+        }
+    });
+    const CostumeData* worn = FindRaidCostume(user(), "Axe");
+    ASSERT_NE(worn, nullptr);
+    const std::string head =
+        CSpriteManager::GetCostumeSprites(CDataManager::dicCostumeTable.At(worn->costumeId).liResourceNames[0]);
+    const Figure& hero = CLobbyDirectionManager::Instance().LobbyPlayer().figure;
+    EXPECT_NE(hero.SlotSprite(PlayerBase::kHeadSlot), head);
+    const ItemData* axe = FindRaidWeapon(user(), "Axe");
+    ASSERT_NE(axe, nullptr);
+    OpenTheTab();
+    game.Tap("battleStartButton");
+    EXPECT_EQ(hero.SlotSprite(PlayerBase::kHeadSlot), head);
+    EXPECT_EQ(hero.SlotSprite(PlayerBase::kWeaponSlotIndex),
+              CSpriteManager::GetDynamicSprites(CDataManager::dicEquipmentNameTable.At(axe->itemId).resourceName));
+    game.Until("RaidStageClearPopup", kFightSeconds);
 }
 
 TEST_F(RaidByTaps, AWonRaidMovesToTheNextBossWholeSpendsNoTicketAndTheWeeklyResetMailsItsScore) {

@@ -153,6 +153,41 @@ TEST_F(ShopScreens, EachPriceIsPaidByTapsAndWhatItBoughtOutlivesARestart) {
     EXPECT_FALSE(Shows("firstPurchaseIcon"));
 }
 
+TEST_F(ShopScreens, APetACostumeAndASetOfEquipmentBoughtByTapsAreKeptOverARestart) {
+    EnterAs([](UserData& player) {
+        for (auto& [id, scene] : player.dicCutSceneDatas) {
+            scene.isCheck = true;
+        }
+    });
+    const size_t items = user().liItemDatas.size();
+    struct Case {
+        eShopCategory tab;
+        std::string_view code;
+        std::function<bool()> isOwned;
+    };
+    const Case cases[] = {
+        {eShopCategory::BattleAssistancePackage, "pet_miho_55000",
+         [] { return user().dicPetDatas.At(4000).isPurchase; }},
+        {eShopCategory::BattleAssistancePackage, "costume_varnokunion_55000",
+         [] { return user().dicCostumeDatas.At(1400).isPurchase; }},
+        {eShopCategory::MinGradePackage, "legendset1_55000",
+         [items] { return user().liItemDatas.size() > items && user().liItemDatas.back()->isLock; }},
+    };
+    OpenShop();
+    for (const Case& product : cases) {
+        OpenTab(product.tab);
+        const int tile = ShownIndexOf(product.tab, product.code);
+        BuyForMoney(tile);
+        EXPECT_TRUE(product.isOwned()) << product.code;
+        EXPECT_TRUE(Shows(Tile(tile, "purchaseLimitOnRoot"))) << product.code;
+    }
+    game.Relaunch();
+    game.Enter();
+    for (const Case& product : cases) {
+        EXPECT_TRUE(product.isOwned()) << product.code;
+    }
+}
+
 TEST_F(ShopScreens, AGemPackShowsOnceItsDoubleTwinIsBoughtAndSellsOutUntilNextWeek) {
     game.Enter();
     OpenShop();

@@ -117,9 +117,12 @@ TEST_F(Results, ALostStageIsRefusedARetryOnlyForAnEmptyTicketOrABeatenBossWithou
     const Case cases[] = {
         {NormalStage, 10, true, 0, true},         {NormalStage, 10, false, 0, false},
         {DailyWeaponStage, 1001, false, 0, true}, {DailyWeaponStage, 1001, false, 1, false},
-        {RiftStage, 1, false, 0, false},
+        {RiftStage, 1, false, 0, false},          {RiftHardStage, 1, false, 1, false},
+        {WantedStage, 1, false, 0, false},        {ThiefStage, 1, false, 0, false},
+        {PrisonStage, 1, false, 0, false},        {TripStage, 1, false, 0, false},
     };
     for (const Case& test : cases) {
+        SCOPED_TRACE(ToText(test.type));
         const StageKind& kind = StageKindOf(test.type);
         Reach(test.isBeaten ? 11 : 10);
         repeatsLeft() = 0;
@@ -128,7 +131,13 @@ TEST_F(Results, ALostStageIsRefusedARetryOnlyForAnEmptyTicketOrABeatenBossWithou
         }
         LayOut({{7, 1'000'000'000, 1'000'000'000}}, const_cast<StageTable&>(kind.Row(test.stageId)));
         Enter(test.type, test.stageId);
+        TakeSaves();
         AwaitResult();
+        // A loss takes no ticket and sends nothing.
+        if (!kind.ticket.empty()) {
+            EXPECT_EQ(user().coinData[kind.ticket], test.tickets);
+        }
+        EXPECT_EQ(TakeSaves(), Lines{});
         const std::string toast = ToastOf("currentStageButton");
         EXPECT_EQ(toast, test.isRefused ? "You have no attempts left." : "")
             << ToText(test.type) << " " << test.tickets;

@@ -4,16 +4,13 @@
 #include "rules/costumes/CostumeSets.h"
 #include "rules/costumes/Costumes.h"
 #include "rules/upgrades/PotentialBands.h"
+#include "tests/state/ChartItems.h"
 #include "tests/wardrobe/WardrobeTest.h"
 
 namespace varnok {
 namespace {
 
-// Chart costumes: the first one, worn on the sword; one of ten adverts; one for 1,000 gems; set 1 of five members.
-constexpr int kFirstCostume = 100;
-constexpr int kGoldCostume = 200;
-constexpr int kAdvertCostume = 400;
-constexpr int kGemCostume = 700;
+// Costume set 1, of five members.
 constexpr int kFirstSet = 1;
 
 class CostumeRules : public WardrobeTest {

@@ -5,15 +5,13 @@
 #include "net/NetworkCheck.h"
 #include "rules/stats/PetPassives.h"
 #include "tests/play/PlayTest.h"
+#include "tests/state/ChartItems.h"
 
 namespace varnok {
 namespace {
 
 using Writes = std::vector<std::string>;
 
-// In the list's order: the first costume, one for 20,000 coins, one for 100,000, one of ten adverts.
-constexpr int kGoldCostume = 200;
-constexpr int kAdvertCostume = 400;
 constexpr int kAdverts = 10;
 constexpr int kDusty = PetData::KeyPetDusty;
 

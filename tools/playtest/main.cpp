@@ -84,10 +84,17 @@ void AddBotCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     command->add_option("--hours", goal->hours, "Stop after so much game time, nights included")->type_name("H");
     command->add_option("--chapter", goal->chapter, "Stop on reaching this chapter of the road")->type_name("N");
     command->add_flag("--full", goal->lastChapter, "Stop on reaching the road's last chapter");
+    const auto seen = std::make_shared<std::string>();
+    command->add_option("--bosses", *seen, "Then write when each boss of the road fell, for the pace model's test")
+        ->type_name("FILE");
     command->require_option();
-    command->callback([&options, goal] {
+    command->callback([&options, goal, seen] {
         Playtest playtest(options);
-        PlayBot(playtest, *goal, std::cout);
+        const Milestones passed = PlayBot(playtest, *goal, std::cout);
+        if (!seen->empty()) {
+            std::ofstream file(*seen);
+            WriteBossClears(passed, file);
+        }
     });
 }
 

@@ -35,7 +35,7 @@ Item {
         height: parent.height - 118
         visible: false
 
-        ScrollList {
+        ChannelGridScroll {
             id: channelRoot
 
             anchors.fill: parent

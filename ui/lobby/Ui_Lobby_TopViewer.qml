@@ -105,6 +105,9 @@ Item {
             icon: "Icon_Hourglass"
             text: Texts.ex(TextId.TimeReward)
         }
+        LobbyDailyGemPackage {
+            id: lobbyDailyGemPackage
+        }
         MedalButton {
             id: playTimeIcon
             icon: "Icon_Clock"

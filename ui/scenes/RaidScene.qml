@@ -11,24 +11,13 @@ Item {
         y: 14
     }
     Ui_Raid_TopViewer {
-        id: topViewer
+        id: raid_TopViewer
         anchors.left: monsterHpBar.right
         anchors.leftMargin: 12
         y: 14
     }
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 94
-        width: 150
-        height: 32
-        sprite: "Kit/Plaque"
-        Label {
-            id: remainTimeText
-            anchors.fill: parent
-            centered: true
-            style: Theme.name
-            size: 20
-        }
+    Ui_Raid_BottomViewer {
+        id: raid_BottomViewer
     }
     Column {
         id: raidDamageCalculatorRoot
@@ -53,9 +42,22 @@ Item {
         }
     }
     CDynamicBuffManager {
-        id: dynamicBuffManager
+        id: dynamicBuffManager0
         x: 280
         y: 140
+    }
+    // The followers' strips keep their icons unseen; only the leader's is on the screen.
+    CDynamicBuffManager {
+        id: dynamicBuffManager1
+        visible: false
+    }
+    CDynamicBuffManager {
+        id: dynamicBuffManager2
+        visible: false
+    }
+    CDynamicBuffManager {
+        id: dynamicBuffManager3
+        visible: false
     }
     Grid {
         x: 16
@@ -96,11 +98,5 @@ Item {
     CSkillManager {
         id: playerSkillManager3
         visible: false
-    }
-    AutoBattleButton {
-        id: autoBattleButton
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 8
     }
 }

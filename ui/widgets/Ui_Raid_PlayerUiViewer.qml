@@ -1,7 +1,7 @@
 import QtQuick
 import Varnok
 
-// A member's row in the raid: his place, his face, his health and his mana. A fallen member's row is greyed.
+// A member's row in the raid: his place, his face, his health over his mana, as on the stage. A fallen member's row is greyed.
 Item {
     width: 222
     height: 76
@@ -36,7 +36,7 @@ Item {
     ProgressBar {
         id: mpFillAmountImage
         x: 72
-        y: 27
+        y: 51
         width: parent.width - x - 6
         height: 20
         sprite: "Kit/BarMana"
@@ -50,7 +50,7 @@ Item {
     ProgressBar {
         id: hpFillAmountImage
         x: 72
-        y: 51
+        y: 27
         width: parent.width - x - 6
         height: 20
         sprite: "Kit/BarHealth"

@@ -6,7 +6,6 @@
 namespace varnok {
 namespace {
 
-constexpr float kFirstBuffAfter = 1;
 constexpr float kTimerStep = 0.1f;
 
 } // namespace
@@ -21,13 +20,7 @@ void Pet_RedBird::SetEvent(BuffAction switchBuff, std::function<void()> resetSki
 }
 
 void Pet_RedBird::SetRedBird(bool starts) {
-    const PetSkillTypes& skills = Skills();
-    buffDuration = skills.liPetSkillValues[0];
-    allBuffChance = skills.liPetSkillValues[1];
-    skillResetChance = skills.liPetSkillValues[2];
-    cooldown = skills.liPetSkillCooldowns[0];
-    timeCheck = cooldown - kFirstBuffAfter;
-    isStart = starts;
+    skills = RedBirdSkills::Of(SetUpCooldown(starts, kRedBirdFirstBuffAfter));
 }
 
 void Pet_RedBird::DoUpdate(float deltaTime) {
@@ -44,23 +37,23 @@ void Pet_RedBird::DoUpdate(float deltaTime) {
 
 void Pet_RedBird::GrantBuff() {
     SwitchOff();
-    const bool resetsSkill = RollSkill(skillResetChance);
+    const bool resetsSkill = RollSkill(skills.skillResetChance);
     if (resetsSkill) {
         actPlayerSkillReset();
     }
-    const bool isAllBuff = RollSkill(allBuffChance);
+    const bool isAllBuff = RollSkill(skills.allBuffChance);
     const RedBirdBuff& drawn = kRedBirdBuffs[RandomSource::Shared().Range(0, static_cast<int>(eRedBirdBuffType::Max))];
     for (const RedBirdBuff& buff : kRedBirdBuffs) {
         if (isAllBuff || buff.type == drawn.type) {
             SwitchOn(buff.type);
             CGameManager::Instance().dynamicBuffManager->SetDynamicBuff(eDynamicBuffType::PetBuff, buff.icon,
-                                                                        buffDuration, "RedBird");
+                                                                        skills.buffDuration, "RedBird");
         }
     }
     const std::string_view buffLine = isAllBuff ? kRedBirdAllBuffLine : drawn.line;
     petWordManager.SetPetWord(resetsSkill ? kRedBirdResetLine : buffLine);
     buffTimer.Stop();
-    buffTimer = Start(AsyncSkill(buffDuration));
+    buffTimer = Start(AsyncSkill(skills.buffDuration));
 }
 
 void Pet_RedBird::SwitchOn(eRedBirdBuffType type) {

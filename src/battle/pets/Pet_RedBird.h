@@ -18,6 +18,18 @@ struct RedBirdBuffValue {
     float criticalDamageUp = 300;
 };
 
+/// The bird's skills at the player's level, the same in the battle and the raid: how long her buffs last, and the
+/// chances, in percent, that she gives all three at once and that she readies a force.
+struct RedBirdSkills {
+    static RedBirdSkills Of(const PetSkillTypes& skills) {
+        return {skills.liPetSkillValues[0], skills.liPetSkillValues[1], skills.liPetSkillValues[2]};
+    }
+
+    float buffDuration = 0;
+    float allBuffChance = 0;
+    float skillResetChance = 0;
+};
+
 /// One of the bird's buffs: its icon on the buff strip, and her line when she casts it alone.
 struct RedBirdBuff {
     eRedBirdBuffType type;
@@ -33,6 +45,8 @@ inline constexpr std::array<RedBirdBuff, 3> kRedBirdBuffs = {{
 /// Her lines for all three at once and for a readied force.
 inline constexpr std::string_view kRedBirdAllBuffLine = "Pet2_Skill2_Script";
 inline constexpr std::string_view kRedBirdResetLine = "Pet2_Skill3_Script";
+/// Her first buff comes this long after the start of a fight.
+inline constexpr float kRedBirdFirstBuffAfter = 1;
 
 /// The bird, who grants the hero a random buff whenever her cool time is up. A new buff replaces the last.
 class Pet_RedBird : public PetBase {
@@ -56,12 +70,7 @@ private:
     const RedBirdBuffValue redBirdBuffValue{};
     std::vector<eRedBirdBuffType> runningBuffs;
     RoutineHandle buffTimer;
-    float buffDuration = 0;
-    float allBuffChance = 0;
-    float skillResetChance = 0;
-    float cooldown = 0;
-    float timeCheck = 0;
-    bool isStart = false;
+    RedBirdSkills skills;
 };
 
 } // namespace varnok

@@ -13,12 +13,11 @@ Pet_WhiteTiger::Pet_WhiteTiger() : PetBase(PetData::KeyPetDusty, ePetType::Attac
 }
 
 void Pet_WhiteTiger::SetWhiteTiger(bool starts) {
-    const PetSkillTypes& skills = Skills();
+    // He claws at the first contact.
+    const PetSkillTypes& skills = SetUpCooldown(starts, 0);
     damagePercent = skills.liPetSkillValues[0];
     twoMultyChance = skills.liPetSkillValues[1];
     doubleAttackChance = skills.liPetSkillValues[2];
-    timeCheck = cooldown = skills.liPetSkillCooldowns[0];
-    isStart = starts;
 }
 
 void Pet_WhiteTiger::DoUpdate(float deltaTime) {

@@ -30,9 +30,6 @@ private:
     float damagePercent = 0;
     float twoMultyChance = 0;
     float doubleAttackChance = 0;
-    float cooldown = 0;
-    float timeCheck = 0;
-    bool isStart = false;
     bool isAttack = false;
     bool isDoubleAttack = false;
     bool isTwoMultyAttack = false;

@@ -97,7 +97,7 @@ void GradeUpgradePopup::InsertMaterial(bool /*isSort*/) {
     UpdateMaterialItemState_All();
 }
 
-bool GradeUpgradePopup::IsEnough(const ItemList& chosen) const {
+bool GradeUpgradePopup::IsPreviewExpMaxCheck(const ItemList& chosen) const {
     return PreviewGradeFill(*itemData, chosen).isFull;
 }
 

@@ -20,7 +20,7 @@ public:
 
 protected:
     void InsertMaterial(bool isSort) override;
-    bool IsEnough(const ItemList& chosen) const override;
+    bool IsPreviewExpMaxCheck(const ItemList& chosen) const override;
     MaterialChoice GetMaterialChoice() const override;
     bool IsGridLocked() const override { return step != eGradeUpStep::AddMaterial; }
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }

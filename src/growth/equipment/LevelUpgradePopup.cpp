@@ -48,7 +48,7 @@ void LevelUpgradePopup::Refresh() {
     preview = PreviewLevelUp(*itemData, liInsertItems);
     UpdateItemExpView(preview.walk);
     UpdatePriceView();
-    itemStatInfos->SetUpgradeStatLines(*itemData, itemData->itemLevel, itemData->itemLevel);
+    UpdateStatView(true);
     UpdateInventoryBagButtons();
     UpdateMaterialItemState_All();
 }
@@ -63,11 +63,11 @@ void LevelUpgradePopup::InsertMaterial(bool isSort) {
     preview = PreviewLevelUp(*itemData, liInsertItems);
     UpdateItemExpView(preview.walk);
     UpdatePriceView();
-    itemStatInfos->SetUpgradeStatLines(*itemData, itemData->itemLevel, preview.walk.level);
+    UpdateStatView(false);
     UpdateMaterialItemState_All();
 }
 
-bool LevelUpgradePopup::IsEnough(const ItemList& chosen) const {
+bool LevelUpgradePopup::IsPreviewExpMaxCheck(const ItemList& chosen) const {
     return PreviewLevelUp(*itemData, chosen).walk.isMax;
 }
 
@@ -88,6 +88,11 @@ void LevelUpgradePopup::UpdateItemExpView(const ExpWalk& walk) {
 void LevelUpgradePopup::UpdatePriceView() {
     upgradePriceValueText.SetText(Define::GetThousandCutValue(preview.price));
     upgradeTrainigPointText.SetText(Define::GetThousandCutValue(preview.trainingPoint));
+}
+
+void LevelUpgradePopup::UpdateStatView(bool isInit) {
+    itemStatInfos->SetUpgradeStatLines(*itemData, itemData->itemLevel,
+                                       isInit ? itemData->itemLevel : preview.walk.level);
 }
 
 void LevelUpgradePopup::OnClickLevelUpgrade() {
@@ -116,6 +121,10 @@ void LevelUpgradePopup::DoNonMaterialGoldUpgrade(bool showReconfirmPopup) {
         return;
     }
     OpenResult(plan.level, plan.boughtExp);
+    SaveNonMaterialGoldUpgradeData(plan);
+}
+
+void LevelUpgradePopup::SaveNonMaterialGoldUpgradeData(const GoldLevelUp& plan) {
     ApplyLevelUp(*userData, itemData, GoldOnlyLevelUp(plan));
     Refresh();
     CPopupManager::Instance().UpdateGameBasicCoins();

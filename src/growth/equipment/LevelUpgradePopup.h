@@ -20,17 +20,20 @@ public:
 
 protected:
     void InsertMaterial(bool isSort) override;
-    bool IsEnough(const ItemList& chosen) const override;
+    bool IsPreviewExpMaxCheck(const ItemList& chosen) const override;
     MaterialChoice GetMaterialChoice() const override { return {.filter = materialSetting}; }
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
 
 private:
     void DoNonMaterialGoldUpgrade(bool showReconfirmPopup);
+    void SaveNonMaterialGoldUpgradeData(const GoldLevelUp& plan);
     void OpenResult(int afterLevel, int allExp);
     void OnLevelUpgradeComplete();
     void Refresh();
     void UpdateItemExpView(const ExpWalk& walk);
     void UpdatePriceView();
+    /// The stats now and, unless `isInit`, at the previewed level.
+    void UpdateStatView(bool isInit);
 
     eMaterialSetting materialSetting = eMaterialSetting::LevelUpgradeSetting;
     LevelUpPreview preview;

@@ -126,7 +126,13 @@ void LimitUpSetPassiveInfo::SetLimitUpSetPassiveInfo(int step, std::string_view 
 
 void LimitUpSetPassiveDetailInfo::SetLimitUpSetPassiveDetailInfo(const EquipmentStatTable& row) {
     equipmentStatTable = &row;
-    liNeedPassiveAllCounts = SetBonusPreview::GetCounts(row);
+    SetBasicInfo();
+    UpdateButtons();
+    SetLimitUpSetPassive();
+}
+
+void LimitUpSetPassiveDetailInfo::SetBasicInfo() {
+    liNeedPassiveAllCounts = SetBonusPreview::GetCounts(*equipmentStatTable);
     if (!liNeedPassiveAllCounts.empty()) {
         setPassiveAllCount = liNeedPassiveAllCounts.front();
     }
@@ -137,8 +143,6 @@ void LimitUpSetPassiveDetailInfo::SetLimitUpSetPassiveDetailInfo(const Equipment
             setCountButtons[button].SetText(Format("x{0}", liNeedPassiveAllCounts[button]));
         }
     }
-    UpdateButtons();
-    SetLimitUpSetPassive();
 }
 
 void LimitUpSetPassiveDetailInfo::OnClickSetCount(size_t button) {

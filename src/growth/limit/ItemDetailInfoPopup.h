@@ -19,11 +19,13 @@ public:
 
     void SetLimitUpPassivePreview(const EquipmentLimitTable& row, int chance,
                                   std::function<void(const EquipmentLimitTable&)> actOpen);
+    /// Opens the bands of this row's values.
+    void OnClickPotentialRatePopup() { actOpenLimitUpPotentialRatePopup(*equipmentLimitTable); }
 
 private:
     Label passiveType{this, "passiveType"};
     Label passiveRange{this, "passiveRange"};
-    Button rateButton{this, "rateButton", [this] { actOpenLimitUpPotentialRatePopup(*equipmentLimitTable); }};
+    Button rateButton{this, "rateButton", [this] { OnClickPotentialRatePopup(); }};
 
     const EquipmentLimitTable* equipmentLimitTable = nullptr;
     std::function<void(const EquipmentLimitTable&)> actOpenLimitUpPotentialRatePopup;
@@ -118,6 +120,8 @@ public:
 
 private:
     static constexpr size_t kSteps = 4;
+    /// A button for each step that a limit-up count opens, the first one chosen.
+    void SetBasicInfo();
     void UpdateButtons();
     void SetLimitUpSetPassive();
 

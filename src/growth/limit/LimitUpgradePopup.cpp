@@ -51,7 +51,7 @@ void LimitUpgradePopup::InsertMaterial(bool) {
     UpdateMaterialCount();
 }
 
-bool LimitUpgradePopup::IsEnough(const ItemList& chosen) const {
+bool LimitUpgradePopup::IsPreviewExpMaxCheck(const ItemList& chosen) const {
     return !LimitUp::HasRoom(*itemData, {chosen, limitUpgradeTicketCount});
 }
 

@@ -23,7 +23,7 @@ public:
 
 protected:
     void InsertMaterial(bool isSort) override;
-    bool IsEnough(const ItemList& chosen) const override;
+    bool IsPreviewExpMaxCheck(const ItemList& chosen) const override;
     MaterialChoice GetMaterialChoice() const override;
     void ClearSelectedMaterials() override;
 

@@ -32,6 +32,10 @@ void CLobbyDirectionManager::OnCreated() {
     lobbyPlayer.SetPosition({kStartX, kGroundY});
     lobbyPlayer.SetPlayerUi();
     BattleStart::actLeaveLobby.Set(*this, [this](Action onArrived) { OnIdleToBattleMove(std::move(onArrived)); });
+    BattleStart::actDressLobbyHero.Set(*this, [this](std::string_view weaponType) {
+        UpdateCostumeAppearance(weaponType);
+        UpdateWeaponAppearance(weaponType, false);
+    });
     lobbyPlayer.varnokTitleSpriteRenderer.SetScale(kTitleScale);
     actIsSceneAtRest.Set(*this, [this] { return !walk.IsActive(); });
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });

@@ -22,11 +22,12 @@ void Mission::SetMission(const MissionTable& mission, Action onClaimed) {
 }
 
 void Mission::UpdateMissionState() {
-    const int count = CDataManager::userData().dicMissionDatas.At(missionTable->missionKeyId).currentCount;
+    const UserData& user = CDataManager::userData();
+    const int count = user.dicMissionDatas.At(missionTable->missionKeyId).currentCount;
     missionProgressImage.SetFill(static_cast<float>(count) / static_cast<float>(missionTable->missionObjectValue));
     missionCountText.SetText(Format("{0} / {1}", count, missionTable->missionObjectValue));
 
-    const MissionState state = CMissionManager::GetMissionState(*missionTable);
+    const MissionState state = GetMissionState(user, *missionTable);
     continueObj.SetActive(state == MissionState::InProgress);
     receiveButtonObj.SetActive(state == MissionState::Claimable);
     completeObj.SetActive(state == MissionState::Claimed);

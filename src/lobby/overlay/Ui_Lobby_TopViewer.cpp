@@ -70,11 +70,20 @@ void Ui_Lobby_TopViewer::UpdateTopViewer() {
     userLevel.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), player.level));
     userExpProgressBar.SetFill(ratio);
     userExpPercent.SetText(ExpPercentText(ratio));
-    UpdatePackageIcons();
+    SetLobbyPackageIcons();
+}
+
+void Ui_Lobby_TopViewer::SetLobbyPackageIcons() {
+    firstPurchaseIcon.SetOffered(!CPIDManager::IsGetFirstPurchaseReward());
+    for (LobbyPackageIconBase* icon : lobbyPackageIconBases) {
+        icon->SetLobbyPacakge();
+    }
 }
 
 void Ui_Lobby_TopViewer::UpdatePackageIcons() {
-    firstPurchaseIcon.SetOffered(!CPIDManager::IsGetFirstPurchaseReward());
+    for (LobbyPackageIconBase* icon : lobbyPackageIconBases) {
+        icon->UpdateLobbyDailyGemPackage();
+    }
 }
 
 void Ui_Lobby_TopViewer::UpdateGuideMission() {

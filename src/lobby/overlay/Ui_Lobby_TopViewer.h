@@ -4,6 +4,7 @@
 #include "lobby/LobbyEntrance.h"
 #include "lobby/guide/GuideMission.h"
 #include "lobby/overlay/LobbySpreadContents.h"
+#include "passes/LobbyPackageIcons.h"
 
 namespace varnok {
 
@@ -16,7 +17,9 @@ public:
     void UpdateTopViewer();
     void UpdateGuideMission();
     void UpdateLeftIcons();
-    /// The icons of the packages: the first-purchase gift until it is owned.
+    /// The icons of the packages: the first-purchase gift until it is owned, and each package's own icon.
+    void SetLobbyPackageIcons();
+    /// The packages' icons again when their daily products open at the day's turn.
     void UpdatePackageIcons();
 
     void OnClickSpreadInfo();
@@ -61,6 +64,8 @@ private:
     ScreenButton varnokMissionIcon{this, "varnokMissionIcon", eLobbyScreen::VarnokMission, OnClickVarnokMission};
     ScreenButton timeRewardIcon{this, "timeRewardIcon", eLobbyScreen::TimeReward, OnClickTimeReward};
     ScreenButton eventShopIcon{this, "eventShopIcon", eLobbyScreen::EventShop, OnClickEventShopPopup};
+    Child<LobbyDailyGemPackage> lobbyDailyGemPackage{this, "lobbyDailyGemPackage"};
+    std::vector<LobbyPackageIconBase*> lobbyPackageIconBases{&*lobbyDailyGemPackage};
 
     bool isOpenLobbySpreadContents = false;
 };

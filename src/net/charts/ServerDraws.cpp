@@ -56,10 +56,14 @@ DrawnEquipment DrawEquipment(int count, std::string_view tableName) {
     return ReadDraw(Backend::Probability.GetProbabilitys(CardFileId(tableName), count)).value_or(DrawnEquipment());
 }
 
-void DrawEquipment(int count, std::string_view tableName, std::function<void(const DrawnEquipment&)> callback) {
-    const auto deliver = [callback = std::move(callback)](const BackendReturnObject& reply) {
+void DrawEquipment(int count, std::string_view tableName, std::function<void(const DrawnEquipment&)> callback,
+                   std::function<void()> onFailure) {
+    const auto deliver = [callback = std::move(callback),
+                          onFailure = std::move(onFailure)](const BackendReturnObject& reply) {
         if (const std::optional<DrawnEquipment> drawn = ReadDraw(reply)) {
             callback(*drawn);
+        } else if (onFailure) {
+            onFailure();
         }
     };
     Backend::Probability.GetProbabilitys(CardFileId(tableName), count, deliver);

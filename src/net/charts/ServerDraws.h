@@ -17,8 +17,9 @@ using DrawnEquipment = std::vector<const EquipmentStatTable*>;
 void GetProbabilityBoxList();
 
 /// A draw that fails, or that names equipment which the charts lack, is shown to the player and yields nothing:
-/// the blocking form gives an empty list, and the other never calls back.
+/// the blocking form gives an empty list, and the other never calls back but runs `onFailure` when given.
 DrawnEquipment DrawEquipment(int count, std::string_view tableName);
-void DrawEquipment(int count, std::string_view tableName, std::function<void(const DrawnEquipment&)> callback);
+void DrawEquipment(int count, std::string_view tableName, std::function<void(const DrawnEquipment&)> callback,
+                   std::function<void()> onFailure = {});
 
 } // namespace varnok

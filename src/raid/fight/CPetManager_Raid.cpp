@@ -23,10 +23,10 @@ CPetManager_Raid::CPetManager_Raid() {
 void CPetManager_Raid::SetPetManager(CRaidManager& manager) {
     petWhiteTiger.SetActive(IsPetJoining(petWhiteTiger));
     if (petWhiteTiger.IsActiveSelf()) {
-        petWhiteTiger.SetEvent([&manager](float damagePercent, float twoMultyAttack, int doubleAttack) {
+        petWhiteTiger.SetEvent_Raid([&manager](float damagePercent, float twoMultyAttack, int doubleAttack) {
             manager.ApplyAttackPetToMonster(damagePercent, twoMultyAttack, doubleAttack);
         });
-        petWhiteTiger.SetWhiteTiger(true);
+        petWhiteTiger.SetWhiteTiger_Raid(true);
         petWhiteTiger.InitPetWord();
     }
     petRedBird.SetActive(IsPetJoining(petRedBird));
@@ -37,11 +37,15 @@ void CPetManager_Raid::SetPetManager(CRaidManager& manager) {
                             [&manager](int playerIndex, std::string_view icon, float seconds) {
                                 manager.SetDynamicBuff(playerIndex, icon, seconds);
                             });
-        petRedBird.SetRedBird(true, manager.liEnablePlayerOrders);
+        petRedBird.SetRedBird(true, manager.GetliEnablePlayerOrders());
         petRedBird.InitPetWord();
     }
     petPanda.SetActive(IsPetJoining(petPanda));
     petNineTailedFox.SetActive(IsPetJoining(petNineTailedFox));
+}
+
+void CPetManager_Raid::SetPetRun() {
+    TellFollowers(&PetBase::Run);
 }
 
 void CPetManager_Raid::SetPetIdle() {

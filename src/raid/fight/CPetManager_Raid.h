@@ -2,6 +2,7 @@
 
 #include "battle/pets/CPetManager.h"
 #include "raid/fight/Pet_RedBird_Raid.h"
+#include "raid/fight/Pet_WhiteTiger_Raid.h"
 
 namespace varnok {
 
@@ -14,12 +15,13 @@ public:
     CPetManager_Raid();
 
     void SetPetManager(CRaidManager& manager);
+    void SetPetRun();
     void SetPetIdle();
     /// The fight begins: from now on the tiger strikes and the bird casts whenever their cool times are up.
     void SetBattle();
     void DoUpdate(float deltaTime);
 
-    Pet_WhiteTiger& petWhiteTiger = Add<Pet_WhiteTiger>();
+    Pet_WhiteTiger_Raid& petWhiteTiger = Add<Pet_WhiteTiger_Raid>();
     Pet_RedBird_Raid& petRedBird = Add<Pet_RedBird_Raid>();
     Pet_Panda& petPanda = Add<Pet_Panda>();
     Pet_NineTailedFox& petNineTailedFox = Add<Pet_NineTailedFox>();

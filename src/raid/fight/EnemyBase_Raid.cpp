@@ -24,6 +24,11 @@ EnemyBase_Raid::EnemyBase_Raid(const RaidStageTable& row)
 void EnemyBase_Raid::SetEnemy(CRaidManager& raidManager, double storedHp) {
     manager = raidManager;
     state = SetRaidBoss(raidStageTable, storedHp);
+    figure.SetSortingOrder(figure.SortingOrder() - sortingOrderChange);
+}
+
+void EnemyBase_Raid::SetBeforeBattle() {
+    figure.SetSortingOrder(figure.SortingOrder() + sortingOrderChange);
 }
 
 void EnemyBase_Raid::DoUpdate(float deltaTime) {

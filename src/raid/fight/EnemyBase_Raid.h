@@ -22,7 +22,13 @@ public:
     /// Throws when the chart lacks the stage's foe.
     explicit EnemyBase_Raid(const RaidStageTable& row);
 
+    /// How far back the boss is drawn while he rises, behind the party.
+    static constexpr int sortingOrderChange = 7;
+
+    /// Set up under the ground, drawn behind the party until his entrance ends.
     void SetEnemy(CRaidManager& manager, double storedHp);
+    /// He has risen: drawn in his place again.
+    void SetBeforeBattle();
     void SetBattle() { state.isBattle = true; }
     void DoUpdate(float deltaTime);
 

@@ -5,11 +5,6 @@
 #include "state/records/CollectibleRecords.h"
 
 namespace varnok {
-namespace {
-
-constexpr float kFirstCastAfter = 1;
-
-} // namespace
 
 Pet_RedBird_Raid::Pet_RedBird_Raid() : PetBase(PetData::KeyPetToto, ePetType::Buff) {
     figure.shadow.SetActive(false);
@@ -22,19 +17,13 @@ void Pet_RedBird_Raid::SetEvent(BuffAction buff, ResetAction reset, IconAction i
 }
 
 void Pet_RedBird_Raid::SetRedBird(bool starts, const std::vector<int>& enablePlayerOrders) {
-    const PetSkillTypes& skills = Skills();
-    buffDuration = skills.liPetSkillValues[0];
-    allBuffChance = skills.liPetSkillValues[1];
-    skillResetChance = skills.liPetSkillValues[2];
-    cooldown = skills.liPetSkillCooldowns[0];
-    timeCheck = cooldown - kFirstCastAfter;
+    skills = RedBirdSkills::Of(SetUpCooldown(starts, kRedBirdFirstBuffAfter));
     liEnablePlayerOrders = enablePlayerOrders;
     const size_t places = liEnablePlayerOrders.size();
     prevStartDuration.assign(places, 0);
     isAllBuff_PrevBuffState.assign(places, false);
     prevBuffType.assign(places, eRedBirdBuffType::None);
     buffTimers.assign(places, {});
-    isStart = starts;
 }
 
 void Pet_RedBird_Raid::DoUpdate(float deltaTime) {
@@ -54,12 +43,12 @@ void Pet_RedBird_Raid::DoUpdate(float deltaTime) {
 
 void Pet_RedBird_Raid::CastOn(size_t k) {
     const int p = liEnablePlayerOrders[k];
-    const bool resetsSkill = RollSkill(skillResetChance);
+    const bool resetsSkill = RollSkill(skills.skillResetChance);
     if (resetsSkill) {
         actPlayerSkillReset(p);
         petWordManager.SetPetWord(kRedBirdResetLine);
     }
-    const bool isAllBuff = RollSkill(allBuffChance);
+    const bool isAllBuff = RollSkill(skills.allBuffChance);
     const RedBirdBuff& drawn = kRedBirdBuffs[RandomSource::Shared().Range(0, static_cast<int>(eRedBirdBuffType::Max))];
 
     // A cast on a place whose last buffs still run takes those back first, so that nothing is given twice.
@@ -70,14 +59,14 @@ void Pet_RedBird_Raid::CastOn(size_t k) {
     SwitchBuffs(k, drawn.type, isAllBuff, true);
     for (const RedBirdBuff& buff : kRedBirdBuffs) {
         if (isAllBuff || buff.type == drawn.type) {
-            actBuffIcon(p, buff.icon, buffDuration);
+            actBuffIcon(p, buff.icon, skills.buffDuration);
         }
     }
     if (!resetsSkill) {
         petWordManager.SetPetWord(isAllBuff ? kRedBirdAllBuffLine : drawn.line);
     }
     prevBuffType[k] = drawn.type;
-    prevStartDuration[k] = buffDuration;
+    prevStartDuration[k] = skills.buffDuration;
     isAllBuff_PrevBuffState[k] = isAllBuff;
     buffTimers[k] = Start(EndBuffAsync(k));
 }

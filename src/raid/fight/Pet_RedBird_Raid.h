@@ -24,8 +24,6 @@ public:
     void SetRedBird(bool starts, const std::vector<int>& enablePlayerOrders);
     void DoUpdate(float deltaTime);
 
-    float cooldown = 0;
-    float timeCheck = 0;
     std::vector<int> liEnablePlayerOrders;
     std::vector<float> prevStartDuration;
     std::vector<bool> isAllBuff_PrevBuffState;
@@ -41,10 +39,7 @@ private:
     const RedBirdBuffValue redBirdBuffValue{};
     std::vector<eRedBirdBuffType> prevBuffType;
     std::vector<RoutineHandle> buffTimers;
-    float buffDuration = 0;
-    float allBuffChance = 0;
-    float skillResetChance = 0;
-    bool isStart = false;
+    RedBirdSkills skills;
 };
 
 } // namespace varnok

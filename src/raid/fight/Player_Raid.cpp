@@ -4,8 +4,12 @@
 
 #include "base/Numeric.h"
 #include "base/RandomSource.h"
+#include "core/CSoundManager.h"
+#include "core/define/Numbers.h"
 #include "data/CDataManager.h"
+#include "engine/Tween.h"
 #include "raid/CRaidManager.h"
+#include "rules/stats/StatCalculators.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -14,6 +18,10 @@ namespace {
 /// From this attack speed on, every swing is the first kind.
 constexpr float kSingleSwingSpeed = 5;
 constexpr Vec2 kNumbersPlace{-1.8f, 4.1f};
+/// Where a fallen member flies, far beyond the edges.
+constexpr Vec2 kFlyOffLeft{-25, 15};
+constexpr Vec2 kFlyOffRight{25, 15};
+constexpr float kFlyOffSeconds = 3;
 
 } // namespace
 
@@ -30,8 +38,11 @@ void Player_Raid::SetPlayer(CRaidManager& raidManager, CharacterStatus& status, 
     characterStatus = &status;
     currentWeaponType = weaponType;
     position = playerIndex;
+    const UserData& user = CDataManager::userData();
+    flyMoveTable =
+        Calculator_MoveSpeed::GetCurrentMoveSpeedTable(user, user.currentEquipmentTypeData.currentEquipmentType);
     // Every member starts on the element of the hero's first equipped force.
-    const std::vector<ForceStatData*>& forces = CDataManager::userData().liEquipForceStatDatas;
+    const std::vector<ForceStatData*>& forces = user.liEquipForceStatDatas;
     const std::string element =
         forces.empty() ? "None" : CDataManager::dicForceStatTable.At(forces.front()->forceNameId).at(0).forceAttribute;
     const int64_t startHp = CutToLong(status.hp);
@@ -53,6 +64,12 @@ void Player_Raid::SetJump() {
     figure.animator.SetSpeed(1);
     SetMotion(eAnimatorState::Jump);
     ResetActiveSkillAttack();
+}
+
+void Player_Raid::SetJumRunSpeechBubble(bool isActivate) {
+    if (flyMoveTable) {
+        speechBubble.SetSpeechBubble(CDataManager::GetStrTableLocale(flyMoveTable->flyMoveInGameTitleId), isActivate);
+    }
 }
 
 void Player_Raid::SetAttack() {
@@ -80,9 +97,15 @@ void Player_Raid::ResetActiveSkillAttack() {
         return;
     }
     EndRaidForce(*characterStatus, force);
+    EndForceBoost();
+}
+
+void Player_Raid::EndForceBoost() {
     figure.animator.SetSpeed(characterStatus->attackSpeed);
     UpdateSkillCharacterHead(false);
-    RunIfSet(actForceEnded);
+    if (manager) {
+        manager->ToggleIsPossibleActivateSkill(position, true);
+    }
 }
 
 void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackType) {
@@ -97,6 +120,7 @@ void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackTyp
     if (hit.reflected && manager) {
         manager->ApplyReflectionAttackPlayerToMonster(*hit.reflected, position);
     }
+    UpdateHpMpStateView();
 }
 
 void Player_Raid::AbsorbHp(int64_t amount) {
@@ -104,10 +128,27 @@ void Player_Raid::AbsorbHp(int64_t amount) {
         currentPlayerInfo.currentHp += amount;
     }
     currentPlayerInfo.currentHp = std::min(currentPlayerInfo.currentHp, currentPlayerInfo.startHp);
+    UpdateHpMpStateView();
 }
 
 void Player_Raid::SpendMp(int64_t amount) {
+    const int64_t before = currentPlayerInfo.currentMp;
     currentPlayerInfo.currentMp -= amount; // Nothing in the raid gives it back, and it may go below 0.
+    if (manager) {
+        manager->UpdatePlayerMp(position, before, currentPlayerInfo.currentMp, currentPlayerInfo.startMp);
+    }
+}
+
+void Player_Raid::UpdateHpMpStateView() {
+    const auto fill = [](int64_t current, int64_t start) {
+        return current > 0 && start > 0 ? static_cast<float>(current) / static_cast<float>(start) : 0.0f;
+    };
+    const CurrentPlayerInfo& info = currentPlayerInfo;
+    if (manager) {
+        manager->UpdatePlayerHpMp(position, fill(info.currentHp, info.startHp), fill(info.currentMp, info.startMp),
+                                  Define::OutOf(std::max<int64_t>(info.currentHp, 0), info.startHp),
+                                  Define::OutOf(info.currentMp, info.startMp));
+    }
 }
 
 void Player_Raid::SetPetBuffEffectAnimation(bool isPlus) {
@@ -122,6 +163,14 @@ void Player_Raid::SetDead() {
     isAttack = false;
     figure.animator.SetSpeed(1);
     SetMotion(eAnimatorState::Dead);
+    PlaySound(eSound::Stage_Death_Enemy_Boss);
+    const bool isOuter = position == 0 || position == RaidPartyStats::kPositions - 1;
+    const Vec2 from = WorldPosition();
+    const Vec2 to = isOuter ? kFlyOffLeft : kFlyOffRight;
+    tween::Value(*this, 0, 1, kFlyOffSeconds,
+                 [this, from, to](float progress) { SetWorldPosition(from + (to - from) * progress); })
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { SetActive(false); });
 }
 
 void Player_Raid::OnAnimationEvent(std::string_view name) {
@@ -143,9 +192,7 @@ void Player_Raid::Attack() {
     const bool wasSkill = force.isActiveSkillAttacking;
     const bool isSkill = CountRaidForceBlow(*characterStatus, force);
     if (wasSkill && !isSkill) {
-        figure.animator.SetSpeed(characterStatus->attackSpeed);
-        UpdateSkillCharacterHead(false);
-        RunIfSet(actForceEnded);
+        EndForceBoost();
     }
     ++blowsStruck;
     manager->ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isSkill, force.activeSkillRemainCount,

@@ -26,6 +26,8 @@ public:
 
     void SetIdle();
     void SetJump();
+    /// The words of his run's tier over his head, while he runs in.
+    void SetJumRunSpeechBubble(bool isActivate);
     void SetAttack();
 
     /// Takes on an element and, unless `isInit`, starts a force skill. Its caller has checked the mana.
@@ -37,9 +39,11 @@ public:
     /// Regains that much health, up to what he began with, alive or not.
     void AbsorbHp(int64_t amount);
     void SpendMp(int64_t amount);
+    /// Tells his row in the overlay his health and mana.
+    void UpdateHpMpStateView();
     /// The aura of the bird's buffs about his feet.
     void SetPetBuffEffectAnimation(bool isPlus);
-    /// He falls and flies off, to the left from the outer places and to the right from the inner ones.
+    /// He falls and flies off, to the left from the outer places and to the right from the inner ones, and is gone.
     void SetDead();
 
     bool isDead() const { return currentPlayerInfo.currentHp <= 0; }
@@ -53,17 +57,18 @@ public:
     int blowsStruck = 0; ///< Blows reported to the manager, for the record of the fight.
     DamageText& damageText = Add<DamageText>(-0.4f);
     BuffEffect& petBuffEffect = Add<BuffEffect>();
-    /// The force's boosted blows are over: his bar may cast the next.
-    Action actForceEnded;
 
 private:
     void OnAnimationEvent(std::string_view name);
     void Attack();
     void ChangeAttackType();
     void BeginSwing();
+    void EndForceBoost();
 
     Weak<CRaidManager> manager;
     CharacterStatus* characterStatus = nullptr;
+    /// The run's tier of the hero's current style, the same for every member.
+    const FlyMoveTable* flyMoveTable = nullptr;
     std::string currentWeaponType;
     CriticalRoll critical;
     eAnimatorState randomAttack = eAnimatorState::Attack1;

@@ -16,9 +16,10 @@ namespace {
 constexpr int kForceResetMents = 5;
 constexpr float kForceResetMentSeconds = 3;
 constexpr Vec2 kForceResetMentStartScale{0.8f, 0.8f};
+constexpr float kMpChangeSeconds = 0.4f;
 
-float FillOf(int64_t current, int64_t start) {
-    return current > 0 && start > 0 ? static_cast<float>(current) / static_cast<float>(start) : 0;
+float FillOf(int64_t current, int64_t most) {
+    return most > 0 ? static_cast<float>(current) / static_cast<float>(most) : 0;
 }
 
 } // namespace
@@ -35,21 +36,27 @@ void Ui_Raid_PlayerUiViewer::SetPlayerUiViewr(const UserData& user, const Charac
             costumeImage.SetSprite(CSpriteManager::GetCostumeSprites(row->costumePortraitId));
         }
     }
-    deadRoot.SetActive(false);
+    // He begins whole.
+    const auto hp = static_cast<int64_t>(status.hp);
+    const auto mp = static_cast<int64_t>(status.mp);
+    UpdateHpMpState(1, 1, Define::OutOf(hp, hp), Define::OutOf(mp, mp));
 }
 
-void Ui_Raid_PlayerUiViewer::UpdateHpMpState(const CurrentPlayerInfo& info) {
-    if (info.currentHp != shownHp) {
-        shownHp = info.currentHp;
-        hpFillAmountImage.SetFill(FillOf(info.currentHp, info.startHp));
-        hpText.SetText(Define::OutOf(std::max<int64_t>(info.currentHp, 0), info.startHp));
-        deadRoot.SetActive(info.currentHp <= 0);
-    }
-    if (info.currentMp != shownMp) {
-        shownMp = info.currentMp;
-        mpFillAmountImage.SetFill(FillOf(info.currentMp, info.startMp));
-        mpText.SetText(Define::OutOf(info.currentMp, info.startMp));
-    }
+void Ui_Raid_PlayerUiViewer::UpdateHpMpState(float hpFillAmout, float mpFillAmout, const std::string& hp,
+                                             const std::string& mp) {
+    hpFillAmountImage.SetFill(hpFillAmout);
+    mpFillAmountImage.SetFill(mpFillAmout);
+    hpText.SetText(hp);
+    mpText.SetText(mp);
+    deadRoot.SetActive(hpFillAmout <= 0);
+}
+
+void Ui_Raid_PlayerUiViewer::UpdateMpStateDirection(int64_t startMp, int64_t endMp, int64_t maxMp) {
+    // A change that comes while one still runs runs beside it; each ends on its own values.
+    tween::Value(*this, FillOf(startMp, maxMp), FillOf(endMp, maxMp), kMpChangeSeconds,
+                 [bar = mpFillAmountImage](float fill) { bar.SetFill(fill); });
+    tween::Count(*this, startMp, endMp, kMpChangeSeconds,
+                 [text = mpText, maxMp](int64_t mp) { text.SetText(Define::OutOf(mp, maxMp)); });
 }
 
 void Ui_Raid_PlayerUiViewer::UpdateForceResetMent() {

@@ -17,8 +17,10 @@ public:
     /// The member's live stats, which the panel shows, must outlive the row.
     void SetPlayerUiViewr(const UserData& user, const CharacterStatus& status, std::string_view weaponType,
                           int playerIndex);
-    /// Redraws only what has changed since the last call.
-    void UpdateHpMpState(const CurrentPlayerInfo& info);
+    /// Both bars and their texts at once. A row whose health is gone shows him fallen.
+    void UpdateHpMpState(float hpFillAmout, float mpFillAmout, const std::string& hp, const std::string& mp);
+    /// Mana spent: the bar and its count run from the one to the other in a moment.
+    void UpdateMpStateDirection(int64_t startMp, int64_t endMp, int64_t maxMp);
     /// One of a few words, which swells a little and goes after a while.
     void UpdateForceResetMent();
     void OnClickTestStatus();
@@ -36,9 +38,6 @@ private:
     Button statusButton{this, "statusButton"};
     Child<BattleStatusPanel> statusRoot{this, "statusRoot"};
     const CharacterStatus* characterStatus = nullptr;
-
-    int64_t shownHp = -1;
-    int64_t shownMp = -1;
 };
 
 } // namespace varnok

@@ -142,9 +142,11 @@ void Battle_RaidStage::OnClickBattleStart() {
     if (raidStageTable->raidStageId == 1) {
         CRankManager::Instance().GetMyRealTimeRank(true, eRankType::Rank_RaidStage);
     }
+    // The hero leaves the lobby as the leader.
     BattleStart{.type = eStageBattleType::RaidStage,
                 .stageId = userData->stageData.raidPossibleStageType1,
-                .repeatCount = BattleCount()}
+                .repeatCount = BattleCount(),
+                .leaderWeaponType = userData->raidCharacterOrderData.liRaidChracterOrder.at(0)}
         .Run();
 }
 

@@ -17,17 +17,26 @@ constexpr std::array<int, RaidOrderSettingPopup::kPositions> kShareTexts{
 
 } // namespace
 
-void RaidCharacterInfoView::SetCharacterInfo(const UserData& user, std::string_view weaponType) {
+void RaidCharacterInfoView::SetCharacterInfo(const UserData& user, std::string_view style) {
+    userData = &user;
+    weaponType = style;
+    SetCharacterImage();
+}
+
+void RaidCharacterInfoView::SetCharacterImage() {
     if (weaponType == kNotEquipped) {
         characterRoot.SetActive(false);
         return;
     }
     characterRoot.SetActive(true);
-    const CostumeData* costume = FindRaidCostume(user, weaponType);
+    const CostumeData* costume = FindRaidCostume(*userData, weaponType);
+    costumeId = costume ? costume->costumeId : 0;
     const CostumeTable* costumeRow = costume ? CDataManager::dicCostumeTable.Find(costume->costumeId) : nullptr;
     costumeImage.SetSprite(costumeRow ? CSpriteManager::GetCostumeSprites(costumeRow->costumePortraitId) : "");
     std::string weapon;
-    if (const ItemData* item = FindRaidWeapon(user, weaponType)) {
+    const ItemData* item = FindRaidWeapon(*userData, weaponType);
+    isHavingWeapon = item != nullptr;
+    if (item) {
         const EquimentNameTable* name = CDataManager::dicEquipmentNameTable.Find(item->itemId);
         weapon = name ? name->resourceName : "";
     }
@@ -58,9 +67,14 @@ void RaidCharacterOrderView::Redraw() {
     if (isEmpty) {
         return;
     }
-    raidCharacterInfoView->SetCharacterInfo(*userData, weaponType);
+    SetCharacterImage();
     currentWeaponImage.SetSprite(CSpriteManager::GetDynamicSprites(weaponType));
     currentWeaponNameText.SetText(Define::GetWeaponSimpleName(weaponType));
+}
+
+void RaidCharacterOrderView::SetCharacterImage() {
+    raidCharacterInfoView->SetCharacterInfo(
+        *userData, userData->raidCharacterOrderData.liRaidChracterOrder.at(characterOrderIndex));
 }
 
 void RaidCharacterOrderView::OnClickSelectCharacter() {

@@ -18,8 +18,17 @@ public:
     using Widget::Widget;
 
     void SetCharacterInfo(const UserData& user, std::string_view weaponType);
+    /// The portrait of the style set last; an empty place hides it and keeps what was found before.
+    void SetCharacterImage();
+    /// What the tab's start asks of each place; a costume that brings its own weapon look is no weapon.
+    bool IsHavingWeapon() const { return isHavingWeapon; }
+    bool IsHavingCostume() const { return costumeId != 0; }
 
 private:
+    const UserData* userData = nullptr;
+    std::string weaponType;
+    bool isHavingWeapon = false;
+    int costumeId = 0;
     Node characterRoot{this, "characterRoot"};
     Picture costumeImage{this, "costumeImage"};
     Picture weaponSprite{this, "weaponSprite"};
@@ -33,6 +42,7 @@ public:
     /// `actUpdateOtherView` redraws another place that a choice here has emptied.
     void SetCharacterOrderView(UserData& user, int characterOrderIndex, std::function<void(int)> actUpdateOtherView);
 
+    void SetCharacterImage();
     void OnClickSelectCharacter();
     void OnClickCloseSelectList();
     void OnClickWeaponType(std::string_view weaponType);

@@ -12,7 +12,8 @@ struct GuideMissionData;
 struct GuideMissionTable;
 
 /// The guide: a chain of small goals, of which one is current. Its step number also unlocks most of the game
-/// (see FindContentsLock). Once the chain is finished, reports are ignored.
+/// (see FindContentsLock). Once the chain is finished, reports are ignored. The chain's rules are in GuideSteps.h;
+/// these are the names the rest of the game calls, on the player's own state.
 class CGuideMissionManager : public Object, public Singleton<CGuideMissionManager> {
 public:
     /// An object id that matches whatever the step asks for.
@@ -46,11 +47,6 @@ public:
 
 protected:
     void OnCreated() override { KeepAcrossScenes(); }
-
-private:
-    const GuideMissionTable* FindUnfinishedStep(std::string_view missionType) const;
-    void UpdateGuideMission(const GuideMissionTable& step, int actionCount, bool isDirectCompareType);
-    void SetNextMission();
 };
 
 } // namespace varnok

@@ -6,14 +6,12 @@
 
 #include "engine/Object.h"
 #include "engine/Singleton.h"
+#include "rules/missions/Missions.h"
 
 namespace varnok {
 
-struct MissionTable;
-
-enum class MissionState { InProgress, Claimable, Claimed };
-
-/// The daily and weekly missions: counters that play advances, each of which pays once in its period.
+/// The daily and weekly missions: counters that play advances, each of which pays once in its period. The counting
+/// is in Missions.h; these are the names the rest of the game calls, on the player's own state.
 class CMissionManager : public Object, public Singleton<CMissionManager> {
 public:
     /// Advances the mission with this key, and its weekly twin, and saves if either moved. An unknown key is ignored.

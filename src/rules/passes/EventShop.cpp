@@ -61,19 +61,17 @@ void PayEventPurchase(UserData& user, const EventShopTable& row, int productInde
                      CDataManager::GetStrTableLocale(row.productNameId, true));
 }
 
-void BuyEventCoin(UserData& user, const EventShopTable& row, int productIndex) {
+void GrantEventCoin(UserData& user, const EventShopTable& row) {
     user.coinData.AddCoin(row.productType, row.productValue);
-    PayEventPurchase(user, row, productIndex);
 }
 
-void BuyEventBox(UserData& user, const EventShopTable& row, int productIndex, const ItemList& items) {
+void GrantEventBox(UserData& user, const ItemList& items) {
     for (const ItemPtr& item : items) {
         user.AddItemData(item);
     }
     user.SetInventoryData(true, LogCategory::EquipInsert(eLogCategory::EventShop, eLogCategory::EventProductBuy,
                                                          LogCategory::GetLogItems(items)));
     user.CheckItemBookFirstGain_List(items);
-    PayEventPurchase(user, row, productIndex);
 }
 
 bool CloseOwnedEventCostume(UserData& user, const EventShopTable& row, int productIndex) {

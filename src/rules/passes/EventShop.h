@@ -29,11 +29,12 @@ std::optional<Refusal> FindEventPurchaseRefusal(const UserData& user, const Even
 /// purchase pays, whatever its kind.
 void PayEventPurchase(UserData& user, const EventShopTable& row, int productIndex);
 
-/// A coin product: adds its coins, then pays, so that the wallet's one save holds both.
-void BuyEventCoin(UserData& user, const EventShopTable& row, int productIndex);
+/// A coin product's coins, unsaved: the payment that follows saves the wallet with both.
+void GrantEventCoin(UserData& user, const EventShopTable& row);
 
-/// A box product, with the items that the server drew for it: adds them, saves the bag and marks the book, then pays.
-void BuyEventBox(UserData& user, const EventShopTable& row, int productIndex, const ItemList& items);
+/// A box product, with the items that the server drew for it: adds them, saves the bag and marks the book. The
+/// payment follows.
+void GrantEventBox(UserData& user, const ItemList& items);
 
 /// A costume that the player already owns is sold out; saves the limits when that closes it now.
 bool CloseOwnedEventCostume(UserData& user, const EventShopTable& row, int productIndex);

@@ -124,6 +124,10 @@ bool IsPassStepOpen(const UserData& user, const PassCategory& category, int step
     return IsPassStepReached(user, category, stepNumber) || IsPassAtMax(user, category);
 }
 
+const std::string& GetLogStr(const PassCategory& category) {
+    return CDataManager::GetStrExTableLocale(category.logWordTextId, true);
+}
+
 int GetPassReward(const StagePassTable& row, PassTrack track) {
     return row.*FieldsOf(track).reward;
 }
@@ -146,9 +150,8 @@ int ClaimPassReward(UserData& user, const StagePassTable& row, PassTrack track) 
     const int gems = GetPassReward(row, track);
     RecordOf(user, row).*FieldsOf(track).claimed = true;
     user.coinData.AddCoin("Gem", gems);
-    const std::string& word = CDataManager::GetStrExTableLocale(category.logWordTextId, true);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::StagePass, FieldsOf(track).description),
-                     Format("{0} {1}", word, row.stageNumberId));
+                     Format("{0} {1}", GetLogStr(category), row.stageNumberId));
     user.SetStagePassData(true);
     return gems;
 }
@@ -164,22 +167,26 @@ bool IsPossibleGainStagePassBasic(const UserData& user) {
     });
 }
 
-bool IsPossibleGainStagePassPurchase(const UserData& user) {
-    return AnyKnownCategory([&user](const PassCategory& category, const auto& rows) {
-        for (const auto& [stepNumber, row] : rows) {
-            const StagePassData* record = FindRecord(user, category, stepNumber);
-            // A step without its record ends the look at its category.
-            if (!record) {
-                return false;
-            }
-            if (IsPassStepOpen(user, category, stepNumber) &&
-                std::ranges::find(category.countedPassTypes, row.stagePassType) != category.countedPassTypes.end() &&
-                !record->isPurchasePassGainState) {
-                return true;
-            }
+bool IsCheckPassCategory(const UserData& user, const PassCategory& category,
+                         const OrderedMap<int, StagePassTable>& rows) {
+    for (const auto& [stepNumber, row] : rows) {
+        const StagePassData* record = FindRecord(user, category, stepNumber);
+        // A step without its record ends the look at its category.
+        if (!record) {
+            return false;
         }
-        return false;
-    });
+        if (IsPassStepOpen(user, category, stepNumber) &&
+            std::ranges::find(category.countedPassTypes, row.stagePassType) != category.countedPassTypes.end() &&
+            !record->isPurchasePassGainState) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsPossibleGainStagePassPurchase(const UserData& user) {
+    return AnyKnownCategory(
+        [&user](const PassCategory& category, const auto& rows) { return IsCheckPassCategory(user, category, rows); });
 }
 
 } // namespace varnok

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/OrderedMap.h"
@@ -39,6 +40,9 @@ bool IsPassStepReached(const UserData& user, const PassCategory& category, int s
 /// Reached, or the category is at its maximum.
 bool IsPassStepOpen(const UserData& user, const PassCategory& category, int stepNumber);
 
+/// The category's word in the server's log, always in Korean.
+const std::string& GetLogStr(const PassCategory& category);
+
 int GetPassReward(const StagePassTable& row, PassTrack track);
 bool IsPassClaimed(const UserData& user, const StagePassTable& row, PassTrack track);
 /// Nothing when the step is open; its notice when it is still ahead.
@@ -50,5 +54,8 @@ int ClaimPassReward(UserData& user, const StagePassTable& row, PassTrack track);
 bool IsPossibleGainStagePassBasic(const UserData& user);
 /// An open step of a counted pass has its paid reward waiting, whatever its amount.
 bool IsPossibleGainStagePassPurchase(const UserData& user);
+/// The same test over one category's rows, in chart order.
+bool IsCheckPassCategory(const UserData& user, const PassCategory& category,
+                         const OrderedMap<int, StagePassTable>& rows);
 
 } // namespace varnok

@@ -49,7 +49,8 @@ float GetRaidSwingSpeed(const CharacterStatus& status, const RaidForceState& for
 }
 
 void RaidPartyStats::AddCharacterStat(eBuffStatusType statusType, int position, float value, bool isPlus) {
-    ApplyStatModifier(statuses.at(position), petStatuses.at(position), statusType, value, isPlus);
+    ApplyStatModifier(liCharacterStatuses.at(position), liAttackPetUserStatuses.at(position), statusType, value,
+                      isPlus);
 }
 
 RaidPartyStats::Key RaidPartyStats::KeyOf(eRaidBuffSource source, int position, eBuffStatusType statusType) {

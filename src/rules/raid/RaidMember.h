@@ -50,8 +50,8 @@ public:
     /// Takes the source's buffs back, if they still run; for the pet, only that of `statusType` when one is given.
     void RemoveBuff(eRaidBuffSource source, int position, eBuffStatusType statusType = eBuffStatusType::None);
 
-    std::array<CharacterStatus, kPositions> statuses{};
-    std::array<CharacterStatus, kPositions> petStatuses{};
+    std::array<CharacterStatus, kPositions> liCharacterStatuses{};
+    std::array<CharacterStatus, kPositions> liAttackPetUserStatuses{};
 
 private:
     struct Applied {

@@ -4,22 +4,26 @@
 
 namespace varnok {
 
+void RaidMeterRow::UpdateDamagerPercent(double allDamage) {
+    shownShare = GetMeterShare(accureDamage, allDamage);
+}
+
 void RaidMeters::AddMemberDamage(int position, double damage) {
     playerAllDamage += damage;
-    members.at(position).accureDamage += damage;
-    UpdateShares();
+    members.at(position).UpdateDamageCalculator(damage);
+    UpdateDamagerPercent();
 }
 
 void RaidMeters::AddPetDamage(double damage) {
     playerAllDamage += damage;
-    pet.accureDamage += damage;
+    pet.UpdateDamageCalculator(damage);
 }
 
-void RaidMeters::UpdateShares() {
+void RaidMeters::UpdateDamagerPercent() {
     for (RaidMeterRow& row : members) {
-        row.shownShare = GetMeterShare(row.accureDamage, playerAllDamage);
+        row.UpdateDamagerPercent(playerAllDamage);
     }
-    pet.shownShare = GetMeterShare(pet.accureDamage, playerAllDamage);
+    pet.UpdateDamagerPercent(playerAllDamage);
 }
 
 double GetMeterShare(double damage, double allDamage) {

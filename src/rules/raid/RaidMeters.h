@@ -10,6 +10,11 @@ namespace varnok {
 
 /// One meter row's damage and the share that it shows.
 struct RaidMeterRow {
+    /// Adds a blow to what the row has dealt.
+    void UpdateDamageCalculator(double playerDamage) { accureDamage += playerDamage; }
+    /// The row's part of all that has been dealt, 0 while nothing has.
+    void UpdateDamagerPercent(double allDamage);
+
     double accureDamage = 0;
     double shownShare = 0; ///< From 0 to 1; only a member's blow brings the shares up to date.
 };
@@ -22,7 +27,7 @@ struct RaidMeters {
     /// A pet's blow: counts it, and leaves the shares as they were.
     void AddPetDamage(double damage);
     /// Brings every share up to date with the total.
-    void UpdateShares();
+    void UpdateDamagerPercent();
 
     std::array<RaidMeterRow, kPositions> members{};
     RaidMeterRow pet;

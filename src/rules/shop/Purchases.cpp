@@ -124,7 +124,9 @@ void SaveItems(UserData& user, const ItemList& items, std::string_view descripti
         description);
 }
 
-void GrantRow(UserData& user, const ShopTable& row, std::vector<ShopGain>& gains) {
+} // namespace
+
+void GainPurchaseList(UserData& user, const ShopTable& row, std::vector<ShopGain>& gains) {
     if (row.productCategory == "Coin") {
         const int64_t amount = static_cast<int64_t>(row.productValue) + row.productBonusValue;
         user.coinData.AddCoin(row.productType, amount);
@@ -150,6 +152,8 @@ void GrantRow(UserData& user, const ShopTable& row, std::vector<ShopGain>& gains
         gains.emplace_back(GainedCoin{"Gem", row.dailyProductValue});
     }
 }
+
+namespace {
 
 void GrantFirstPurchaseReward(UserData& user, PurchaseGrant& grant) {
     CostumeData& costume = user.dicCostumeDatas.At(kFirstPurchaseCostumeId);
@@ -302,7 +306,7 @@ PurchaseGrant ApplyPurchase(UserData& user, const ShopProduct& product, std::spa
         if (path.paysEveryRow) {
             user.coinData.ConsumeCoin(row.priceType, row.priceValue);
         }
-        GrantRow(user, row, grant.gains);
+        GainPurchaseList(user, row, grant.gains);
     }
     if (path.earnsPoints) {
         GrantFirstPurchaseReward(user, grant);

@@ -80,6 +80,10 @@ std::optional<PurchaseRefusal> FindPurchaseRefusal(const UserData& user, const S
 /// One thing that a purchase gave, for the summary.
 using ShopGain = std::variant<GainedCoin, ItemPtr, PetData, CostumeData>;
 
+/// Grants one row (its coins, piece of equipment, pet or costume, and a first day's gems) and adds what it gave to
+/// `gains`. Saves nothing: the purchase's book-keeping does.
+void GainPurchaseList(UserData& user, const ShopTable& row, std::vector<ShopGain>& gains);
+
 /// What a purchase gave and what the screen must open after it.
 struct PurchaseGrant {
     std::vector<ShopGain> gains; ///< In grant order, the first-purchase costume last.

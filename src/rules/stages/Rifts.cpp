@@ -221,5 +221,9 @@ void TakeCharges(UserData& user) {
     user.gachaRewardUserData.riftHardStageChargingCount -= ChargesPerDraw();
 }
 
+void ReturnCharges(UserData& user) {
+    user.gachaRewardUserData.riftHardStageChargingCount += ChargesPerDraw();
+}
+
 } // namespace Rifts
 } // namespace varnok

@@ -83,6 +83,8 @@ bool IsGaugeFull(const UserData& user);
 std::optional<Refusal> RefuseClaim(const UserData& user);
 /// Lowers the gauge in memory only. The record is saved once the draw has answered, with what it gave.
 void TakeCharges(UserData& user);
+/// Gives back what `TakeCharges` took, when the draw has failed: the record on the server was never lowered.
+void ReturnCharges(UserData& user);
 
 } // namespace Rifts
 } // namespace varnok

@@ -10,7 +10,8 @@ namespace varnok {
 
 struct VarnokTitleTable;
 
-/// Opens titles as the player reaches their conditions. A title opens for good, and is marked as new.
+/// Opens titles as the player reaches their conditions. A title opens for good, and is marked as new. The rules are in
+/// Titles.h; these are the names the rest of the game calls, on the player's own state.
 class CVarnokTitleManager : public Object, public Singleton<CVarnokTitleManager> {
 public:
     /// Reports a measure. Most conditions compare only the id: a stage, a level, a score. The others are about one
@@ -32,10 +33,6 @@ public:
 
 protected:
     void OnCreated() override;
-
-private:
-    void CheckBattleScore(bool isFirstData);
-    void CheckCount(std::string_view checkType, int objectId, bool isFirstData);
 };
 
 } // namespace varnok

@@ -132,7 +132,7 @@ void Apply(UserData& userData, const ItemPtr& item, Order& order) {
         userData.coinData.ConsumeCoin(kTicket, order.tickets);
     }
     order.tickets = 0;
-    OpenPotential(*item, item->grade);
+    CheckLimitUpFirstOpen(*item, item->grade);
     userData.SetCoinData(true, LogCategory::Log(eLogCategory::EquipLimitUp, eLogCategory::EquipmentLimitUp));
     userData.SetInventoryData(true,
                               LogCategory::Log(eLogCategory::EquipLimitUp, eLogCategory::EquipmentLimitUp,
@@ -140,7 +140,7 @@ void Apply(UserData& userData, const ItemPtr& item, Order& order) {
                               LogCategory::GetEquipName(item->itemId));
 }
 
-void OpenPotential(ItemData& item, int grade) {
+void CheckLimitUpFirstOpen(ItemData& item, int grade) {
     const std::optional<size_t> slot = FindOpenedSlot(grade);
     if (!slot) {
         return;

@@ -56,7 +56,7 @@ std::optional<Refusal> Check(const UserData& userData, const ItemData& item, con
 void Apply(UserData& userData, const ItemPtr& item, Order& order);
 
 /// Rolls the potential that reaching `grade` opens, if any. A group of 0 opens none.
-void OpenPotential(ItemData& item, int grade);
+void CheckLimitUpFirstOpen(ItemData& item, int grade);
 
 } // namespace LimitUp
 } // namespace varnok

@@ -91,6 +91,10 @@ std::optional<Refusal> CheckReroll(const UserData& userData, const ItemData& ite
 void Reroll(UserData& userData, const ItemPtr& item, size_t slot) {
     userData.coinData.ConsumeCoin(kRerollCoin, GetRerollPrice(*item, slot));
     userData.SetCoinData(true, LogCategory::Log(eLogCategory::EquipLimitUp, eLogCategory::EquipmentLimitReopen));
+    SetReopenLimiUpPassive(userData, item, slot);
+}
+
+void SetReopenLimiUpPassive(UserData& userData, const ItemPtr& item, size_t slot) {
     const std::span<const EquipmentLimitTable> candidates =
         FindCandidates(FindParts(*item, slot)->limitUpPassiveGroupId);
     const EquipmentLimitTable* row = item->liLimitUpLocks[slot] ? FindTypeRow(*item, slot) : nullptr;

@@ -36,9 +36,11 @@ void ToggleLock(UserData& userData, const ItemPtr& item, size_t slot);
 
 /// Refused on a closed slot, on a locked one at its top value, or without the shards.
 std::optional<Refusal> CheckReroll(const UserData& userData, const ItemData& item, size_t slot);
-/// Only after CheckReroll has found nothing. Pays and saves the wallet, then rolls and saves the bag. A locked slot
-/// keeps its type; one whose type has left its group draws a new type, as an unlocked one does.
+/// Only after CheckReroll has found nothing. Pays and saves the wallet, then rolls and saves the bag.
 void Reroll(UserData& userData, const ItemPtr& item, size_t slot);
+/// Rolls the slot again and saves the bag. A locked slot keeps its type; one whose type has left its group draws a
+/// new type, as an unlocked one does. The lock stays as it is.
+void SetReopenLimiUpPassive(UserData& userData, const ItemPtr& item, size_t slot);
 
 } // namespace Potentials
 } // namespace varnok

@@ -163,7 +163,7 @@ void Battle_DailyWeaponStage::SetAddPurchaseBatteCount() {
     }
     DailyStages::BuyTicket(*userData);
     CPopupManager::Instance().UpdateGameBasicCoins();
-    runCount->Redraw();
+    runCount->SetCurrentBattleCount();
     ShowToast(CDataManager::GetStrExTableLocale(TextId::Refilled), kToastSeconds, ClickLockType_SizeBig);
 }
 

@@ -20,6 +20,9 @@ void BattleStart::Run() const {
         selection.*counter = repeatCount;
     }
 
+    if (!leaderWeaponType.empty() && actDressLobbyHero) {
+        actDressLobbyHero(leaderWeaponType);
+    }
     const Action changeScene = [type = type] { CSceneManager::Instance().ChangeScene(BattleSceneOf(type)); };
     if (actLeaveLobby) {
         actLeaveLobby(changeScene);

@@ -21,13 +21,14 @@ constexpr float kClosedToastSeconds = 1.2f;
 
 void Battle_LadderStage::Open(eStageBattleType type) {
     const std::string name = "Battle_" + std::string(LadderOf(type).name) + "Stage";
-    OpenPopup<Battle_LadderStage>(name).SetBattle_LadderStage(CDataManager::userData(), type);
+    OpenPopup<Battle_LadderStage>(name).SetBattle_TheifStage(CDataManager::userData(), type);
 }
 
-void Battle_LadderStage::SetBattle_LadderStage(UserData& user, eStageBattleType type) {
+void Battle_LadderStage::SetBattle_TheifStage(UserData& user, eStageBattleType type) {
     userData = &user;
     ladder = &LadderOf(type);
     UpdateStageState();
+    SetMonsterPrefab();
 }
 
 void Battle_LadderStage::OnClickForceEquipmentTab() {
@@ -60,9 +61,12 @@ void Battle_LadderStage::UpdateStageState() {
     stageNameText_Sub.SetText(StageNameOf(row));
     stageAttributeImage.SetSprite(CSpriteManager::GetDynamicSprites(row.stageAttribute));
     mapImage.SetSprite(MapPreviewOf(row));
-    monsterImage.SetSprite(LeaderPictureOf(row));
     prizeCell->SetPrize(ladder->prize(stageId));
     debuffInfoRoot->SetDebuff(LadderDebuffs(ladder->type, stageId));
+}
+
+void Battle_LadderStage::SetMonsterPrefab() {
+    monsterImage.SetSprite(LeaderPictureOf(LadderRow(ladder->type, LadderCounter(*userData, ladder->type))));
 }
 
 void LadderStageRewardInfo::SetRewardInfo(const UserData& user, const Ladder& ladder, int stageId) {

@@ -16,7 +16,8 @@ public:
     using CPopupBase::CPopupBase;
 
     static void Open(eStageBattleType type);
-    void SetBattle_LadderStage(UserData& user, eStageBattleType type);
+    /// Fills a tab of any of the three ladders.
+    void SetBattle_TheifStage(UserData& user, eStageBattleType type);
 
     void OnClickForceEquipmentTab();
     void OnClickBattleStart();
@@ -27,6 +28,8 @@ public:
 
 private:
     void UpdateStageState();
+    /// The foe of the next stage, where the tab's template shows one.
+    void SetMonsterPrefab();
 
     Label stageNameText_Main{this, "stageNameText_Main"};
     Label stageNameText_Sub{this, "stageNameText_Sub"};

@@ -61,8 +61,12 @@ void DemonSoulStep::SetDemonSoulStep(int step, int64_t count) {
 }
 
 void Battle_RiftStage::Open(eStageBattleType type) {
-    OpenPopup<Battle_RiftStage>("Battle_" + std::string(RiftOf(type).name) + "Stage")
-        .SetBattle_RiftStage(CDataManager::userData(), type);
+    Battle_RiftStage& tab = OpenPopup<Battle_RiftStage>("Battle_" + std::string(RiftOf(type).name) + "Stage");
+    if (type == eStageBattleType::RiftHardStage) {
+        tab.SetBattle_RiftHardStage(CDataManager::userData());
+    } else {
+        tab.SetBattle_RiftStage(CDataManager::userData(), type);
+    }
 }
 
 void Battle_RiftStage::SetBattle_RiftStage(UserData& user, eStageBattleType type) {
@@ -132,7 +136,7 @@ void Battle_RiftStage::OnClickTransformRiftStageTicket() {
     Rifts::BuyTicket(*userData, *rift);
     CPopupManager::Instance().UpdateGameBasicCoins();
     UpdateRiftStageCoins();
-    runCount->Redraw();
+    runCount->SetCurrentBattleCount();
     ShowToast(CDataManager::GetStrExTableLocale(rift->boughtText), kBoughtToastSeconds, ClickUnlockType_SizeBig);
 }
 
@@ -166,13 +170,23 @@ void Battle_RiftStage::OnClickGetRiftHardChargingItem() {
     Rifts::TakeCharges(*userData);
     UpdateRiftHardCharging();
     const GachaBoxTable& box = CDataManager::dicGachaBoxTable.At(std::string(Rifts::kLegendBox));
-    GetGachaBoxList(1, box.gachaBoxServerTableName, [&box, shown = Weak(this)](const ItemList& drawn) {
-        // Before the draw's result covers the tab, which hides what lies under it.
-        if (shown) {
-            shown->UpdateRiftHardCharging();
-        }
-        ReceiveLegendDraw(box, drawn);
-    });
+    GetGachaBoxList(
+        1, box.gachaBoxServerTableName,
+        [&box, shown = Weak(this)](const ItemList& drawn) {
+            // Before the draw's result covers the tab, which hides what lies under it.
+            if (shown) {
+                shown->UpdateRiftHardCharging();
+            }
+            ReceiveLegendDraw(box, drawn);
+        },
+        [shown = Weak(this)] {
+            // Nothing was drawn or saved: the charges come back, and the player is told so.
+            Rifts::ReturnCharges(CDataManager::userData());
+            if (shown) {
+                shown->UpdateRiftHardCharging();
+            }
+            ShowToast(CDataManager::GetStrExTableLocale(TextId::GaugeReturned), kToastSeconds, ClickLockType_SizeBig);
+        });
 }
 
 void Battle_RiftStage::UpdateStageState() {

@@ -32,12 +32,16 @@ public:
 
     static void Open(eStageBattleType type);
     void SetBattle_RiftStage(UserData& user, eStageBattleType type);
+    void SetBattle_RiftHardStage(UserData& user) { SetBattle_RiftStage(user, eStageBattleType::RiftHardStage); }
 
     void OnClickLeftStage();
     void OnClickRightStage();
     void OnClickGainItemSetting();
     void OnClickBattleStart();
+    /// One ticket for its price in souls, for either rift.
     void OnClickTransformRiftStageTicket();
+    /// The deep rift's button, which trades the same way.
+    void OnClickTransformRiftHardStageTicket() { OnClickTransformRiftStageTicket(); }
     void OnClickDemonStepOnOff(bool isOnOff);
     void OnClickFastClear();
     void OnClickGetRiftHardChargingItem();
@@ -51,6 +55,7 @@ private:
     void SetDemonSoulSteps();
     void UpdateRiftHardCharging();
     void ResetStageInfoView();
+    bool IsDeepRift() const { return rift->type == eStageBattleType::RiftHardStage; }
 
     Child<GameBasicCoins> gameBasicCoins{this, "gameBasicCoins"};
     Child<RunCountStepper> runCount{this, "runCount"};
@@ -79,7 +84,13 @@ private:
     Button leftStageButton{this, "leftStageButton", [this] { OnClickLeftStage(); }};
     Button rightStageButton{this, "rightStageButton", [this] { OnClickRightStage(); }};
     Button autoSellButton{this, "autoSellButton", [this] { OnClickGainItemSetting(); }};
-    Button transformButton{this, "transformButton", [this] { OnClickTransformRiftStageTicket(); }};
+    Button transformButton{this, "transformButton", [this] {
+                               if (IsDeepRift()) {
+                                   OnClickTransformRiftHardStageTicket();
+                               } else {
+                                   OnClickTransformRiftStageTicket();
+                               }
+                           }};
     Button stepOpenButton{this, "stepOpenButton", [this] { OnClickDemonStepOnOff(true); }};
     Button stepCloseButton{this, "stepCloseButton", [this] { OnClickDemonStepOnOff(false); }};
     Button shopButton{this, "shopButton", [] { OnClickShop(); }};

@@ -36,7 +36,11 @@ void RiftStageClearPopup::SetStageClearPopup(float clearTotalSeconds) {
     ShowPayout(SettleRiftClear(CDataManager::userData(), rift, stageId, {status.trainingPointRate, status.goldRate}));
     SetClearTime(clearTotalSeconds);
     SetAutoStartCheck();
-    CheckRankRiftStage(clearTotalSeconds);
+    if (rift.type == eStageBattleType::RiftHardStage) {
+        CheckRankRiftHardStage(clearTotalSeconds);
+    } else {
+        CheckRankRiftStage(clearTotalSeconds);
+    }
 }
 
 void RiftStageClearPopup::OnClickCurrentStage() {

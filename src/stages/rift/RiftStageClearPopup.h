@@ -21,7 +21,9 @@ public:
 
 private:
     void SetAutoStartCheck();
+    /// A better record goes to the board of the floor's rift at once.
     void CheckRankRiftStage(float clearTotalSeconds) const;
+    void CheckRankRiftHardStage(float clearTotalSeconds) const { CheckRankRiftStage(clearTotalSeconds); }
     /// Another run needs a ticket and room for what the floor drops. Without them it says so.
     bool MayRunAgain() const;
     bool IsLastStage() const;

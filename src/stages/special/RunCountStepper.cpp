@@ -13,15 +13,15 @@ void RunCountStepper::SetRunCountStepper(const UserData& user, std::string_view 
     ticketType = ticket;
     limitCount = CDataManager::dicContentsLimitTable.At(std::string(limitKey)).limitCount;
     actAtTop = std::move(atTop);
-    Redraw();
+    SetCurrentBattleCount();
 }
 
 void RunCountStepper::Reset() {
     currentBattleCount = 1;
-    Redraw();
+    SetCurrentBattleCount();
 }
 
-void RunCountStepper::Redraw() const {
+void RunCountStepper::SetCurrentBattleCount() const {
     battleCountText.SetText(ToText(currentBattleCount));
     ticketText.SetText(
         Format(CDataManager::GetStrExTableLocale(TextId::FightBoss), userData->coinData[ticketType], limitCount));
@@ -29,7 +29,7 @@ void RunCountStepper::Redraw() const {
 
 void RunCountStepper::OnClickLeftCount() {
     currentBattleCount = std::max(currentBattleCount - 1, 1);
-    Redraw();
+    SetCurrentBattleCount();
 }
 
 void RunCountStepper::OnClickRightCount() {
@@ -38,7 +38,7 @@ void RunCountStepper::OnClickRightCount() {
     } else if (actAtTop) {
         actAtTop();
     }
-    Redraw();
+    SetCurrentBattleCount();
 }
 
 } // namespace varnok

@@ -19,7 +19,8 @@ public:
     int Count() const { return currentBattleCount; }
     /// Back to one run.
     void Reset();
-    void Redraw() const;
+    /// The runs asked for, and the tickets held over the limit.
+    void SetCurrentBattleCount() const;
 
     void OnClickLeftCount();
     void OnClickRightCount();

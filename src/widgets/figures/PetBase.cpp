@@ -12,6 +12,14 @@ PetBase::PetBase(int petId, ePetType petType)
     petWordManager.SetPosition(figure.rig.headTop);
 }
 
+const PetSkillTypes& PetBase::SetUpCooldown(bool starts, float firstUseAfter) {
+    const PetSkillTypes& skills = Skills();
+    cooldown = skills.liPetSkillCooldowns[0];
+    timeCheck = cooldown - firstUseAfter;
+    isStart = starts;
+    return skills;
+}
+
 const PetSkillTypes& PetBase::Skills() const {
     const int level = CDataManager::userData().dicPetDatas.At(petId).petLevel;
     return CDataManager::dicPetTable.At(petId).at(level - 1).petSkillTypes;

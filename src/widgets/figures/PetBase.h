@@ -32,6 +32,14 @@ public:
 protected:
     /// A chance of 0 is a skill that it has not learnt: that is not rolled at all.
     static bool RollSkill(float chance) { return chance != 0 && Rand::Percent(chance); }
+
+    /// What every pet's set-up shares: the cool time of its first skill, which has `firstUseAfter` seconds left to run,
+    /// and whether it runs. Gives its skills, for the values that are the pet's own.
+    const PetSkillTypes& SetUpCooldown(bool starts, float firstUseAfter);
+
+    float cooldown = 0;
+    float timeCheck = 0;
+    bool isStart = false;
 };
 
 } // namespace varnok

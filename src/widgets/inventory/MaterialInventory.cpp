@@ -37,7 +37,7 @@ void MaterialInventory::OnClickItemSlot(ItemSlot& slot) {
         RemoveMaterialItem(item);
         return;
     }
-    if (IsEnough(liInsertItems)) {
+    if (IsPreviewExpMaxCheck(liInsertItems)) {
         ShowToast(CDataManager::GetStrExTableLocale(TextId::MaterialsEnough));
         return;
     }
@@ -96,8 +96,8 @@ void MaterialInventory::OnClickInsertMaterial() {
         return;
     }
     ClearInsertItems();
-    liInsertItems =
-        ChooseMaterials(*userData, *itemData, choice, [this](const ItemList& chosen) { return IsEnough(chosen); });
+    liInsertItems = ChooseMaterials(*userData, *itemData, choice,
+                                    [this](const ItemList& chosen) { return InsertMaterialForMaxCheck(chosen); });
     InsertMaterial(false);
 }
 

@@ -46,7 +46,9 @@ protected:
     /// The chosen list has changed: the screen reckons and draws its preview. `isSort` after a change of order.
     virtual void InsertMaterial(bool isSort) = 0;
     /// Whether the chosen materials give all the target can take: a further tap is refused.
-    virtual bool IsEnough(const ItemList& chosen) const = 0;
+    virtual bool IsPreviewExpMaxCheck(const ItemList& chosen) const = 0;
+    /// The automatic choice's test after each item it takes: the preview of what it has chosen so far.
+    bool InsertMaterialForMaxCheck(const ItemList& chosen) const { return IsPreviewExpMaxCheck(chosen); }
     /// What the automatic choice and the filter panel work with.
     virtual MaterialChoice GetMaterialChoice() const = 0;
     /// A screen that shows its last step ignores taps on the grid.

@@ -7,6 +7,7 @@
 namespace varnok {
 
 void RankRewardView::SetRankRewardView(const RankRewardData& tier) {
+    rankRewardData = tier;
     const bool isSinglePlace = tier.startRank == tier.endRank;
     const bool hasMedal = isSinglePlace && tier.startRank != 0;
     rankBgImage.SetActive(hasMedal);

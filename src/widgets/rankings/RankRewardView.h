@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/view/Widget.h"
+#include "rules/ranking/CRankManager.h"
 
 namespace varnok {
-
-struct RankRewardData;
 
 /// What one range of places wins, and the title that comes with it.
 class RankRewardView : public Widget {
@@ -23,6 +22,8 @@ private:
     std::vector<Node> rewardRoots = BindAll<Node>(this, "rewardRoot");
     std::vector<Picture> rewardTypes = BindAll<Picture>(this, "rewardType");
     std::vector<Label> rewardValues = BindAll<Label>(this, "rewardValue");
+
+    RankRewardData rankRewardData;
 };
 
 } // namespace varnok

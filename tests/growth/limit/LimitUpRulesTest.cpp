@@ -187,7 +187,7 @@ TEST_F(LimitUpRules, WhenNoTypeWinsItsOwnRollTheFirstRowIsTaken) {
     FlatPool pool(9999);
     Rand::Refill(pool);
     ItemData sword{.itemId = kEpicSword, .grade = 7};
-    LimitUp::OpenPotential(sword, 7);
+    LimitUp::CheckLimitUpFirstOpen(sword, 7);
     EXPECT_EQ(sword.liLimitUpPassiveType[0], rows.front().limitPassiveSkillId);
     EXPECT_GE(sword.liLimitUpPassiveValues[0], static_cast<float>(rows.front().limitPassiveSkill_MinValue));
     Rand::Refill(RandomSource::Shared());

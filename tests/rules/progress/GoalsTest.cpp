@@ -1,4 +1,6 @@
 #include "base/Format.h"
+#include "rules/guide/GuideSteps.h"
+#include "rules/titles/Titles.h"
 #include "tests/rules/progress/ProgressTest.h"
 
 namespace varnok {
@@ -41,19 +43,25 @@ TEST_F(GuideTest, OnlyTheActionThatTheStepAsksForCounts) {
     EXPECT_EQ(Progress(), 10);
 }
 
-TEST_F(GuideTest, ANewStepIsCreditedWithWhatWasDoneBefore) {
+TEST_F(GuideTest, ANewStepIsCreditedWithWhatTheGivenPlayerDidBefore) {
     UseSteps({{"Lobby_Profile", 0, 1},
               {"Field_Stage_Clear", 11, 1},
               {"Mind_Training_Mind", 300, 5},
               {"Field_Wanted_Dungeon_Clear", 1, 1},
               {"Field_Stage_Clear", 12, 1}});
-    user().stageData.normalPossibleStage = 12;
-    user().stageData.wantedPossibleStage = 2;
-    user().dicMindStatDatas.At(300).mindLevel = 7;
-    const int64_t gems = user().coinData.gem;
-    guide.CheckGuideMission("Lobby_Profile");
-    while (guide.ClaimGuideMission()) {
+    // The rules walk a player of the test's own, set aside before the game loads him anew.
+    const std::shared_ptr<UserData> own = userData;
+    ASSERT_TRUE(LoadPlayer());
+    own->stageData.normalPossibleStage = 12;
+    own->stageData.wantedPossibleStage = 2;
+    own->dicMindStatDatas.At(300).mindLevel = 7;
+    const int64_t gems = own->coinData.gem;
+    const GuideChart& steps = CDataManager::dicGuideMissionTable;
+    ReportGuideAction(*own, steps, "Lobby_Profile", CGuideMissionManager::kAnyObject, 1, false);
+    while (IsGuideStepComplete(*own, steps)) {
+        PayGuideStep(*own, steps);
     }
+    EXPECT_EQ(guide.GetCurrentGuideMissionTable(), &steps.At(1)) << "the game's player has not moved";
     EXPECT_THAT(requests.back().data.Dump(), testing::HasSubstr("No.4"));
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().guideMissionData, (GuideMissionData{5, 0, 0}));
@@ -92,34 +100,53 @@ TEST_F(GuideTest, TheWholeChainCanBeWalkedAndThenFallsSilent) {
     EXPECT_THAT(TakeWrites(), IsEmpty());
 }
 
-using MissionTest = ProgressTest;
+/// The mission rules on a player of the test's own: the one loaded first, set aside before the game loads him anew.
+class MissionTest : public ProgressTest {
+protected:
+    MissionTest() : own(userData) { EXPECT_TRUE(LoadPlayer()); }
 
-TEST_F(MissionTest, ACounterStopsAtItsObjectiveWhileItsTwinGoesOn) {
-    missions.CheckMission("Daily_Stage_Clear", 19);
-    missions.CheckMission("Daily_Stage_Clear", 5);
-    missions.CheckMission("Daily_Stage_Clear", 5);
-    user().coinData.ConsumeCoin("TrainingPoint", 3'000'000'000);
-    ASSERT_TRUE(LoadPlayer());
-    EXPECT_EQ(Mission("Daily_Stage_Clear").currentCount, 20);
-    EXPECT_EQ(Mission("Weekly_Stage_Clear").currentCount, 29);
-    EXPECT_EQ(Mission("Daily_TrainingPoint_Spend").currentCount, 5000);
+    int Count(std::string_view key) const { return own->dicMissionDatas.At(key).currentCount; }
+
+    std::shared_ptr<UserData> own;
+    const MissionChart& chart = CDataManager::dicMissionTable;
+};
+
+TEST_F(MissionTest, ACounterStopsAtItsObjectiveWhileItsTwinGoesOnAndOnlyTheGivenPlayerMoves) {
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 19);
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 5);
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 5);
+    EXPECT_EQ(Count("Daily_Stage_Clear"), 20);
+    EXPECT_EQ(Count("Weekly_Stage_Clear"), 29);
+    EXPECT_EQ(Mission("Daily_Stage_Clear").currentCount, 0) << "the game's player is not the one given";
 
     TakeWrites();
+    AdvanceMission(*own, chart, "Daily_Stage_Clear", 1); // full, but its twin still counts
+    AdvanceMission(*own, chart, "Unheard_Of", 1);
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE MissionData"));
+
+    // The manager counts on the game's player, here for the training points that he spends.
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(Mission("Weekly_Stage_Clear").currentCount, 30);
+    user().coinData.ConsumeCoin("TrainingPoint", 3'000'000'000);
     missions.CheckMission("Daily_TrainingPoint_Spend");
-    missions.CheckMission("Unheard_Of");
-    EXPECT_THAT(TakeWrites(), IsEmpty());
+    ASSERT_TRUE(LoadPlayer());
+    EXPECT_EQ(Mission("Daily_TrainingPoint_Spend").currentCount, 5000);
 }
 
 TEST_F(MissionTest, AFullMissionIsListedFirstAndPaysOnce) {
-    const MissionTable& gacha = CDataManager::dicMissionTable.At("Daily_Equipment_Gacha");
-    const int64_t gems = user().coinData.gem;
-    EXPECT_FALSE(missions.ClaimMission(gacha));
-    missions.CheckMission(gacha.missionKeyId, 3);
-    EXPECT_EQ(CMissionManager::ListMissions("Daily").front(), &gacha);
-    EXPECT_TRUE(CMissionManager::IsPossibleRewardMission());
-    EXPECT_FALSE(CMissionManager::IsPossibleRewardMission("Weekly"));
+    const MissionTable& gacha = chart.At("Daily_Equipment_Gacha");
+    const int64_t gems = own->coinData.gem;
+    AdvanceMission(*own, chart, gacha.missionKeyId, 3);
+    EXPECT_EQ(GetMissionState(*own, gacha), MissionState::Claimable);
+    EXPECT_EQ(ListMissions(*own, chart, "Daily").front(), &gacha);
+    EXPECT_TRUE(IsRewardWaiting(*own, chart));
+    EXPECT_FALSE(IsRewardWaiting(*own, chart, "Weekly"));
+    EXPECT_FALSE(missions.ClaimMission(gacha)) << "the game's player has drawn nothing";
 
-    EXPECT_TRUE(missions.ClaimMission(gacha));
+    TakeWrites();
+    PayMission(*own, chart, gacha);
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE MissionData"));
+    EXPECT_EQ(GetMissionState(*own, gacha), MissionState::Claimed);
     ASSERT_TRUE(LoadPlayer());
     EXPECT_FALSE(missions.ClaimMission(gacha));
     EXPECT_EQ(user().coinData.gem, gems + 20);
@@ -157,18 +184,23 @@ TEST_F(TitleTest, AReportOpensEveryTitleThatItReachesWithOneSave) {
     }
 }
 
-TEST_F(TitleTest, TheLobbyFindsTheTitlesThatNoFeatureReports) {
+TEST_F(TitleTest, TheLobbyFindsTheTitlesThatNoFeatureReportsOnThePlayerItIsGiven) {
     titles.CheckEntryLobby();
     EXPECT_THAT(TakeWrites(), IsEmpty());
-    user().coinData.gold = 5'000'000'000;
-    user().playerData.level = 20;
+    // The rule looks at a player of the test's own, set aside before the game loads him anew.
+    const std::shared_ptr<UserData> own = userData;
+    ASSERT_TRUE(LoadPlayer());
+    own->coinData.gold = 5'000'000'000;
+    own->playerData.level = 20;
     for (const int id : {101, 102, 103, 104}) {
-        user().dicForceStatDatas.At(id).forceLevel = 5;
+        own->dicForceStatDatas.At(id).forceLevel = 5;
     }
-    for (auto& [id, entry] : user().dicItemBooksDatas) {
+    for (auto& [id, entry] : own->dicItemBooksDatas) {
         entry.isGain = ItemData{id}.FindBaseTable()->minGrade == 3;
     }
-    titles.CheckEntryLobby();
+    OpenUnreportedTitles(*own, CDataManager::dicVarnokTitleTable);
+    EXPECT_FALSE(IsTitleOpen(4003)) << "the game's player has not earned it";
+    EXPECT_TRUE(HasUnseenTitle(*own));
     ASSERT_TRUE(LoadPlayer());
     for (const int id : {4003, 2001, 5001, 6002}) {
         EXPECT_TRUE(IsTitleOpen(id)) << id;

@@ -190,6 +190,36 @@ TEST_F(RiftFloors, ASeriesOfTwoPaysEachRunSendsTheRecordOnceAndEndsInTheLobby) {
     EXPECT_EQ(Charges(), 2);
 }
 
+TEST_F(RiftFloors, EachRiftsWinSendsItsRecordToItsOwnBoardAndAWorseOneStaysHome) {
+    for (const eStageBattleType type : {RiftStage, RiftHardStage}) {
+        SCOPED_TRACE(ToText(type));
+        const Rift& rift = RiftNamed(type);
+        const Rift& other = RiftNamed(type == RiftStage ? RiftHardStage : RiftStage);
+        const double otherRecord = user().rankData.Of(other.board).score;
+        SetCoin(std::string(StageKindOf(type).ticket), 2);
+        Reached(type) = 2;
+        // Wins the floor by taps, back to the lobby, and tells how many records went to a board.
+        const auto recordsSentByWinning = [&](int stageId) {
+            LayOut({{7}}, const_cast<StageTable&>(Rifts::Row(rift, stageId)));
+            OpenRift(type, stageId);
+            requests.clear();
+            screen.Tap("battleStartButton");
+            AwaitResult();
+            const int sent = Sent("DB_UPDATE_USER_SCORE");
+            AwaitLeavingResult();
+            AwaitLobby();
+            StageFlowTest::Step(2 * kStepsPerSecond);
+            return sent;
+        };
+        EXPECT_EQ(recordsSentByWinning(2), 1);
+        EXPECT_EQ(RiftRankScore::Decode(user().rankData.Of(rift.board).score).stageId, 2);
+        EXPECT_EQ(user().rankData.Of(other.board).score, otherRecord);
+        // The floor below is no better a record.
+        EXPECT_EQ(recordsSentByWinning(1), 0);
+        EXPECT_EQ(RiftRankScore::Decode(user().rankData.Of(rift.board).score).stageId, 2);
+    }
+}
+
 TEST_F(RiftFloors, AClaimLowersTheGaugeAtTheTapAndSavesItOnlyWithTheDrawsItems) {
     Charges() = 2 * 20 + 1;
     user().SetGachaRewardData(true);
@@ -209,20 +239,31 @@ TEST_F(RiftFloors, AClaimLowersTheGaugeAtTheTapAndSavesItOnlyWithTheDrawsItems) 
     EXPECT_EQ(screen.TextOf("chargingFillImage"), "1/20");
     EXPECT_EQ(ToastOf("claimButton"), "The gauge is not full yet.");
 
-    // A draw that fails gives nothing and saves nothing, so the charges are still on the server.
+    // A draw that fails gives nothing and saves nothing, so the charges are still on the server; they come back in
+    // memory too, the player is told, and the next tap claims them.
     Charges() = 20;
     user().SetGachaRewardData(true);
     OpenRift(RiftHardStage);
     TakeSaves();
     RefuseRequests([](const Request& request) { return request.command == "DB_PROBABILITYS"; });
     screen.Tap("claimButton");
+    EXPECT_EQ(Charges(), 0);
     AwaitReplies();
     EXPECT_FALSE(screen.IsVisible("ItemGachaOpenPopup"));
     EXPECT_EQ(TakeSaves(), Lines{});
+    EXPECT_EQ(Charges(), 20);
+    EXPECT_EQ(screen.TextOf("chargingFillImage"), "20/20");
+    ASSERT_FALSE(CommonTextPopup::Instances().empty());
+    EXPECT_EQ(CommonTextPopup::Instances().back()->text(), "The draw did not go through, so your gauge is full again.");
     RefuseRequests({});
     CloseErrorPopups();
+    StageFlowTest::Step(kStepsPerSecond);
+    screen.Tap("claimButton");
+    StepUntil([this] { return screen.IsVisible("ItemGachaOpenPopup"); }, 5);
+    EXPECT_EQ(TakeSaves(), (Lines{"GachaRewardData", "InventoryData"}));
+    CPopupManager::Instance().GetPopup<ItemGachaOpenPopup>()->CloseThis();
     ASSERT_TRUE(LoadPlayer());
-    EXPECT_EQ(Charges(), 20);
+    EXPECT_EQ(Charges(), 0);
 }
 
 TEST_F(RiftFloors, TicketsAndTheDaysPriceComeBackWithEachNewDayWeekAndMonth) {

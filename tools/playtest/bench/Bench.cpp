@@ -29,8 +29,10 @@ namespace varnok {
 namespace {
 
 constexpr int kRuns = 5;
+constexpr double kHoursPerDay = 24;
+constexpr double kSecondsPerDay = kHoursPerDay * 60 * 60;
 
-/// The taps that lead from the lobby to each popup that is timed.
+/// The taps that lead from the lobby to each popup that is timed; the heavy screens below are timed as well.
 const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"battleButton"},
     {"battleButton", "normalStageButton"},
@@ -49,8 +51,32 @@ const std::vector<std::vector<std::string_view>> kPopupRoutes = {
     {"menuButton", "cutSceneButton"},
     {"menuButton", "settingButton"},
     {"profileButton"},
-    {"shopTab"},
 };
+
+/// The heavy screens, each a figure of its own beside the slowest of all popups.
+struct HeavyScreen {
+    std::string_view figure;
+    std::vector<std::string_view> route;
+    /// The veteran is not as far in the guide as the step that opens some screens: he is taken just past it while
+    /// the screen is timed, so that its button opens it instead of saying when it will, and back after.
+    std::string_view gate{};
+};
+
+const std::vector<HeavyScreen> kHeavyScreens = {
+    {"collection_ms", {"collectionTab"}, ContentsUnlockText::Unlock_Lobby_Collection},
+    {"item_book_ms", {"menuButton", "bookButton"}},
+    {"shop_ms", {"shopTab"}},
+};
+
+/// A route's time, and its taps.
+struct RouteTime {
+    std::string route;
+    double milliseconds = 0;
+};
+
+std::string Joined(std::span<const std::string_view> route) {
+    return fmt::format("{}", fmt::join(route, ", "));
+}
 
 double ResidentMegabytes() {
     constexpr double kBytesPerMegabyte = 1024 * 1024;
@@ -97,22 +123,22 @@ public:
         return taken;
     }
 
-    double TimeSlowestPopup() {
-        double slowest = 0;
+    std::vector<RouteTime> TimePopupRoutes() {
+        std::vector<RouteTime> times;
         for (const auto& route : kPopupRoutes) {
-            slowest = std::max(slowest, TimeRoute(route));
+            times.push_back({Joined(route), TimeRoute(route)});
         }
-        return std::max(slowest, TimeCollection());
+        return times;
     }
 
-    /// The veteran is not as far in the guide as the step that opens the collection: he is taken just past it while
-    /// the collection is timed, so that its tab opens it instead of saying when it will, and back after.
-    double TimeCollection() {
+    double TimeHeavyScreen(const HeavyScreen& screen) {
+        if (screen.gate.empty()) {
+            return TimeRoute(screen.route);
+        }
         GuideMissionData& guide = CDataManager::userData().guideMissionData;
         const GuideMissionData kept = guide;
-        guide.guideMissionNumber =
-            std::max(guide.guideMissionNumber, CDataManager::GetConst(ContentsUnlockText::Unlock_Lobby_Collection) + 1);
-        const double taken = TimeRoute(std::vector<std::string_view>{"collectionTab"});
+        guide.guideMissionNumber = std::max(guide.guideMissionNumber, CDataManager::GetConst(screen.gate) + 1);
+        const double taken = TimeRoute(screen.route);
         guide = kept;
         return taken;
     }
@@ -230,7 +256,7 @@ private:
     double TimeRoute(std::span<const std::string_view> route) {
         TimePopup(route); // A first opening also compiles the template.
         const double taken = MedianOf(kRuns, [&] { return TimePopup(route); });
-        LogInfo(fmt::format("{:.1f} ms after {}", taken, fmt::join(route, ", ")));
+        LogInfo(fmt::format("{:.1f} ms after {}", taken, Joined(route)));
         return taken;
     }
 
@@ -354,25 +380,56 @@ void PrintMemory(Bench& bench, std::ostream& output) {
     Print(output, {"rss_growth_mb", late - early, "MB"}, lobby);
 }
 
-/// A new player's first week, played by the bot two hours a day, with the game started anew each day.
-/// Its floor is the new player's lobby at rest, before his first fight.
-void PrintWeekOfPlay(const PlaytestOptions& options, std::ostream& output) {
-    constexpr double kHoursPerDay = 24;
-    constexpr double kDaysAfterTheFirst = 6;
+/// A new player's game, played by the bot two hours a day with the game started anew each morning: his first day,
+/// and then on to the goal.
+struct BotRun {
+    /// His lobby at rest, before his first fight.
+    double lobbyMegabytes = 0;
+    double firstDayMegabytes = 0;
+    double lastMegabytes = 0;
+    /// From the title to the goal.
+    double gameSeconds = 0;
+    double benchSeconds = 0;
+};
+
+BotRun PlayNewPlayer(const PlaytestOptions& options, const BotGoal& afterFirstDay, TimeKind kind) {
     constexpr double kRestSeconds = 5;
     PlaytestOptions newPlayer = options;
     newPlayer.dataFolder.clear();
+    const Stopwatch watch(kind);
     Playtest game(newPlayer);
+    const DateTime start = game.GetClock().UtcNow();
     game.Enter();
     game.Wait(kRestSeconds);
-    const double lobbyMegabytes = ResidentMegabytes();
+    BotRun run{.lobbyMegabytes = ResidentMegabytes()};
     std::ostringstream timeline;
     PlayBot(game, {.hours = kHoursPerDay}, timeline);
-    const double firstDay = ResidentMegabytes();
-    PlayBot(game, {.hours = kDaysAfterTheFirst * kHoursPerDay}, timeline);
-    const double week = ResidentMegabytes();
-    LogInfo(fmt::format("{:.1f} MB after the first day, {:.1f} MB after the seventh", firstDay, week));
-    Print(output, {"rss_week_growth_mb", week - firstDay, "MB"}, {"lobby_mb", lobbyMegabytes, "MB"});
+    run.firstDayMegabytes = ResidentMegabytes();
+    PlayBot(game, afterFirstDay, timeline);
+    run.lastMegabytes = ResidentMegabytes();
+    run.gameSeconds = (game.GetClock().UtcNow() - start).TotalSeconds();
+    run.benchSeconds = watch.Milliseconds() / 1000;
+    LogInfo(fmt::format("{:.1f} MB after the first day, {:.1f} MB at the end, {:.1f} days on", run.firstDayMegabytes,
+                        run.lastMegabytes, run.gameSeconds / kSecondsPerDay));
+    return run;
+}
+
+/// Days two to seven; its floor is the new player's lobby at rest.
+void PrintWeekOfPlay(const PlaytestOptions& options, TimeKind kind, std::ostream& output) {
+    constexpr double kDaysAfterTheFirst = 6;
+    const BotRun run = PlayNewPlayer(options, {.hours = kDaysAfterTheFirst * kHoursPerDay}, kind);
+    Print(output, {"rss_week_growth_mb", run.lastMegabytes - run.firstDayMegabytes, "MB"},
+          {"lobby_mb", run.lobbyMegabytes, "MB"});
+}
+
+/// From a new account to the road's last chapter, which takes weeks of game time: the time the bench took beside the
+/// game time that passed, and what the days after the first added to memory.
+void PrintFullRun(const PlaytestOptions& options, TimeKind kind, std::ostream& output) {
+    const BotRun run = PlayNewPlayer(options, {.lastChapter = true}, kind);
+    Print(output, {"bot_full_run_s", run.benchSeconds, "s"}, {"bot_game_time_s", run.gameSeconds, "s"},
+          fmt::format("the last chapter on day {}", static_cast<int>(run.gameSeconds / kSecondsPerDay) + 1));
+    Print(output, {"bot_rss_growth_mb", run.lastMegabytes - run.firstDayMegabytes, "MB"},
+          {"lobby_mb", run.lobbyMegabytes, "MB"});
 }
 
 } // namespace
@@ -396,13 +453,28 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
               bareWindowFloor());
     }
     if (wants("week")) { // Before the veteran's game, since only one may run at a time.
-        PrintWeekOfPlay(options, output);
+        PrintWeekOfPlay(options, kind, output);
+    }
+    if (benchOptions.only == "bot") { // An hour or more, so only when asked for.
+        PrintFullRun(options, kind, output);
+        return;
     }
     Bench bench(options, kind);
     if (wants("popup")) {
         constexpr int kBagItems = 400;
-        Print(output, {"popup_ms", bench.TimeSlowestPopup(), "ms"}, bareWindowFloor());
+        std::vector<RouteTime> times = bench.TimePopupRoutes();
+        std::vector<Figure> heavy;
+        for (const HeavyScreen& screen : kHeavyScreens) {
+            heavy.push_back({screen.figure, bench.TimeHeavyScreen(screen), "ms"});
+            times.push_back({Joined(screen.route), heavy.back().value});
+        }
+        const RouteTime& slowest = *std::ranges::max_element(times, {}, &RouteTime::milliseconds);
+        Print(output, {"popup_ms", slowest.milliseconds, "ms"}, bareWindowFloor(),
+              fmt::format("the slowest after {}", slowest.route));
         Print(output, {"bag_ms", bench.TimeBag(kBagItems), "ms"}, bareWindowFloor());
+        for (const Figure& figure : heavy) {
+            Print(output, figure, bareWindowFloor());
+        }
         Print(output, {"chat_ms", TimeChatWithHundredLines(bench.game, kind, kRuns), "ms"}, bareWindowFloor());
     }
     if (wants("battle")) {

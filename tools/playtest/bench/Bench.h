@@ -8,8 +8,9 @@
 namespace varnok {
 
 struct BenchOptions {
-    static inline const std::vector<std::string> kTopics{"title", "login",  "popup",  "battle",
-                                                         "save",  "memory", "reveal", "week"};
+    /// `bot`, the bot's run to the last chapter, is left out of a run of all of them.
+    static inline const std::vector<std::string> kTopics{"title",  "login",  "popup", "battle", "save",
+                                                         "memory", "reveal", "week",  "bot"};
 
     TimeKind time = TimeKind::Wall;
     /// One of the topics; all of them when it is empty.

@@ -49,6 +49,9 @@ private:
     void CheckGuideCard(Step step);
     /// What he does where the guide asks for nothing that he can do now: trains, dresses, and fights.
     bool PlayFreely();
+    /// A turn away from the road, wherever the guide is: every kind of special stage that is open to him and that he
+    /// has tickets for, or that has not beaten him at his present strength. False when there is none.
+    bool PlayAside();
 
     bool ClearStage(Step step);
     bool Study(const Hall& hall, Step step);
@@ -56,7 +59,6 @@ private:
     bool LookInside();
     /// Taps a button of the screen that the go-to opens.
     bool TapInside(std::string_view path);
-    bool Enchant();
     /// Taps the row that shows this name, and then the button.
     bool PickInside(std::string_view rowClass, const std::string& name, std::string_view button);
     bool DrawAtTheForge();
@@ -66,7 +68,8 @@ private:
     Timeline timeline;
     Hand hand{game};
     Trainer trainer{game};
-    Fighter fighter{game, timeline};
+    Smith smith{game};
+    Fighter fighter{game, timeline, smith};
     Chores chores{game};
     double dayBeganAt = 0;
 };
@@ -92,8 +95,8 @@ const std::map<std::string_view, Bot::Errand> Bot::kErrands = {
      [](Bot& bot, Step) { return bot.TapInside("ForceStatInfo[0]/infoButton") || bot.PlayFreely(); }},
     {"Field_Wanted_Dungeon_Start", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
     {"Field_Wanted_Dungeon_Clear", [](Bot& bot, Step) { return bot.fighter.PlayLadder() || bot.PlayFreely(); }},
-    {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.Enchant(); }},
-    {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.Enchant(); }},
+    {"Equipment_Menu_Enchantment_Count", [](Bot& bot, Step) { return bot.smith.Improve(GoldUse::All); }},
+    {"Equipment_Menu_Level", [](Bot& bot, Step) { return bot.smith.Improve(GoldUse::All); }},
     // The step asks him to look at what a whole set would give, which the go-to shows.
     {"Costume_Menu_Equiped_Costume_Set", [](Bot& bot, Step) { return bot.LookInside(); }},
     {"Pet_Menu_Level_Up",
@@ -146,6 +149,8 @@ void Bot::BeginDay() {
     dayBeganAt = timeline.Seconds();
     timeline.BeginDay();
     timeline.NoteChores(chores.DoAll());
+    smith.WearTheBest();
+    smith.Improve(GoldUse::Spare);
 }
 
 void Bot::EndDay() {
@@ -173,6 +178,9 @@ void Bot::TakeTurn(const BotGoal& goal) {
     if (step) {
         CheckGuideCard(*step);
     }
+    if (!goal.step && PlayAside()) {
+        return;
+    }
     if (step && kErrands.contains(step->mission_Type)) {
         if (!kErrands.at(step->mission_Type)(*this, *step)) {
             fighter.GoOut();
@@ -190,10 +198,16 @@ void Bot::TakeTurn(const BotGoal& goal) {
 bool Bot::PlayFreely() {
     trainer.TrainFreely();
     trainer.EquipTheBest();
-    if (!fighter.PlayTrials() && !fighter.PlayLadder()) {
+    if (!PlayAside()) {
         fighter.GoOut();
     }
     return true;
+}
+
+bool Bot::PlayAside() {
+    using enum eStageBattleType;
+    return fighter.PlayTrials() || fighter.PlayLadder() || fighter.PlayRift(RiftStage) ||
+           fighter.PlayRift(RiftHardStage) || fighter.PlayRaid();
 }
 
 void Bot::CheckGuideCard(Step step) {
@@ -283,38 +297,6 @@ bool Bot::PickInside(std::string_view rowClass, const std::string& name, std::st
     const bool isDone = hand.CanTap(act);
     if (isDone) {
         hand.Tap(act);
-    }
-    hand.Close();
-    return isDone;
-}
-
-/// Levels up the weapon he wears, with what the upgrade screen offers first as material, or with gold alone.
-bool Bot::Enchant() {
-    const UserData& user = CDataManager::userData();
-    const BagPage page = FillBagPage(SortItems(user.liItemDatas, GetStoredSort()), {});
-    const auto worn = std::ranges::find_if(page.items, [](const ItemPtr& item) {
-        return item->IsEquipped() && item->GetStatTable().equipment_MainType == "Weapon";
-    });
-    if (worn == page.items.end()) {
-        return false;
-    }
-    hand.Open("equipmentTab");
-    hand.Tap(fmt::format("ItemSlot[{}]/slotButton", worn - page.items.begin()));
-    bool isDone = false;
-    if (hand.CanTap("levelUpgradeButton")) {
-        hand.Tap("levelUpgradeButton");
-        for (int slot = 0; slot < 2; ++slot) {
-            if (const std::string material = fmt::format("LevelUpgradePopup/ItemSlot[{}]/slotButton", slot);
-                hand.CanTap(material)) {
-                hand.Tap(material);
-            }
-        }
-        for (const char* button : {"LevelUpgradePopup/levelUpgradeButton", "LevelUpgradePopup/goldUpgradeButton"}) {
-            if (!isDone && hand.CanTap(button)) {
-                hand.Tap(button);
-                isDone = true;
-            }
-        }
     }
     hand.Close();
     return isDone;

@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "data/rows/ShopTables.h"
 #include "rules/attendance/Calendars.h"
+#include "rules/passes/FreeGem.h"
+#include "rules/passes/StagePasses.h"
 #include "rules/rewards/PlayTimeReward.h"
 #include "rules/rewards/TimeReward.h"
+#include "rules/shop/Purchases.h"
 #include "state/UserData.h"
+#include "widgets/draws/ItemGachaOpenPopup.h"
 
 namespace varnok {
 namespace {
@@ -32,10 +38,19 @@ bool HasTimeReward(const UserData& user, DateTime now) {
     return false;
 }
 
+/// The gems he keeps for tickets and draws.
+constexpr int64_t kGemReserve = 1'000;
+constexpr std::string_view kGained = "ContentsGainPopup/okButton";
+
+/// What he buys with points: the weekly boxes of the three main types.
+constexpr std::array kRiftPointBuys{"RiftShop_100001", "RiftShop_200001", "RiftShop_300001"};
+constexpr std::string_view kMedalsForGems = "MedalShop_1";
+constexpr std::string_view kAdvertTile = "RewardAdsGemPackage/onClickPurchaseButton";
+
 } // namespace
 
 int Chores::DoAll() {
-    return TakeMail() + SignCalendars() + TakeTimeReward() + TakePlayTimeGems();
+    return TakeMail() + SignCalendars() + TakeTimeReward() + TakePlayTimeGems() + ClaimPasses() + Shop();
 }
 
 int Chores::TakeMail() {
@@ -99,6 +114,104 @@ int Chores::Claim(std::initializer_list<std::string_view> way, std::string_view 
     }
     hand.Close();
     return canClaim ? 1 : 0;
+}
+
+} // namespace varnok
+
+namespace varnok {
+
+int Chores::ClaimPasses() {
+    const UserData& user = CDataManager::userData();
+    if (!IsPossibleGainStagePassBasic(user) || !hand.CanTap("stagePassIcon")) {
+        return 0;
+    }
+    int claimed = 0;
+    hand.Open("stagePassIcon");
+    const std::span<const PassCategory> categories = PassCategories();
+    for (size_t index = 0; index < categories.size(); ++index) {
+        const OrderedMap<int, StagePassTable>* rows = CDataManager::dicStagePassTable.Find(categories[index].name);
+        if (!rows) {
+            continue;
+        }
+        hand.Tap(fmt::format("categoryButton{}", index));
+        std::vector<std::string> passes;
+        for (const auto& [step, row] : *rows) {
+            if (std::ranges::find(passes, row.stagePassType) == passes.end()) {
+                passes.push_back(row.stagePassType);
+            }
+        }
+        for (size_t pass = 0; pass < passes.size(); ++pass) {
+            hand.Tap(fmt::format("passSubButton{}", pass));
+            int line = 0;
+            for (const auto& [step, row] : *rows) {
+                if (row.stagePassType != passes[pass]) {
+                    continue;
+                }
+                const std::string button = fmt::format("StagePassGroup[{}]/stagePassFree/gainButton", line++);
+                if (!IsPassClaimed(user, row, PassTrack::Free) && !FindPassClaimRefusal(user, row) &&
+                    hand.CanTap(button)) {
+                    hand.Tap(button);
+                    game.TapWhenReady(kGained);
+                    ++claimed;
+                }
+            }
+        }
+    }
+    hand.Close();
+    return claimed;
+}
+
+int Chores::Shop() {
+    UserData& user = CDataManager::userData();
+    if (!hand.CanTap("shopTab")) {
+        return 0;
+    }
+    hand.Open("shopTab");
+    game.Until("ShopPopup");
+    int bought = 0;
+    if (IsFreeGemReady(user, game.GetClock().UtcNow())) {
+        hand.Tap(fmt::format("categoryButton{}", static_cast<int>(eShopCategory::NiceCoinPackage)));
+        if (hand.CanTap(kAdvertTile)) {
+            hand.Tap(kAdvertTile);
+            game.TapWhenReady(kGained); // After the film.
+            ++bought;
+        }
+    }
+    if (user.coinData["Gem"] >= kGemReserve + FindShopProduct(kMedalsForGems)->First().priceValue) {
+        bought += Buy(eShopCategory::CoinPackage, kMedalsForGems);
+    }
+    for (const char* code : kRiftPointBuys) {
+        bought += Buy(eShopCategory::RiftPoinPackage, code);
+    }
+    hand.Close();
+    return bought;
+}
+
+int Chores::Buy(eShopCategory tab, std::string_view code) {
+    const std::optional<ShopProduct> product = FindShopProduct(code);
+    if (!product || FindPurchaseRefusal(CDataManager::userData(), *product)) {
+        return 0;
+    }
+    int shown = 0;
+    for (const ShopTile& tile : TilesOf(tab)) {
+        if (tile.purchaseCode == code) {
+            break;
+        }
+        shown += CDataManager::dicShopTable.At(tile.purchaseCode).front().isDisplay ? 1 : 0;
+    }
+    hand.Tap(fmt::format("categoryButton{}", static_cast<int>(tab)));
+    hand.Tap(fmt::format("PackageBase[{}]/onClickPurchaseButton", shown));
+    hand.Tap("ReconfirmTextPopup/okButton");
+    game.Wait(1);
+    // A box shows what it drew, which is opened and closed; coins are summed up.
+    if (CPopupManager::Instance().IsOpenPopup<ItemGachaOpenPopup>()) {
+        game.Back();
+        game.Wait(1);
+        game.Back();
+    } else if (hand.CanTap(kGained)) {
+        hand.Tap(kGained);
+    }
+    return 1;
 }
 
 } // namespace varnok

@@ -3,17 +3,19 @@
 #include <fmt/format.h>
 
 #include "battle/CGameManager.h"
-#include "core/define/Grades.h"
 #include "data/CDataManager.h"
 #include "engine/services/Preferences.h"
 #include "rules/CGameUtils.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "rules/raid/RaidEntry.h"
 #include "rules/stages/Ladders.h"
+#include "rules/stages/Rifts.h"
 #include "rules/stages/Road.h"
 #include "rules/stages/StageKinds.h"
 #include "state/UserData.h"
 #include "tools/playtest/bot/Lessons.h"
+#include "tools/playtest/bot/Smith.h"
 
 namespace varnok {
 namespace {
@@ -24,6 +26,7 @@ constexpr int kRepeatsPerOuting = 3;
 constexpr double kGrowthBeforeRetry = 1.2;
 /// More than an outing can drop: he sells before he sets out with less room than this.
 constexpr int kRoomForAnOuting = 10;
+constexpr char kRaidTicket[] = "RaidStageTicket";
 
 int NextStage() {
     return std::min(Road().kind().PossibleStage(CDataManager::userData()), Road().StageCount());
@@ -74,20 +77,18 @@ void Fighter::MakeRoom() {
     if (HasBagSpace(CDataManager::userData(), kRoomForAnOuting)) {
         return;
     }
-    hand.Open("equipmentTab");
-    hand.Tap("materialSettingButton");
-    const MaterialFilter filter{eMaterialSetting::SellSetting};
-    for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
-        if (!filter.IsTicked(MaterialFilter::Axis::Rarity, grade)) {
-            hand.Tap(fmt::format("minGradeCheck{}", grade - 1));
-        }
-        if (!filter.IsTicked(MaterialFilter::Axis::Stars, grade)) {
-            hand.Tap(fmt::format("gradeCheck{}", grade - 1));
-        }
+    smith.WearTheBest();
+    smith.Improve(GoldUse::Spare);
+    if (HasBagSpace(CDataManager::userData(), kRoomForAnOuting)) {
+        return;
     }
-    hand.Tap("materialSettingPopup/closeButton");
+    hand.Open("equipmentTab");
+    TickEveryGrade(hand, eMaterialSetting::SellSetting, "");
     hand.Tap("autoSellButton");
-    hand.Tap("AutoSellCheckPopup/okButton");
+    // With nothing to sell, the question does not open.
+    if (game.Wait(1); hand.CanTap("AutoSellCheckPopup/okButton")) {
+        hand.Tap("AutoSellCheckPopup/okButton");
+    }
     hand.Close();
 }
 
@@ -156,27 +157,129 @@ bool Fighter::PlayTrials(std::string_view path) {
 
 bool Fighter::PlayLadder() {
     using enum eStageBattleType;
-    for (const eStageBattleType type : {WantedStage, ThiefStage, PrisonStage}) {
+    for (const eStageBattleType type : {WantedStage, ThiefStage, PrisonStage, TripStage}) {
         const StageKind& kind = StageKindOf(type);
-        const auto lost = ladderStrengthAtLoss.find(type);
-        if (kind.RefuseEntry(CDataManager::userData()) ||
-            (lost != ladderStrengthAtLoss.end() && Strength() < lost->second * kGrowthBeforeRetry)) {
+        if (kind.RefuseEntry(CDataManager::userData()) || !DaresAgain(type)) {
             continue;
         }
         const int stageId = kind.PossibleStage(CDataManager::userData());
         hand.Tap("battleButton");
         hand.Open(fmt::format("{}/cardButton", kind.entrance->cardId));
+        if (type == TripStage) {
+            // The trip shows its chapters first; the next stop is in the chapter that holds it.
+            hand.Tap(fmt::format("TripChapter[{}]/chapterButton",
+                                 CDataManager::dicTripStageTable.At(stageId).chapterId - 1));
+        }
         hand.Tap("battleStartButton");
-        if (Fight(fmt::format("{}StageClearPopup", LadderOf(type).name))) {
+        const bool isWon =
+            Fight(type == TripStage ? "TripStageClearPopup" : fmt::format("{}StageClearPopup", LadderOf(type).name));
+        NoteOutcome(type, isWon);
+        if (isWon) {
             timeline.NoteLadderClear(type, stageId);
-            ladderStrengthAtLoss.erase(type);
-        } else {
-            ladderStrengthAtLoss[type] = Strength();
         }
         ReturnToLobby();
         return true;
     }
     return false;
+}
+
+bool Fighter::PlayRift(eStageBattleType type) {
+    UserData& user = CDataManager::userData();
+    const Rift& rift = RiftOf(type);
+    const StageKind& kind = Rifts::KindOf(rift);
+    if (kind.RefuseEntry(user)) {
+        return false;
+    }
+    const auto tickets = [&] { return Rifts::Tickets(user, rift); };
+    const int top = Rifts::PossibleStage(user, rift);
+    const bool isClimbing = DaresAgain(type) && top <= Rifts::StageCount(rift);
+    const int floor = isClimbing ? top : std::min(top - 1, Rifts::StageCount(rift));
+    if (floor < 1 || (tickets() <= 0 && Rifts::RefuseTicketPurchase(user, rift))) {
+        return false;
+    }
+    hand.Tap("battleButton");
+    hand.Open(fmt::format("{}/cardButton", kind.entrance->cardId));
+    if (!Rifts::RefuseClaim(user) && kind.keepsCharge) {
+        hand.Tap("claimButton");
+        game.Wait(1);
+        hand.Close();
+        return true;
+    }
+    if (tickets() <= 0) {
+        hand.Tap("transformButton"); // With demon souls.
+    }
+    const int shown = std::clamp(Prefs().GetInt(kind.SelectionKey(0), 1), 1, Rifts::StageCount(rift));
+    for (int step = shown; step < floor; ++step) {
+        hand.TapAgain("rightStageButton");
+    }
+    for (int step = shown; step > floor; --step) {
+        hand.TapAgain("leftStageButton");
+    }
+    const int64_t runs = tickets();
+    if (!isClimbing) {
+        hand.Tap("fastClearButton");
+        hand.Tap("RiftStageFastClearPopup/closeButton");
+        hand.Close();
+        return true;
+    }
+    for (int64_t run = 1; run < runs; ++run) {
+        hand.TapAgain("rightCountButton");
+    }
+    hand.Tap("battleStartButton");
+    bool isWon = true;
+    for (int64_t run = 0; run < runs && isWon; ++run) {
+        isWon = Fight(fmt::format("{}StageClearPopup", rift.name));
+    }
+    NoteOutcome(type, isWon);
+    timeline.NoteLadderClear(type, Rifts::PossibleStage(user, rift) - 1);
+    ReturnToLobby();
+    return true;
+}
+
+bool Fighter::PlayRaid() {
+    UserData& user = CDataManager::userData();
+    const StageKind& kind = DescriptionOf(eStageBattleType::RaidStage);
+    // The party is led by his own style, which he puts first once.
+    const std::vector<std::string>& order = user.raidCharacterOrderData.liRaidChracterOrder;
+    const bool hasLeader = !order.empty() && order.front() == user.GetWeaponSubType();
+    if (kind.RefuseEntry(user) || user.coinData[kRaidTicket] <= 0 ||
+        (hasLeader && FindRaidStartRefusal(user, 1, false))) {
+        return false;
+    }
+    hand.Tap("battleButton");
+    hand.Open(fmt::format("{}/cardButton", kind.entrance->cardId));
+    if (!hasLeader) {
+        const auto style = std::ranges::find(kWeaponTypes, user.GetWeaponSubType()) - kWeaponTypes.begin();
+        hand.Tap("orderButton");
+        hand.Tap("raidCharacterOrderView0/selectButton");
+        hand.Tap(fmt::format("raidCharacterOrderView0/weaponTypeButton{}", style));
+        hand.Tap("closeOrderButton");
+        if (FindRaidStartRefusal(user, 1, false)) {
+            hand.Close();
+            return true;
+        }
+    }
+    const int stageId = kind.PossibleStage(user);
+    hand.Tap("battleStartButton");
+    game.Until("RaidStageClearPopup", kLongestFightSeconds);
+    if (kind.PossibleStage(user) > stageId) {
+        timeline.NoteLadderClear(eStageBattleType::RaidStage, stageId);
+    }
+    ReturnToLobby();
+    return true;
+}
+
+bool Fighter::DaresAgain(eStageBattleType type) const {
+    const auto lost = strengthAtKindLoss.find(type);
+    return lost == strengthAtKindLoss.end() || Strength() >= lost->second * kGrowthBeforeRetry;
+}
+
+void Fighter::NoteOutcome(eStageBattleType type, bool isWon) {
+    if (isWon) {
+        strengthAtKindLoss.erase(type);
+    } else {
+        strengthAtKindLoss[type] = Strength();
+    }
 }
 
 bool Fighter::Fight(std::string_view clearPopup) {

@@ -4,6 +4,7 @@
 
 #include "base/eStageBattleType.h"
 #include "tools/playtest/bot/Hand.h"
+#include "tools/playtest/bot/Smith.h"
 #include "tools/playtest/bot/Timeline.h"
 
 namespace varnok {
@@ -11,7 +12,8 @@ namespace varnok {
 /// The bot on the road. He goes on until he loses, and then repeats an earlier stage until he has grown stronger.
 class Fighter {
 public:
-    Fighter(Playtest& game, Timeline& timeline) : game(game), hand(game), timeline(timeline) {}
+    Fighter(Playtest& game, Timeline& timeline, Smith& smith)
+        : game(game), hand(game), timeline(timeline), smith(smith) {}
 
     /// From the lobby to the lobby: one try at the next stage, or a few repeats.
     void GoOut();
@@ -26,12 +28,22 @@ public:
     /// beaten him at his present strength. False when there is none.
     bool PlayLadder();
 
+    /// From the lobby to the lobby: a series on the highest floor of the rift or the deep rift, as many runs as he has
+    /// tickets, or a sweep of the floor below while the top one has beaten him at his present strength. He buys a
+    /// ticket with demon souls when he has none, and claims the deep rift's gauge when it is full. False when it is
+    /// shut or he has no ticket.
+    bool PlayRift(eStageBattleType type);
+
+    /// From the lobby to the lobby: the raid's present boss with the party of his own style. False while it is shut or
+    /// he has no ticket.
+    bool PlayRaid();
+
     /// Whether the next stage has beaten him.
     bool HasLost() const { return losses > 0; }
 
 private:
     bool DaresNextStage() const;
-    /// Sells in bulk what he does not wear, from the bag, when it is nearly full.
+    /// When the bag is nearly full: puts on what is better, feeds what he can to his gear, and sells the rest in bulk.
     void MakeRoom();
     /// From the stage window.
     void Start(int stageId);
@@ -39,16 +51,20 @@ private:
     void RepeatEarlierStage();
     /// Until the result shows. True for a win.
     bool Fight(std::string_view clearPopup = "StageClearPopup");
+    /// Whether he has grown enough since that kind beat him.
+    bool DaresAgain(eStageBattleType type) const;
+    void NoteOutcome(eStageBattleType type, bool isWon);
     void UseSkills();
     void ReturnToLobby();
 
     Playtest& game;
     Hand hand;
     Timeline& timeline;
+    Smith& smith;
     double fightSeconds = 0;
     int losses = 0;
     double strengthAtLoss = 0;
-    std::map<eStageBattleType, double> ladderStrengthAtLoss;
+    std::map<eStageBattleType, double> strengthAtKindLoss;
 };
 
 } // namespace varnok

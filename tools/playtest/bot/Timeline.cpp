@@ -8,6 +8,7 @@
 #include "data/CDataManager.h"
 #include "rules/CGameUtils.h"
 #include "rules/stages/Road.h"
+#include "rules/stages/StageKinds.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 #include "state/UserData.h"
 
@@ -29,6 +30,27 @@ constexpr std::array kGates{
 };
 
 } // namespace
+
+int Milestones::DayAt(double seconds) const {
+    int day = 1;
+    for (const auto& [number, began] : days) {
+        if (began <= seconds) {
+            day = number;
+        }
+    }
+    return day;
+}
+
+void WriteBossClears(const Milestones& passed, std::ostream& out) {
+    constexpr double kMinute = 60;
+    const Road road;
+    out << "Stage\tDay\tMinutes_Played\n";
+    for (const auto& [stageId, clear] : passed.stages) {
+        if (IsBossStage(road.Row(stageId))) {
+            out << fmt::format("{}\t{}\t{:.0f}\n", stageId, passed.DayAt(clear.reachedAt), clear.playedAt / kMinute);
+        }
+    }
+}
 
 Timeline::Timeline(Playtest& game, std::ostream& out) : game(game), out(out), start(game.GetClock().UtcNow()) {}
 
@@ -66,7 +88,7 @@ void Timeline::BeginDay() {
 }
 
 void Timeline::NoteFirstClear(int stageId, double fightSeconds, int lossesBefore) {
-    passed.stages[stageId] = {Seconds(), fightSeconds, lossesBefore};
+    passed.stages[stageId] = {Seconds(), PlayedSeconds(), fightSeconds, lossesBefore};
     Print(fmt::format("stage {} won in {:.0f} s at try {}", stageId, fightSeconds, lossesBefore + 1));
 }
 
@@ -78,7 +100,10 @@ void Timeline::NoteTrials(int runs) {
 }
 
 void Timeline::NoteLadderClear(eStageBattleType type, int stageId) {
-    Print(fmt::format("{} {} won", ToText(type), stageId));
+    if (int& best = passed.specialStages[type]; stageId > best) {
+        best = stageId;
+        Print(fmt::format("{} {} won", ToText(type), stageId));
+    }
 }
 
 void Timeline::NoteChores(int rewards) {

@@ -13,6 +13,8 @@ namespace varnok {
 /// The first win of a normal stage.
 struct FirstClear {
     double reachedAt = 0;
+    /// The same, less the nights away.
+    double playedAt = 0;
     double fightSeconds = 0;
     int lossesBefore = 0;
 };
@@ -25,9 +27,18 @@ struct Milestones {
     std::map<int, FirstClear> stages;
     /// When each gate of ContentsUnlockKey first stood open.
     std::map<std::string, double> contents;
+    /// The highest stage won of each kind but the road.
+    std::map<eStageBattleType, int> specialStages;
     /// When each day's play began.
     std::map<int, double> days;
+
+    /// The day, counted from 1, on which that much game time had passed.
+    int DayAt(double seconds) const;
 };
+
+/// Writes the first clear of each boss on the road, as the pace model's test compares them: a header, then a line of
+/// stage, day and minutes played for each.
+void WriteBossClears(const Milestones& passed, std::ostream& out);
 
 /// Notes the player's milestones, and prints each as it is passed.
 class Timeline {
@@ -50,6 +61,7 @@ public:
     void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
     /// A series of weapon trials, the first of each day.
     void NoteTrials(int runs);
+    /// A win of a special kind, printed when it is the highest of its kind yet.
     void NoteLadderClear(eStageBattleType type, int stageId);
 
 private:

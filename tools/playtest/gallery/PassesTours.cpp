@@ -2,7 +2,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
-#include "passes/DailyGemPopup.h"
+#include "rules/LobbyRefresh.h"
 #include "state/UserData.h"
 #include "tools/playtest/gallery/Gallery.h"
 
@@ -30,11 +30,12 @@ void Passes(Tour& tour) {
     user.dicEventLimitDatas["Event_GoldDragon"][5].eventLimitCount = 0;
     tour.Visit("eventShopIcon", "event-shop");
 
-    // Nothing sells the daily gems yet: the claim is opened on a subscription written into the record.
+    // Nothing sells the daily gems yet: the lobby's icon shows a subscription written into the record.
     constexpr std::string_view kSubscription = "flatrate_gem_33000";
     user.dicPurchaseLimitDatas.At(kSubscription).productEndDateTime = CTimeManager::Now().AddDays(2.9);
-    OpenPopup<DailyGemPopup>().SetDailyGemPopup(CDataManager::dicShopTable.At(kSubscription).front());
-    tour.LookAndLeave("daily-gem");
+    LobbyRefresh::actUpdateLobbyInfo();
+    tour.Look("lobby-daily-gem");
+    tour.Visit("lobbyDailyGemPackage/iconButton", "daily-gem");
 }
 
 } // namespace varnok

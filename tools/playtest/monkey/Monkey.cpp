@@ -158,7 +158,11 @@ void Monkey::TapSomething() {
     const bool wasTyping = game.Screen().HasTypingFocus();
     game.Tap(path);
     if (!wasTyping && game.Screen().HasTypingFocus()) {
-        TypeSomething(); // A finger that has just put the caret in a field types into it.
+        // A finger that has just put the caret in a field types into it, and half of the time sends it at once.
+        TypeSomething();
+        if (random.Range(0, 2) == 0) {
+            Send();
+        }
     }
     Wait(random.Range(0, 2) * random.Value()); // Half of the taps follow at once, into whatever is still moving.
 }
@@ -175,6 +179,15 @@ void Monkey::TypeSomething() {
         Note(fmt::format("type {}", text));
     } catch (const InspectorError&) {
         // No field has the focus.
+    }
+}
+
+void Monkey::Send() {
+    try {
+        game.Screen().Type("\n");
+        Note("return");
+    } catch (const InspectorError&) {
+        // What was typed sent it already, or closed the field.
     }
 }
 

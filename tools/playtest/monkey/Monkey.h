@@ -31,6 +31,8 @@ private:
     void TapSomething();
     void PressBack();
     void TypeSomething();
+    /// Return in the focused field, if there is one.
+    void Send();
     void Swipe();
     void Idle();
     void VisitBackground();

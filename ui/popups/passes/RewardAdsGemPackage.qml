@@ -30,15 +30,23 @@ Item {
         size: 100
         sprite: "Gem"
     }
-    Label {
-        id: productValueText
+    // Where the other tiles write their amounts, with the same small gem.
+    Item {
         x: 124
-        y: 90
+        y: 54
         width: parent.width - x - 12
-        height: 36
-        centered: true
-        style: Theme.paperName
-        size: 24
+        height: 108
+
+        IconLabel {
+            id: productValueText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4
+            icon: "Gem"
+            iconSize: 32
+            maxWidth: parent.width
+            style: Theme.paperName
+            size: 24
+        }
     }
     Label {
         id: timeText

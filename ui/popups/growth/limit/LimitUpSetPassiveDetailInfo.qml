@@ -52,6 +52,7 @@ Item {
     Column {
         y: 92
         width: parent.width
+        spacing: 2
 
         LimitUpSetPassiveInfo {
             id: setPassiveInfo0

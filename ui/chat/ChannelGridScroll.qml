@@ -1,0 +1,11 @@
+import QtQuick
+import Varnok
+
+// The channel panel's rows.
+Item {
+    ScrollList {
+        id: channelGrid
+
+        anchors.fill: parent
+    }
+}
