@@ -26,6 +26,9 @@ std::string SpanText(int textId, TimeSpan span) {
     return Format(CDataManager::GetStrExTableLocale(textId), span.Days(), span.Hours(), span.Minutes());
 }
 
+/// The events' keys, by `eEventKeyType`.
+constexpr std::string_view kEventKeys[] = {"Event_GoldDragon"};
+
 } // namespace
 
 void EventProductInfo::SetEventProduct(const EventShopTable& row, int index, Action refresh, Action openCostumes) {
@@ -146,7 +149,6 @@ void EventShopPopup::SetPopup(Action openCostumes) {
 }
 
 void EventShopPopup::OnClickEventTab(int index) {
-    static constexpr std::string_view kEventKeys[] = {"Event_GoldDragon"};
     if (index < 0 || index >= std::ssize(kEventKeys) || kEventKeys[index] == eventTable->eventKey) {
         return;
     }
@@ -159,11 +161,26 @@ void EventShopPopup::OnClickEventTab(int index) {
     UpdateEventView();
 }
 
+void EventShopPopup::SetEventTabs() {
+    for (size_t index = 0; index < eventTabs.size(); ++index) {
+        const std::string_view key = index < std::size(kEventKeys) ? kEventKeys[index] : std::string_view();
+        const CoinsTable* coin = CDataManager::dicCoinsTable.Find(key);
+        const bool isShown = coin && CDataManager::dicEventShopTable.Contains(key);
+        eventTabs[index].SetActive(isShown);
+        if (isShown) {
+            eventTabs[index].SetText(CDataManager::GetStrTableLocale(coin->coinNameDescId));
+            eventTabs[index].SetSelected(key == eventTable->eventKey);
+            eventTabs[index].OnClick([this, index] { OnClickEventTab(static_cast<int>(index)); });
+        }
+    }
+}
+
 void EventShopPopup::UpdateEventView() {
     const std::string& eventKey = eventTable->eventKey;
     const CoinsTable* coin = CDataManager::dicCoinsTable.Find(eventKey);
     titleText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::EventShopTitle),
                              coin ? CDataManager::GetStrTableLocale(coin->coinNameDescId) : eventKey));
+    SetEventTabs();
     const std::vector<EventShopTable>& rows = CDataManager::dicEventShopTable.At(eventKey);
     if (!rows.empty()) {
         eventConceptImage.SetSprite(rows.front().resName);

@@ -62,6 +62,8 @@ protected:
 
 private:
     void UpdateEventView();
+    /// Each tab names its event's coin; the shown event's is chosen.
+    void SetEventTabs();
     void UpdateCoinValue();
     void WriteRemainTimes();
     Routine RemainShopTime();
@@ -73,6 +75,7 @@ private:
     Picture coinTypeImage{this, "coinTypeImage"};
     Label coinValueText{this, "coinValueText"};
     List productRoot{this, "productRoot"};
+    std::vector<Button> eventTabs = BindAll<Button>(this, "eventTab");
 
     Action actOpenCostumes;
     const EventTable* eventTable = nullptr;

@@ -88,7 +88,7 @@ void CRaidManager::DoUpdate(float deltaTime) {
     if (isGameOver) {
         finalOutcome = RaidOutcome{.isClear = isGameClear,
                                    .clearTotalSeconds = static_cast<float>(clearTime),
-                                   .remainEnemyHp = enemy ? enemy->state.currentHp : 0};
+                                   .remainEnemyHp = enemy ? enemy->enemyInfo.currentHp : 0};
         return;
     }
     if (isGameStart && enemy) {
@@ -144,7 +144,7 @@ void CRaidManager::ApplyAttackPlayerToMonster(std::string_view playerAttribute, 
     }
     const CharacterStatus& status = party.liCharacterStatuses.at(playerIndex);
     Player_Raid& member = *players.at(playerIndex);
-    const eAttributeFightState fight = Define::GetAttributeFight(playerAttribute, enemy->state.attribute);
+    const eAttributeFightState fight = Define::GetAttributeFight(playerAttribute, enemy->enemyInfo.attribute);
     member.AbsorbHp(GetHpAbsorption(status));
     const float spread = RollDamageSpread();
     const int64_t power = Scale(GetHeroHitPower(status, isRewardAttackBuff, fight, critical, spread),

@@ -16,15 +16,15 @@ namespace varnok {
 namespace {
 
 // The party stands in a file before the boss, the leader in front, a little smaller than a lone hero.
-constexpr std::array<Vec2, CRaidManager::kPositions> kBattlePositions{
+constexpr std::array<Vec2, CRaidManager::kPositions> battlePositions{
     Vec2{-0.4f, MapView::kGroundY}, Vec2{-2.9f, MapView::kGroundY - 0.4f}, Vec2{-5.4f, MapView::kGroundY},
     Vec2{-7.9f, MapView::kGroundY - 0.4f}};
 constexpr float kMemberScale = 0.72f;
 constexpr Vec2 kEnemyPosition{5.5f, MapView::kGroundY};
 /// The pets run in beside the leader.
-constexpr Vec2 kPetBattlePosition = kBattlePositions[0];
+constexpr Vec2 petBattlePosition = battlePositions[0];
 /// The fight is seen from the origin, where a shake leaves the camera too.
-constexpr Vec2 kCameraBattlePosition{};
+constexpr Vec2 cameraBattlePosition{};
 
 // The entrance. The camera first looks at the left of the field, a little low, where the party comes from; every
 // member and the pets start this far left of their places, beyond the edge, and the boss waits under the ground.
@@ -64,13 +64,13 @@ RaidScene::RaidScene(const WidgetSource& source)
     : SceneBase(source), raidStageTable(CDataManager::dicRaidStageTable.At(BattleSelection::Instance().currentStage)) {
     for (size_t i = 0; i < players.size(); ++i) {
         playersRoots[i] = &world.Add<WorldNode>();
-        playersRoots[i]->SetPosition(kBattlePositions[i] - Vec2{kRunInDistance, 0});
+        playersRoots[i]->SetPosition(battlePositions[i] - Vec2{kRunInDistance, 0});
         players[i] = &playersRoots[i]->Add<Player_Raid>();
         players[i]->SetScale({kMemberScale, kMemberScale});
     }
     enemyRoot.SetPosition({0, kBossDepth});
     enemy.SetPosition(kEnemyPosition);
-    petRoot.SetPosition(kPetBattlePosition - Vec2{kRunInDistance, 0});
+    petRoot.SetPosition(petBattlePosition - Vec2{kRunInDistance, 0});
     petManager.SetScale({kMemberScale, kMemberScale});
     world.MainCamera().SetPosition(kCameraStartPosition);
     world.MainCamera().SetSize(defaultCameraSize);
@@ -118,7 +118,7 @@ void RaidScene::SetUi() {
         raidDamageCalculatorViewers[i]->SetActive(raidManager.IsPossibleBattlePlayer(i));
     }
     whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
-    raid_TopViewer->SetTopViewer(enemy.state.attribute, BattleSelection::Instance().raidStageBattleCount);
+    raid_TopViewer->SetTopViewer(enemy.enemyInfo.attribute, BattleSelection::Instance().raidStageBattleCount);
     raid_BottomViewer->SetBottomViewer(static_cast<int>(raidStageTable.stageClearLimitTime));
     enemy.actAttributeChanged = [this](const std::string& attribute) {
         raid_TopViewer->UpdateEnemyAttribute(attribute);
@@ -191,19 +191,19 @@ void RaidScene::UpdateUi() {
 Routine RaidScene::SetStartDirection() {
     PlaySound(eSound::Stage_Flymove_Wind);
     Camera& camera = world.MainCamera();
-    SlideX(*this, camera, kCameraBattlePosition.x, kCameraPanSeconds);
+    SlideX(*this, camera, cameraBattlePosition.x, kCameraPanSeconds);
 
     Player_Raid& leader = *players[0];
     leader.UpdateSkillCharacterHead(true);
     leader.SetJumRunSpeechBubble(true);
     leader.SetJump();
     petManager.SetPetRun();
-    SlideX(*this, *playersRoots[0], kBattlePositions[0].x, mainCharacterDirectionTime);
-    SlideX(*this, petRoot, kPetBattlePosition.x, mainCharacterDirectionTime);
+    SlideX(*this, *playersRoots[0], battlePositions[0].x, mainCharacterDirectionTime);
+    SlideX(*this, petRoot, petBattlePosition.x, mainCharacterDirectionTime);
 
     co_await Seconds(kCameraHoldSeconds);
     ZoomCamera(flyMoveCameraSize, kCameraZoomOutSeconds);
-    SlideY(*this, camera, kCameraBattlePosition.y, kCameraRiseSeconds);
+    SlideY(*this, camera, cameraBattlePosition.y, kCameraRiseSeconds);
 
     co_await Seconds(mainCharacterDirectionTime - kCameraHoldSeconds);
     petManager.SetPetIdle();
@@ -238,7 +238,7 @@ void RaidScene::BringIn(int position, float seconds) {
     member.UpdateSkillCharacterHead(true);
     member.SetJumRunSpeechBubble(true);
     member.SetJump();
-    SlideX(*this, *playersRoots[position], kBattlePositions[position].x, seconds).OnComplete([&member] {
+    SlideX(*this, *playersRoots[position], battlePositions[position].x, seconds).OnComplete([&member] {
         member.UpdateSkillCharacterHead(false);
         member.SetJumRunSpeechBubble(false);
         member.SetIdle();

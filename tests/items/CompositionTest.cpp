@@ -99,6 +99,20 @@ TEST_F(Composition, ARandomDrawThatComesBackEmptyReleasesTheMaterialsAndSpendsNo
     EXPECT_EQ(screen.WhyNotTappable("compositeButton"), std::nullopt);
 }
 
+TEST_F(Composition, ARefusedRandomDrawKeepsTheMaterialsChosenAndTheButtonUsable) {
+    Open(eInventoryState::RandomComposite);
+    for (int i = 0; i < 3; ++i) {
+        TapItem(epics[i]);
+    }
+    RefuseRequests([](const Request& request) { return request.command == "DB_PROBABILITYS"; });
+    Compose();
+    EXPECT_EQ(CloseErrorPopups(), 1);
+    EXPECT_EQ(Gold(), 10'000);
+    EXPECT_EQ(user().liItemDatas.size(), 10);
+    EXPECT_EQ(Chosen(), (ItemList{epics[0], epics[1], epics[2]}));
+    EXPECT_EQ(screen.WhyNotTappable("compositeButton"), std::nullopt);
+}
+
 TEST_F(Composition, TheChosenWaySavesThePickedItemBeforeItTakesTheMaterialsAndAClosedBoxKeepsThem) {
     Open(eInventoryState::SelectComposite);
     for (const ItemPtr& hero : heroes) {

@@ -171,16 +171,24 @@ TEST_F(Forge, TheEpicOneDrawIsFreeOnceADayAlsoAcrossARestartAndEveryEpicDrawFill
     EXPECT_EQ(screen.TextOf("itemGachaRewardState/progressText"), "12 / 20");
 }
 
-TEST_F(Forge, ADrawThatComesBackEmptySpendsNothingAndLeavesTheButtonUsable) {
+TEST_F(Forge, ADrawThatComesBackEmptyOrIsRefusedSpendsNothingAndLeavesTheButtonUsable) {
     OpenBoxes();
-    AnswerEmptyDraws();
-    for (const std::string_view button : {"commonBox/price1Button", "epicBox/price1Button", "rareBox/price1Button"}) {
-        screen.Tap(button);
-        AwaitReplies();
-        Step();
-        EXPECT_EQ(Saves(), Writes{}) << button;
-        EXPECT_FALSE(CPopupManager::Instance().IsOpenPopup<ItemGachaOpenPopup>()) << button;
-        EXPECT_EQ(screen.WhyNotTappable(button), std::nullopt) << button;
+    for (const bool isRefused : {false, true}) {
+        if (isRefused) {
+            RefuseRequests([](const Request& request) { return request.command == "DB_PROBABILITYS"; });
+        } else {
+            AnswerEmptyDraws();
+        }
+        for (const std::string_view button :
+             {"commonBox/price1Button", "epicBox/price1Button", "rareBox/price1Button"}) {
+            screen.Tap(button);
+            AwaitReplies();
+            Step();
+            EXPECT_EQ(CloseErrorPopups(), isRefused ? 1 : 0) << button;
+            EXPECT_EQ(Saves(), Writes{}) << button;
+            EXPECT_FALSE(CPopupManager::Instance().IsOpenPopup<ItemGachaOpenPopup>()) << button;
+            EXPECT_EQ(screen.WhyNotTappable(button), std::nullopt) << button << (isRefused ? " refused" : " empty");
+        }
     }
     EXPECT_EQ(Gold(), 1'000'000);
     EXPECT_TRUE(user().getFreeData.freeWeaponBoxEndTime.IsNone());

@@ -57,8 +57,9 @@ protected:
     }
 
     Record RecordOf(const CRaidManager& manager) const {
-        Record record{
-            .pet = manager.meters.pet.accureDamage, .bossHp = boss->state.currentHp, .clearTime = manager.clearTime};
+        Record record{.pet = manager.meters.pet.accureDamage,
+                      .bossHp = boss->enemyInfo.currentHp,
+                      .clearTime = manager.clearTime};
         for (int i = 0; i < 4; ++i) {
             record.damage[i] = manager.meters.members[i].accureDamage;
             record.hp[i] = members[i]->currentPlayerInfo.currentHp;

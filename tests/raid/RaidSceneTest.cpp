@@ -212,7 +212,7 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     RaidScene& scene = Enter(21);
     Step(static_cast<int>(RaidScene::kEntranceSeconds * 60) - 2);
     EXPECT_FALSE(scene.raidManager.isGameStart) << "the entrance is still on";
-    EXPECT_EQ(scene.enemy.state.currentHp, scene.enemy.state.startHp);
+    EXPECT_EQ(scene.enemy.enemyInfo.currentHp, scene.enemy.enemyInfo.startHp);
     Step(3);
     EXPECT_TRUE(scene.raidManager.isGameStart);
     Step(20);
@@ -226,7 +226,7 @@ TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
     Step(60);
     EXPECT_EQ(ended.size(), 1u) << "once";
     EXPECT_GT(ended[0].meters.playerAllDamage, 0);
-    EXPECT_EQ(ended[0].outcome.remainEnemyHp, scene.enemy.state.currentHp);
+    EXPECT_EQ(ended[0].outcome.remainEnemyHp, scene.enemy.enemyInfo.currentHp);
     EXPECT_LE(ended[0].outcome.clearTotalSeconds, CDataManager::dicRaidStageTable.At(1).stageClearLimitTime);
 }
 

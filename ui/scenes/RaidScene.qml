@@ -19,10 +19,30 @@ Item {
     Ui_Raid_BottomViewer {
         id: raid_BottomViewer
     }
+    // The members at the top left, as the hero is on the stage; the meters under them.
+    Column {
+        x: 16
+        y: 8
+        z: 1 // A member's stats open over the meters.
+        spacing: 4
+
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer0
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer1
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer2
+        }
+        Ui_Raid_PlayerUiViewer {
+            id: raid_PlayerUiViewer3
+        }
+    }
     Column {
         id: raidDamageCalculatorRoot
         x: 16
-        y: 140
+        y: 290
         spacing: 6
 
         RaidDamageCalculatorViewer {
@@ -43,8 +63,8 @@ Item {
     }
     CDynamicBuffManager {
         id: dynamicBuffManager0
-        x: 280
-        y: 140
+        x: 276
+        y: 290
     }
     // The followers' strips keep their icons unseen; only the leader's is on the screen.
     CDynamicBuffManager {
@@ -58,26 +78,6 @@ Item {
     CDynamicBuffManager {
         id: dynamicBuffManager3
         visible: false
-    }
-    Grid {
-        x: 16
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 6
-        columns: 2
-        spacing: 4
-
-        Ui_Raid_PlayerUiViewer {
-            id: raid_PlayerUiViewer0
-        }
-        Ui_Raid_PlayerUiViewer {
-            id: raid_PlayerUiViewer1
-        }
-        Ui_Raid_PlayerUiViewer {
-            id: raid_PlayerUiViewer2
-        }
-        Ui_Raid_PlayerUiViewer {
-            id: raid_PlayerUiViewer3
-        }
     }
     CSkillManager {
         id: playerSkillManager0

@@ -1,18 +1,18 @@
 import QtQuick
 import Varnok
 
-// Under the boss's health: the stage's name and the time left; the auto-battle seal in the corner.
+// Under the boss's health: the time left, and the stage's name below it; the auto-battle seal in the corner.
 Item {
     anchors.fill: parent
 
     Label {
         id: stageNameText
-        anchors.right: remainTimeGageFillImage.left
-        anchors.rightMargin: 30
-        anchors.verticalCenter: remainTimeGageFillImage.verticalCenter
-        width: 260
-        height: 28
-        horizontalAlignment: Text.AlignRight
+        anchors.top: remainTimeGageFillImage.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: remainTimeGageFillImage.horizontalCenter
+        width: 300
+        height: 26
+        centered: true
         style: Theme.outlined
         size: 17
     }

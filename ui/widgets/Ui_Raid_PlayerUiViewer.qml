@@ -1,10 +1,12 @@
 import QtQuick
 import Varnok
 
-// A member's row in the raid: his place, his face, his health over his mana, as on the stage. A fallen member's row is greyed.
+// A member's row in the raid: his place, his face, his health over his mana, as on the stage. A fallen member's row is
+// greyed. The bird's word takes the place of his name for a moment.
 Item {
-    width: 222
-    height: 76
+    width: 300
+    height: 66
+    z: statusRoot.visible ? 1 : 0 // His stats open over the rows below.
 
     Picture {
         anchors.fill: parent
@@ -13,9 +15,9 @@ Item {
     }
     Slot {
         id: _face
-        x: 6
-        y: 8
-        size: 58
+        x: 4
+        y: 6
+        size: 54
         sprite: costumeImage.sprite
 
         Picture {
@@ -26,33 +28,19 @@ Item {
     }
     Label {
         id: playerOrderText
-        x: 72
-        y: 1
-        width: parent.width - x - 8
-        height: 22
-        style: Theme.name
-        size: 16
-    }
-    ProgressBar {
-        id: mpFillAmountImage
-        x: 72
-        y: 51
+        x: 62
+        y: 0
         width: parent.width - x - 6
-        height: 20
-        sprite: "Kit/BarMana"
-        Label {
-            id: mpText
-            anchors.fill: parent
-            centered: true
-            style: Theme.outlinedCaption
-        }
+        height: 18
+        style: Theme.name
+        size: 15
     }
     ProgressBar {
         id: hpFillAmountImage
-        x: 72
-        y: 27
-        width: parent.width - x - 6
-        height: 20
+        x: 62
+        y: 22
+        width: parent.width - x - 5
+        height: 19
         sprite: "Kit/BarHealth"
         Label {
             id: hpText
@@ -61,35 +49,47 @@ Item {
             style: Theme.outlinedCaption
         }
     }
+    ProgressBar {
+        id: mpFillAmountImage
+        x: 62
+        y: 45
+        width: parent.width - x - 5
+        height: 19
+        sprite: "Kit/BarMana"
+        Label {
+            id: mpText
+            anchors.fill: parent
+            centered: true
+            style: Theme.outlinedCaption
+        }
+    }
     IconButton {
         id: statusButton
-        x: 44
-        y: 44
+        x: 36
+        y: 36
         width: 28
         icon: "Icon_Info"
     }
-    // Over the row's own bars, for a moment.
     Picture {
         id: forceResetRoot
-        x: 66
-        y: 30
-        width: parent.width - x - 2
-        height: 30
-        sprite: "Kit/Plaque"
+        x: 4
+        y: -2
+        width: parent.width - 8
+        height: 20
+        sprite: "Kit/PillPlain"
         visible: false
         Label {
             id: forceResetMentText
-            anchors.fill: parent
-            anchors.leftMargin: 6
-            anchors.rightMargin: 6
-            centered: true
+            anchors.centerIn: parent
+            width: parent.width - 12
+            horizontalAlignment: Text.AlignHCenter
             style: Theme.outlined
-            size: 15
+            size: 16
         }
     }
     BattleStatusPanel {
         id: statusRoot
-        y: -height - 8
+        y: parent.height + 8
         z: 10
         rowsPerColumn: 10
         height: 330
@@ -100,7 +100,7 @@ Item {
         color: Theme.shade
         Icon {
             anchors.centerIn: parent
-            size: 52
+            size: 48
             sprite: "Icon_Skull"
         }
     }

@@ -211,22 +211,24 @@ void CompositePopup::DoRandomComposite() {
         compositeButton.SetInteractable(true);
         return;
     }
-    GetGachaBoxList(1, box->gachaBoxServerTableName,
-                    [materials = liCompositeItemDatas, compositeMode = mode, box, button = compositeButton,
-                     shown = Weak(this)](const ItemList& drawn) {
-                        if (!drawn.empty()) {
-                            OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(box->gachaBoxImageResName, *box,
-                                                                                  drawn);
-                            ApplyComposite(CDataManager::userData(), *compositeMode, materials, drawn);
-                            CDataManager::userData().CheckItemBookFirstGain_List(drawn);
-                            CPopupManager::Instance().UpdateGameBasicCoins();
-                        }
-                        if (shown) {
-                            shown->ClearMaterialAllSlot();
-                            shown->UpdateItemSlotView_All();
-                        }
-                        button.SetInteractable(true);
-                    });
+    GetGachaBoxList(
+        1, box->gachaBoxServerTableName,
+        [materials = liCompositeItemDatas, compositeMode = mode, box, button = compositeButton,
+         shown = Weak(this)](const ItemList& drawn) {
+            if (!drawn.empty()) {
+                OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(box->gachaBoxImageResName, *box, drawn);
+                ApplyComposite(CDataManager::userData(), *compositeMode, materials, drawn);
+                CDataManager::userData().CheckItemBookFirstGain_List(drawn);
+                CPopupManager::Instance().UpdateGameBasicCoins();
+            }
+            if (shown) {
+                shown->ClearMaterialAllSlot();
+                shown->UpdateItemSlotView_All();
+            }
+            button.SetInteractable(true);
+        },
+        // The player has been told why the draw failed; the materials stay and may be tried again.
+        [button = compositeButton] { button.SetInteractable(true); });
 }
 
 void CompositePopup::DoSelectComposite() {

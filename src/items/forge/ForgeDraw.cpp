@@ -39,7 +39,8 @@ void ShowResult(const DrawOrder& order, const ItemList& items, const Weak<ItemGa
 
 void StartForgeDraw(const DrawOrder& order, bool wasFreeReady, Button pressed, Weak<ItemGachaBase> box) {
     GetGachaBoxList(
-        order.Count(), order.row->gachaBoxServerTableName, [order, wasFreeReady, pressed, box](const ItemList& items) {
+        order.Count(), order.row->gachaBoxServerTableName,
+        [order, wasFreeReady, pressed, box](const ItemList& items) {
             const std::optional<DrawGrant> grant =
                 ApplyDraw(CDataManager::userData(), order, wasFreeReady, items, CTimeManager::Now());
             if (grant) {
@@ -54,7 +55,9 @@ void StartForgeDraw(const DrawOrder& order, bool wasFreeReady, Button pressed, W
                 CPopupManager::Instance().UpdateGameBasicCoins();
             }
             pressed.SetInteractable(true);
-        });
+        },
+        // The player has been told why the draw failed; the button must not stay dead.
+        [pressed] { pressed.SetInteractable(true); });
 }
 
 } // namespace varnok

@@ -23,7 +23,7 @@ EnemyBase_Raid::EnemyBase_Raid(const RaidStageTable& row)
 
 void EnemyBase_Raid::SetEnemy(CRaidManager& raidManager, double storedHp) {
     manager = raidManager;
-    state = SetRaidBoss(raidStageTable, storedHp);
+    enemyInfo = SetRaidBoss(raidStageTable, storedHp);
     figure.SetSortingOrder(figure.SortingOrder() - sortingOrderChange);
 }
 
@@ -32,7 +32,7 @@ void EnemyBase_Raid::SetBeforeBattle() {
 }
 
 void EnemyBase_Raid::DoUpdate(float deltaTime) {
-    const RaidBossStep step = StepRaidBoss(raidStageTable, state, deltaTime);
+    const RaidBossStep step = StepRaidBoss(raidStageTable, enemyInfo, deltaTime);
     if (step.newAttribute && actAttributeChanged) {
         actAttributeChanged(*step.newAttribute);
         actAttributeWarning(false);
@@ -54,7 +54,7 @@ void EnemyBase_Raid::DoUpdate(float deltaTime) {
 void EnemyBase_Raid::Attacked(int64_t attackPower, CriticalRoll critical, bool isSkill,
                               eAttackObjectType attackObjectType, int playerIndex,
                               eAttributeFightState attributeFightState, std::string_view weaponType) {
-    HitRaidBoss(state, attackPower);
+    HitRaidBoss(enemyInfo, attackPower);
     damageTexts.at(playerIndex)
         ->SetDamageText(*this, attackPower, critical.isCritical, attackObjectType, attributeFightState,
                         critical.isUpgradeCritical, weaponType);
@@ -64,11 +64,11 @@ void EnemyBase_Raid::Attacked(int64_t attackPower, CriticalRoll critical, bool i
 }
 
 EnemyHealth EnemyBase_Raid::GetHealth() const {
-    const double lineHp = std::max(state.startHp / std::max(raidStageTable.enemyHpLine, 1), 1.0);
-    const double lines = state.currentHp / lineHp;
+    const double lineHp = std::max(enemyInfo.startHp / std::max(raidStageTable.enemyHpLine, 1), 1.0);
+    const double lines = enemyInfo.currentHp / lineHp;
     // A line that is just used up shows as the full one below it.
     const double whole = std::ceil(lines);
-    return {.currentHp = static_cast<int64_t>(state.currentHp),
+    return {.currentHp = static_cast<int64_t>(enemyInfo.currentHp),
             .remainHpLine = static_cast<int>(whole),
             .fill = static_cast<float>(lines - whole + 1)};
 }
@@ -83,7 +83,7 @@ void EnemyBase_Raid::SetDaad() {
 Routine EnemyBase_Raid::EnemyAttackDelayAsync(float delayTime) {
     co_await Seconds(delayTime);
     // The kind chosen last, which a poison in between may have changed.
-    Attack(state.raidEnemyAttackType);
+    Attack(enemyInfo.raidEnemyAttackType);
 }
 
 void EnemyBase_Raid::Attack(std::string kind) {

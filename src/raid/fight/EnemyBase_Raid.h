@@ -29,20 +29,20 @@ public:
     void SetEnemy(CRaidManager& manager, double storedHp);
     /// He has risen: drawn in his place again.
     void SetBeforeBattle();
-    void SetBattle() { state.isBattle = true; }
+    void SetBattle() { enemyInfo.isBattle = true; }
     void DoUpdate(float deltaTime);
 
     void Attacked(int64_t attackPower, CriticalRoll critical, bool isSkill, eAttackObjectType attackObjectType,
                   int playerIndex, eAttributeFightState attributeFightState, std::string_view weaponType);
     void SetDaad();
 
-    bool isDead() const { return state.IsDead(); }
+    bool isDead() const { return enemyInfo.IsDead(); }
     /// As the top bar shows it: in the stage's number of equal lines, the top one draining.
     EnemyHealth GetHealth() const;
 
     const RaidStageTable& raidStageTable;
     const EnemyTable& enemyTable;
-    RaidBossState state;
+    RaidBossState enemyInfo; ///< His health, element and clocks.
     Figure& figure = Add<Figure>(enemyTable.resourceName);
     EnemyCommon& enemyCommon = Add<EnemyCommon>(figure);
     /// A column of numbers for each position, so that four attackers' numbers can be read side by side.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kForceResetMents = 5;
 constexpr float kForceResetMentSeconds = 3;
-constexpr Vec2 kForceResetMentStartScale{0.8f, 0.8f};
+constexpr Vec2 kForceResetMentStartScale{0.9f, 0.9f};
 constexpr float kMpChangeSeconds = 0.4f;
 
 float FillOf(int64_t current, int64_t most) {
@@ -62,12 +62,16 @@ void Ui_Raid_PlayerUiViewer::UpdateMpStateDirection(int64_t startMp, int64_t end
 void Ui_Raid_PlayerUiViewer::UpdateForceResetMent() {
     const int ment = RandomSource::Shared().Range(0, kForceResetMents);
     forceResetMentText.SetText(CDataManager::GetStrExTableLocale(TextId::RaidForceReset + ment));
+    // The word stands where his name is, for as long as it lasts.
     forceResetRoot.SetActive(true);
+    playerOrderText.SetActive(false);
     tween::Kill(forceResetRoot);
     forceResetRoot.SetScale(kForceResetMentStartScale);
-    tween::Scale(*this, forceResetRoot, {1, 1}, kForceResetMentSeconds).OnComplete([root = forceResetRoot] {
-        root.SetActive(false);
-    });
+    tween::Scale(*this, forceResetRoot, {1, 1}, kForceResetMentSeconds)
+        .OnComplete([root = forceResetRoot, name = playerOrderText] {
+            root.SetActive(false);
+            name.SetActive(true);
+        });
 }
 
 void Ui_Raid_PlayerUiViewer::OnClickTestStatus() {

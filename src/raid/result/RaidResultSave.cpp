@@ -9,6 +9,12 @@
 
 namespace varnok {
 
+void CheckRankRaidStage(const RaidSettlement& settlement) {
+    if (settlement.isNewBest) {
+        CRankManager::Instance().UpdateRealTimeRank(eRankType::Rank_RaidStage, GetRaidRankUpload(settlement.score));
+    }
+}
+
 std::optional<RaidSettlement> SaveRaidResult(UserData& user, int currentStage, const RaidOutcome& outcome,
                                              const CharacterStatus& leader, bool isInResetWindow) {
     if (IsRaidResultDiscarded(user, currentStage, isInResetWindow)) {
@@ -21,9 +27,7 @@ std::optional<RaidSettlement> SaveRaidResult(UserData& user, int currentStage, c
     } else {
         CVarnokTitleManager::Instance().CheckVarnokTitleOpen("Raid_Count", user.raidData.raidStageTicketUsedCount);
     }
-    if (settlement.isNewBest) {
-        CRankManager::Instance().UpdateRealTimeRank(eRankType::Rank_RaidStage, GetRaidRankUpload(settlement.score));
-    }
+    CheckRankRaidStage(settlement);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::StageRaidClear, eLogCategory::StageRaidClearReward),
                      GetClearStageName(eStageBattleType::RaidStage, currentStage));
     user.SetRaidData(true);

@@ -1,4 +1,6 @@
 #include "data/CDataManager.h"
+#include "engine/Engine.h"
+#include "raid/RaidScene.h"
 #include "state/UserData.h"
 #include "tools/playtest/gallery/Gallery.h"
 
@@ -10,8 +12,7 @@ void Raid(Tour& tour) {
     UserData& user = CDataManager::userData();
     user.playerData.level = CDataManager::GetConst("Unlock_Level_RaidStage");
     user.stageData.raidPossibleStageType1 = 1;
-    // The boss is nearly beaten, so that the tour reaches his result.
-    user.raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp / 1000;
+    user.raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
     game.TapWhenReady("battleButton");
     tour.Open("raidCard/cardButton", "raid-tab");
     tour.Open("orderButton", "raid-order");
@@ -21,8 +22,20 @@ void Raid(Tour& tour) {
     tour.Visit("rewardListButton", "raid-rewards");
     tour.Open("rankingButton", "raid-ranking");
     game.Back();
+
     game.TapWhenReady("battleStartButton");
-    Await(tour, "MonsterHpBar", "raid");
+    // The boss rises while his name is announced. Before the first blow, whose numbers fill the field, the bird's word
+    // is on every row, and a member's stats are opened.
+    Await(tour, "AppearBossDirectionPopup", "raid-entrance");
+    RaidScene* scene = Engine::Instance().Scene().FindChild<RaidScene>();
+    for (const int position : scene->raidManager.GetliEnablePlayerOrders()) {
+        scene->raidManager.SetPlayerSkillReset(position);
+    }
+    tour.Open("raid_PlayerUiViewer3/statusButton", "raid-member-status");
+    game.TapWhenReady("raid_PlayerUiViewer3/statusButton");
+
+    // The boss is all but beaten, so that the tour reaches his result.
+    scene->enemy.enemyInfo.currentHp = 1;
     Await(tour, "RaidStageClearPopup", "raid-result");
 }
 

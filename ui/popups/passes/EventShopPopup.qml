@@ -55,6 +55,15 @@ Dialog {
             style: Theme.outlined
         }
     }
+    // One tab for each event that the shop can show.
+    Tab {
+        id: eventTab0
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: 56
+        width: 220
+        icon: "Event_GoldDragon"
+    }
     Paper {
         anchors.fill: parent
         anchors.topMargin: 108

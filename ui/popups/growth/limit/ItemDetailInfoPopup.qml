@@ -6,6 +6,8 @@ Dialog {
     title: Texts.ex(TextId.ItemDetailTitle)
     panelWidth: 960
     panelHeight: 560
+    // An item of no set leaves paper to spare.
+    wash: !setRoot.visible
 
     LimitUpDetailInfo {
         id: limitUpDetailInfo

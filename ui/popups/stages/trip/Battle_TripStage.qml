@@ -24,6 +24,30 @@ FullScreen {
             text: Texts.ex(TextId.TripNote)
         }
     }
+    // A faint landscape under the few chapters, which leave paper to spare.
+    Item {
+        id: _wash
+
+        anchors.fill: parent
+
+        Picture {
+            x: 10
+            y: _wash.height - height - 10
+            width: _wash.width / 2 - 10
+            height: width * implicitHeight / implicitWidth
+            mirror: true
+            opacity: 0.7
+            sprite: "Kit/Wash"
+        }
+        Picture {
+            x: _wash.width / 2
+            y: _wash.height - height - 10
+            width: _wash.width / 2 - 10
+            height: width * implicitHeight / implicitWidth
+            opacity: 0.7
+            sprite: "Kit/Wash"
+        }
+    }
     ScrollGrid {
         id: chapterList
         x: 10
