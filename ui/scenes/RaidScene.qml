@@ -1,7 +1,7 @@
 import QtQuick
 import Varnok
 
-// The raid's overlay: the boss's health and the time left at the top, the damage meters down the left.
+// The raid's overlay: the boss's health, the time left and the damage meters at the top, the members at the left.
 Item {
     anchors.fill: parent
 
@@ -19,7 +19,7 @@ Item {
     Ui_Raid_BottomViewer {
         id: raid_BottomViewer
     }
-    // The members at the top left, as the hero is on the stage; the meters under them.
+    // The members at the top left, as the hero is on the stage.
     Column {
         x: 16
         y: 8
@@ -39,11 +39,13 @@ Item {
             id: raid_PlayerUiViewer3
         }
     }
-    Column {
+    // The meters in two rows under the stage's name, in the sky, where they hide none of the fighters.
+    Grid {
         id: raidDamageCalculatorRoot
-        x: 16
-        y: 290
-        spacing: 6
+        x: 332
+        y: 154
+        columns: 3
+        spacing: 4
 
         RaidDamageCalculatorViewer {
             id: raidDamageCalculatorViewer0

@@ -3,8 +3,8 @@ import Varnok
 
 // One row of the raid's damage meters: who, his share, and how much.
 Item {
-    width: 250
-    height: 54
+    width: 150
+    height: 46
 
     Picture {
         anchors.fill: parent
@@ -13,29 +13,29 @@ Item {
     }
     Label {
         id: characterOrderNameText
-        x: 12
-        y: 4
-        width: 120
-        height: 22
+        x: 6
+        y: 2
+        width: 88
+        height: 20
         style: Theme.name
-        size: 16
+        size: 14
     }
     Label {
         id: percentDamageText
-        x: 132
-        y: 4
-        width: 106
-        height: 22
+        x: 94
+        y: 2
+        width: 50
+        height: 20
         horizontalAlignment: Text.AlignRight
         style: Theme.name
-        size: 16
+        size: 14
     }
     ProgressBar {
         id: damageFillAmount
-        x: 12
-        y: 28
-        width: 226
-        height: 20
+        x: 6
+        y: 24
+        width: 138
+        height: 18
         sprite: "Kit/BarWhite"
         color: Theme.gold
         Label {
