@@ -2,6 +2,7 @@
 #include "base/Rand.h"
 #include "base/RandomSource.h"
 #include "battle/popups/AppearBossDirectionPopup.h"
+#include "core/CSoundManager.h"
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
@@ -33,6 +34,7 @@ protected:
         user().raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
         BattleSelection::Instance().stageBattleType = eStageBattleType::RaidStage;
         BattleSelection::Instance().currentStage = 1;
+        Prefs().SetInt(CSoundManager::kVibrationKey, 1); // The view shakes, as for most players.
     }
 
     RaidScene& Enter(uint64_t seed) {
@@ -42,6 +44,16 @@ protected:
         Step();
         return *engine.Scene().FindChild<RaidScene>();
     }
+
+    /// Steps past a running shake, which leaves the camera at rest when it ends; the boss's is three swings of five
+    /// steps.
+    void SettleCamera(const RaidScene& scene) {
+        for (int step = 0; step < 2 * kShakeThreeSteps && scene.cameraShake.IsShaking(); ++step) {
+            Step();
+        }
+        ASSERT_FALSE(scene.cameraShake.IsShaking());
+    }
+    static constexpr int kShakeThreeSteps = 3 * 5;
 
     /// Steps until the entrance is over and the fight has begun.
     void EnterFight(RaidScene& scene) {
@@ -205,7 +217,28 @@ TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOn
     EXPECT_TRUE(scene.raidManager.isGameStart);
     Step(seconds(1.1f));
     EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::defaultCameraSize) << "the fight's view again";
+    // The boss may be shaking the view by now: it rests on the fight's place once his shake is over.
+    SettleCamera(scene);
     EXPECT_EQ(scene.world.MainCamera().Position(), Vec2{});
+}
+
+TEST_F(RaidCalmFight, TheBosssBlowOnTheWholePartyShakesTheCameraWhichThenRestsWhereTheFightIsSeen) {
+    RaidScene& scene = Enter(3);
+    EnterFight(scene);
+    SettleCamera(scene);
+    const Camera& camera = scene.world.MainCamera();
+    scene.raidManager.ApplyAttackMonsterToPlayer(eRaidEnemyState::Single);
+    EXPECT_FALSE(scene.cameraShake.IsShaking()) << "a blow on one member leaves the view still";
+    scene.raidManager.ApplyAttackMonsterToPlayer(eRaidEnemyState::All);
+    ASSERT_TRUE(scene.cameraShake.IsShaking());
+    float widest = 0;
+    for (int step = 0; step < kShakeThreeSteps; ++step) {
+        Step();
+        widest = std::max(widest, std::abs(camera.Position().x));
+    }
+    EXPECT_GT(widest, 0.05f);
+    SettleCamera(scene);
+    EXPECT_EQ(camera.Position(), Vec2{});
 }
 
 TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {
