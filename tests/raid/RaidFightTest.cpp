@@ -120,5 +120,32 @@ TEST_F(RaidFight, ASwiftMemberLandsEveryBlowOfAFrameThatSpansSeveralSwings) {
     EXPECT_NEAR(leader.blowsStruck - before, expected, 2 * blowsPerSwing);
 }
 
+TEST_F(RaidFight, LifeStealHealsTheStrikerUpToHisStartAndShowsTheAmountOverHim) {
+    struct Case {
+        float rate;
+        int64_t wound;
+        int64_t healed;
+        const char* number; ///< Over the striker; none for a steal of nothing.
+    };
+    const Case cases[] = {{7, 100, 7, "7"}, {7, 3, 3, "7"}, {0, 100, 0, nullptr}};
+    for (const Case& each : cases) {
+        CRaidManager& manager = Fight(4, 0);
+        Player_Raid& leader = *members[0];
+        manager.party.liCharacterStatuses[0].hpAbsorptionRate = each.rate;
+        CurrentPlayerInfo& info = leader.currentPlayerInfo;
+        info.currentHp = info.startHp - each.wound;
+        manager.ApplyAttackPlayerToMonster("None", {}, false, 1, "Sword", 0);
+        EXPECT_EQ(info.currentHp, info.startHp - each.wound + each.healed) << each.rate << " " << each.wound;
+        const std::vector<DamageNumber*>& numbers = leader.damageText.damageTexts.Slots();
+        const auto shown = std::ranges::find_if(numbers, &DamageNumber::IsActiveSelf);
+        if (each.number) {
+            ASSERT_NE(shown, numbers.end());
+            EXPECT_EQ((*shown)->Text(), each.number);
+        } else {
+            EXPECT_EQ(shown, numbers.end());
+        }
+    }
+}
+
 } // namespace
 } // namespace varnok

@@ -125,9 +125,12 @@ void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackTyp
 
 void Player_Raid::AbsorbHp(int64_t amount) {
     if (!isDead()) {
-        currentPlayerInfo.currentHp += amount;
+        currentPlayerInfo.currentHp = SaturatingAdd(currentPlayerInfo.currentHp, amount);
     }
     currentPlayerInfo.currentHp = std::min(currentPlayerInfo.currentHp, currentPlayerInfo.startHp);
+    if (amount != 0) {
+        damageText.SetDamageText(*this, amount, false, eAttackObjectType::Player_HpAbsorption);
+    }
     UpdateHpMpStateView();
 }
 

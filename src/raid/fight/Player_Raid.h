@@ -36,7 +36,7 @@ public:
     void ResetActiveSkillAttack();
 
     void Attacked(int64_t monsterAttackPower, eRaidEnemyState attackType);
-    /// Regains that much health, up to what he began with, alive or not.
+    /// Regains that much health, up to what he began with, alive or not, and shows it over his head.
     void AbsorbHp(int64_t amount);
     void SpendMp(int64_t amount);
     /// Tells his row in the overlay his health and mana.
