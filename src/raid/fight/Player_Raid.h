@@ -9,6 +9,7 @@
 #include "rules/raid/RaidBoss.h"
 #include "rules/raid/RaidMember.h"
 #include "widgets/effects/BuffEffect.h"
+#include "widgets/figures/JumpTrail.h"
 #include "widgets/figures/PlayerBase.h"
 
 namespace varnok {
@@ -57,6 +58,7 @@ public:
     int blowsStruck = 0; ///< Blows reported to the manager, for the record of the fight.
     DamageText& damageText = Add<DamageText>(-0.4f);
     BuffEffect& petBuffEffect = Add<BuffEffect>();
+    JumpTrail& jumpEffect = Add<JumpTrail>();
 
 private:
     void OnAnimationEvent(std::string_view name);
