@@ -202,7 +202,13 @@ TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOn
     EXPECT_FLOAT_EQ(x(0), leaderAt);
 
     // The first follower takes 1.5 s, wherever his place is: the rearguard is in at 3.2 s, not 3.6.
-    Step(seconds(0.8f)); // 3.05 s
+    bool trailSeen = false; // His leaps leave their trail.
+    for (int step = 0; step < seconds(0.8f); ++step) {
+        Step();
+        trailSeen = trailSeen || scene.players[3]->jumpEffect.IsActiveSelf();
+    }
+    EXPECT_TRUE(trailSeen);
+    // 3.05 s
     const float rearguardOnTheWay = x(3);
     Step(seconds(0.25f)); // 3.3 s
     const float rearguardAt = x(3);
@@ -210,6 +216,7 @@ TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOn
     EXPECT_LT(scene.enemyRoot.Position().y, 0) << "the boss is still rising";
     Step(seconds(0.5f)); // 3.8 s
     EXPECT_FLOAT_EQ(x(3), rearguardAt);
+    EXPECT_FALSE(scene.players[3]->jumpEffect.IsActiveSelf()) << "he stands in his place";
     EXPECT_FLOAT_EQ(scene.enemyRoot.Position().y, 0);
     EXPECT_FALSE(scene.raidManager.isGameStart) << "he settles for half a second";
 
