@@ -120,6 +120,22 @@ TEST_F(RaidFight, ASwiftMemberLandsEveryBlowOfAFrameThatSpansSeveralSwings) {
     EXPECT_NEAR(leader.blowsStruck - before, expected, 2 * blowsPerSwing);
 }
 
+TEST_F(RaidFight, AMembersBlowsSlashAndAnEmptyPlaceNever) {
+    Fight(6, 0);
+    const auto slashing = [this](int position) {
+        const SwingEffects& slashes = members[position]->swingEffects;
+        return std::ranges::any_of(slashes.attack1Effects.Slots(), &AttackEffect::IsActiveSelf) ||
+               std::ranges::any_of(slashes.attack2Effects.Slots(), &AttackEffect::IsActiveSelf);
+    };
+    bool seen = false;
+    for (int step = 0; step < kStepsPerSecond && !seen; ++step) {
+        Step();
+        seen = slashing(0);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(slashing(1)) << "an empty place";
+}
+
 TEST_F(RaidFight, LifeStealHealsTheStrikerUpToHisStartAndShowsTheAmountOverHim) {
     struct Case {
         float rate;

@@ -258,7 +258,8 @@ void Player::Attack() {
         ResetActiveSkillAttack();
     }
     SetAttackSound(currentWeaponType, critical.isCritical);
-    SetAttackAnimation();
+    swingEffects.SetAttackEffect(randomAttack == eAnimatorState::Attack2, currentPlayerInfo.attribute,
+                                 critical.isCritical, critical.isUpgradeCritical, figure.animator.Speed());
     if (monster) {
         game.ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isActiveSkillAttacking, *monster,
                                         activeSkillRemainCount, currentWeaponType);
@@ -298,15 +299,6 @@ void Player::BeginSwing(int speedFactor) {
     randomAttack = RandomSource::Shared().Range(0, swings) == 0 ? eAnimatorState::Attack1 : eAnimatorState::Attack2;
     figure.animator.SetSpeed(characterStatus->attackSpeed * static_cast<float>(speedFactor));
     SetMotion(randomAttack);
-}
-
-void Player::SetAttackAnimation() {
-    const bool isSecond = randomAttack == eAnimatorState::Attack2;
-    if (AttackEffect* slash = (isSecond ? attack2Effects : attack1Effects).Take()) {
-        slash->attribute = currentPlayerInfo.attribute;
-        slash->isRising = isSecond;
-        slash->SetAttackEffect(critical.isCritical, critical.isUpgradeCritical, figure.animator.Speed());
-    }
 }
 
 void Player::ShowForceName(std::string_view forceName) {

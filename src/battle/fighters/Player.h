@@ -76,7 +76,6 @@ private:
     void InitAttribute();
     void MoveOn(eAnimatorState state);
     void BeginSwing(int speedFactor);
-    void SetAttackAnimation();
     void ShowForceName(std::string_view forceName);
     void SpendMp(int64_t amount);
 
@@ -98,8 +97,7 @@ private:
     JumpTrail& jumpEffect = Add<JumpTrail>();
     BuffEffect& petBuffEffect = Add<BuffEffect>();
     BuffEffect& buffEffect = Add<BuffEffect>();
-    Pool<AttackEffect> attack1Effects{*this, 2};
-    Pool<AttackEffect> attack2Effects{*this, 2};
+    SwingEffects swingEffects{*this};
     Pool<WorldText> forceDescriptions;
     BurstPool attributeResultSprites{*this, 1, DrawOrder::kWords};
     BurstPool skillFlashes{*this, 1, DrawOrder::kBehindFighters};

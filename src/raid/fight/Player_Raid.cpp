@@ -206,6 +206,8 @@ void Player_Raid::Attack() {
     }
     ++blowsStruck;
     SetAttackSound(currentWeaponType, critical.isCritical);
+    swingEffects.SetAttackEffect(randomAttack == eAnimatorState::Attack2, currentPlayerInfo.attribute,
+                                 critical.isCritical, critical.isUpgradeCritical, figure.animator.Speed());
     manager->ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isSkill, force.activeSkillRemainCount,
                                         currentWeaponType, position);
 }

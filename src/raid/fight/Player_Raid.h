@@ -9,6 +9,7 @@
 #include "rules/raid/RaidBoss.h"
 #include "rules/raid/RaidMember.h"
 #include "widgets/effects/BuffEffect.h"
+#include "widgets/effects/Burst.h"
 #include "widgets/figures/JumpTrail.h"
 #include "widgets/figures/PlayerBase.h"
 
@@ -59,6 +60,7 @@ public:
     DamageText& damageText = Add<DamageText>(-0.4f);
     BuffEffect& petBuffEffect = Add<BuffEffect>();
     JumpTrail& jumpEffect = Add<JumpTrail>();
+    SwingEffects swingEffects{*this};
 
 private:
     void OnAnimationEvent(std::string_view name);
