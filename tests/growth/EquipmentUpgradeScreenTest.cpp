@@ -3,14 +3,13 @@
 #include "growth/equipment/GradeUpgradePopup.h"
 #include "growth/equipment/LevelUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "tests/state/ChartItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
 namespace varnok {
 namespace {
 
 using Writes = std::vector<std::string>;
-
-constexpr int kCommonSword = 1100;
 
 /// A player with a locked common sword to upgrade, three spare ones, and a wallet.
 class EquipmentUpgradeScreen : public PlayerScreenTest {

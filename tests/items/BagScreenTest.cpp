@@ -5,15 +5,13 @@
 #include "rules/items/MaterialFilter.h"
 #include "rules/stats/StatCalculators.h"
 #include "rules/upgrades/Potentials.h"
+#include "tests/state/ChartItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
 namespace varnok {
 namespace {
 
 using Writes = std::vector<std::string>;
-
-constexpr int kRareShoes = 6200;
-constexpr int kCommonAxe = 2100;
 
 /// A new swordsman with his starting sword, and a pair of rare shoes and an axe that dropped.
 class BagScreen : public PlayerScreenTest {

@@ -5,14 +5,13 @@
 #include "rules/items/BagView.h"
 #include "rules/stats/CharacterStatus.h"
 #include "tests/play/PlayTest.h"
+#include "tests/state/ChartItems.h"
 
 namespace varnok {
 namespace {
 
 using Writes = std::vector<std::string>;
 
-constexpr int kCommonSword = 1100;
-constexpr int kRareShoes = 6200;
 const std::map<std::string_view, int> kRareWeapons{{"Sword", 1200}, {"Axe", 2200}, {"Spear", 3200}, {"Mace", 4200}};
 
 /// A new player whose bag holds what the test gives him, played by taps from the lobby. The guide asks him for the

@@ -6,6 +6,7 @@
 #include "rules/upgrades/LimitUp.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/bot/Bot.h"
+#include "tools/playtest/bot/Fighter.h"
 #include "tools/playtest/bot/Smith.h"
 
 namespace varnok {
@@ -116,7 +117,9 @@ TEST_F(Pace, TheBotFeedsGradesUpAndLimitsUpTheSwordHeWearsByTaps) {
             player.coinData.SetCurrentCoin("TrainingPoint", 1'000'000);
             player.coinData.SetCurrentCoin(LimitUp::kTicket, 1);
         });
-        Smith smith(game);
+        std::ostringstream news;
+        Timeline timeline(game, news);
+        Smith smith(game, timeline);
         EXPECT_TRUE(smith.Improve(GoldUse::Spare));
         game.Relaunch();
         game.Enter();
@@ -127,6 +130,32 @@ TEST_F(Pace, TheBotFeedsGradesUpAndLimitsUpTheSwordHeWearsByTaps) {
         EXPECT_EQ((*worn)->grade, c.grade);
         EXPECT_TRUE((*worn)->grade > c.worn.grade || (*worn)->itemLevel > c.worn.itemLevel);
     }
+}
+
+TEST_F(Pace, OnceTheRoadReachesChapterTwoHeClimbsTheHardRoadByTapsAndThenTheNormalOneAgain) {
+    constexpr int kSetSword = 1501;
+    EnterAs([&](UserData& player) {
+        // Into chapter 2: the login trusts only the clears kept in both of their tables.
+        player.stageData.normalPossibleStage = 31;
+        player.stageData.hardPossibleStage = 1;
+        player.guideMissionData.guideMissionNumber = 36;
+        player.stageFirstClearData.liIsNormalStageFirstClear.assign(31, true);
+        player.stageFirstClearData.liNormalStageClearTime.assign(31, 60);
+        player.liItemDatas.clear();
+        player.AddItemData(MakeItem({.itemId = kSetSword, .grade = 12, .itemLevel = 100, .equipmentState = "Sword"}));
+    });
+    std::ostringstream news;
+    Timeline timeline(game, news);
+    Smith smith(game, timeline);
+    Fighter fighter(game, timeline, smith);
+    for (const int won : {1, 2}) {
+        EXPECT_TRUE(fighter.PlayHardRoad());
+        EXPECT_EQ(user().stageData.hardPossibleStage, won + 1);
+        EXPECT_EQ(TopPopup(), "") << "back in the lobby";
+    }
+    EXPECT_THAT(news.str(), testing::HasSubstr("HardStage 2 won"));
+    fighter.GoOut();
+    EXPECT_EQ(user().stageData.normalPossibleStage, 32) << "the tab remembers the hard road, but he goes on the normal";
 }
 
 } // namespace

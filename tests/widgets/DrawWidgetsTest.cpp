@@ -4,6 +4,7 @@
 #include "engine/services/Preferences.h"
 #include "rules/draws/SelectBox.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "tests/state/ChartItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 #include "widgets/draws/ItemGachaOpenPopup.h"
 #include "widgets/draws/SelectedGachaPopup.h"
@@ -13,8 +14,6 @@ namespace varnok {
 namespace {
 
 using Writes = std::vector<std::string>;
-
-constexpr int kCommonSword = 1100;
 
 class DrawWidgets : public PlayerScreenTest {
 protected:

@@ -55,9 +55,10 @@ ItemGachaBase& ItemGachaBoxPopup::Box(eGachaBoxKind kind) const {
         return *rareBox;
     case eGachaBoxKind::Epic:
         return *epicBox;
-    default:
-        return *commonBox;
+    case eGachaBoxKind::Common:
+        break;
     }
+    return *commonBox;
 }
 
 } // namespace varnok

@@ -25,9 +25,12 @@ std::string CostumePriceText(const CostumeTable& row, const CostumeData& costume
                Define::GetThousandCutValue(row.priceValue);
     case CostumePrice::Coin:
         return Define::GetThousandCutValue(row.priceValue);
-    default:
-        return IsNoneOrEmpty(row.priceDescId) ? std::string() : CDataManager::GetStrTableLocale(row.priceDescId);
+    case CostumePrice::Shop:
+    case CostumePrice::FirstCash:
+    case CostumePrice::Nothing:
+        break;
     }
+    return IsNoneOrEmpty(row.priceDescId) ? std::string() : CDataManager::GetStrTableLocale(row.priceDescId);
 }
 
 void CostumeUi::SetCostumeUi(const CostumeTable& row, std::function<void(int)> onShow, std::string_view weaponType) {

@@ -7,7 +7,7 @@
 
 namespace varnok {
 
-struct UserData;
+class UserData;
 
 /// Only the longest period that has turned is reset, so a chart row that is refilled every day lists them all by name.
 enum class ResetPeriod { Daily, Weekly, Monthly };

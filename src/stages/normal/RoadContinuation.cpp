@@ -92,9 +92,10 @@ Continuation ChooseContinuation(const UserData& user, const Road& road, int stag
         return road.IsUsedUp(user, stageId) ? OutOfRepeats() : Continuation::ToReplay();
     case eRepeatStageState::NextStage:
         return ChooseNextStage(user, road, stageId);
-    default:
-        return Continuation::ToLobby();
+    case eRepeatStageState::ExitLobby:
+        break;
     }
+    return Continuation::ToLobby();
 }
 
 } // namespace varnok

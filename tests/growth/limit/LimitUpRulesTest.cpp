@@ -3,6 +3,7 @@
 #include "rules/upgrades/LimitUp.h"
 #include "rules/upgrades/Potentials.h"
 #include "rules/upgrades/SetBonusPreview.h"
+#include "tests/state/ChartItems.h"
 #include "tests/state/PlayerTest.h"
 
 namespace varnok {
@@ -10,8 +11,6 @@ namespace {
 
 using Writes = std::vector<std::string>;
 
-constexpr int kEpicSword = 1300;
-constexpr int kCommonSword = 1100;
 constexpr char kGold[] = "Gold";
 constexpr char kTicket[] = "LimitUpgradeTicket";
 constexpr char kShards[] = "RiftHardPoint";
@@ -40,12 +39,6 @@ protected:
     ~LimitUpRules() override {
         CDataManager::dicEquipmentStatTable.At(kEpicSword) = savedGrades;
         CDataManager::dicEquipmentLimitTable = savedPotentials;
-    }
-
-    static ItemPtr Add(ItemData item) {
-        ItemPtr added = MakeItem(std::move(item));
-        user().AddItemData(added);
-        return added;
     }
 
     static EquipmentStatTable& GradeRow(int grade) {
@@ -97,7 +90,7 @@ TEST_F(LimitUpRules, OnlyAFullyLevelledItemOfALimitRarityBelowTheTopGradeIsOffer
 }
 
 TEST_F(LimitUpRules, AGradeSixItemTakesOneTicketAndItsGoldKeepsItsLevelAndOpensItsFirstPotential) {
-    const ItemPtr sword = Add({.itemId = kEpicSword, .grade = 6, .itemLevel = 70, .itemExp = 12});
+    const ItemPtr sword = AddToBag(user(), {.itemId = kEpicSword, .grade = 6, .itemLevel = 70, .itemExp = 12});
     LimitUp::Order order;
     EXPECT_EQ(LimitUp::Check(user(), *sword, order), Refusal{TextId::LimitUpShort});
     ASSERT_EQ(LimitUp::CheckTicket(user(), *sword, order), std::nullopt);
@@ -127,10 +120,10 @@ TEST_F(LimitUpRules, CopiesAndTicketsMixUpToTheNeedAndReachingNineWritesOnlyTheS
     start.liLimitUpPassiveType = {"Attack_Up_Per", ItemData::kEmptyLimitUp, "Kept"};
     start.liLimitUpPassiveValues = {7, 0, 3};
     start.liLimitUpLocks = {true, false, true};
-    const ItemPtr sword = Add(start);
-    const ItemPtr copyA = Add({.itemId = kEpicSword, .grade = 6});
-    const ItemPtr copyB = Add({.itemId = kEpicSword, .grade = 6});
-    const ItemPtr kept = Add({.itemId = kEpicSword, .grade = 6});
+    const ItemPtr sword = AddToBag(user(), start);
+    const ItemPtr copyA = AddToBag(user(), {.itemId = kEpicSword, .grade = 6});
+    const ItemPtr copyB = AddToBag(user(), {.itemId = kEpicSword, .grade = 6});
+    const ItemPtr kept = AddToBag(user(), {.itemId = kEpicSword, .grade = 6});
     LimitUp::Order order;
     for (const ItemPtr& copy : {copyA, copyB}) {
         ASSERT_EQ(LimitUp::CheckMaterial(*sword, order), std::nullopt);
@@ -154,7 +147,7 @@ TEST_F(LimitUpRules, CopiesAndTicketsMixUpToTheNeedAndReachingNineWritesOnlyTheS
 }
 
 TEST_F(LimitUpRules, TicketsStopAtThoseOwnedAndTheStepWaitsForItsGold) {
-    const ItemPtr sword = Add({.itemId = kEpicSword, .grade = 10, .itemLevel = 90});
+    const ItemPtr sword = AddToBag(user(), {.itemId = kEpicSword, .grade = 10, .itemLevel = 90});
     LimitUp::Order order;
     while (LimitUp::CheckTicket(user(), *sword, order) == std::nullopt && LimitUp::HasTicketLeft(user(), order)) {
         ++order.tickets;
@@ -169,7 +162,7 @@ TEST_F(LimitUpRules, TicketsStopAtThoseOwnedAndTheStepWaitsForItsGold) {
 
 TEST_F(LimitUpRules, AGradeWithoutAPotentialGroupOpensNoSlotAndTheStepStillCompletes) {
     GradeRow(9).dicLimitUpParts.at(9).limitUpPassiveGroupId = 0;
-    const ItemPtr sword = Add({.itemId = kEpicSword, .grade = 8, .itemLevel = 90});
+    const ItemPtr sword = AddToBag(user(), {.itemId = kEpicSword, .grade = 8, .itemLevel = 90});
     LimitUp::Order order{.tickets = 3};
     ASSERT_EQ(LimitUp::Check(user(), *sword, order), std::nullopt);
     requests.clear();
@@ -196,7 +189,7 @@ TEST_F(LimitUpRules, WhenNoTypeWinsItsOwnRollTheFirstRowIsTaken) {
 TEST_F(LimitUpRules, ALockIsFreeAndSavedEachTimeAndAClosedSlotTakesNeitherLockNorReroll) {
     ItemData start{.itemId = kEpicSword, .grade = 7};
     start.liLimitUpPassiveType[0] = Candidates(GroupOf(7, 7)).front().limitPassiveSkillId;
-    const ItemPtr sword = Add(start);
+    const ItemPtr sword = AddToBag(user(), start);
     EXPECT_EQ(Potentials::CheckLock(*sword, 1), Refusal{TextId::PotentialClosed});
     EXPECT_EQ(Potentials::CheckReroll(user(), *sword, 1), Refusal{TextId::PotentialClosed});
     ASSERT_EQ(Potentials::CheckLock(*sword, 0), std::nullopt);
@@ -218,7 +211,7 @@ TEST_F(LimitUpRules, ALockedRerollKeepsItsTypeAtTheLockedPriceAndStopsAtTheTopVa
     start.liLimitUpPassiveType[0] = row.limitPassiveSkillId;
     start.liLimitUpPassiveValues[0] = static_cast<float>(row.limitPassiveSkill_MinValue);
     start.liLimitUpLocks[0] = true;
-    const ItemPtr sword = Add(start);
+    const ItemPtr sword = AddToBag(user(), start);
     user().coinData.SetCurrentCoin(kShards, 3 * prices.limitUpPassive_SelectedRepriceValue);
     for (int reroll = 0; reroll < 3; ++reroll) {
         ASSERT_EQ(Potentials::CheckReroll(user(), *sword, 0), std::nullopt);

@@ -1,10 +1,12 @@
 #include "tools/playtest/bench/Bench.h"
 
 #include <fstream>
+#include <iostream>
 #include <numeric>
 #include <ostream>
 #include <sstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "base/Log.h"
@@ -84,6 +86,12 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+/// What the game's allocations hold: unlike the resident memory, it leaves out what the allocator keeps after a free.
+double HeapMegabytes() {
+    constexpr double kBytesPerMegabyte = 1024 * 1024;
+    return static_cast<double>(mallinfo2().uordblks) / kBytesPerMegabyte;
 }
 
 /// The frames of one fight, and now and then the same scene painted again with nothing moving.
@@ -387,12 +395,15 @@ struct BotRun {
     double lobbyMegabytes = 0;
     double firstDayMegabytes = 0;
     double lastMegabytes = 0;
+    double firstDayHeapMegabytes = 0;
+    double lastHeapMegabytes = 0;
     /// From the title to the goal.
     double gameSeconds = 0;
     double benchSeconds = 0;
 };
 
-BotRun PlayNewPlayer(const PlaytestOptions& options, const BotGoal& afterFirstDay, TimeKind kind) {
+BotRun PlayNewPlayer(const PlaytestOptions& options, const BotGoal& afterFirstDay, TimeKind kind,
+                     std::ostream& timeline) {
     constexpr double kRestSeconds = 5;
     PlaytestOptions newPlayer = options;
     newPlayer.dataFolder.clear();
@@ -402,30 +413,36 @@ BotRun PlayNewPlayer(const PlaytestOptions& options, const BotGoal& afterFirstDa
     game.Enter();
     game.Wait(kRestSeconds);
     BotRun run{.lobbyMegabytes = ResidentMegabytes()};
-    std::ostringstream timeline;
     PlayBot(game, {.hours = kHoursPerDay}, timeline);
     run.firstDayMegabytes = ResidentMegabytes();
+    run.firstDayHeapMegabytes = HeapMegabytes();
     PlayBot(game, afterFirstDay, timeline);
     run.lastMegabytes = ResidentMegabytes();
+    run.lastHeapMegabytes = HeapMegabytes();
     run.gameSeconds = (game.GetClock().UtcNow() - start).TotalSeconds();
     run.benchSeconds = watch.Milliseconds() / 1000;
-    LogInfo(fmt::format("{:.1f} MB after the first day, {:.1f} MB at the end, {:.1f} days on", run.firstDayMegabytes,
-                        run.lastMegabytes, run.gameSeconds / kSecondsPerDay));
+    LogInfo(
+        fmt::format("{:.1f} MB after the first day and {:.1f} MB at the end, {:.1f} days on; of which the heap "
+                    "holds {:.1f} MB and {:.1f} MB",
+                    run.firstDayMegabytes, run.lastMegabytes, run.gameSeconds / kSecondsPerDay,
+                    run.firstDayHeapMegabytes, run.lastHeapMegabytes));
     return run;
 }
 
 /// Days two to seven; its floor is the new player's lobby at rest.
 void PrintWeekOfPlay(const PlaytestOptions& options, TimeKind kind, std::ostream& output) {
     constexpr double kDaysAfterTheFirst = 6;
-    const BotRun run = PlayNewPlayer(options, {.hours = kDaysAfterTheFirst * kHoursPerDay}, kind);
+    std::ostringstream timeline;
+    const BotRun run = PlayNewPlayer(options, {.hours = kDaysAfterTheFirst * kHoursPerDay}, kind, timeline);
     Print(output, {"rss_week_growth_mb", run.lastMegabytes - run.firstDayMegabytes, "MB"},
           {"lobby_mb", run.lobbyMegabytes, "MB"});
 }
 
 /// From a new account to the road's last chapter, which takes weeks of game time: the time the bench took beside the
-/// game time that passed, and what the days after the first added to memory.
+/// game time that passed, and what the days after the first added to memory. The bot's timeline goes to the standard
+/// error as he plays, since the run is long.
 void PrintFullRun(const PlaytestOptions& options, TimeKind kind, std::ostream& output) {
-    const BotRun run = PlayNewPlayer(options, {.lastChapter = true}, kind);
+    const BotRun run = PlayNewPlayer(options, {.lastChapter = true}, kind, std::cerr);
     Print(output, {"bot_full_run_s", run.benchSeconds, "s"}, {"bot_game_time_s", run.gameSeconds, "s"},
           fmt::format("the last chapter on day {}", static_cast<int>(run.gameSeconds / kSecondsPerDay) + 1));
     Print(output, {"bot_rss_growth_mb", run.lastMegabytes - run.firstDayMegabytes, "MB"},

@@ -68,7 +68,7 @@ private:
     Timeline timeline;
     Hand hand{game};
     Trainer trainer{game};
-    Smith smith{game};
+    Smith smith{game, timeline};
     Fighter fighter{game, timeline, smith};
     Chores chores{game};
     double dayBeganAt = 0;
@@ -206,7 +206,7 @@ bool Bot::PlayFreely() {
 
 bool Bot::PlayAside() {
     using enum eStageBattleType;
-    return fighter.PlayTrials() || fighter.PlayLadder() || fighter.PlayRift(RiftStage) ||
+    return fighter.PlayTrials() || fighter.PlayLadder() || fighter.PlayHardRoad() || fighter.PlayRift(RiftStage) ||
            fighter.PlayRift(RiftHardStage) || fighter.PlayRaid();
 }
 

@@ -2,15 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
 #include "data/rows/ShopTables.h"
+#include "rules/CGameUtils.h"
 #include "rules/attendance/Calendars.h"
+#include "rules/draws/ForgeDraws.h"
+#include "rules/passes/EventShop.h"
 #include "rules/passes/FreeGem.h"
 #include "rules/passes/StagePasses.h"
 #include "rules/rewards/PlayTimeReward.h"
 #include "rules/rewards/TimeReward.h"
 #include "rules/shop/Purchases.h"
+#include "rules/unlock/ContentsUnlockKey.h"
+#include "rules/upgrades/LimitUp.h"
 #include "state/UserData.h"
 #include "widgets/draws/ItemGachaOpenPopup.h"
 
@@ -50,7 +56,8 @@ constexpr std::string_view kAdvertTile = "RewardAdsGemPackage/onClickPurchaseBut
 } // namespace
 
 int Chores::DoAll() {
-    return TakeMail() + SignCalendars() + TakeTimeReward() + TakePlayTimeGems() + ClaimPasses() + Shop();
+    return TakeMail() + SignCalendars() + TakeTimeReward() + TakePlayTimeGems() + ClaimPasses() + DrawFreeBoxes() +
+           Shop();
 }
 
 int Chores::TakeMail() {
@@ -161,6 +168,38 @@ int Chores::ClaimPasses() {
     return claimed;
 }
 
+int Chores::DrawFreeBoxes() {
+    /// A draw gives one piece; he keeps room for an outing's drops besides.
+    constexpr int kRoom = 10;
+    UserData& user = CDataManager::userData();
+    if (!CGameUtils::IsPossibleUnlockContents(ContentsUnlockKey::Unlock_Lobby_Smithy, false) ||
+        !hand.CanTap("forgeButton")) {
+        return 0;
+    }
+    int drawn = 0;
+    for (const std::string_view mainType : kGachaMainTypes) {
+        const DateTime now = game.GetClock().UtcNow();
+        const bool isEpicFree = IsFreeDrawReady(user, mainType, now);
+        const bool isRareFree = !FindCooldownSeconds(user, eGachaBoxKind::Rare, mainType, now);
+        if (!isEpicFree && !isRareFree) {
+            continue;
+        }
+        hand.Open("forgeButton");
+        hand.Tap(ToLower(mainType) + "Button");
+        for (const auto& [box, isFree] : {std::pair{"epicBox", isEpicFree}, std::pair{"rareBox", isRareFree}}) {
+            if (isFree && HasBagSpace(user, kRoom) && hand.CanTap(fmt::format("{}/price1Button", box))) {
+                hand.Tap(fmt::format("{}/price1Button", box));
+                hand.Tap("openBoxButton"); // After the rare box's film.
+                game.Wait(1);
+                game.Back();
+                ++drawn;
+            }
+        }
+        hand.Close();
+    }
+    return drawn;
+}
+
 int Chores::Shop() {
     UserData& user = CDataManager::userData();
     if (!hand.CanTap("shopTab")) {
@@ -184,6 +223,29 @@ int Chores::Shop() {
         bought += Buy(eShopCategory::RiftPoinPackage, code);
     }
     hand.Close();
+    return bought + BuyEventTickets();
+}
+
+int Chores::BuyEventTickets() {
+    const UserData& user = CDataManager::userData();
+    const EventTable* event = FindShownEvent(game.GetClock().UtcNow());
+    const std::vector<EventShopTable>* rows = event ? CDataManager::dicEventShopTable.Find(event->eventKey) : nullptr;
+    if (!rows || !hand.CanTap("eventShopIcon")) {
+        return 0;
+    }
+    int bought = 0;
+    for (int index = 0; index < std::ssize(*rows); ++index) {
+        const EventShopTable& row = (*rows)[index];
+        if (row.productType != LimitUp::kTicket || FindEventPurchaseRefusal(user, row, index)) {
+            continue;
+        }
+        hand.Open("eventShopIcon");
+        hand.Tap(fmt::format("EventProductInfo[{}]/purchaseButton", index));
+        hand.Tap("ReconfirmTextPopup/okButton");
+        game.TapWhenReady(kGained);
+        hand.Close();
+        ++bought;
+    }
     return bought;
 }
 

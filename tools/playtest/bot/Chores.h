@@ -20,8 +20,12 @@ public:
     int TakeTimeReward();
     int TakePlayTimeGems();
     int ClaimPasses();
+    /// The forge's boxes that cost nothing now: each main type's epic one-draw and advert box.
+    int DrawFreeBoxes();
     /// The advert's gems, medals for spare gems, and the weekly boxes for rift points.
     int Shop();
+    /// Limit-up tickets for the event's coins, while its shop is open.
+    int BuyEventTickets();
 
 private:
     /// Opens the screen through the taps, presses the claim if it can be pressed, and closes.

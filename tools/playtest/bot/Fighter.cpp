@@ -27,6 +27,7 @@ constexpr double kGrowthBeforeRetry = 1.2;
 /// More than an outing can drop: he sells before he sets out with less room than this.
 constexpr int kRoomForAnOuting = 10;
 constexpr char kRaidTicket[] = "RaidStageTicket";
+constexpr std::string_view kLevelUpOk = "LevelUpPopup_Lobby/okButton";
 
 int NextStage() {
     return std::min(Road().kind().PossibleStage(CDataManager::userData()), Road().StageCount());
@@ -60,6 +61,7 @@ void Fighter::GoOut() {
     MakeRoom();
     hand.Tap("battleButton");
     hand.Tap("normalStageButton");
+    ChooseNormalMode();
     DaresNextStage() ? TryNextStage() : RepeatEarlierStage();
 }
 
@@ -70,7 +72,15 @@ void Fighter::GoOutFor(int guidedStageId) {
     }
     MakeRoom();
     hand.Tap("guideDirectPopupMove");
+    ChooseNormalMode();
     TryNextStage();
+}
+
+void Fighter::ChooseNormalMode() {
+    // The tab opens on the road that was last chosen, which may be the hard one.
+    if (game.Wait(kGlanceSeconds); hand.CanTap("normalModeButton")) {
+        hand.Tap("normalModeButton");
+    }
 }
 
 void Fighter::MakeRoom() {
@@ -97,11 +107,12 @@ bool Fighter::DaresNextStage() const {
            (losses == 0 || Strength() >= strengthAtLoss * kGrowthBeforeRetry);
 }
 
-void Fighter::Start(int stageId) {
-    const Road road;
+void Fighter::Start(int stageId, const Road& road) {
     const int chapterId = road.Row(stageId).chapterId;
-    if (road.Row(NextStage()).chapterId > 1) {
-        hand.Tap(fmt::format("Chapter[{}]/chapterButton", chapterId - 1));
+    // The chapter list shows once the normal road has left chapter 1.
+    if (const std::string chapter = fmt::format("Chapter[{}]/chapterButton", chapterId - 1);
+        Road().Row(NextStage()).chapterId > 1 && (!road.IsHard() || hand.CanTap(chapter))) {
+        hand.Tap(chapter);
     }
     hand.Tap(fmt::format("StageRow[{}]/stageButton", stageId - road.ChapterRows(chapterId).front()->stage_TableId));
     hand.Tap("battleStartButton");
@@ -183,6 +194,29 @@ bool Fighter::PlayLadder() {
     return false;
 }
 
+bool Fighter::PlayHardRoad() {
+    using enum eStageBattleType;
+    const UserData& user = CDataManager::userData();
+    const Road hard(HardStage);
+    const int stageId = hard.kind().PossibleStage(user);
+    if (!Road::IsHardModeOpen(user) || stageId > hard.StageCount() || hard.IsCleared(user, stageId) ||
+        hard.IsChapterLocked(user, hard.Row(stageId).chapterId) ||
+        !HasBagSpace(user, hard.Row(stageId).dropBoxCountMax) || !DaresAgain(HardStage)) {
+        return false;
+    }
+    hand.Tap("battleButton");
+    hand.Tap("normalStageButton");
+    hand.Tap("hardModeButton");
+    Start(stageId, hard);
+    const bool isWon = Fight();
+    NoteOutcome(HardStage, isWon);
+    if (isWon) {
+        timeline.NoteLadderClear(HardStage, stageId);
+    }
+    ReturnToLobby();
+    return true;
+}
+
 bool Fighter::PlayRift(eStageBattleType type) {
     UserData& user = CDataManager::userData();
     const Rift& rift = RiftOf(type);
@@ -218,6 +252,10 @@ bool Fighter::PlayRift(eStageBattleType type) {
     const int64_t runs = tickets();
     if (!isClimbing) {
         hand.Tap("fastClearButton");
+        // What the sweep pays may raise his level, whose popup comes first.
+        if (game.Wait(1); hand.CanTap(kLevelUpOk)) {
+            hand.Tap(kLevelUpOk);
+        }
         hand.Tap("RiftStageFastClearPopup/closeButton");
         hand.Close();
         return true;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/eStageBattleType.h"
+#include "rules/stages/Road.h"
 #include "tools/playtest/bot/Hand.h"
 #include "tools/playtest/bot/Smith.h"
 #include "tools/playtest/bot/Timeline.h"
@@ -28,6 +29,10 @@ public:
     /// beaten him at his present strength. False when there is none.
     bool PlayLadder();
 
+    /// From the lobby to the lobby: the next stage of the hard road, once its chapter is open, unless it has beaten him
+    /// at his present strength. False when there is none.
+    bool PlayHardRoad();
+
     /// From the lobby to the lobby: a series on the highest floor of the rift or the deep rift, as many runs as he has
     /// tickets, or a sweep of the floor below while the top one has beaten him at his present strength. He buys a
     /// ticket with demon souls when he has none, and claims the deep rift's gauge when it is full. False when it is
@@ -45,8 +50,10 @@ private:
     bool DaresNextStage() const;
     /// When the bag is nearly full: puts on what is better, feeds what he can to his gear, and sells the rest in bulk.
     void MakeRoom();
-    /// From the stage window.
-    void Start(int stageId);
+    /// In the road's tab.
+    void ChooseNormalMode();
+    /// From the stage window, on the road of its tab.
+    void Start(int stageId, const Road& road = Road());
     void TryNextStage();
     void RepeatEarlierStage();
     /// Until the result shows. True for a win.

@@ -122,8 +122,12 @@ bool Smith::Improve(GoldUse gold) {
         if (Potentials::IsOpen(*item, 0)) {
             RerollPotentials(item);
         }
+        const int grade = item->grade;
         const bool grew = LimitUp(item) || GradeUp(item) || LevelUp(item, gold);
         hand.Close();
+        if (item->grade > grade) {
+            timeline.NoteGrade(item->GetStatTable().equipment_SubType, RarityOf(*item), item->grade);
+        }
         hasGrown = hasGrown || grew;
     }
     return hasGrown;

@@ -3,6 +3,7 @@
 #include "rules/items/MaterialFilter.h"
 #include "state/records/ItemData.h"
 #include "tools/playtest/bot/Hand.h"
+#include "tools/playtest/bot/Timeline.h"
 
 namespace varnok {
 
@@ -22,7 +23,7 @@ void TickEveryGrade(Hand& hand, eMaterialSetting purpose, std::string_view popup
 /// grades, limits up and rerolls it as a player would. Every action starts and ends in the lobby.
 class Smith {
 public:
-    explicit Smith(Playtest& game) : game(game), hand(game) {}
+    Smith(Playtest& game, Timeline& timeline) : game(game), hand(game), timeline(timeline) {}
 
     /// Puts on whatever is stronger than what he wears: weapons of his own style only.
     void WearTheBest();
@@ -41,6 +42,7 @@ private:
 
     Playtest& game;
     Hand hand;
+    Timeline& timeline;
 };
 
 } // namespace varnok

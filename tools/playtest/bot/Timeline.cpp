@@ -106,6 +106,10 @@ void Timeline::NoteLadderClear(eStageBattleType type, int stageId) {
     }
 }
 
+void Timeline::NoteGrade(std::string_view subType, int rarity, int grade) {
+    Print(fmt::format("{} of rarity {} at grade {}", subType, rarity, grade));
+}
+
 void Timeline::NoteChores(int rewards) {
     if (rewards > 0) {
         Print(fmt::format("took {} rewards from the mail, the calendars and the time rewards", rewards));

@@ -61,6 +61,8 @@ public:
     void NoteFirstClear(int stageId, double fightSeconds, int lossesBefore);
     /// A series of weapon trials, the first of each day.
     void NoteTrials(int runs);
+    /// An item that he wears has risen to a grade.
+    void NoteGrade(std::string_view subType, int rarity, int grade);
     /// A win of a special kind, printed when it is the highest of its kind yet.
     void NoteLadderClear(eStageBattleType type, int stageId);
 

@@ -7,9 +7,15 @@
 
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "data/CDataManager.h"
+#include "state/UserData.h"
 
 namespace varnok {
 namespace {
+
+constexpr double kBattleSeconds = 400;
+/// A sweep's rewards come in one by one.
+constexpr double kSweepSeconds = 1.5;
 
 /// A template with no items of its own leaves no trace on the screen, so it counts when a shown one places it.
 bool IsPlacedInOneOf(const std::string& name, const std::set<std::string>& shown) {
@@ -80,6 +86,56 @@ void Tour::Open(std::string_view path, std::string_view name) {
 void Tour::Visit(std::string_view path, std::string_view name) {
     game.TapWhenReady(path);
     LookAndLeave(name);
+}
+
+void Tour::Walk(std::initializer_list<TourStop> stops) {
+    for (const TourStop& stop : stops) {
+        switch (stop.kind) {
+        case TourStop::Kind::Tap:
+            game.TapWhenReady(stop.path);
+            break;
+        case TourStop::Kind::Open:
+            Open(stop.path, stop.name);
+            break;
+        case TourStop::Kind::Visit:
+            Visit(stop.path, stop.name);
+            break;
+        case TourStop::Kind::Sweep:
+            game.TapWhenReady(stop.path);
+            game.Wait(kSweepSeconds);
+            LookAndLeave(stop.name);
+            break;
+        case TourStop::Kind::Await:
+            Await(*this, stop.path, stop.name);
+            break;
+        case TourStop::Kind::Back:
+            game.Back();
+            break;
+        case TourStop::Kind::Lobby:
+            game.Enter();
+            break;
+        }
+    }
+}
+
+UserData& TourPlayer() {
+    return CDataManager::userData();
+}
+
+void Await(Tour& tour, std::string_view path, std::string_view name, double settle) {
+    const auto shows = [&] { return tour.game.Screen().IsVisible(path); };
+    tour.game.WaitFor(path, shows, kBattleSeconds);
+    tour.game.Wait(settle);
+    tour.Look(name);
+}
+
+void PassEveryStep() {
+    TourPlayer().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    TourPlayer().playerData.level = CDataManager::dicLevelTable.Count();
+}
+
+void MakeWinnable(StageTable& stage) {
+    std::ranges::fill(stage.liEnemyHps, 1);
 }
 
 void DrawGallery(const PlaytestOptions& options, const std::filesystem::path& folder, std::ostream& output) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -8,6 +9,51 @@
 #include "tools/playtest/Playtest.h"
 
 namespace varnok {
+
+struct StageTable;
+class UserData;
+
+/// One stop of a walk through the screens (`Tour::Walk`); the functions of `stop` make them.
+struct TourStop {
+    enum class Kind { Tap, Open, Visit, Sweep, Await, Back, Lobby };
+
+    Kind kind;
+    std::string_view path; ///< The node that is tapped, or awaited.
+    std::string_view name; ///< The picture of what it opens.
+};
+
+namespace stop {
+
+/// Taps the node as soon as it can be tapped, and pictures nothing.
+constexpr TourStop Tap(std::string_view path) {
+    return {TourStop::Kind::Tap, path, {}};
+}
+/// `Tour::Open`.
+constexpr TourStop Open(std::string_view path, std::string_view name) {
+    return {TourStop::Kind::Open, path, name};
+}
+/// `Tour::Visit`.
+constexpr TourStop Visit(std::string_view path, std::string_view name) {
+    return {TourStop::Kind::Visit, path, name};
+}
+/// Taps a sweep's button, pictures its rewards once they have all come in, and leaves them.
+constexpr TourStop Sweep(std::string_view path, std::string_view name) {
+    return {TourStop::Kind::Sweep, path, name};
+}
+/// `Await`: for as long as a battle may last.
+constexpr TourStop Await(std::string_view path, std::string_view name) {
+    return {TourStop::Kind::Await, path, name};
+}
+/// The back key.
+constexpr TourStop Back() {
+    return {TourStop::Kind::Back, {}, {}};
+}
+/// Back to the lobby, as `Playtest::Enter` goes.
+constexpr TourStop Lobby() {
+    return {TourStop::Kind::Lobby, {}, {}};
+}
+
+} // namespace stop
 
 /// One walk through the game in one language, taking pictures on the way.
 class Tour {
@@ -30,6 +76,9 @@ public:
     /// The same, and leaves it by the back key.
     void Visit(std::string_view path, std::string_view name);
 
+    /// Goes through the stops in order.
+    void Walk(std::initializer_list<TourStop> stops);
+
     Playtest& game;
 
 private:
@@ -44,8 +93,14 @@ std::vector<void (*)(Tour&)> AllTours();
 
 /// A veteran in the lobby, with a wallet and a level that a player might really have.
 void EnterAsVeteran(Playtest& game);
-/// Waits, for as long as a battle may last, until the node shows, and pictures it.
-void Await(Tour& tour, std::string_view path, std::string_view name);
+/// The player whom the tours change before they walk.
+UserData& TourPlayer();
+/// Waits, for as long as a battle may last, until the node shows, and pictures it once it has had `settle` seconds.
+void Await(Tour& tour, std::string_view path, std::string_view name, double settle = 0);
+/// Opens every step of the guide and gives the top level, for the kinds of stage that open last.
+void PassEveryStep();
+/// Lays the stage out with foes of one health point, so that a veteran wins it.
+void MakeWinnable(StageTable& stage);
 
 /// The raid: its tab, the party order, the rewards, the fight and its result.
 void Raid(Tour& tour);

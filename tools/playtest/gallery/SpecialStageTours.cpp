@@ -7,80 +7,67 @@
 namespace varnok {
 namespace {
 
-constexpr double kBattleSeconds = 400;
-
-UserData& User() {
-    return CDataManager::userData();
-}
-
-void AwaitShown(Tour& tour, std::string_view path, std::string_view name) {
-    tour.game.WaitFor(
-        path, [&] { return tour.game.Screen().IsVisible(path); }, kBattleSeconds);
-    tour.game.Wait(2); // The rewards come in one by one.
-    tour.Look(name);
-}
+/// The rewards of a win come in one by one.
+constexpr double kRewardsSeconds = 2;
 
 /// A veteran with room in his bag, and the first floor of each rift laid out for him to win.
 void EnterForRifts(Playtest& game) {
     game.Enter();
     game.BecomeVeteran();
-    User().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
-    User().playerData.level = CDataManager::dicLevelTable.Count();
-    User().stageData.hardPossibleStage = CDataManager::dicHardStageTable.Count();
-    User().purchaseData.inventoryBagCount += 2;
-    for (StageTable* row : {static_cast<StageTable*>(&CDataManager::dicRiftStageTable.At(1)),
-                            static_cast<StageTable*>(&CDataManager::dicRiftHardStageTable.At(1))}) {
-        std::ranges::fill(row->liEnemyHps, 1);
-    }
+    PassEveryStep();
+    TourPlayer().stageData.hardPossibleStage = CDataManager::dicHardStageTable.Count();
+    TourPlayer().purchaseData.inventoryBagCount += 2;
+    MakeWinnable(CDataManager::dicRiftStageTable.At(1));
+    MakeWinnable(CDataManager::dicRiftHardStageTable.At(1));
 }
 
 } // namespace
 
 /// Both rifts: the tab, the prices, a sweep, a win, and the deep rift's legend draw.
 void Rifts(Tour& tour) {
-    Playtest& game = tour.game;
-    EnterForRifts(game);
-    User().stageData.riftPossibleStage = 3;
-    User().coinData.SetCurrentCoin("RiftStageTicket", 3);
-    User().coinData.SetCurrentCoin("DemonSoul", 500);
+    EnterForRifts(tour.game);
+    UserData& user = TourPlayer();
+    user.stageData.riftPossibleStage = 3;
+    user.coinData.SetCurrentCoin("RiftStageTicket", 3);
+    user.coinData.SetCurrentCoin("DemonSoul", 500);
     Prefs().SetInt("Selected_RiftStage", 2);
-    game.TapWhenReady("battleButton");
-    tour.Open("riftCard/cardButton", "rift");
-    tour.Open("stepOpenButton", "rift-prices");
-    game.TapWhenReady("stepCloseButton");
-    game.TapWhenReady("fastClearButton");
-    game.Wait(1.5); // The rewards come in one by one.
-    tour.LookAndLeave("rift-sweep");
-    game.TapWhenReady("leftStageButton");
-    game.TapWhenReady("battleStartButton");
-    AwaitShown(tour, "RiftStageClearPopup", "rift-victory");
-    game.TapWhenReady("lobbyButton");
-    game.Enter();
+    tour.Walk({
+        stop::Tap("battleButton"),
+        stop::Open("riftCard/cardButton", "rift"),
+        stop::Open("stepOpenButton", "rift-prices"),
+        stop::Tap("stepCloseButton"),
+        stop::Sweep("fastClearButton", "rift-sweep"),
+        stop::Tap("leftStageButton"),
+        stop::Tap("battleStartButton"),
+    });
+    Await(tour, "RiftStageClearPopup", "rift-victory", kRewardsSeconds);
+    tour.Walk({stop::Tap("lobbyButton"), stop::Lobby()});
 
-    User().coinData.SetCurrentCoin("RiftHardStageTicket", 2);
-    User().gachaRewardUserData.riftHardStageChargingCount = CDataManager::GetConst("Legend_Per_RiftHardStageTicket");
+    TourPlayer().coinData.SetCurrentCoin("RiftHardStageTicket", 2);
+    TourPlayer().gachaRewardUserData.riftHardStageChargingCount =
+        CDataManager::GetConst("Legend_Per_RiftHardStageTicket");
     Prefs().SetInt("Selected_RiftHardStage", 1);
-    game.TapWhenReady("battleButton");
-    tour.Open("riftHardCard/cardButton", "rift-hard");
-    game.TapWhenReady("claimButton");
-    AwaitShown(tour, "ItemGachaOpenPopup", "rift-hard-draw");
-    game.Back();
-    game.Back();
-    game.TapWhenReady("battleStartButton");
-    AwaitShown(tour, "RiftHardStageClearPopup", "rift-hard-victory");
-    game.TapWhenReady("lobbyButton");
-    game.Enter();
+    tour.Walk({
+        stop::Tap("battleButton"),
+        stop::Open("riftHardCard/cardButton", "rift-hard"),
+        stop::Tap("claimButton"),
+    });
+    Await(tour, "ItemGachaOpenPopup", "rift-hard-draw", kRewardsSeconds);
+    tour.Walk({stop::Back(), stop::Back(), stop::Tap("battleStartButton")});
+    Await(tour, "RiftHardStageClearPopup", "rift-hard-victory", kRewardsSeconds);
+    tour.Walk({stop::Tap("lobbyButton"), stop::Lobby()});
 }
 
 /// The trip's chapters and the stops of the current one.
 void Trip(Tour& tour) {
-    Playtest& game = tour.game;
-    EnterForRifts(game);
-    User().stageData.tripPossibleStage = 14;
-    game.TapWhenReady("battleButton");
-    tour.Open("tripCard/cardButton", "trip");
-    tour.Open("TripChapter[1]/chapterButton", "trip-chapter");
-    game.TapWhenReady("TripStage[1]/stageButton");
+    EnterForRifts(tour.game);
+    TourPlayer().stageData.tripPossibleStage = 14;
+    tour.Walk({
+        stop::Tap("battleButton"),
+        stop::Open("tripCard/cardButton", "trip"),
+        stop::Open("TripChapter[1]/chapterButton", "trip-chapter"),
+        stop::Tap("TripStage[1]/stageButton"),
+    });
     tour.Look("trip-stop");
 }
 

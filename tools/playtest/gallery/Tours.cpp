@@ -31,12 +31,6 @@
 namespace varnok {
 namespace {
 
-constexpr double kBattleSeconds = 400;
-
-UserData& User() {
-    return CDataManager::userData();
-}
-
 /// Makes the lobby show what was changed in the player.
 void RebuildLobby(Playtest& game) {
     CSceneManager::Instance().ChangeScene(eScene::LobbyScene);
@@ -50,9 +44,11 @@ void FirstMinutes(Tour& tour) {
     tour.Look("title");
     game.Back();
     tour.LookAndLeave("title-exit");
-    tour.Open("gameStartButton", "sign-in");
-    tour.Visit("CORVEX/providerButton", "sign-in-account");
-    game.TapWhenReady("guestButton");
+    tour.Walk({
+        stop::Open("gameStartButton", "sign-in"),
+        stop::Visit("CORVEX/providerButton", "sign-in-account"),
+        stop::Tap("guestButton"),
+    });
     game.WaitFor("the loading popup", [&] { return game.Screen().IsVisible("LoadingPopup"); });
     tour.Shot("loading");
     game.Until("CutScenePopup");
@@ -63,11 +59,13 @@ void FirstMinutes(Tour& tour) {
     game.Enter();
     game.Wait(2);
     tour.Shot("lobby-new");
-    game.TapWhenReady("battleButton");
-    tour.Open("normalStageButton", "stages-new");
-    game.Back();
-    game.Back();
-    tour.Open("forceButton", "lobby-refusal");
+    tour.Walk({
+        stop::Tap("battleButton"),
+        stop::Open("normalStageButton", "stages-new"),
+        stop::Back(),
+        stop::Back(),
+        stop::Open("forceButton", "lobby-refusal"),
+    });
     game.Wait(2);
     game.Back();
     tour.LookAndLeave("exit");
@@ -76,7 +74,7 @@ void FirstMinutes(Tour& tour) {
 /// The guide points at the Buff Shrine, the step at which it opens.
 void GuideAtTheShrine(Tour& tour) {
     tour.game.Enter();
-    User().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
+    TourPlayer().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
     RebuildLobby(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby-guide-buff");
@@ -85,8 +83,8 @@ void GuideAtTheShrine(Tour& tour) {
 void Return(Tour& tour) {
     constexpr double kSecondsAway = 5 * 60 * 60;
     tour.game.Enter();
-    User().playerData.level = 2;
-    User().SetPlayerData(true);
+    TourPlayer().playerData.level = 2;
+    TourPlayer().SetPlayerData(true);
     tour.game.Relaunch(kSecondsAway);
     tour.game.TapWhenReady("gameStartButton");
     tour.game.Until("OfflineRewardPopup");
@@ -99,36 +97,42 @@ void Lobby(Tour& tour) {
     EnterAsVeteran(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby");
-    tour.Visit("profileButton", "status");
-    tour.Visit("mindButton", "mind");
-    tour.Visit("buffTab", "buff-equip");
-    tour.Visit("varnokMissionIcon", "progress-missions");
-    tour.Open("equipmentTab", "bag");
-    tour.Visit("detailStatusButton", "bag-status");
-    tour.Open("ItemSlot[0]/slotButton", "bag-item");
-    tour.Visit("potentialButton", "potentials");
-    tour.Open("itemDetailInfoButton", "item-detail");
-    tour.Visit("LimitUpPassivePreView[0]/rateButton", "potential-rates");
-    tour.game.Back();
+    tour.Walk({
+        stop::Visit("profileButton", "status"),
+        stop::Visit("mindButton", "mind"),
+        stop::Visit("buffTab", "buff-equip"),
+        stop::Visit("varnokMissionIcon", "progress-missions"),
+        stop::Open("equipmentTab", "bag"),
+        stop::Visit("detailStatusButton", "bag-status"),
+        stop::Open("ItemSlot[0]/slotButton", "bag-item"),
+        stop::Visit("potentialButton", "potentials"),
+        stop::Open("itemDetailInfoButton", "item-detail"),
+        stop::Visit("LimitUpPassivePreView[0]/rateButton", "potential-rates"),
+        stop::Back(),
+    });
     for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
         MaterialFilter{eMaterialSetting::SellSetting}.SetTicked(MaterialFilter::Axis::Stars, grade, true);
     }
-    tour.Visit("autoSellButton", "bag-sale");
-    tour.game.Enter();
-    tour.Open("forceTab", "force-equip");
-    tour.Open("ForceSlot[3]/slotButton", "force-equip-details");
-    tour.Open("equipmentButton", "force-equip-slots");
-    tour.game.Enter();
-    tour.Open("menuButton", "menu");
-    tour.Visit("missionButton", "missions");
-    tour.Visit("coinBagButton", "coin-bag");
-    tour.Visit("cutSceneButton", "stories");
-    tour.Open("settingButton", "settings");
-    tour.Visit("languageButton", "languages");
+    tour.Walk({
+        stop::Visit("autoSellButton", "bag-sale"),
+        stop::Lobby(),
+        stop::Open("forceTab", "force-equip"),
+        stop::Open("ForceSlot[3]/slotButton", "force-equip-details"),
+        stop::Open("equipmentButton", "force-equip-slots"),
+        stop::Lobby(),
+        stop::Open("menuButton", "menu"),
+        stop::Visit("missionButton", "missions"),
+        stop::Visit("coinBagButton", "coin-bag"),
+        stop::Visit("cutSceneButton", "stories"),
+        stop::Open("settingButton", "settings"),
+        stop::Visit("languageButton", "languages"),
+    });
 #ifdef VARNOK_DEVTOOLS
-    tour.Open("developerButton", "developer-menu");
-    tour.Visit("DeveloperMenuPopup/couponButton", "coupon");
+    tour.Walk({
+        stop::Open("developerButton", "developer-menu"),
+        stop::Visit("DeveloperMenuPopup/couponButton", "coupon"),
+    });
     tour.game.Tap("DeveloperMenuPopup/damageTestButton");
     Await(tour, "Ui_DPSTest/damageText", "damage-test");
 #endif
@@ -137,16 +141,18 @@ void Lobby(Tour& tour) {
 /// The forge: a main type's boxes, a draw's result, the rates and both compositions.
 void Forge(Tour& tour) {
     EnterAsVeteran(tour.game);
-    tour.Open("forgeButton", "forge");
-    tour.Open("weaponButton", "forge-boxes");
-    tour.Visit("commonBox/rateInfoButton", "forge-rates");
-    tour.Open("commonBox/price2Button", "forge-box");
-    tour.Open("openBoxButton", "forge-result");
-    tour.game.Back();
-    tour.game.Back();
-    tour.Open("compositeButton", "forge-compose-choice");
-    tour.Open("selectCompositeButton", "forge-compose");
-    tour.game.Enter();
+    tour.Walk({
+        stop::Open("forgeButton", "forge"),
+        stop::Open("weaponButton", "forge-boxes"),
+        stop::Visit("commonBox/rateInfoButton", "forge-rates"),
+        stop::Open("commonBox/price2Button", "forge-box"),
+        stop::Open("openBoxButton", "forge-result"),
+        stop::Back(),
+        stop::Back(),
+        stop::Open("compositeButton", "forge-compose-choice"),
+        stop::Open("selectCompositeButton", "forge-compose"),
+        stop::Lobby(),
+    });
     OpenPopup<SelectedGachaPopup>().SetSelectedGachaPopup(
         "Legend_Weapon", CDataManager::GetStrExTableLocale(TextId::LegendSelectTitle), [] {});
     tour.game.Wait(1);
@@ -159,19 +165,21 @@ void LimitUp(Tour& tour) {
     constexpr int kSetSword = 1501;
     constexpr int kTopLevel = 100;
     EnterAsVeteran(tour.game);
-    User().liItemDatas.clear();
+    TourPlayer().liItemDatas.clear();
     ItemPtr sword = MakeItem({.itemId = kSetSword, .grade = 7, .itemLevel = kTopLevel});
     const EquipmentLimitTable& potential =
         Potentials::FindCandidates(Potentials::FindParts(*sword, 0)->limitUpPassiveGroupId).front();
     sword->liLimitUpPassiveType[0] = potential.limitPassiveSkillId;
     sword->liLimitUpPassiveValues[0] = static_cast<float>(potential.limitPassiveSkill_MaxValue);
-    User().AddItemData(sword);
-    User().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
-    tour.Open("equipmentTab", "bag-limit-up-item");
-    tour.Open("ItemSlot[0]/slotButton", "bag-limit-up-panel");
-    tour.Visit("itemDetailInfoButton", "item-detail-set");
-    tour.Open("limitUpButton", "limit-up");
-    tour.Visit("LimitUpgradePopup/ItemSlot[0]/slotButton", "limit-up-material");
+    TourPlayer().AddItemData(sword);
+    TourPlayer().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
+    tour.Walk({
+        stop::Open("equipmentTab", "bag-limit-up-item"),
+        stop::Open("ItemSlot[0]/slotButton", "bag-limit-up-panel"),
+        stop::Visit("itemDetailInfoButton", "item-detail-set"),
+        stop::Open("limitUpButton", "limit-up"),
+        stop::Visit("LimitUpgradePopup/ItemSlot[0]/slotButton", "limit-up-material"),
+    });
 }
 
 /// The operators have sent a veteran coins, an item, a box and a select box.
@@ -185,9 +193,11 @@ void Mailbox(Tour& tour) {
     operators.Mail(std::nullopt, {server::GachaGift{"CommonBoxWeapon_10", 10}}, now);
     operators.Mail(std::nullopt, {server::RewardListGift{{{"Selected_Gacha", "Legend", 1}}, "LegendBox"}}, now);
     RebuildLobby(game);
-    tour.Open("mailButton", "mail");
-    tour.Open("Mail[2]/receiveButton", "draw-box");
-    tour.Open("ItemGachaOpenPopup/openBoxButton", "draw-result");
+    tour.Walk({
+        stop::Open("mailButton", "mail"),
+        stop::Open("Mail[2]/receiveButton", "draw-box"),
+        stop::Open("ItemGachaOpenPopup/openBoxButton", "draw-result"),
+    });
     game.Wait(3);
     tour.Shot("draw-result-open");
     game.Back();
@@ -198,16 +208,18 @@ void Mailbox(Tour& tour) {
 void Calendars(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    User().beginnerAttendanceData = {3, true};
-    User().monthlyAttendanceData = {10, false};
-    User().seasonAttendanceData = {{40, false}, 0};
+    TourPlayer().beginnerAttendanceData = {3, true};
+    TourPlayer().monthlyAttendanceData = {10, false};
+    TourPlayer().seasonAttendanceData = {{40, false}, 0};
     RebuildLobby(game);
-    tour.Visit("timeRewardIcon", "time-reward");
-    tour.Visit("playTimeIcon", "play-time");
-    tour.Visit("beginnerAttendanceIcon", "attendance-beginner");
-    tour.Open("menuButton", "menu-badges");
-    tour.Visit("monthlyButton", "attendance-monthly");
-    tour.Visit("seasonButton", "attendance-season");
+    tour.Walk({
+        stop::Visit("timeRewardIcon", "time-reward"),
+        stop::Visit("playTimeIcon", "play-time"),
+        stop::Visit("beginnerAttendanceIcon", "attendance-beginner"),
+        stop::Open("menuButton", "menu-badges"),
+        stop::Visit("monthlyButton", "attendance-monthly"),
+        stop::Visit("seasonButton", "attendance-season"),
+    });
 }
 
 /// The veteran's first force and first buff are being upgraded.
@@ -238,20 +250,19 @@ void Training(Tour& tour) {
 void StageChoice(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    tour.Open("battleButton", "battle-entry");
-    tour.Open("normalStageButton", "stages");
-    game.TapWhenReady("hardModeButton");
-    game.TapWhenReady("Chapter[0]/chapterButton");
-    tour.Open("StageRow[19]/stageButton", "stages-hard");
-    tour.Visit("efficiencyButton", "stage-yield");
-    tour.Visit("autoSellButton", "auto-sell");
-    for (auto& [id, limit] : User().dicContentsLimitDatas) {
+    tour.Walk({
+        stop::Open("battleButton", "battle-entry"),
+        stop::Open("normalStageButton", "stages"),
+        stop::Tap("hardModeButton"),
+        stop::Tap("Chapter[0]/chapterButton"),
+        stop::Open("StageRow[19]/stageButton", "stages-hard"),
+        stop::Visit("efficiencyButton", "stage-yield"),
+        stop::Visit("autoSellButton", "auto-sell"),
+    });
+    for (auto& [id, limit] : TourPlayer().dicContentsLimitDatas) {
         limit.currentCount = 1;
     }
-    game.TapWhenReady("fastClearButton");
-    game.Wait(1.5); // The rewards come in one by one.
-    tour.LookAndLeave("stage-sweep");
-    tour.Visit("battleStartButton", "stage-refill");
+    tour.Walk({stop::Sweep("fastClearButton", "stage-sweep"), stop::Visit("battleStartButton", "stage-refill")});
 }
 
 void StartStage(Playtest& game, int chapter, int row) {
@@ -265,47 +276,48 @@ void StartStage(Playtest& game, int chapter, int row) {
 void Victory(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    User().playerData.exp = CDataManager::dicLevelTable.At(User().playerData.level).exp - 1;
+    TourPlayer().playerData.exp = CDataManager::dicLevelTable.At(TourPlayer().playerData.level).exp - 1;
     StartStage(game, 0, 9);
-    Await(tour, "StageStartFadePopup", "battle-banner");
-    game.TapWhenReady("autoButton");
-    Await(tour, "MonsterHpBar", "battle");
-    tour.Open("returnButton", "battle-menu");
-    game.TapWhenReady("resumeButton");
-    Await(tour, "AppearBossDirectionPopup", "battle-boss");
-    Await(tour, "LevelUpPopup_InGame", "battle-level-up");
-    Await(tour, "StageClearPopup", "battle-victory");
+    tour.Walk({
+        stop::Await("StageStartFadePopup", "battle-banner"),
+        stop::Tap("autoButton"),
+        stop::Await("MonsterHpBar", "battle"),
+        stop::Open("returnButton", "battle-menu"),
+        stop::Tap("resumeButton"),
+        stop::Await("AppearBossDirectionPopup", "battle-boss"),
+        stop::Await("LevelUpPopup_InGame", "battle-level-up"),
+        stop::Await("StageClearPopup", "battle-victory"),
+    });
 }
 
 void DailyTrials(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
     game.TapWhenReady("battleButton");
-    User().guideMissionData.guideMissionNumber = CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
-    tour.Open("dailyCard/cardButton", "daily-trials");
-    game.TapWhenReady("StageRow[0]/stageButton");
-    game.TapWhenReady("fastClearButton");
-    game.Wait(1.5); // The rewards come in one by one.
-    tour.LookAndLeave("daily-sweep");
-    User().coinData.SetCurrentCoin("DailyStageTicket", 1);
-    tour.Visit("rightCountButton", "daily-ticket");
-    game.TapWhenReady("StageRow[1]/stageButton");
-    game.TapWhenReady("battleStartButton");
-    Await(tour, "DailyWeaponStageClearPopup", "daily-victory");
+    TourPlayer().guideMissionData.guideMissionNumber =
+        CDataManager::GetConst(ContentsUnlockKey::Unlock_Field_DailyStage);
+    tour.Walk({
+        stop::Open("dailyCard/cardButton", "daily-trials"),
+        stop::Tap("StageRow[0]/stageButton"),
+        stop::Sweep("fastClearButton", "daily-sweep"),
+    });
+    TourPlayer().coinData.SetCurrentCoin("DailyStageTicket", 1);
+    tour.Walk({
+        stop::Visit("rightCountButton", "daily-ticket"),
+        stop::Tap("StageRow[1]/stageButton"),
+        stop::Tap("battleStartButton"),
+        stop::Await("DailyWeaponStageClearPopup", "daily-victory"),
+    });
 }
 
 void Ladders(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    User().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
-    User().playerData.level = CDataManager::dicLevelTable.Count();
-    User().purchaseData.inventoryBagCount += 1; // Room for a box's piece.
+    PassEveryStep();
+    TourPlayer().purchaseData.inventoryBagCount += 1; // Room for a box's piece.
     // The deeper ladders are laid out to be won by the veteran, so that their results can be pictured.
-    for (StageTable* row :
-         {static_cast<StageTable*>(&CDataManager::dicPrisonStageTable.At(User().stageData.prisonPossibleStage)),
-          static_cast<StageTable*>(&CDataManager::dicTripStageTable.At(User().stageData.tripPossibleStage))}) {
-        std::ranges::fill(row->liEnemyHps, 1);
-    }
+    MakeWinnable(CDataManager::dicPrisonStageTable.At(TourPlayer().stageData.prisonPossibleStage));
+    MakeWinnable(CDataManager::dicTripStageTable.At(TourPlayer().stageData.tripPossibleStage));
     for (const std::string name : {"Wanted", "Thief", "Prison"}) {
         const std::string shot = fmt::format("ladder-{}", name);
         game.TapWhenReady("battleButton");
@@ -313,29 +325,34 @@ void Ladders(Tour& tour) {
                                                    : name == "Wanted" ? "wanted"
                                                                       : "prison"),
                   shot);
-        tour.Visit("rewardListButton", shot + "-prizes");
-        game.TapWhenReady("battleStartButton");
-        Await(tour, name + "StageClearPopup", shot + "-victory");
-        game.TapWhenReady("lobbyButton");
-        game.Enter();
+        const std::string result = name + "StageClearPopup";
+        tour.Walk({
+            stop::Visit("rewardListButton", shot + "-prizes"),
+            stop::Tap("battleStartButton"),
+            stop::Await(result, shot + "-victory"),
+            stop::Tap("lobbyButton"),
+            stop::Lobby(),
+        });
     }
     // The trip's own tab is still to come.
-    BattleStart{.type = eStageBattleType::TripStage, .stageId = User().stageData.tripPossibleStage}.Run();
+    BattleStart{.type = eStageBattleType::TripStage, .stageId = TourPlayer().stageData.tripPossibleStage}.Run();
     Await(tour, "TripStageClearPopup", "trip-victory");
 }
 
 void Defeat(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
-    veteran::Progress(User());
-    User().playerData = {.level = 10};
+    veteran::Progress(TourPlayer());
+    TourPlayer().playerData = {.level = 10};
     RebuildLobby(game);
     StartStage(game, 2, 8);
-    game.TapWhenReady("buffSkill/skillButton");
-    Await(tour, "DynamicBuffViewer", "battle-beginner");
-    Await(tour, "StageFailPopup", "battle-defeat");
-    game.TapWhenReady("currentStageButton");
-    tour.Open("screenSaverButton", "battle-screen-saver");
+    tour.Walk({
+        stop::Tap("buffSkill/skillButton"),
+        stop::Await("DynamicBuffViewer", "battle-beginner"),
+        stop::Await("StageFailPopup", "battle-defeat"),
+        stop::Tap("currentStageButton"),
+        stop::Open("screenSaverButton", "battle-screen-saver"),
+    });
 }
 
 void Platform(Tour& tour) {
@@ -359,7 +376,7 @@ void Platform(Tour& tour) {
     tour.LookAndLeave("video-and-reminder");
     game.Wait(5);
     game.interceptor = [](const HttpRequest&) { return HttpInterception::Answer("<html>"); };
-    User().SetCoinData(true);
+    TourPlayer().SetCoinData(true);
     Await(tour, "ServerEventPopup", "server-notice");
 }
 
@@ -386,12 +403,14 @@ void Unlinked(Tour& tour) {
     game.Enter();
     OpenPopup<CollectionInsertPopup>().SetCollectionInsertPopup(CDataManager::dicCollectionTable.begin()->second, 0);
     tour.LookAndLeave("collection-insert");
-    User().coinData.SetCurrentCoin("Gold", 1'000'000);
+    TourPlayer().coinData.SetCurrentCoin("Gold", 1'000'000);
     OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
     tour.Look("legacies");
-    tour.Visit("rateButton", "legacy-chances");
-    tour.Visit("purchaseOneButton", "legacy-draw");
-    game.Enter();
+    tour.Walk({
+        stop::Visit("rateButton", "legacy-chances"),
+        stop::Visit("purchaseOneButton", "legacy-draw"),
+        stop::Lobby(),
+    });
 
     const Node layer = Node::Of(Layer::Popups);
     const std::string caption = CDataManager::GetStrExTableLocale(TextId::Gem);
@@ -409,47 +428,42 @@ void EnterAsVeteran(Playtest& game) {
     game.Enter();
     game.BecomeVeteran();
     for (const auto& [coinType, coin] : CDataManager::dicCoinsTable) {
-        User().coinData.SetCurrentCoin(coinType, 3'150);
+        TourPlayer().coinData.SetCurrentCoin(coinType, 3'150);
     }
-    User().coinData.SetCurrentCoin("Gold", 12'480'300);
-    User().coinData.SetCurrentCoin("TrainingPoint", 86'420);
-    User().playerData.level = 45;
-    User().playerData.exp = CDataManager::dicLevelTable.At(45).exp * 2 / 3;
+    TourPlayer().coinData.SetCurrentCoin("Gold", 12'480'300);
+    TourPlayer().coinData.SetCurrentCoin("TrainingPoint", 86'420);
+    TourPlayer().playerData.level = 45;
+    TourPlayer().playerData.exp = CDataManager::dicLevelTable.At(45).exp * 2 / 3;
     RebuildLobby(game);
-}
-
-void Await(Tour& tour, std::string_view path, std::string_view name) {
-    const auto shows = [&] { return tour.game.Screen().IsVisible(path); };
-    tour.game.WaitFor(path, shows, kBattleSeconds);
-    tour.Look(name);
 }
 
 /// A sword one level short of its highest, levelled with another, then graded up with two more.
 void EquipmentUpgrades(Tour& tour) {
     constexpr int kCommonSword = 1100;
     EnterAsVeteran(tour.game);
-    User().coinData.SetCurrentCoin("Gold", 1'000'000);
-    User().coinData.SetCurrentCoin("TrainingPoint", 100'000);
-    User().liItemDatas.clear();
-    const auto add = [](ItemData item) {
-        auto made = std::make_shared<ItemData>(std::move(item));
-        User().AddItemData(made);
-    };
+    TourPlayer().coinData.SetCurrentCoin("Gold", 1'000'000);
+    TourPlayer().coinData.SetCurrentCoin("TrainingPoint", 100'000);
+    TourPlayer().liItemDatas.clear();
+    const auto add = [](ItemData item) { TourPlayer().AddItemData(MakeItem(std::move(item))); };
     add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
     add({.itemId = kCommonSword, .grade = 1, .itemLevel = 1});
     add({.itemId = kCommonSword, .grade = 1, .itemLevel = 20});
     add({.itemId = kCommonSword, .grade = 1, .itemLevel = 19, .isLock = true});
     tour.game.Wait(1);
-    tour.Open("equipmentTab", "upgrade-bag");
-    tour.Open("ItemSlot[0]/slotButton", "upgrade-item");
-    tour.Open("levelUpgradeButton", "level-up");
-    tour.Open("LevelUpgradePopup/ItemSlot[0]/slotButton", "level-up-chosen");
-    tour.Open("LevelUpgradePopup/levelUpgradeButton", "level-up-result");
+    tour.Walk({
+        stop::Open("equipmentTab", "upgrade-bag"),
+        stop::Open("ItemSlot[0]/slotButton", "upgrade-item"),
+        stop::Open("levelUpgradeButton", "level-up"),
+        stop::Open("LevelUpgradePopup/ItemSlot[0]/slotButton", "level-up-chosen"),
+        stop::Open("LevelUpgradePopup/levelUpgradeButton", "level-up-result"),
+    });
     tour.game.Wait(3);
-    tour.Open("LevelUpgradeCompletePopup/closeButton", "grade-up");
-    tour.Open("GradeUpgradePopup/ItemSlot[0]/slotButton", "grade-up-chosen");
-    tour.Open("GradeUpgradePopup/ItemSlot[1]/slotButton", "grade-up-full");
-    tour.Open("addFinalMaterialButton", "grade-up-fill");
+    tour.Walk({
+        stop::Open("LevelUpgradeCompletePopup/closeButton", "grade-up"),
+        stop::Open("GradeUpgradePopup/ItemSlot[0]/slotButton", "grade-up-chosen"),
+        stop::Open("GradeUpgradePopup/ItemSlot[1]/slotButton", "grade-up-full"),
+        stop::Open("addFinalMaterialButton", "grade-up-fill"),
+    });
     tour.game.Wait(2);
     tour.Open("GradeAddMaterialCompletePopup/closeButton", "grade-up-ready");
 }
@@ -459,14 +473,16 @@ void Wardrobe(Tour& tour) {
     EnterAsVeteran(tour.game);
     constexpr int kFirstCostume = 100;
     constexpr float kRolled = 4;
-    User().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;
-    User().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
-    tour.Open("costumeTab", "costumes");
-    tour.Open("CostumePopup/potentialRateButton", "costume-rates");
-    tour.game.Back();
-    tour.Visit("CostumePopup/setButton", "costume-sets");
-    tour.game.Enter();
-    tour.Visit("petTab", "pets");
+    TourPlayer().dicCostumeDatas.At(kFirstCostume).potentialValue = kRolled;
+    TourPlayer().dicPetDatas.At(PetData::KeyPetDusty).isPurchase = true;
+    tour.Walk({
+        stop::Open("costumeTab", "costumes"),
+        stop::Open("CostumePopup/potentialRateButton", "costume-rates"),
+        stop::Back(),
+        stop::Visit("CostumePopup/setButton", "costume-sets"),
+        stop::Lobby(),
+        stop::Visit("petTab", "pets"),
+    });
 }
 
 void Raid(Tour& tour); // RaidTours.cpp
