@@ -29,7 +29,7 @@ void ChatInfo::SetChatInfo(ChatItemContents contents, std::function<void(ChatInf
     const bool hasLevel = m_contents.level() >= 1;
     m_levelText.SetText(hasLevel ? std::to_string(m_contents.level()) : "");
     m_levelRoot.SetActive(hasLevel);
-    m_chatContent.SetFlag("announce", m_contents.isAnnounce());
+    m_chatContent.SetColor(m_contents.isAnnounce() ? m_announceChatColor : m_normalChatColor);
     const Vec2 size = m_contentBgSize.Size();
     m_contentBgSize.SetSize({std::min(m_chatContent.PreferredWidth() + kContentPadding, kContentMaxWidth), size.y});
     const bool isOther = !m_contents.isAnnounce() && m_contents.nickname() != CDataManager::nickName();

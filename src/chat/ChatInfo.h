@@ -33,6 +33,9 @@ private:
     Button m_profileButton{this, "profileButton", [this] { OnClickProfile(); }};
     Button m_blockButton{this, "blockButton", [this] { OnClickUserBlock(); }};
 
+    /// The look's mana blue for announcements, its ink on paper for players.
+    Color m_announceChatColor = Color::Rgb(0x3A82D8);
+    Color m_normalChatColor = Color::Rgb(0x33231C);
     std::function<void(ChatInfo&)> m_actBlockButtonRefresh;
     ChatItemContents m_contents;
 };

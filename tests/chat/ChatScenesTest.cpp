@@ -4,11 +4,28 @@
 namespace varnok {
 namespace {
 
-class ChatAcrossScenes : public PlayTest {};
+constexpr char kGreeting[] = "Channel 1 : You joined the channel.";
+
+class ChatAcrossScenes : public PlayTest {
+protected:
+    void WaitForTheLobbysBar() {
+        game.WaitFor("the lobby's bar", [&] { return Shows("openChatButton"); });
+    }
+
+    /// Starts the fight chosen, and waits for its scene's small bar, which shows the latest line.
+    void FightAndExpectTheSmallBarIn(eScene scene) {
+        game.Tap("battleStartButton");
+        game.WaitFor("the fight", [scene] { return CSceneManager::eNowScene() == scene; });
+        game.WaitFor("the small bar", [&] { return Shows("smallOpenChatButton"); });
+        EXPECT_EQ(CChatManager::Instance()->chatCanvasState(), eChatCanvasState::Small);
+        EXPECT_FALSE(Shows("openChatButton"));
+        game.Expect("smallChatText", kGreeting);
+    }
+};
 
 TEST_F(ChatAcrossScenes, TheLobbysBarBecomesTheStagesSmallBarAndTheWindowClosesByTheBackKey) {
     game.Enter();
-    game.WaitFor("the chat", [&] { return Shows("openChatButton"); });
+    WaitForTheLobbysBar();
     EXPECT_FALSE(Shows("smallOpenChatButton"));
     game.Tap("openChatButton");
     EXPECT_EQ(CChatManager::Instance()->chatCanvasState(), eChatCanvasState::FullChat);
@@ -19,20 +36,38 @@ TEST_F(ChatAcrossScenes, TheLobbysBarBecomesTheStagesSmallBarAndTheWindowClosesB
     game.TapWhenReady("battleButton");
     game.TapWhenReady("normalStageButton");
     game.Tap("StageRow[0]/stageButton");
-    game.Tap("battleStartButton");
-    game.WaitFor("the battle", [] { return CSceneManager::eNowScene() == eScene::StageScene; });
-    game.WaitFor("the small bar", [&] { return Shows("smallOpenChatButton"); });
-    EXPECT_FALSE(Shows("openChatButton"));
-    game.Expect("smallChatText", "Channel 1 : You joined the channel.");
+    FightAndExpectTheSmallBarIn(eScene::StageScene);
     game.TapWhenReady("smallOpenChatButton");
     game.Tap("closeButton");
     EXPECT_EQ(CChatManager::Instance()->chatCanvasState(), eChatCanvasState::Small);
     EXPECT_TRUE(Shows("smallOpenChatButton"));
 }
 
+TEST_F(ChatAcrossScenes, TheBarFollowsThePlayerIntoTheRaidAndBackToTheLobby) {
+    EnterAs([](UserData& player) {
+        player.playerData.level = CDataManager::GetConst("Unlock_Level_RaidStage");
+        player.raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "-1", "-1"};
+        player.coinData.SetCurrentCoin("RaidStageTicket", 1);
+        player.raidData.currentEnemyHp = 1;
+    });
+    WaitForTheLobbysBar();
+    game.TapWhenReady("battleButton");
+    game.TapWhenReady("raidCard/cardButton");
+    game.Until("Battle_RaidStage");
+    FightAndExpectTheSmallBarIn(eScene::RaidScene);
+
+    game.Until("RaidStageClearPopup", 400);
+    game.Back();
+    game.Until("LobbyScene");
+    WaitForTheLobbysBar();
+    EXPECT_EQ(CChatManager::Instance()->chatCanvasState(), eChatCanvasState::SimpleChat);
+    EXPECT_FALSE(Shows("smallOpenChatButton"));
+    game.Expect("chatText", kGreeting);
+}
+
 TEST_F(ChatAcrossScenes, TheChatLinksOnANewStartWhoseServerSelectionIsLost) {
     game.Enter();
-    game.WaitFor("the chat", [&] { return Shows("openChatButton"); });
+    WaitForTheLobbysBar();
     // The game's own server listens on another port at every start. Without the selection file, the chat address
     // stored on the last start points where nothing listens any more.
     game.interceptor = [](const HttpRequest& request) {
@@ -40,8 +75,8 @@ TEST_F(ChatAcrossScenes, TheChatLinksOnANewStartWhoseServerSelectionIsLost) {
     };
     game.Relaunch();
     game.Enter();
-    game.WaitFor("the chat", [&] { return Shows("openChatButton"); });
-    game.Expect("chatText", "Channel 1 : You joined the channel.");
+    WaitForTheLobbysBar();
+    game.Expect("chatText", kGreeting);
     game.interceptor = nullptr;
 }
 

@@ -190,12 +190,24 @@ TEST_F(ChatByTaps, TheSecretPhraseOpensItsTitleOnceAndIsStillSent) {
 
 TEST_F(ChatByTaps, KoreanAndChineseComposedThroughTheInputMethodReachTheLine) {
     game.Tap("publicMessageInputField");
-    game.Type("안녕하세요 ");
-    // Still being composed when the line is sent: the input method's text counts as typed.
+    // Hangul as its input method builds it: jamo into a syllable, which is finished when the next one begins.
+    for (const auto& [composing, finished] : std::vector<std::pair<std::string, std::string>>{
+             {"ㅎ", ""}, {"하", ""}, {"한", ""}, {"ㄱ", "한"}, {"그", ""}, {"글", ""}, {"", "글 "}}) {
+        game.Screen().Compose(composing, finished);
+    }
+    EXPECT_EQ(TextOf("publicMessageInputField"), "한글 ");
+    // Pinyin still being composed when the line is sent: the input method's text counts as typed.
+    game.Screen().Compose("ni");
     game.Screen().Compose("你好");
-    EXPECT_EQ(TextOf("publicMessageInputField"), "안녕하세요 你好");
+    EXPECT_EQ(TextOf("publicMessageInputField"), "한글 你好");
     game.Tap("sendButton");
-    ExpectLast("Hero1: 안녕하세요 你好");
+    ExpectLast("Hero1: 한글 你好");
+    // A line finished by the input method and sent with Return.
+    game.Tap("publicMessageInputField");
+    game.Screen().Compose("nihao");
+    game.Screen().Compose("", "你好");
+    game.Type("\n");
+    ExpectLast("Hero1: 你好");
 }
 
 TEST(ChatLines, OnlyAReadableRecordBecomesALine) {

@@ -51,7 +51,8 @@ Item {
             Label {
                 id: nickNameText
 
-                width: 260
+                // As wide as the name, so that the title follows it.
+                maxWidth: 260
                 height: parent.height
                 style: Theme.paperName
                 size: 18
@@ -77,13 +78,10 @@ Item {
         Label {
             id: chatContent
 
-            property bool announce: false
-
             x: 14
             width: 780
             height: parent.height
             style: Theme.paperBody
-            color: announce ? Theme.mana : Theme.textOnPaper
         }
     }
     TextButton {

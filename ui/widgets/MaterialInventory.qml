@@ -76,15 +76,14 @@ FullScreen {
         columns: 7
         padding: 4
     }
-    Label {
+    // Over the empty cells, on a lozenge of its own.
+    Pill {
         id: itemBlankRoot
 
         anchors.centerIn: itemSlotRoot
-        width: 400
-        height: 40
-        centered: true
+        height: 44
         visible: false
-        style: Theme.paperBody
+        style: Theme.body
         text: Texts.ex(TextId.BagEmpty)
     }
     Row {

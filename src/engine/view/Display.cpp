@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSvgRenderer>
 #include <malloc.h>
 
 #include "base/Log.h"
+#include "engine/view/Pictures.h"
 #include "engine/view/quick/Application.h"
 #include "engine/view/quick/Conversions.h"
 #include "engine/view/quick/Stage.h"
@@ -92,6 +94,18 @@ void RasterizeSvg(const std::filesystem::path& svg, const std::filesystem::path&
     }
     if (!RenderSvg(file, WholePixels(QSizeF(renderer.defaultSize()) * scale)).save(ToQt(png.string()), "PNG")) {
         throw std::runtime_error(png.string() + " cannot be written");
+    }
+}
+
+void ConvertPicture(const std::filesystem::path& from, const std::filesystem::path& to) {
+    constexpr int kJpegQuality = 88;
+    StartApplication(true);
+    const QImage picture(ToQt(from.string()));
+    if (picture.isNull()) {
+        throw std::runtime_error(from.string() + " is not a picture");
+    }
+    if (!picture.save(ToQt(to.string()), nullptr, kJpegQuality)) {
+        throw std::runtime_error(to.string() + " cannot be written");
     }
 }
 

@@ -270,8 +270,9 @@ void Inspector::Type(std::string_view text) {
     }
 }
 
-void Inspector::Compose(std::string_view text) {
+void Inspector::Compose(std::string_view text, std::string_view committed) {
     QInputMethodEvent event(ToQt(text), {});
+    event.setCommitString(ToQt(committed));
     QCoreApplication::sendEvent(&FocusedField(stage), &event);
 }
 

@@ -66,8 +66,9 @@ public:
     /// Types into the focused text field. Throws when there is none. A line feed is Return, and '\b' Backspace.
     void Type(std::string_view text);
 
-    /// Leaves `text` in the focused field as a syllable that is still being composed.
-    void Compose(std::string_view text);
+    /// Leaves `text` in the focused field as a syllable that is still being composed, after putting `committed`, the
+    /// syllables that the input method has finished, into the field's text.
+    void Compose(std::string_view text, std::string_view committed = {});
 
     void PressBack();
 

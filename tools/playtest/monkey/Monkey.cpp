@@ -6,6 +6,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "state/UserData.h"
 #include "tools/playtest/monkey/ServerRows.h"
 
 namespace varnok {
@@ -301,6 +302,11 @@ std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int
     game.Enter();
     if (asVeteran) {
         game.BecomeVeteran();
+        // He has followed the guide to its end, so that every kind of stage and every book is open to him.
+        CDataManager::userData().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+        CDataManager::userData().SetDataInfo("GuideMissionData", true);
+        game.Relaunch();
+        game.Enter();
     }
     Monkey monkey(game, options.seed);
     monkey.Play(taps);

@@ -235,15 +235,14 @@ FullScreen {
         // The cells spread over the whole row, so that no strip is left on its right.
         spacing: Math.floor((rowWidth - columns * cellSize) / (columns - 1))
     }
-    Label {
+    // Over the empty cells, on a lozenge of its own.
+    Pill {
         id: itemBlankRoot
 
         anchors.centerIn: itemSlotRoot
-        width: 400
-        height: 40
-        centered: true
+        height: 44
         visible: false
-        style: Theme.paperBody
+        style: Theme.body
         text: Texts.ex(TextId.BagEmpty)
     }
     Row {
