@@ -216,6 +216,9 @@ void CRaidManager::ApplyAttackMonsterToPlayer(eRaidEnemyState attackType) {
                 players[i]->Attacked(power, attackType);
             }
         }
+        if (actShakeCamera) {
+            actShakeCamera();
+        }
         return;
     }
     case eRaidEnemyState::Persistent:

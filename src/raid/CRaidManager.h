@@ -82,6 +82,8 @@ public:
         actUpdatePlayerHpMp;
     std::function<void(int playerIndex, int64_t startMp, int64_t endMp, int64_t maxMp)> actUpdatePlayerMp;
     std::function<void(int playerIndex, bool isPossible)> actToggleIsPossibleActivateSkill;
+    /// The boss's blow on the whole party shakes the view.
+    std::function<void()> actShakeCamera;
 
     // What the result and the bird read.
     const std::array<RaidMeterRow, kPositions>& GetDamageCalculator() const { return meters.members; }

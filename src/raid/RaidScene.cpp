@@ -120,6 +120,7 @@ void RaidScene::SetUi() {
     whiteTigerCalculatorViewer->Init(RaidDamageCalculatorViewer::kPetRow);
     raid_TopViewer->SetTopViewer(enemy.enemyInfo.attribute, BattleSelection::Instance().raidStageBattleCount);
     raid_BottomViewer->SetBottomViewer(static_cast<int>(raidStageTable.stageClearLimitTime));
+    raidManager.actShakeCamera = [this] { cameraShake.Shake_Three(); };
     enemy.actAttributeChanged = [this](const std::string& attribute) {
         raid_TopViewer->UpdateEnemyAttribute(attribute);
     };

@@ -120,5 +120,48 @@ TEST_F(RaidFight, ASwiftMemberLandsEveryBlowOfAFrameThatSpansSeveralSwings) {
     EXPECT_NEAR(leader.blowsStruck - before, expected, 2 * blowsPerSwing);
 }
 
+TEST_F(RaidFight, AMembersBlowsSlashAndAnEmptyPlaceNever) {
+    Fight(6, 0);
+    const auto slashing = [this](int position) {
+        const SwingEffects& slashes = members[position]->swingEffects;
+        return std::ranges::any_of(slashes.attack1Effects.Slots(), &AttackEffect::IsActiveSelf) ||
+               std::ranges::any_of(slashes.attack2Effects.Slots(), &AttackEffect::IsActiveSelf);
+    };
+    bool seen = false;
+    for (int step = 0; step < kStepsPerSecond && !seen; ++step) {
+        Step();
+        seen = slashing(0);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(slashing(1)) << "an empty place";
+}
+
+TEST_F(RaidFight, LifeStealHealsTheStrikerUpToHisStartAndShowsTheAmountOverHim) {
+    struct Case {
+        float rate;
+        int64_t wound;
+        int64_t healed;
+        const char* number; ///< Over the striker; none for a steal of nothing.
+    };
+    const Case cases[] = {{7, 100, 7, "7"}, {7, 3, 3, "7"}, {0, 100, 0, nullptr}};
+    for (const Case& each : cases) {
+        CRaidManager& manager = Fight(4, 0);
+        Player_Raid& leader = *members[0];
+        manager.party.liCharacterStatuses[0].hpAbsorptionRate = each.rate;
+        CurrentPlayerInfo& info = leader.currentPlayerInfo;
+        info.currentHp = info.startHp - each.wound;
+        manager.ApplyAttackPlayerToMonster("None", {}, false, 1, "Sword", 0);
+        EXPECT_EQ(info.currentHp, info.startHp - each.wound + each.healed) << each.rate << " " << each.wound;
+        const std::vector<DamageNumber*>& numbers = leader.damageText.damageTexts.Slots();
+        const auto shown = std::ranges::find_if(numbers, &DamageNumber::IsActiveSelf);
+        if (each.number) {
+            ASSERT_NE(shown, numbers.end());
+            EXPECT_EQ((*shown)->Text(), each.number);
+        } else {
+            EXPECT_EQ(shown, numbers.end());
+        }
+    }
+}
+
 } // namespace
 } // namespace varnok

@@ -2,6 +2,7 @@
 #include "base/Rand.h"
 #include "base/RandomSource.h"
 #include "battle/popups/AppearBossDirectionPopup.h"
+#include "core/CSoundManager.h"
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
@@ -33,6 +34,7 @@ protected:
         user().raidData.currentEnemyHp = CDataManager::dicRaidStageTable.At(1).enemyHp;
         BattleSelection::Instance().stageBattleType = eStageBattleType::RaidStage;
         BattleSelection::Instance().currentStage = 1;
+        Prefs().SetInt(CSoundManager::kVibrationKey, 1); // The view shakes, as for most players.
     }
 
     RaidScene& Enter(uint64_t seed) {
@@ -42,6 +44,16 @@ protected:
         Step();
         return *engine.Scene().FindChild<RaidScene>();
     }
+
+    /// Steps past a running shake, which leaves the camera at rest when it ends; the boss's is three swings of five
+    /// steps.
+    void SettleCamera(const RaidScene& scene) {
+        for (int step = 0; step < 2 * kShakeThreeSteps && scene.cameraShake.IsShaking(); ++step) {
+            Step();
+        }
+        ASSERT_FALSE(scene.cameraShake.IsShaking());
+    }
+    static constexpr int kShakeThreeSteps = 3 * 5;
 
     /// Steps until the entrance is over and the fight has begun.
     void EnterFight(RaidScene& scene) {
@@ -190,7 +202,13 @@ TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOn
     EXPECT_FLOAT_EQ(x(0), leaderAt);
 
     // The first follower takes 1.5 s, wherever his place is: the rearguard is in at 3.2 s, not 3.6.
-    Step(seconds(0.8f)); // 3.05 s
+    bool trailSeen = false; // His leaps leave their trail.
+    for (int step = 0; step < seconds(0.8f); ++step) {
+        Step();
+        trailSeen = trailSeen || scene.players[3]->jumpEffect.IsActiveSelf();
+    }
+    EXPECT_TRUE(trailSeen);
+    // 3.05 s
     const float rearguardOnTheWay = x(3);
     Step(seconds(0.25f)); // 3.3 s
     const float rearguardAt = x(3);
@@ -198,6 +216,7 @@ TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOn
     EXPECT_LT(scene.enemyRoot.Position().y, 0) << "the boss is still rising";
     Step(seconds(0.5f)); // 3.8 s
     EXPECT_FLOAT_EQ(x(3), rearguardAt);
+    EXPECT_FALSE(scene.players[3]->jumpEffect.IsActiveSelf()) << "he stands in his place";
     EXPECT_FLOAT_EQ(scene.enemyRoot.Position().y, 0);
     EXPECT_FALSE(scene.raidManager.isGameStart) << "he settles for half a second";
 
@@ -205,7 +224,28 @@ TEST_F(RaidSceneFight, TheLeaderRunsInThenEachFollowerLeapsInOverTheHeldPlacesOn
     EXPECT_TRUE(scene.raidManager.isGameStart);
     Step(seconds(1.1f));
     EXPECT_FLOAT_EQ(scene.world.MainCamera().Size(), RaidScene::defaultCameraSize) << "the fight's view again";
+    // The boss may be shaking the view by now: it rests on the fight's place once his shake is over.
+    SettleCamera(scene);
     EXPECT_EQ(scene.world.MainCamera().Position(), Vec2{});
+}
+
+TEST_F(RaidCalmFight, TheBosssBlowOnTheWholePartyShakesTheCameraWhichThenRestsWhereTheFightIsSeen) {
+    RaidScene& scene = Enter(3);
+    EnterFight(scene);
+    SettleCamera(scene);
+    const Camera& camera = scene.world.MainCamera();
+    scene.raidManager.ApplyAttackMonsterToPlayer(eRaidEnemyState::Single);
+    EXPECT_FALSE(scene.cameraShake.IsShaking()) << "a blow on one member leaves the view still";
+    scene.raidManager.ApplyAttackMonsterToPlayer(eRaidEnemyState::All);
+    ASSERT_TRUE(scene.cameraShake.IsShaking());
+    float widest = 0;
+    for (int step = 0; step < kShakeThreeSteps; ++step) {
+        Step();
+        widest = std::max(widest, std::abs(camera.Position().x));
+    }
+    EXPECT_GT(widest, 0.05f);
+    SettleCamera(scene);
+    EXPECT_EQ(camera.Position(), Vec2{});
 }
 
 TEST_F(RaidSceneFight, ThePartyComesInFightsTheBossAndTheResultOpensOnce) {

@@ -28,13 +28,11 @@ constexpr Vec2 kBubblePlace{0.6f, 5.6f};
 constexpr Vec2 kNumbersPlace{-1.8f, 4.1f};
 constexpr Vec2 kResultPlace{1.8f, 4.6f};
 constexpr Vec2 kForceNamePlace{0, 6.1f};
-constexpr Vec2 kTrailPlace{0.15f, 2.9f};
 constexpr Vec2 kSpeedLinesPlace{17, 3.6f};
 constexpr Vec2 kDustPlace{-0.6f, 0};
 constexpr Vec2 kElementOnGauge{-1.05f, -0.1f};
 constexpr Vec2 kElementScale{0.45f, 0.45f};
 
-constexpr std::array kTrailScaleByTier = {0.3f, 0.5f, 0.7f, 0.9f, 1.0f, 1.1f, 1.1f};
 constexpr BurstMotion kResult{
     .seconds = 0.4f, .fromScale = {0.42f, 0.42f}, .toScale = {0.52f, 0.52f}, .fadesFrom = 0.8f};
 constexpr BurstMotion kSkillFlash{.seconds = 0.3f, .fromScale = {0.4f, 0.4f}, .toScale = {1.4f, 1.4f}};
@@ -49,19 +47,6 @@ constexpr float kForceNameSize = 34;
 constexpr Gradient kForceNameGradient{Color::Rgb(0xFFFAEA), Color::Rgb(0xE3B65C)};
 constexpr float kForceNameSeconds = 1.2f;
 
-struct WeaponSounds {
-    std::string_view weaponType;
-    eSound normal;
-    eSound critical;
-};
-
-constexpr std::array<WeaponSounds, 4> kWeaponSounds = {{
-    {"Sword", eSound::Stage_Weapon_Normal_Sword, eSound::Stage_Weapon_Critical_Sword},
-    {"Spear", eSound::Stage_Weapon_Normal_Spear, eSound::Stage_Weapon_Critical_Spear},
-    {"Axe", eSound::Stage_Weapon_Normal_Axe, eSound::Stage_Weapon_Critical_Axe},
-    {"Mace", eSound::Stage_Weapon_Normal_Mace, eSound::Stage_Weapon_Critical_Mace},
-}};
-
 } // namespace
 
 Player::Player() : forceDescriptions(*this, 2, WorldText::Face::Serif, kForceNameSize) {
@@ -75,10 +60,6 @@ Player::Player() : forceDescriptions(*this, 2, WorldText::Face::Serif, kForceNam
     speechBubble.SetParent(overhead);
     speechBubble.SetPosition(kBubblePlace);
     damageText.SetPosition(kNumbersPlace);
-    jumpEffect.SetSoft(true);
-    jumpEffect.SetPosition(kTrailPlace);
-    jumpEffect.SetSortingOrder(DrawOrder::kBehindFighters);
-    InitJumpEffect();
     figure.animator.onEvent = [this](std::string_view name) { OnAnimationEvent(name); };
 }
 
@@ -88,7 +69,7 @@ void Player::SetPlayer(CharacterStatus& status) {
     flyMoveTable = Calculator_MoveSpeed::GetCurrentMoveSpeedTable(
         userData, userData.currentEquipmentTypeData.currentEquipmentType);
     currentWeaponType = userData.GetWeaponSubType();
-    InitJumpEffectScale();
+    jumpEffect.SetTier(flyMoveTable);
     InitAttribute();
     SetPlayerAppearance("None");
     SetIdle();
@@ -98,12 +79,12 @@ void Player::SetIdle() {
     gait = eAnimatorState::Idle;
     figure.animator.SetSpeed(1);
     SetMotion(isDead() ? eAnimatorState::Dead : eAnimatorState::Idle);
-    InitJumpEffect();
+    jumpEffect.InitJumpEffect();
 }
 
 void Player::SetRun() {
     MoveOn(eAnimatorState::Run);
-    InitJumpEffect();
+    jumpEffect.InitJumpEffect();
 }
 
 void Player::SetJump() {
@@ -115,7 +96,7 @@ void Player::SetAttack(EnemyBase& enemy) {
     isAttack = true;
     gait = eAnimatorState::Idle;
     BeginSwing(activeSkillRemainCount);
-    InitJumpEffect();
+    jumpEffect.InitJumpEffect();
 }
 
 void Player::ChangeAttribute(bool isInit, float attackRate, int attackCount, int64_t consumeMp,
@@ -257,9 +238,9 @@ void Player::OnAnimationEvent(std::string_view name) {
     } else if (name == "ChangeAttackType") {
         ChangeAttackType();
     } else if (name == "SetJumpEffect") {
-        SetJumpEffect();
+        jumpEffect.SetJumpEffect();
     } else if (name == "InitJumpEffect") {
-        InitJumpEffect();
+        jumpEffect.InitJumpEffect();
     }
 }
 
@@ -276,8 +257,9 @@ void Player::Attack() {
     } else if (isActiveSkillAttacking) {
         ResetActiveSkillAttack();
     }
-    SetAttackSound();
-    SetAttackAnimation();
+    SetAttackSound(currentWeaponType, critical.isCritical);
+    swingEffects.SetAttackEffect(randomAttack == eAnimatorState::Attack2, currentPlayerInfo.attribute,
+                                 critical.isCritical, critical.isUpgradeCritical, figure.animator.Speed());
     if (monster) {
         game.ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isActiveSkillAttacking, *monster,
                                         activeSkillRemainCount, currentWeaponType);
@@ -287,20 +269,6 @@ void Player::Attack() {
 void Player::ChangeAttackType() {
     if (isAttack) {
         BeginSwing(activeSkillOriginCount);
-    }
-}
-
-void Player::SetJumpEffect() {
-    PlaySound(eSound::Stage_Flymove_Walk);
-    jumpEffect.SetActive(true);
-}
-
-void Player::InitJumpEffectScale() {
-    const size_t tier = flyMoveTable ? flyMoveTable->flyMoveTableId : 0;
-    const bool isHighest = tier + 1 == kTrailScaleByTier.size();
-    jumpEffect.SetSprite(isHighest ? "Effect/JumpTrailGold" : "Effect/JumpTrail");
-    if (tier < kTrailScaleByTier.size()) {
-        jumpEffect.SetScale({kTrailScaleByTier[tier], kTrailScaleByTier[tier]});
     }
 }
 
@@ -331,22 +299,6 @@ void Player::BeginSwing(int speedFactor) {
     randomAttack = RandomSource::Shared().Range(0, swings) == 0 ? eAnimatorState::Attack1 : eAnimatorState::Attack2;
     figure.animator.SetSpeed(characterStatus->attackSpeed * static_cast<float>(speedFactor));
     SetMotion(randomAttack);
-}
-
-void Player::SetAttackSound() const {
-    const auto sounds = std::ranges::find(kWeaponSounds, currentWeaponType, &WeaponSounds::weaponType);
-    if (sounds != kWeaponSounds.end()) {
-        PlaySound(critical.isCritical ? sounds->critical : sounds->normal);
-    }
-}
-
-void Player::SetAttackAnimation() {
-    const bool isSecond = randomAttack == eAnimatorState::Attack2;
-    if (AttackEffect* slash = (isSecond ? attack2Effects : attack1Effects).Take()) {
-        slash->attribute = currentPlayerInfo.attribute;
-        slash->isRising = isSecond;
-        slash->SetAttackEffect(critical.isCritical, critical.isUpgradeCritical, figure.animator.Speed());
-    }
 }
 
 void Player::ShowForceName(std::string_view forceName) {

@@ -6,6 +6,7 @@
 
 #include "battle/fighters/EnemyBase.h"
 #include "widgets/effects/BuffEffect.h"
+#include "widgets/figures/JumpTrail.h"
 #include "widgets/figures/PlayerBase.h"
 
 namespace varnok {
@@ -72,15 +73,9 @@ private:
     void OnAnimationEvent(std::string_view name);
     void Attack();
     void ChangeAttackType();
-    void SetJumpEffect();
-    void InitJumpEffect() { jumpEffect.SetActive(false); }
-
-    void InitJumpEffectScale();
     void InitAttribute();
     void MoveOn(eAnimatorState state);
     void BeginSwing(int speedFactor);
-    void SetAttackSound() const;
-    void SetAttackAnimation();
     void ShowForceName(std::string_view forceName);
     void SpendMp(int64_t amount);
 
@@ -99,11 +94,10 @@ private:
     Gauge& hp = overhead.Add<Gauge>("Effect/GaugeHealth");
     Gauge& mp = overhead.Add<Gauge>("Effect/GaugeMana");
     WorldSprite& attributeSprite = hp.Add<WorldSprite>();
-    WorldSprite& jumpEffect = Add<WorldSprite>();
+    JumpTrail& jumpEffect = Add<JumpTrail>();
     BuffEffect& petBuffEffect = Add<BuffEffect>();
     BuffEffect& buffEffect = Add<BuffEffect>();
-    Pool<AttackEffect> attack1Effects{*this, 2};
-    Pool<AttackEffect> attack2Effects{*this, 2};
+    SwingEffects swingEffects{*this};
     Pool<WorldText> forceDescriptions;
     BurstPool attributeResultSprites{*this, 1, DrawOrder::kWords};
     BurstPool skillFlashes{*this, 1, DrawOrder::kBehindFighters};

@@ -48,6 +48,7 @@ void Player_Raid::SetPlayer(CRaidManager& raidManager, CharacterStatus& status, 
     const int64_t startHp = CutToLong(status.hp);
     const int64_t startMp = CutToLong(status.mp);
     currentPlayerInfo = {startHp, startHp, startMp, startMp, element};
+    jumpEffect.SetTier(flyMoveTable);
     ChangeAttribute(true, 1, 1, 0, element, {});
     SetPlayerAppearance(weaponType);
     SetIdle();
@@ -57,6 +58,7 @@ void Player_Raid::SetIdle() {
     isAttack = false;
     figure.animator.SetSpeed(1);
     SetMotion(isDead() ? eAnimatorState::Dead : eAnimatorState::Idle);
+    jumpEffect.InitJumpEffect();
 }
 
 void Player_Raid::SetJump() {
@@ -75,6 +77,7 @@ void Player_Raid::SetJumRunSpeechBubble(bool isActivate) {
 void Player_Raid::SetAttack() {
     isAttack = true;
     BeginSwing();
+    jumpEffect.InitJumpEffect();
 }
 
 void Player_Raid::ChangeAttribute(bool isInit, float attackRate, int attackCount, int64_t consumeMp,
@@ -125,9 +128,12 @@ void Player_Raid::Attacked(int64_t monsterAttackPower, eRaidEnemyState attackTyp
 
 void Player_Raid::AbsorbHp(int64_t amount) {
     if (!isDead()) {
-        currentPlayerInfo.currentHp += amount;
+        currentPlayerInfo.currentHp = SaturatingAdd(currentPlayerInfo.currentHp, amount);
     }
     currentPlayerInfo.currentHp = std::min(currentPlayerInfo.currentHp, currentPlayerInfo.startHp);
+    if (amount != 0) {
+        damageText.SetDamageText(*this, amount, false, eAttackObjectType::Player_HpAbsorption);
+    }
     UpdateHpMpStateView();
 }
 
@@ -182,6 +188,10 @@ void Player_Raid::OnAnimationEvent(std::string_view name) {
         Attack();
     } else if (name == "ChangeAttackType") {
         ChangeAttackType();
+    } else if (name == "SetJumpEffect") {
+        jumpEffect.SetJumpEffect();
+    } else if (name == "InitJumpEffect") {
+        jumpEffect.InitJumpEffect();
     }
 }
 
@@ -195,6 +205,9 @@ void Player_Raid::Attack() {
         EndForceBoost();
     }
     ++blowsStruck;
+    SetAttackSound(currentWeaponType, critical.isCritical);
+    swingEffects.SetAttackEffect(randomAttack == eAnimatorState::Attack2, currentPlayerInfo.attribute,
+                                 critical.isCritical, critical.isUpgradeCritical, figure.animator.Speed());
     manager->ApplyAttackPlayerToMonster(currentPlayerInfo.attribute, critical, isSkill, force.activeSkillRemainCount,
                                         currentWeaponType, position);
 }

@@ -9,6 +9,8 @@
 #include "rules/raid/RaidBoss.h"
 #include "rules/raid/RaidMember.h"
 #include "widgets/effects/BuffEffect.h"
+#include "widgets/effects/Burst.h"
+#include "widgets/figures/JumpTrail.h"
 #include "widgets/figures/PlayerBase.h"
 
 namespace varnok {
@@ -36,7 +38,7 @@ public:
     void ResetActiveSkillAttack();
 
     void Attacked(int64_t monsterAttackPower, eRaidEnemyState attackType);
-    /// Regains that much health, up to what he began with, alive or not.
+    /// Regains that much health, up to what he began with, alive or not, and shows it over his head.
     void AbsorbHp(int64_t amount);
     void SpendMp(int64_t amount);
     /// Tells his row in the overlay his health and mana.
@@ -57,6 +59,8 @@ public:
     int blowsStruck = 0; ///< Blows reported to the manager, for the record of the fight.
     DamageText& damageText = Add<DamageText>(-0.4f);
     BuffEffect& petBuffEffect = Add<BuffEffect>();
+    JumpTrail& jumpEffect = Add<JumpTrail>();
+    SwingEffects swingEffects{*this};
 
 private:
     void OnAnimationEvent(std::string_view name);

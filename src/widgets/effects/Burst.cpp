@@ -45,4 +45,13 @@ void AttackEffect::SetAttackEffect(bool isCritical, bool isUpgradeCritical, floa
     Play(Format("Effect/Slash_{0}_{1}", attribute, level), motion, kPlace, -way * kLead);
 }
 
+void SwingEffects::SetAttackEffect(bool isSecond, std::string_view attribute, bool isCritical, bool isUpgradeCritical,
+                                   float animSpeed) {
+    if (AttackEffect* slash = (isSecond ? attack2Effects : attack1Effects).Take()) {
+        slash->attribute = attribute;
+        slash->isRising = isSecond;
+        slash->SetAttackEffect(isCritical, isUpgradeCritical, animSpeed);
+    }
+}
+
 } // namespace varnok

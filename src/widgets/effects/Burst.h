@@ -49,4 +49,19 @@ public:
     bool isRising = false;
 };
 
+/// A hero's slashes: a few for each of his two swings. While all of a swing's show, its next is left out.
+class SwingEffects {
+public:
+    static constexpr int kPoolSize = 2;
+
+    explicit SwingEffects(Object& parent) : attack1Effects(parent, kPoolSize), attack2Effects(parent, kPoolSize) {}
+
+    /// `isSecond`: the rising swing.
+    void SetAttackEffect(bool isSecond, std::string_view attribute, bool isCritical, bool isUpgradeCritical,
+                         float animSpeed);
+
+    Pool<AttackEffect> attack1Effects;
+    Pool<AttackEffect> attack2Effects;
+};
+
 } // namespace varnok

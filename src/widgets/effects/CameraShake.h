@@ -14,6 +14,9 @@ public:
     void RaidShake() { Shake(1, 0.2f, 1); }
     void RaidAttackShake() { Shake(3, 0.3f, 1); }
 
+    /// Until it ends the camera is off its rest; at the end it is back on the origin.
+    bool IsShaking() const { return isCameraShakeState; }
+
 private:
     void Shake(int times, float secondsEach, float strength);
 

@@ -1,5 +1,9 @@
 #include "widgets/figures/PlayerBase.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
@@ -192,6 +196,24 @@ void PlayerBase::ShowWeapon(std::string_view sprite) {
 void PlayerBase::Flash(Color color) {
     figure.SetFlash(color, kWeaponSlotIndex);
     tween::Delay(*this, kFlashSeconds).OnComplete([this] { figure.ClearFlash(); });
+}
+
+void PlayerBase::SetAttackSound(std::string_view weaponType, bool isCritical) {
+    struct WeaponSounds {
+        std::string_view weaponType;
+        eSound normal;
+        eSound critical;
+    };
+    static constexpr std::array<WeaponSounds, 4> kWeaponSounds = {{
+        {"Sword", eSound::Stage_Weapon_Normal_Sword, eSound::Stage_Weapon_Critical_Sword},
+        {"Spear", eSound::Stage_Weapon_Normal_Spear, eSound::Stage_Weapon_Critical_Spear},
+        {"Axe", eSound::Stage_Weapon_Normal_Axe, eSound::Stage_Weapon_Critical_Axe},
+        {"Mace", eSound::Stage_Weapon_Normal_Mace, eSound::Stage_Weapon_Critical_Mace},
+    }};
+    const auto sounds = std::ranges::find(kWeaponSounds, weaponType, &WeaponSounds::weaponType);
+    if (sounds != kWeaponSounds.end()) {
+        PlaySound(isCritical ? sounds->critical : sounds->normal);
+    }
 }
 
 } // namespace varnok

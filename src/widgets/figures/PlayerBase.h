@@ -35,6 +35,8 @@ public:
     void SetGreenMaterial();
 
     static bool IsWeaponData(const ItemData& itemData);
+    /// The ring of one swing of that weapon style; other styles are silent.
+    static void SetAttackSound(std::string_view weaponType, bool isCritical);
 
     Figure& figure = Add<Figure>("Hero");
     SpeechBubble& speechBubble = Add<SpeechBubble>();
