@@ -14,7 +14,7 @@ shots=(
     shop:shop-gems
     forge:draw-result-open
     upgrade:grade-up-ready
-    raid:raid
+    raid:raid-entrance
     chat:chat-lines
     costumes:costumes
 )
