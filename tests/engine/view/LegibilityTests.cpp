@@ -29,5 +29,26 @@ TEST_F(Legibility, ATextIsFaultedWhenSmallCutOffOrRunIntoButNotWhenApartOrUnderA
                                      HasSubstr("\"Stacked\" (Crowded) is run into by \"Stacked\"")));
 }
 
+TEST_F(Legibility, ABarThatStaysOverTheSceneMustKeepOffItsTextsWhileAPopupMayLieOverThem) {
+    Define({{"Sheet", R"(Item {
+        anchors.fill: parent
+        Label { x: 100; y: 100; text: "Under the bar"; size: 20 }
+        Label { x: 100; y: 300; text: "Under the popup"; size: 20 }
+    })"},
+            {"Bar", R"(Item {
+        property bool liesOverScene: true
+        anchors.fill: parent
+        Rectangle { x: 90; y: 112; width: 300; height: 30; color: "black" }
+    })"},
+            {"Note", R"(Item {
+        anchors.fill: parent
+        Rectangle { x: 90; y: 312; width: 300; height: 30; color: "black" }
+    })"}});
+    Show("Sheet", Layer::Scene);
+    Show("Bar", Layer::Chat);
+    Show("Note", Layer::Popups);
+    EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("\"Under the bar\" (Sheet) is covered")));
+}
+
 } // namespace
 } // namespace varnok

@@ -52,6 +52,8 @@ struct Painting {
     bool inList = false;
     /// The child of the canvas that holds it. A popup or a toast may lie over another layer's texts, and will go.
     const QQuickItem* layer = nullptr;
+    /// It stays over the scene's texts, as the chat's bars do, and so must keep off them as if it were in their layer.
+    bool liesOverScene = false;
 };
 
 QColor RectangleColor(const QQuickItem& item) {
@@ -106,6 +108,7 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
         }
         painting.inList = painting.inList || child->inherits(Scroller::kClassName);
         painting.layer = &parent == &canvas ? child : frame.layer;
+        painting.liesOverScene = frame.liesOverScene || child->property("liesOverScene").toBool();
         Collect(canvas, *child, painting, paintings);
     }
 }
@@ -254,7 +257,9 @@ void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF&
     for (size_t above = index + 1; above < paintings.size(); ++above) {
         const Painting& cover = paintings[above];
         const bool isText = !cover.text.trimmed().isEmpty();
-        if (cover.layer != text.layer || !cover.bounds.intersects(area)) {
+        // The world's texts, numbers that rise and fade, may pass under what stays over the scene.
+        const bool isLasting = cover.liesOverScene && !text.quad;
+        if ((cover.layer != text.layer && !isLasting) || !cover.bounds.intersects(area)) {
             continue;
         }
         const QImage pixels = Draw(cover, area, false);
