@@ -40,6 +40,7 @@ Item {
             anchors.fill: parent
             centered: true
             style: Theme.heading
+            outline: 2 // The sunken box is grey on paper.
         }
     }
     IconButton {
