@@ -50,5 +50,18 @@ TEST_F(Legibility, ABarThatStaysOverTheSceneMustKeepOffItsTextsWhileAPopupMayLie
     EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("\"Under the bar\" (Sheet) is covered")));
 }
 
+TEST_F(Legibility, APaleTextOnPaperIsFaultedButNotADarkOneOrAnOutlinedOne) {
+    Define({{"Note", R"(Item {
+        anchors.fill: parent
+        Rectangle { x: 80; y: 80; width: 700; height: 200; color: "#f4e5c2" }
+        Label { x: 100; y: 100; text: "Pale on paper"; size: 20; color: "#fff8e4" }
+        Label { x: 100; y: 160; text: "Ink on paper"; size: 20; color: "#33231c" }
+        Label { x: 400; y: 100; text: "Outlined"; size: 20; color: "#fff8e4"; outline: 2 }
+    })"}});
+    Show("Note");
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre(HasSubstr("\"Pale on paper\" (Note) hardly stands out from its ground")));
+}
+
 } // namespace
 } // namespace varnok
