@@ -13,6 +13,7 @@ TEMPLATES = [
     ("Label { text: Texts.builtin(TextId.Pray) }", 1),
     # A number carried to the call by a property of the template, or by a list behind a repeater.
     ("Item {\n    property int label: 179\n    Label { text: Texts.ex(label) }\n}", 1),
+    ("Item {\n    readonly property int label: 179\n    Label { text: Texts.ex(label) }\n}", 1),
     ("Item {\n    width: 340\n    Label { text: Texts.ex(label) }\n}", 0),
     ("Repeater {\n    model: [179, 180]\n    Label { text: Texts.ex(modelData) }\n}", 1),
     ("Repeater {\n    model: [TextId.Pray]\n    Label { text: Texts.ex(modelData) }\n}", 0),

@@ -25,7 +25,7 @@ CODE_CALL = re.compile(r"\bGetStr(Ex|Def)TableLocale\(\s*\d")
 CARRIER = re.compile(r"(?<![\w.])(?:\w+\.)*([a-z_]\w*)\b(?!\s*\()")
 NOT_CARRIERS = {"true", "false", "null", "undefined", "index"}
 # A template's property given a bare number: `property int label: 179` or `label: 179`.
-NUMBER_BINDING = r"(?m)^\s*(?:property\s+\w+\s+)?{name}\s*:\s*\d+\s*$"
+NUMBER_BINDING = r"(?m)^\s*(?:(?:readonly\s+|required\s+)?property\s+\w+\s+)?{name}\s*:\s*\d+\s*$"
 # A list of bare numbers behind a repeater.
 NUMBER_MODEL = re.compile(r"\bmodel\s*:\s*\[[^\]]*(?<![\w.])\d+\b")
 # A number that code sets on a template.
