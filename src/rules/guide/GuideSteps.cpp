@@ -66,6 +66,12 @@ void ReportGuideAction(UserData& user, const GuideChart& steps, std::string_view
     LobbyRefresh::actCheckContentsUnlock(false);
 }
 
+void ReportGuideAction(UserData& user, std::string_view missionType, int missionObjectId, int actionCount,
+                       bool isDirectCompareType) {
+    ReportGuideAction(user, CDataManager::dicGuideMissionTable, missionType, missionObjectId, actionCount,
+                      isDirectCompareType);
+}
+
 void ReportGuideActionUpThanId(UserData& user, const GuideChart& steps, std::string_view missionType,
                                int missionObjectId, int actionCount, bool isDirectCompareType) {
     const GuideMissionTable* step = FindGuideStep(user, steps);
