@@ -11,7 +11,8 @@ namespace {
 
 using Writes = std::vector<std::string>;
 
-/// A player with a locked common sword to upgrade, three spare ones, and a wallet.
+/// A player with a locked common sword to upgrade, three spare ones, and a wallet. A level-up or a grade-up also
+/// counts toward his missions, which are saved first.
 class EquipmentUpgradeScreen : public PlayerScreenTest {
 protected:
     EquipmentUpgradeScreen() {
@@ -38,7 +39,7 @@ TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialM
     EXPECT_EQ(screen.TextOf("upgradePriceValueText"), "600");
 
     screen.Tap("LevelUpgradePopup/levelUpgradeButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemExp, 20);
     EXPECT_EQ(user().coinData["Gold"], 19'400);
     EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
@@ -52,7 +53,7 @@ TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialM
     EXPECT_EQ(screen.TextOf("ReconfirmTextPopup/reconfirmText"), "Level up to Lv. 6 (11/39) for 18,000 coins?");
     EXPECT_EQ(TakeWrites(), Writes{});
     screen.Tap("ReconfirmTextPopup/okButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemLevel, 6);
     EXPECT_EQ(user().coinData["Gold"], 1'400);
     EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
@@ -104,7 +105,7 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
 
     // The step to grade 2 costs 6,000 coins and 1,200 medals.
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
     EXPECT_EQ(Toast(), "The grade has risen!");
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(target->itemLevel, 1);
@@ -127,7 +128,7 @@ TEST_F(EquipmentUpgradeScreen, TheResultCountsALevelASecondAndItsCloseStopsTheCo
     OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(target);
     screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
     screen.Tap("LevelUpgradePopup/levelUpgradeButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemLevel, 6);
     EXPECT_EQ(target->itemExp, 19);
 
@@ -148,7 +149,8 @@ TEST_F(EquipmentUpgradeScreen, TheResultCountsALevelASecondAndItsCloseStopsTheCo
     Step(kStepsPerSecond * 5);
     EXPECT_FALSE(screen.IsVisible("LevelUpgradeCompletePopup"));
     EXPECT_EQ(target->itemLevel, 6);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"})) << "and nothing after the close";
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}))
+        << "and nothing after the close";
 }
 
 // Guide step 50 asks for an item at level 15. Leaving level 14 takes 98; a level-14 common material gives 160 and a
@@ -258,7 +260,7 @@ TEST_F(GemPricedGradeUp, AGradeUpPricedInGemsTestsAndTakesGemsAndMedalsButNoCoin
 
     user().coinData.SetCurrentCoin("TrainingPoint", 1'200);
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(user().coinData["Gem"], 0);
     EXPECT_EQ(user().coinData["TrainingPoint"], 0);
