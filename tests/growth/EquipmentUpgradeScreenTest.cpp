@@ -1,8 +1,12 @@
+#include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "engine/Time.h"
 #include "growth/equipment/GradeUpgradePopup.h"
 #include "growth/equipment/LevelUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "rules/items/BagView.h"
+#include "rules/items/MaterialFilter.h"
 #include "tests/state/ChartItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
@@ -226,6 +230,32 @@ TEST_F(EquipmentUpgradeScreen, AnAutomaticChoiceThatTakesNothingSaysWhy) {
     EXPECT_EQ(Toast(), "");
     EXPECT_EQ(screen.TextOf("materialCountText"), "1");
     EXPECT_EQ(TakeWrites(), Writes{});
+}
+
+TEST_F(EquipmentUpgradeScreen, MaterialsChosenAtOnceAreMarkedAlsoInTheCellsMadeAfterTheScreenOpened) {
+    // Fifty swords of grade 2 lead the page; the automatic choice takes only the three of grade 1, which stand after
+    // them, below the rows that are made with the screen.
+    for (int i = 0; i < 50; ++i) {
+        user().AddItemData(MakeItem({.itemId = kCommonSword, .grade = 2}));
+    }
+    const MaterialFilter filter{eMaterialSetting::LevelUpgradeSetting};
+    for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
+        filter.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
+        filter.SetTicked(MaterialFilter::Axis::Stars, grade, grade == 1);
+    }
+    LevelUpgradePopup& popup = OpenPopup<LevelUpgradePopup>();
+    popup.SetLevelUpgradePopup(target);
+    screen.Tap("LevelUpgradePopup/insertMaterialButton");
+    Step(kStepsPerSecond);
+
+    const BagPage page = FillBagPage(SortItems(user().liItemDatas, GetStoredSort()),
+                                     {.state = eInventoryState::LevelUpgrade, .target = target.get()});
+    ASSERT_EQ(page.items.size(), 53);
+    EXPECT_EQ(popup.GetInsertItems(), (ItemList{first, second, third}));
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        const bool chosen = std::ranges::find(popup.GetInsertItems(), page.items[i]) != popup.GetInsertItems().end();
+        EXPECT_EQ(screen.IsVisible(fmt::format("LevelUpgradePopup/ItemSlot[{}]/materialCheckMark", i)), chosen) << i;
+    }
 }
 
 /// The step to grade 2 priced in gems for a while, as a chart may price it.
