@@ -4,6 +4,7 @@
 
 #include "base/JsonValueExtention.h"
 #include "core/popups/CPopupManager.h"
+#include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "state/UserData.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr size_t kMovesRemembered = 30;
 constexpr int kTapsBetweenWaysOut = 60;
 constexpr int kMovesToFindWayOut = 400;
+/// Screens in a row that the search may meet, each left within its moves, before it counts as a trap.
+constexpr int kScreensToFindWayOut = 10;
+constexpr double kLoadingLook = 0.5;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 
 constexpr std::array kTexts{
@@ -172,6 +176,16 @@ void Monkey::PressBack() {
     game.Back();
 }
 
+void Monkey::BackOut() {
+    const FacedPopup before;
+    const eScene scene = CSceneManager::eNowScene();
+    PressBack();
+    if (!before.HasClosed() && CSceneManager::eNowScene() == scene) {
+        // What the key opened, most likely the question whether to quit, is not the way out.
+        PressBack();
+    }
+}
+
 void Monkey::TypeSomething() {
     const char* text = kTexts[random.Range(0, static_cast<int>(kTexts.size()))];
     try {
@@ -241,17 +255,66 @@ void Monkey::FindWayOut() {
     Note("look for the lobby");
     requestsToBreak = 0;
     const int tapsBefore = tapCount;
+    // A popup that opens again after each claim, once for every level the player has not been paid for, is many
+    // screens in a row: each one left is a step forward, not a move lost. An endless chain still ends the search.
+    FacedPopup facing;
+    int movesWithoutStep = 0;
     for (int moves = 0; !IsInOpenLobby(); ++moves) {
-        if (moves == kMovesToFindWayOut) {
-            throw PlaytestFailure("there is no way out " + game.DescribeScreen());
+        if (movesWithoutStep == kMovesToFindWayOut || moves == kMovesToFindWayOut * kScreensToFindWayOut) {
+            throw PlaytestFailure("there is no way out " + game.DescribeScreen() + DescribeTappable());
         }
-        static constexpr std::array kWays{&Monkey::PressBack, &Monkey::TapSomething, &Monkey::TapSomething,
+        static constexpr std::array kWays{&Monkey::BackOut, &Monkey::TapSomething, &Monkey::TapSomething,
                                           &Monkey::TypeSomething, &Monkey::Swipe};
         (this->*kWays[moves % kWays.size()])();
         Wait(0.5);
-        AfterMove();
+        ++movesWithoutStep;
+        if (game.GetGame().GetEngine().HasQuit()) {
+            // A player who has just opened the game lets it load before he presses anything; one who quits it
+            // again at once, every time, would never see the lobby.
+            Relaunch();
+            WaitForLoading();
+            facing = {};
+        } else if (facing.HasClosed()) {
+            facing = {};
+            movesWithoutStep = 0;
+        } else if (!facing.wasOpen) {
+            facing = {};
+        }
     }
     tapCount = tapsBefore;
+}
+
+Monkey::FacedPopup::FacedPopup() {
+    if (const CPopupManager* popups = CPopupManager::FindInstance()) {
+        popup = popups->GetPopup();
+    }
+    wasOpen = popup.Get() != nullptr;
+}
+
+bool Monkey::FacedPopup::HasClosed() const {
+    return wasOpen && (!popup || popup->IsDestroyPending());
+}
+
+void Monkey::WaitForLoading() {
+    const auto isLoading = [this] {
+        const CPopupManager* popups = CPopupManager::FindInstance();
+        return !game.GetGame().GetEngine().HasQuit() &&
+               (Engine::Instance().IsInputLocked() || (popups && popups->IsOpenPopup<LoadingPopup>()));
+    };
+    for (double waited = 0; waited < Playtest::kPatienceSeconds && isLoading(); waited += kLoadingLook) {
+        Wait(kLoadingLook);
+    }
+}
+
+std::string Monkey::DescribeTappable() {
+    std::vector<std::string> tappable;
+    for (const NodeReport& node : game.Screen().Dump()) {
+        if (node.tappable) {
+            tappable.push_back(node.path);
+        }
+    }
+    return tappable.empty() ? ", where nothing can be tapped"
+                            : fmt::format(", where it can tap {}", fmt::join(tappable, ", "));
 }
 
 void Monkey::Wait(double seconds) {
