@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "base/JsonValueExtention.h"
+#include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "server/Operator.h"
 #include "state/UserData.h"
 #include "tools/playtest/monkey/ServerRows.h"
 
@@ -20,6 +22,14 @@ constexpr int kMovesToFindWayOut = 400;
 constexpr int kScreensToFindWayOut = 10;
 constexpr double kLoadingLook = 0.5;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// Long enough for the slowest battle to be won or lost.
+constexpr double kLongestBattleSeconds = 330;
+constexpr double kBattleLook = 1;
+
+constexpr std::string_view kDailyGemSubscription = "flatrate_gem_33000";
+constexpr int kMailedItem = 110001;
+/// Both the veteran's posts and his subscription outlast most jumps of the clock.
+constexpr int kMailDays = 60;
 
 constexpr std::array kTexts{
     "Crane",
@@ -214,10 +224,29 @@ void Monkey::Swipe() {
 }
 
 void Monkey::Idle() {
+    const eScene scene = CSceneManager::eNowScene();
+    if ((scene == eScene::StageScene || scene == eScene::RaidScene) && random.Range(0, 2) == 0) {
+        WatchBattle();
+        return;
+    }
     constexpr int kLongestSeconds = 40;
     const int seconds = random.Range(1, kLongestSeconds);
     Note(fmt::format("wait {}", seconds));
     Wait(seconds);
+}
+
+void Monkey::WatchBattle() {
+    Note("watch the battle");
+    const FacedPopup facing;
+    const eScene scene = CSceneManager::eNowScene();
+    // Until it ends in its result, or something else comes up.
+    for (double waited = 0; waited < kLongestBattleSeconds; waited += kBattleLook) {
+        if (game.GetGame().GetEngine().HasQuit() || CSceneManager::eNowScene() != scene ||
+            FacedPopup().popup != facing.popup) {
+            return;
+        }
+        Wait(kBattleLook);
+    }
 }
 
 void Monkey::VisitBackground() {
@@ -357,6 +386,30 @@ void Monkey::Note(std::string move) {
     }
 }
 
+namespace {
+
+/// What a veteran has that his save alone cannot give: the operators' posts, and a subscription that nothing sells yet.
+void GiveVeteranMore(Playtest& game) {
+    UserData& user = CDataManager::userData();
+    // He has followed the guide to its end, so that every kind of stage and every book is open to him.
+    user.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    user.SetDataInfo("GuideMissionData", true);
+    user.dicPurchaseLimitDatas.At(kDailyGemSubscription).productEndDateTime = CTimeManager::Now().AddDays(kMailDays);
+    user.SetDataInfo("PurchaseLimitData", true);
+
+    const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
+    const server::Operator operators(ServerRows::Folder());
+    constexpr std::chrono::days kLifetime(kMailDays);
+    operators.Mail(std::nullopt, {server::CoinGift{"Gem", 500}, "Mail_Gift", kLifetime}, now);
+    operators.Mail(std::nullopt, {server::ItemGift{kMailedItem}, "Mail_Gift", kLifetime}, now);
+    operators.Mail(std::nullopt, {server::GachaGift{"CommonBoxWeapon_10", 10}, "Mail_Gift", kLifetime}, now);
+    operators.Mail(std::nullopt,
+                   {server::RewardListGift{{{"Selected_Gacha", "Legend", 1}}, "LegendBox"}, "Mail_Gift", kLifetime},
+                   now);
+}
+
+} // namespace
+
 std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
     if (options.now.IsNone()) {
         options.now = DateTime(2027, 3, 3, 12);
@@ -365,9 +418,7 @@ std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int
     game.Enter();
     if (asVeteran) {
         game.BecomeVeteran();
-        // He has followed the guide to its end, so that every kind of stage and every book is open to him.
-        CDataManager::userData().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
-        CDataManager::userData().SetDataInfo("GuideMissionData", true);
+        GiveVeteranMore(game);
         game.Relaunch();
         game.Enter();
     }

@@ -41,6 +41,8 @@ private:
     void Send();
     void Swipe();
     void Idle();
+    /// In a battle, waits for its end.
+    void WatchBattle();
     void VisitBackground();
     void JumpClock();
     void Relaunch();
