@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/JsonValueExtention.h"
 #include "lobby/rewards/LevelUpPopup_Lobby.h"
 #include "state/tables/UserTable.h"
 #include "tests/play/PlayTest.h"
@@ -89,6 +90,37 @@ TEST_F(MonkeysWayOut, EveryUnpaidLevelIsAStepOutNotAMoveLost) {
     Monkey monkey(game, 1);
     monkey.FindWayOut();
     EXPECT_EQ(user().playerData.gainRewardGemLevel, user().playerData.level);
+}
+
+TEST_F(MonkeysWayOut, AfterALostReplyToAnyRequestOfTheLoadTheLobbyCanStillBeReached) {
+    game.Enter();
+    Monkey monkey(game, 1);
+    std::set<std::string> lostBefore;
+    std::string losing;
+    int toLose = 0;
+    game.interceptor = [&, monkeysOwn = game.interceptor](const HttpRequest& request) {
+        monkeysOwn(request);
+        const std::optional<Json> data = Json::TryParse(request.Field("data"));
+        const std::string command = request.Field("request") + (data ? " " + SafeGetString(*data, "table", "") : "");
+        if (request.Field("request").empty() || CSceneManager::eNowScene() == eScene::LobbyScene) {
+            return HttpInterception();
+        }
+        if (losing.empty() && lostBefore.insert(command).second) {
+            losing = command;
+            toLose = 2; // The link asks once more before it gives up.
+        }
+        if (command == losing && toLose > 0) {
+            --toLose;
+            return HttpInterception::LoseReply();
+        }
+        return HttpInterception();
+    };
+    do {
+        losing.clear();
+        game.Relaunch();
+        EXPECT_NO_THROW(monkey.FindWayOut()) << "after the lost replies to " << losing;
+    } while (!losing.empty());
+    EXPECT_GT(lostBefore.size(), kUserDataTableNames.size());
 }
 
 } // namespace
