@@ -10,6 +10,7 @@
 #include "data/CDataManager.h"
 #include "server/Operator.h"
 #include "state/UserData.h"
+#include "state/records/ItemData.h"
 #include "tools/playtest/monkey/ServerRows.h"
 
 namespace varnok {
@@ -28,6 +29,8 @@ constexpr double kBattleLook = 1;
 
 constexpr std::string_view kDailyGemSubscription = "flatrate_gem_33000";
 constexpr int kMailedItem = 110001;
+constexpr int kCommonSword = 1100;
+constexpr int kCommonSwordTopLevel = 20;
 /// Both the veteran's posts and his subscription outlast most jumps of the clock.
 constexpr int kMailDays = 60;
 
@@ -396,6 +399,12 @@ void GiveVeteranMore(Playtest& game) {
     user.SetDataInfo("GuideMissionData", true);
     user.dicPurchaseLimitDatas.At(kDailyGemSubscription).productEndDateTime = CTimeManager::Now().AddDays(kMailDays);
     user.SetDataInfo("PurchaseLimitData", true);
+    // Fresh swords beside his top-grade bag: two to level one with, and two near or at their highest level for a
+    // grade-up, which an item at its chart's last grade no longer offers.
+    for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
+        user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
+    }
+    user.SetDataInfo("InventoryData", true);
 
     const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
     const server::Operator operators(ServerRows::Folder());
