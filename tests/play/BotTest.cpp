@@ -53,6 +53,22 @@ TEST_F(ForgePace, TheGuidesForgeStepsDrawFreeBoxesWhoseWeaponAndArmourAreWorn) {
     EXPECT_EQ(user().dicGachaRewardData["Defense"].remainGachaCount, 1);
 }
 
+TEST_F(Pace, AskedForTheRaidHePlaysOnPastHisOtherGoalUntilItsLastBossFallsByTaps) {
+    int last = 0;
+    EnterAs([&](UserData& player) {
+        last = static_cast<int>(CDataManager::dicRaidStageTable.Count()); // The charts are read at the sign-in.
+        player.playerData.level = static_cast<int>(CDataManager::GetConst("Unlock_Level_RaidStage"));
+        player.stageData.raidPossibleStageType1 = last;
+        player.raidData.currentEnemyHp = 1;
+    });
+    // Chapter 1 is reached before he sets out.
+    const Milestones passed = PlayBot(game, {.chapter = 1, .lastRaidStage = true, .hours = 2}, std::cout);
+    ASSERT_TRUE(passed.specialStages.contains(eStageBattleType::RaidStage));
+    EXPECT_EQ(passed.specialStages.at(eStageBattleType::RaidStage), last);
+    EXPECT_EQ(user().stageData.raidPossibleStageType1, last + 1);
+    EXPECT_EQ(user().raidCharacterOrderData.liRaidChracterOrder.front(), user().GetWeaponSubType()) << "he leads";
+}
+
 TEST_F(Pace, AFullBagDoesNotCloseTheRoad) {
     PlayBot(game, {.step = 2}, std::cout);
     while (HasBagSpace(user(), 1)) {

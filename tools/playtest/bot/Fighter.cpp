@@ -301,7 +301,7 @@ bool Fighter::PlayRaid() {
     hand.Tap("battleStartButton");
     game.Until("RaidStageClearPopup", kLongestFightSeconds);
     if (kind.PossibleStage(user) > stageId) {
-        timeline.NoteLadderClear(eStageBattleType::RaidStage, stageId);
+        timeline.NoteRaidClear(stageId);
     }
     ReturnToLobby();
     return true;

@@ -65,6 +65,8 @@ public:
     void NoteGrade(std::string_view subType, int rarity, int grade);
     /// A win of a special kind, printed when it is the highest of its kind yet.
     void NoteLadderClear(eStageBattleType type, int stageId);
+    /// A raid boss beaten: news even when it is not his best, since each Monday the raid starts again from the first.
+    void NoteRaidClear(int stageId);
 
 private:
     void Reach(std::map<int, double>& times, std::string_view what, int number);
