@@ -50,6 +50,8 @@ public:
     double PlayedSeconds() const { return Seconds() - restedSeconds; }
     double SecondsSinceNews() const { return PlayedSeconds() - lastNewsAt; }
     const Milestones& Passed() const { return passed; }
+    /// The day of play, counted from 1.
+    int Today() const { return passed.days.empty() ? 1 : passed.days.rbegin()->first; }
 
     /// Looks at the guide step, the level, the chapter and the gates.
     void Update();
