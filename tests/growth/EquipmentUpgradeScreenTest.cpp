@@ -1,8 +1,12 @@
+#include "core/define/Grades.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "engine/Time.h"
 #include "growth/equipment/GradeUpgradePopup.h"
 #include "growth/equipment/LevelUpgradePopup.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "rules/items/BagView.h"
+#include "rules/items/MaterialFilter.h"
 #include "tests/state/ChartItems.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
@@ -11,7 +15,8 @@ namespace {
 
 using Writes = std::vector<std::string>;
 
-/// A player with a locked common sword to upgrade, three spare ones, and a wallet.
+/// A player with a locked common sword to upgrade, three spare ones, and a wallet. A level-up or a grade-up also
+/// counts toward his missions, which are saved first.
 class EquipmentUpgradeScreen : public PlayerScreenTest {
 protected:
     EquipmentUpgradeScreen() {
@@ -38,7 +43,7 @@ TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialM
     EXPECT_EQ(screen.TextOf("upgradePriceValueText"), "600");
 
     screen.Tap("LevelUpgradePopup/levelUpgradeButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemExp, 20);
     EXPECT_EQ(user().coinData["Gold"], 19'400);
     EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
@@ -52,7 +57,7 @@ TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialM
     EXPECT_EQ(screen.TextOf("ReconfirmTextPopup/reconfirmText"), "Level up to Lv. 6 (11/39) for 18,000 coins?");
     EXPECT_EQ(TakeWrites(), Writes{});
     screen.Tap("ReconfirmTextPopup/okButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemLevel, 6);
     EXPECT_EQ(user().coinData["Gold"], 1'400);
     EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
@@ -104,7 +109,7 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
 
     // The step to grade 2 costs 6,000 coins and 1,200 medals.
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
     EXPECT_EQ(Toast(), "The grade has risen!");
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(target->itemLevel, 1);
@@ -127,7 +132,7 @@ TEST_F(EquipmentUpgradeScreen, TheResultCountsALevelASecondAndItsCloseStopsTheCo
     OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(target);
     screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
     screen.Tap("LevelUpgradePopup/levelUpgradeButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemLevel, 6);
     EXPECT_EQ(target->itemExp, 19);
 
@@ -148,7 +153,8 @@ TEST_F(EquipmentUpgradeScreen, TheResultCountsALevelASecondAndItsCloseStopsTheCo
     Step(kStepsPerSecond * 5);
     EXPECT_FALSE(screen.IsVisible("LevelUpgradeCompletePopup"));
     EXPECT_EQ(target->itemLevel, 6);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"})) << "and nothing after the close";
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}))
+        << "and nothing after the close";
 }
 
 // Guide step 50 asks for an item at level 15. Leaving level 14 takes 98; a level-14 common material gives 160 and a
@@ -226,6 +232,32 @@ TEST_F(EquipmentUpgradeScreen, AnAutomaticChoiceThatTakesNothingSaysWhy) {
     EXPECT_EQ(TakeWrites(), Writes{});
 }
 
+TEST_F(EquipmentUpgradeScreen, MaterialsChosenAtOnceAreMarkedAlsoInTheCellsMadeAfterTheScreenOpened) {
+    // Fifty swords of grade 2 lead the page; the automatic choice takes only the three of grade 1, which stand after
+    // them, below the rows that are made with the screen.
+    for (int i = 0; i < 50; ++i) {
+        user().AddItemData(MakeItem({.itemId = kCommonSword, .grade = 2}));
+    }
+    const MaterialFilter filter{eMaterialSetting::LevelUpgradeSetting};
+    for (int grade = 1; grade <= Define::kTopGrade; ++grade) {
+        filter.SetTicked(MaterialFilter::Axis::Rarity, grade, true);
+        filter.SetTicked(MaterialFilter::Axis::Stars, grade, grade == 1);
+    }
+    LevelUpgradePopup& popup = OpenPopup<LevelUpgradePopup>();
+    popup.SetLevelUpgradePopup(target);
+    screen.Tap("LevelUpgradePopup/insertMaterialButton");
+    Step(kStepsPerSecond);
+
+    const BagPage page = FillBagPage(SortItems(user().liItemDatas, GetStoredSort()),
+                                     {.state = eInventoryState::LevelUpgrade, .target = target.get()});
+    ASSERT_EQ(page.items.size(), 53);
+    EXPECT_EQ(popup.GetInsertItems(), (ItemList{first, second, third}));
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        const bool chosen = std::ranges::find(popup.GetInsertItems(), page.items[i]) != popup.GetInsertItems().end();
+        EXPECT_EQ(screen.IsVisible(fmt::format("LevelUpgradePopup/ItemSlot[{}]/materialCheckMark", i)), chosen) << i;
+    }
+}
+
 /// The step to grade 2 priced in gems for a while, as a chart may price it.
 class GemPricedGradeUp : public EquipmentUpgradeScreen {
 protected:
@@ -258,7 +290,7 @@ TEST_F(GemPricedGradeUp, AGradeUpPricedInGemsTestsAndTakesGemsAndMedalsButNoCoin
 
     user().coinData.SetCurrentCoin("TrainingPoint", 1'200);
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(user().coinData["Gem"], 0);
     EXPECT_EQ(user().coinData["TrainingPoint"], 0);

@@ -124,9 +124,7 @@ void CompositePopup::ClearSlot(const ItemPtr& item) {
 
 void CompositePopup::UpdateMaterialItemState_All() {
     for (ItemSlot* cell : liItemSlots) {
-        cell->isSelectedMaterialItem =
-            cell->GetItemData() &&
-            std::ranges::find(liCompositeItemDatas, cell->GetItemData()) != liCompositeItemDatas.end();
+        cell->isSelectedMaterialItem = cell->GetItemData() && IsChosenMaterial(cell->GetItemData());
     }
     UpdateItemSlotView_All();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "rules/items/Composition.h"
@@ -50,6 +51,9 @@ public:
 
 protected:
     void ClearSelectedMaterials() override { ClearMaterialAllSlot(); }
+    bool IsChosenMaterial(const ItemPtr& item) const override {
+        return std::ranges::find(liCompositeItemDatas, item) != liCompositeItemDatas.end();
+    }
 
 private:
     /// Drops the materials that left the bag, and shows why composing is refused, if it is.

@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kCategoryKeys = {"All", "Weapon", "Defense", "Accessory"};
 
+/// A row of the grid.
+constexpr int kCellsPerRow = 7;
+/// More rows than the grid shows at once in any shape of the screen.
+constexpr int kRowsAtOpen = 6;
+
 void ShowNotice(const Refusal& notice) {
     ShowToast(notice.GetMessage());
 }
@@ -26,16 +31,43 @@ void InventoryBase::SetInventoryBase(eInventoryState state, const ItemData* targ
     userData->battleSelection.SetInventoryState(state);
     view = {.state = state, .mainType = itemMainType, .bag = 1, .target = target};
     inventorySortingType = GetStoredSort();
-    for (int i = 0; i < kItemsPerBag; ++i) {
-        ItemSlot& slot = Spawn<ItemSlot>(itemSlotRoot.Content());
-        slot.SetOwner(this);
-        slot.Clear();
-        liItemSlots.push_back(&slot);
-    }
+    MakeCells(kRowsAtOpen * kCellsPerRow);
     for (size_t i = 0; i < liItemMainTypeCategories.size(); ++i) {
         liItemMainTypeCategories[i].SetSelected(kCategoryKeys[i] == itemMainType);
     }
     UpdateInventoryCount();
+}
+
+void InventoryBase::MakeCells(int count) {
+    for (int i = 0; i < count && std::ssize(liItemSlots) < kItemsPerBag; ++i) {
+        ItemSlot& slot = Spawn<ItemSlot>(itemSlotRoot.Content());
+        slot.SetOwner(this);
+        liItemSlots.push_back(&slot);
+        ShowCell(liItemSlots.size() - 1);
+    }
+}
+
+void InventoryBase::OnFrame() {
+    const size_t made = liItemSlots.size();
+    if (made == 0 || std::ssize(liItemSlots) >= kItemsPerBag) {
+        return;
+    }
+    MakeCells(kCellsPerRow);
+    for (size_t i = made; i < liItemSlots.size(); ++i) {
+        ItemSlot& slot = *liItemSlots[i];
+        if (slot.GetItemData() && IsChosenMaterial(slot.GetItemData())) {
+            slot.isSelectedMaterialItem = true;
+            slot.UpdateMaterialState();
+        }
+    }
+}
+
+void InventoryBase::ShowCell(size_t index) const {
+    if (index < shownPage.items.size()) {
+        liItemSlots[index]->SetItemSlot(shownPage.items[index]);
+    } else {
+        liItemSlots[index]->Clear();
+    }
 }
 
 void InventoryBase::UpdateInventoryCount() {
@@ -58,15 +90,11 @@ void InventoryBase::InventorySort() {
     UpdateInventoryCount();
     inventorySortingType = GetStoredSort();
     view.mainType = itemMainType;
-    const BagPage page = FillBagPage(SortItems(userData->liItemDatas, inventorySortingType), view);
+    shownPage = FillBagPage(SortItems(userData->liItemDatas, inventorySortingType), view);
     for (size_t i = 0; i < liItemSlots.size(); ++i) {
-        if (i < page.items.size()) {
-            liItemSlots[i]->SetItemSlot(page.items[i]);
-        } else {
-            liItemSlots[i]->Clear();
-        }
+        ShowCell(i);
     }
-    itemBlankRoot.SetActive(page.isBlank);
+    itemBlankRoot.SetActive(shownPage.isBlank);
 }
 
 void InventoryBase::OnClickSort() {

@@ -14,8 +14,11 @@ namespace varnok {
 
 class UserData;
 
-/// What every screen that shows the bag as a grid shares: a page of 100 cells made once, the bags and the buying of
-/// the next one, the orders and the main-type filter. A screen says what it uses the items for.
+/// What every screen that shows the bag as a grid shares: a page of 100 cells, the bags and the buying of the next
+/// one, the orders and the main-type filter. A screen says what it uses the items for.
+///
+/// Only the rows that the grid shows at once are made with the screen; the rest follow a row a frame, filled as the
+/// page was, so that opening the bag does not wait for cells below its fold.
 class InventoryBase : public CPopupBase, public IItemSlotOwner {
 public:
     using CPopupBase::CPopupBase;
@@ -43,8 +46,12 @@ protected:
     void UnlockInventoryBagSlot(int bagSlotNumber);
     /// A screen that keeps chosen materials lets them go when the page changes.
     virtual void ClearSelectedMaterials() {}
+    /// Whether a cell made after the page was filled shows the item as chosen.
+    virtual bool IsChosenMaterial(const ItemPtr& /*item*/) const { return false; }
+    void OnFrame() override;
 
     UserData* userData = nullptr;
+    /// The cells made so far, in the page's order.
     std::vector<ItemSlot*> liItemSlots;
     InventoryView view;
     std::string itemMainType = kAllMainTypes;
@@ -63,6 +70,13 @@ protected:
     }};
     std::vector<Button> liBagCategoryButtons = BindAll<Button>(this, "bagButton");
     std::vector<Node> liBagCategoryLocks = BindAll<Node>(this, "bagLock");
+
+private:
+    void MakeCells(int count);
+    void ShowCell(size_t index) const;
+
+    /// What the cells show; a cell made later shows its part of it.
+    BagPage shownPage;
 };
 
 } // namespace varnok

@@ -62,8 +62,7 @@ void MaterialInventory::RemoveMaterialItem(const ItemPtr& item) {
 void MaterialInventory::UpdateMaterialItemState_All() {
     UpdateItemSlotView_All();
     for (ItemSlot* slot : liItemSlots) {
-        slot->isSelectedMaterialItem =
-            slot->GetItemData() && std::ranges::find(liInsertItems, slot->GetItemData()) != liInsertItems.end();
+        slot->isSelectedMaterialItem = slot->GetItemData() && IsChosenMaterial(slot->GetItemData());
         slot->UpdateMaterialState();
     }
 }

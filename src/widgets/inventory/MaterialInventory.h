@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/eSound.h"
 #include "rules/items/MaterialChoice.h"
 #include "widgets/inventory/InventoryBase.h"
@@ -59,6 +61,9 @@ protected:
     /// Marks the cells of the chosen items, then fills the page again.
     void UpdateMaterialItemState_All();
     void ClearSelectedMaterials() override;
+    bool IsChosenMaterial(const ItemPtr& item) const override {
+        return std::ranges::find(liInsertItems, item) != liInsertItems.end();
+    }
     void ClearAllSlots();
     void SetBasicInventoryState();
 

@@ -77,12 +77,12 @@ Dialog {
             }
         }
     }
+    // The stats take the rules' bright colours, so their box is sunk in ink on paper too.
     Inset {
         x: 0
         y: 124
         width: parent.width
         height: 166
-        paper: _popup.beige
     }
     Column {
         x: 4
