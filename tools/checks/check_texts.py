@@ -24,8 +24,8 @@ CODE_CALL = re.compile(r"\bGetStr(Ex|Def)TableLocale\(\s*\d")
 # A word that a template's call is given, as in `Texts.ex(modelData)` or `Texts.ex(root.label)`.
 CARRIER = re.compile(r"(?<![\w.])(?:\w+\.)*([a-z_]\w*)\b(?!\s*\()")
 NOT_CARRIERS = {"true", "false", "null", "undefined", "index"}
-# A template's property given a bare number: `property int label: 179` or `label: 179`.
-NUMBER_BINDING = r"(?m)^\s*(?:(?:readonly\s+|required\s+)?property\s+\w+\s+)?{name}\s*:\s*\d+\s*$"
+# A template's property given a bare number: `property int label: 179` or `label: 179`; 0 is no text at all.
+NUMBER_BINDING = r"(?m)^\s*(?:(?:readonly\s+|required\s+)?property\s+\w+\s+)?{name}\s*:\s*(?!0\s*$)\d+\s*$"
 # A list of bare numbers behind a repeater.
 NUMBER_MODEL = re.compile(r"\bmodel\s*:\s*\[[^\]]*(?<![\w.])\d+\b")
 # A number that code sets on a template.

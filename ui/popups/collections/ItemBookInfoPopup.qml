@@ -77,12 +77,13 @@ Dialog {
             }
         }
     }
-    // The stats take the rules' bright colours, so their box is sunk in ink on paper too.
-    Inset {
+    // The stats take the rules' bright colours, so on paper their box is of ink.
+    Picture {
         x: 0
         y: 124
         width: parent.width
         height: 166
+        sprite: _popup.beige ? "Kit/Plaque" : "Kit/Inset"
     }
     Column {
         x: 4

@@ -16,11 +16,12 @@ Card {
         size: 18
     }
     // The coins' names are pale, for the raid tab's dark foot: here they lie on an ink strip of their own.
-    Inset {
+    Picture {
         x: 8
         y: 32
         width: 508
         height: 62
+        sprite: "Kit/Plaque"
     }
     ScrollList {
         id: rewardList
