@@ -81,6 +81,8 @@ void VarnokTitlePopup::UpdateTitleListView(VarnokTitleInfo& row) {
     gainExplainText.SetText(title.isDataInheritance ? Format(explain, Define::GetThousandCutValue(GetTitleProgress(
                                                                           CDataManager::userData(), title)))
                                                     : explain);
+    // The title worn already offers no "Wear", which would do nothing.
+    equipButton.SetActive(!RecordOf(row.TitleId()).isEquipState);
 }
 
 void VarnokTitlePopup::OnClickEquipment() {
@@ -95,6 +97,7 @@ void VarnokTitlePopup::OnClickEquipment() {
         return;
     }
     EquipTitle(user, currentTitle->TitleId());
+    equipButton.SetActive(false);
     actUpdateTitleAppearance();
     for (VarnokTitleInfo* row : liVarnokTitleInfos) {
         row->UpdateView();

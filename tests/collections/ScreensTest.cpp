@@ -173,12 +173,12 @@ TEST_F(CollectionScreens, AnEarnedTitleIsSeenOnceAndWornWhileAClosedOneIsRefused
     screen.Tap("equipButton");
     EXPECT_EQ(Toast(), "You have not earned this title yet.");
     screen.Tap("VarnokTitleInfo[0]/rowButton");
-    screen.Tap("equipButton");
-    EXPECT_EQ(TakeWrites(), Writes{}) << "it is worn already";
+    EXPECT_FALSE(screen.IsVisible("equipButton")) << "it is worn already";
     screen.Tap("VarnokTitleInfo[1]/rowButton");
     EXPECT_FALSE(screen.IsVisible("VarnokTitleInfo[1]/redCircleOnce"));
     screen.Tap("equipButton");
     EXPECT_EQ(TakeWrites(), Writes{"DB_UPDATE VarnokTitleData"});
+    EXPECT_FALSE(screen.IsVisible("equipButton"));
     EXPECT_TRUE(screen.IsVisible("VarnokTitleInfo[1]/equipmentState"));
     EXPECT_FALSE(screen.IsVisible("VarnokTitleInfo[0]/equipmentState"));
     EXPECT_EQ(user().chatData.varnokTitleId, 1002);
