@@ -49,6 +49,7 @@ TEST_F(ChatAcrossScenes, TheBarFollowsThePlayerIntoTheRaidAndBackToTheLobby) {
         player.raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "-1", "-1"};
         player.coinData.SetCurrentCoin("RaidStageTicket", 1);
         player.raidData.currentEnemyHp = 1;
+        player.dicCutSceneDatas.At("CutScene_RaidStage").isCheck = true;
     });
     WaitForTheLobbysBar();
     game.TapWhenReady("battleButton");

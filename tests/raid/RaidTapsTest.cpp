@@ -19,12 +19,13 @@ protected:
     static RaidStageTable& Boss(int stage) { return CDataManager::dicRaidStageTable.At(stage); }
     static int64_t Tickets() { return user().coinData.GetCurrentCoin("RaidStageTicket"); }
 
-    /// A player who may go into the raid, with a party of one sword and two tickets.
+    /// A player who may go into the raid and has seen its story, with a party of one sword and two tickets.
     void EnterTheRaid(const std::function<void(UserData&)>& change = {}) {
         EnterAs([&](UserData& player) {
             player.playerData.level = CDataManager::GetConst("Unlock_Level_RaidStage");
             player.raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "-1", "-1"};
             player.coinData.SetCurrentCoin("RaidStageTicket", 2);
+            player.dicCutSceneDatas.At("CutScene_RaidStage").isCheck = true;
             if (change) {
                 change(player);
             }

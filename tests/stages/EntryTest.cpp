@@ -2,6 +2,7 @@
 #include "rules/stages/StageKinds.h"
 #include "rules/unlock/ContentsUnlockKey.h"
 #include "tests/stages/StageFlowTest.h"
+#include "widgets/CutScenePopup.h"
 
 namespace varnok {
 namespace {
@@ -152,6 +153,9 @@ TEST_F(Entry, EachCardTurnsThePlayerAwayWithItsKindsReasonOrOpensItsTab) {
             kind.screens().openTab.Set(*this, [&opened, type = kind.type] { opened = type; });
         }
     }
+    for (auto& [id, story] : user().dicCutSceneDatas) {
+        story.isCheck = true;
+    }
     for (const Case& test : cases) {
         const StageData savedStages = stages;
         SetNow(DateTime(2026, 3, 11, 12, 0));
@@ -169,6 +173,43 @@ TEST_F(Entry, EachCardTurnsThePlayerAwayWithItsKindsReasonOrOpensItsTab) {
         window.CloseThis();
         Step();
         stages = savedStages;
+    }
+}
+
+TEST_F(Entry, AKindsStoryIsToldOnlyTheFirstTimeOverTheRiftsTabButBeforeTheWantedAndRaidTabs) {
+    using enum eStageBattleType;
+    SetNow(DateTime(2026, 3, 11, 12, 0));
+    user().playerData.level = CDataManager::dicLevelTable.Count();
+    user().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    user().stageData.hardPossibleStage = CDataManager::dicHardStageTable.Count();
+    std::vector<eStageBattleType> opened;
+    for (const StageKind& kind : StageKinds()) {
+        if (kind.entrance) {
+            kind.screens().openTab.Set(*this, [&opened, type = kind.type] { opened.push_back(type); });
+        }
+    }
+    const auto isTold = [] { return CPopupManager::Instance().IsOpenPopup<CutScenePopup>(); };
+
+    for (const auto& [type, opensAtOnce] : {std::pair{RiftStage, true}, {WantedStage, false}, {RaidStage, false}}) {
+        const StageKind::Entrance& entrance = *DescriptionOf(type).entrance;
+        const std::string card = "BattleEntryPopup/" + std::string(entrance.cardId) + "/cardButton";
+        auto& window = OpenPopup<BattleEntryPopup>();
+        window.SetBattleEntryPopup();
+        Step();
+        screen.Tap(card);
+        EXPECT_TRUE(isTold()) << entrance.cardId;
+        EXPECT_EQ(opened.size(), opensAtOnce ? 1 : 0) << entrance.cardId;
+        CPopupManager::Instance().GetPopup()->OnBackButton();
+        StepUntil(std::not_fn(isTold), 5);
+        EXPECT_EQ(opened, std::vector{type});
+        EXPECT_TRUE(user().dicCutSceneDatas.At(std::string(entrance.cutScene)).isCheck);
+
+        screen.Tap(card);
+        EXPECT_FALSE(isTold()) << entrance.cardId;
+        EXPECT_EQ(opened, (std::vector{type, type}));
+        opened.clear();
+        window.CloseThis();
+        Step();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/scenes/CSceneManager.h"
 #include "engine/Time.h"
 #include "protocol/TableNames.h"
+#include "rules/stages/StageKinds.h"
 #include "tools/playtest/Veteran.h"
 
 namespace varnok {
@@ -157,6 +158,12 @@ void Playtest::BecomeVeteran() {
     UserData& user = CDataManager::userData();
     MakeVeteran(user, clock->UtcNow());
     user.playerData.gainRewardGemLevel = user.playerData.level; // Or he would enter through a popup for each level.
+    // He has been into every kind of stage, and was told the story of each that has one.
+    for (const StageKind& kind : StageKinds()) {
+        if (kind.entrance && !kind.entrance->cutScene.empty()) {
+            user.dicCutSceneDatas.At(std::string(kind.entrance->cutScene)).isCheck = true;
+        }
+    }
     for (const std::string_view table : kUserDataTableNames) {
         user.SetDataInfo(table, true);
     }

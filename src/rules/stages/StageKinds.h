@@ -54,7 +54,9 @@ struct StageKind {
         const char* unlockKey = nullptr;
         bool (CTimeManager::*isClosedNow)() const = nullptr; ///< Only for a kind that closes around the week's start.
         int closedText = 0;
-        int allDoneText = 0; ///< Only for a kind whose stages are each fought once a week.
+        int allDoneText = 0;              ///< Only for a kind whose stages are each fought once a week.
+        std::string_view cutScene{};      ///< Told the first time that the card lets the player in.
+        bool tabWaitsForCutScene = false; ///< Otherwise the tab opens at once, and the story plays over it.
     };
 
     /// The named events of its start, clear and loss. {0} is the stage and {1} the daily type.

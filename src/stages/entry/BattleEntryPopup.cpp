@@ -11,6 +11,7 @@
 #include "rules/stages/StageKinds.h"
 #include "stages/entry/StageLooks.h"
 #include "stages/normal/Battle_NormalStage.h"
+#include "widgets/CutScenePopup.h"
 
 namespace varnok {
 namespace {
@@ -115,7 +116,16 @@ void BattleEntryPopup::OnClickStageKind(eStageBattleType type) {
         ShowToast(refusal->GetMessage(), isClosed ? kClosedToastSeconds : kToastSeconds);
         return;
     }
-    kind.screens().openTab();
+    const StageKind::Entrance& entrance = *kind.entrance;
+    const Action openTab = [&kind] { kind.screens().openTab(); };
+    if (entrance.cutScene.empty()) {
+        openTab();
+    } else if (entrance.tabWaitsForCutScene) {
+        CutScenePopup::CheckCutScene(std::string(entrance.cutScene), false, openTab);
+    } else {
+        openTab();
+        CutScenePopup::CheckCutScene(std::string(entrance.cutScene));
+    }
 }
 
 void BattleEntryPopup::DrawRoadCard() {

@@ -49,7 +49,7 @@ public:
 private:
     std::vector<BattleEntryCard*> SpawnCards();
     std::vector<ContentsLock*> LocksOfCards() const;
-    /// What every card but the road's does: the kind's refusal, or else its tab.
+    /// What every card but the road's does: the kind's refusal, or else its tab and, the first time, its story.
     void OnClickStageKind(eStageBattleType type);
     void DrawRoadCard();
 

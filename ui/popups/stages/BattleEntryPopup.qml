@@ -19,7 +19,7 @@ FullScreen {
         id: mapImage
         x: 6
         y: 6
-        width: parent.width - 12 - (_window.hasSideCards ? cardGrid.width + 12 : 0)
+        width: parent.width - 12 - (_window.hasSideCards ? cardGrid.width * cardGrid.scale + 12 : 0)
         height: parent.height - 12
 
         Picture {
@@ -114,12 +114,15 @@ FullScreen {
             anchors.fill: parent
         }
     }
-    // The cards of the other kinds of stage, which the popup puts here in the order of their rows.
+    // The cards of the other kinds of stage, which the popup puts here in the order of their rows. More of them than
+    // the window's height holds are drawn smaller, all alike.
     Grid {
         id: cardGrid
         x: parent.width - width - 6
         anchors.verticalCenter: parent.verticalCenter
         columns: 2
         spacing: 12
+        transformOrigin: Item.Right
+        scale: height > 0 ? Math.min(1, (parent.height - 12) / height) : 1
     }
 }
