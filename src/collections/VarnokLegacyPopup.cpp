@@ -118,8 +118,8 @@ void VarnokLegacyPopup::OnClickRepurchase(int gachaCount) {
 void VarnokLegacyPopup::PurchaseInner(int gachaCount) {
     UserData& user = CDataManager::userData();
     const VarnokLegacyTypeTable& type = CurrentType();
-    if (const std::optional<std::string> coin = FindMissingLegacyCoin(user, type, gachaCount)) {
-        ShowToast(Define::GetPriceTypeLackDescription(*coin));
+    if (const std::optional<Refusal> lack = FindLegacyPriceRefusal(user, type, gachaCount)) {
+        ShowToast(lack->GetMessage());
         return;
     }
     if (const std::optional<Refusal> refusal = FindLegacyLevelRefusal(user, type, gachaCount)) {

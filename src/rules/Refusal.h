@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Format.h"
@@ -16,5 +17,8 @@ struct Refusal {
     std::string GetMessage() const;
     bool operator==(const Refusal&) const = default;
 };
+
+/// The wallet falls short of that coin: the sentence that the coin's name takes, with the name in its place.
+Refusal LackOf(std::string_view priceType);
 
 } // namespace varnok

@@ -15,7 +15,6 @@
 #include "data/TextIds.h"
 #include "data/rows/GachaTables.h"
 #include "data/rows/ShopTables.h"
-#include "rules/CGameUtils.h"
 #include "rules/costumes/Pets.h"
 #include "rules/passes/EventTiles.h"
 #include "rules/products/CPIDManager.h"
@@ -354,11 +353,8 @@ void PackageBase::OnClickPurchase() {
         return;
     }
     if (type->testsWallet) {
-        if (!User().coinData.IsPossiblePurchase(first.priceType, first.priceValue)) {
-            ShowToast(Define::GetPriceTypeLackDescription(first.priceType));
-            return;
-        }
-        if (CPIDManager::IsEquipProduct(code) && !CGameUtils::IsEnoughBagSpace(first.productValue)) {
+        if (const std::optional<Refusal> refusal = FindPointTileRefusal(User(), first, code)) {
+            ShowToast(refusal->GetMessage());
             return;
         }
     }

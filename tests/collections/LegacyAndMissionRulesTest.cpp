@@ -24,8 +24,8 @@ TEST_F(LegacyRules, ARisingPriceWalksTheStepsAndAFixedOneDoesNot) {
     EXPECT_EQ(GetLegacyBatchPrice(user(), Type("Legacy_Gem"), 10), 1000);
 
     user().coinData.SetCurrentCoin("Gold", 3000);
-    ASSERT_EQ(FindMissingLegacyCoin(user(), gold, 1), std::nullopt);
-    EXPECT_EQ(FindMissingLegacyCoin(user(), gold, 2), "Gold");
+    ASSERT_EQ(FindLegacyPriceRefusal(user(), gold, 1), std::nullopt);
+    EXPECT_EQ(FindLegacyPriceRefusal(user(), gold, 2)->GetMessage(), "You need more: Coin.");
     const LegacyBatch batch = PurchaseLegacies(user(), gold, 1);
     EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
     EXPECT_EQ(user().coinData["Gold"], 0);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/TextIds.h"
 #include "data/rows/ShopTables.h"
+#include "rules/CGameUtils.h"
 #include "rules/shop/Purchases.h"
 #include "shop/CShopManager.h"
 #include "tests/play/PlayTest.h"
@@ -165,6 +167,22 @@ TEST_F(Purchases, PointAndGemPricesArePaidFromTheWalletAndStopAtTheirLimits) {
     EXPECT_FALSE(CShopManager::Purchase("GoldShop_2"));
     EXPECT_EQ(Coins("Gem"), gems - 500);
     user().dicOneTimePurchaseLimitData.Remove("GoldShop_2");
+}
+
+TEST_F(Purchases, APointTileAsksTheWalletAndThenTheBagOnlyForEquipment) {
+    game.Enter();
+    const ShopTable& sword = CDataManager::dicShopTable.At("RiftShop_100002").front();
+    const ShopTable& gold = CDataManager::dicShopTable.At("GoldShop_2").front();
+    user().coinData.AddCoin("RiftPoint", 3999 - Coins("RiftPoint"));
+    user().coinData.AddCoin("Gem", 500 - Coins("Gem"));
+    EXPECT_EQ(FindPointTileRefusal(user(), sword, sword.storePurchaseCode)->textId, TextId::NeedMoreB);
+
+    user().coinData.AddCoin("RiftPoint", 1);
+    EXPECT_EQ(FindPointTileRefusal(user(), sword, sword.storePurchaseCode), std::nullopt);
+    user().liItemDatas.resize(static_cast<size_t>(user().purchaseData.inventoryBagCount * kItemsPerBag),
+                              user().liItemDatas.back());
+    EXPECT_EQ(FindPointTileRefusal(user(), sword, sword.storePurchaseCode), Refusal{TextId::BagIsFull});
+    EXPECT_EQ(FindPointTileRefusal(user(), gold, gold.storePurchaseCode), std::nullopt);
 }
 
 TEST_F(Purchases, EveryRowsGemPriceCountsTowardWhatTheWalletMustHold) {

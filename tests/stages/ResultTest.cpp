@@ -74,7 +74,9 @@ TEST_F(Results, TheHardRoadStopsAtAChaptersEndUntilTheNormalRoadIsTwoAhead) {
     Reach(60);
     Reach(31, hard);
     SetRepeatStageState(eRepeatStageState::NextStage);
-    EXPECT_EQ(FindNextStageRefusal(user(), hard, 30), "Clear Peach Blossom Ford on Normal before you go on.");
+    const std::optional<Refusal> refusal = FindNextStageRefusal(user(), hard, 30);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->GetMessage(), "Clear Peach Blossom Ford on Normal before you go on.");
     EXPECT_FALSE(hard.IsChapterLocked(user(), 2)); // The tab is more lenient.
     EXPECT_EQ(ChooseContinuation(user(), hard, 30).exit, ResultExit::Lobby);
     EXPECT_EQ(GetRepeatStageState(), eRepeatStageState::ExitLobby);

@@ -53,7 +53,7 @@ void SkillRow::UpdateBasicStepUpState() {
     const int64_t stepPrice = skill->CurrentLevel().stepPrice;
     stepButtons->ShowPrices([stepPrice](int mulValue) { return stepPrice * mulValue; });
 
-    const GuideVerdict verdict = AskGuideAboutTraining(*skill);
+    const GuideVerdict verdict = AskGuideAboutTraining(CDataManager::userData(), *skill);
     if (verdict == GuideVerdict::Refused) {
         stepButtons->GreySingleStep();
     }
@@ -61,7 +61,7 @@ void SkillRow::UpdateBasicStepUpState() {
 }
 
 bool SkillRow::IsPossibleTrainingForGuide() const {
-    return AskGuideAboutTraining(*skill) == GuideVerdict::Allowed;
+    return AskGuideAboutTraining(CDataManager::userData(), *skill) == GuideVerdict::Allowed;
 }
 
 void SkillRow::OnClickStepUpgrade(int mulValue) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/CDataManager.h"
-#include "rules/guide/CGuideMissionManager.h"
+#include "rules/guide/GuideSteps.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -37,17 +37,17 @@ void SaveTraining(const SkillKind& kind, bool hasBought) {
     }
 }
 
-GuideVerdict AskGuideAboutTraining(const TrainableSkill& skill) {
-    const UserData& user = CDataManager::userData();
+GuideVerdict AskGuideAboutTraining(const UserData& user, const TrainableSkill& skill) {
     if (!skill.force || user.guideMissionData.guideMissionNumber != kForceTrainingGuideStep) {
         return GuideVerdict::Allowed;
     }
-    const CGuideMissionManager& guide = CGuideMissionManager::Instance();
-    if (guide.GetGuideObjectId() != skill.id ||
+    const GuideMissionTable* step = FindGuideStep(user, CDataManager::dicGuideMissionTable);
+    if (!step || step->missionObjectId != skill.id ||
         !user.coinData.IsPossiblePurchase(kStepCoin, skill.CurrentLevel().stepPrice)) {
         return GuideVerdict::Refused;
     }
-    return guide.IsCompleteGuideMission() ? GuideVerdict::StepComplete : GuideVerdict::Allowed;
+    return IsGuideStepComplete(user, CDataManager::dicGuideMissionTable) ? GuideVerdict::StepComplete
+                                                                         : GuideVerdict::Allowed;
 }
 
 } // namespace varnok

@@ -18,6 +18,6 @@ enum class GuideVerdict {
     Refused,      ///< It wants another force, or the points are short.
     StepComplete, ///< The right force, but the guide's reward is to be claimed first.
 };
-GuideVerdict AskGuideAboutTraining(const TrainableSkill& skill);
+GuideVerdict AskGuideAboutTraining(const UserData& user, const TrainableSkill& skill);
 
 } // namespace varnok

@@ -47,11 +47,11 @@ int64_t CountRemainingLegacyLevels(const UserData& user, std::string_view legacy
     return remaining;
 }
 
-std::optional<std::string> FindMissingLegacyCoin(const UserData& user, const VarnokLegacyTypeTable& type, int count) {
+std::optional<Refusal> FindLegacyPriceRefusal(const UserData& user, const VarnokLegacyTypeTable& type, int count) {
     if (user.coinData.IsPossiblePurchase(type.priceType, GetLegacyBatchPrice(user, type, count))) {
         return std::nullopt;
     }
-    return type.priceType;
+    return LackOf(type.priceType);
 }
 
 std::optional<Refusal> FindLegacyLevelRefusal(const UserData& user, const VarnokLegacyTypeTable& type, int count) {

@@ -32,7 +32,7 @@ std::string GetLegacyTypeName(std::string_view legacyType);
 int64_t CountRemainingLegacyLevels(const UserData& user, std::string_view legacyType);
 
 /// The coin that is short for the batch, as the toast of a lacking coin takes it.
-std::optional<std::string> FindMissingLegacyCoin(const UserData& user, const VarnokLegacyTypeTable& type, int count);
+std::optional<Refusal> FindLegacyPriceRefusal(const UserData& user, const VarnokLegacyTypeTable& type, int count);
 /// Fewer levels left than draws.
 std::optional<Refusal> FindLegacyLevelRefusal(const UserData& user, const VarnokLegacyTypeTable& type, int count);
 

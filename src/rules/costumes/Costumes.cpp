@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/define/Names.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "data/rows/CollectibleTables.h"
@@ -37,10 +36,6 @@ CostumePrice PriceOf(const CostumeTable& row) {
         return row.priceCategory == kShopPackage ? CostumePrice::Shop : CostumePrice::Nothing;
     }
     return CostumePrice::Coin;
-}
-
-Refusal LackOf(std::string_view priceType) {
-    return Refusal{Define::GetPriceTypeLackTextId(priceType), {Define::GetPriceTypeName(priceType)}};
 }
 
 std::optional<Refusal> CheckCostumePurchase(const UserData& user, const CostumeTable& row) {

@@ -24,9 +24,6 @@ enum class CostumePrice {
 
 CostumePrice PriceOf(const CostumeTable& row);
 
-/// The refusal that a wallet gives for a price: "not enough gold", and the like.
-Refusal LackOf(std::string_view priceType);
-
 /// Refused for a coin price that the wallet cannot pay. Other prices are never refused here.
 std::optional<Refusal> CheckCostumePurchase(const UserData& user, const CostumeTable& row);
 /// Only after CheckCostumePurchase has found nothing, for an unowned costume whose price is Advert or Coin. An advert

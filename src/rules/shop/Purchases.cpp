@@ -6,10 +6,11 @@
 
 #include "base/Extention_Method.h"
 #include "base/Text.h"
-#include "core/define/Names.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
+#include "rules/CGameUtils.h"
 #include "rules/LobbyRefresh.h"
+#include "rules/products/CPIDManager.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
 
@@ -101,11 +102,9 @@ std::map<std::string, int64_t, std::less<>> PricesOf(const ShopProduct& product,
     return prices;
 }
 
-Refusal LackOf(std::string_view priceType) {
-    if (priceType == "Gem") {
-        return Refusal{TextId::NotEnoughGems};
-    }
-    return Refusal{Define::GetPriceTypeLackTextId(priceType), {Define::GetPriceTypeName(priceType)}};
+/// The shop has a sentence of its own for gems.
+Refusal LackOfPrice(std::string_view priceType) {
+    return priceType == "Gem" ? Refusal{TextId::NotEnoughGems} : LackOf(priceType);
 }
 
 ItemList ItemsOf(const std::vector<ShopGain>& gains) {
@@ -292,10 +291,17 @@ std::optional<PurchaseRefusal> FindPurchaseRefusal(const UserData& user, const S
     }
     for (const auto& [priceType, price] : PricesOf(product, *path)) {
         if (!user.coinData.IsPossiblePurchase(priceType, price)) {
-            return PurchaseRefusal{.notice = LackOf(priceType)};
+            return PurchaseRefusal{.notice = LackOfPrice(priceType)};
         }
     }
     return std::nullopt;
+}
+
+std::optional<Refusal> FindPointTileRefusal(const UserData& user, const ShopTable& first, std::string_view code) {
+    if (!user.coinData.IsPossiblePurchase(first.priceType, first.priceValue)) {
+        return LackOf(first.priceType);
+    }
+    return CPIDManager::IsEquipProduct(code) ? FindBagSpaceRefusal(user, first.productValue) : std::nullopt;
 }
 
 PurchaseGrant ApplyPurchase(UserData& user, const ShopProduct& product, std::span<const ItemList> draws) {

@@ -77,6 +77,10 @@ struct PurchaseRefusal {
 /// Nothing when the product may be bought now. The wallet must hold the sum of the prices of each kind.
 std::optional<PurchaseRefusal> FindPurchaseRefusal(const UserData& user, const ShopProduct& product);
 
+/// Nothing while a tile priced in points may ask whether to buy: the wallet must pay its first row, and the bag must
+/// have room for what an equipment product adds.
+std::optional<Refusal> FindPointTileRefusal(const UserData& user, const ShopTable& first, std::string_view code);
+
 /// One thing that a purchase gave, for the summary.
 using ShopGain = std::variant<GainedCoin, ItemPtr, PetData, CostumeData>;
 

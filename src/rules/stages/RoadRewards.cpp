@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSecondsBetweenRuns = 5;
 
+/// Both roads are paid under the normal stage's events; the hard stage's own are never asked for.
 int EventValue(eInGameEventType type) {
     return GetInGameEventValue(type, eStageBattleType::NormalStage);
 }

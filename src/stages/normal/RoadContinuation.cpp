@@ -1,28 +1,23 @@
 #include "stages/normal/RoadContinuation.h"
 
-#include "base/Format.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
-#include "rules/guide/CGuideMissionManager.h"
+#include "rules/guide/GuideSteps.h"
 #include "rules/preferences/PreferenceKeys.h"
 
 namespace varnok {
 namespace {
 
-// Titles of the countdown.
-
-// Refusals.
-
 const std::string& Text(int id) {
     return CDataManager::GetStrExTableLocale(id);
 }
 
-std::string WithNextChapter(int textId, const Road& road, int stageId) {
+/// A text whose place holds the name of the chapter after the stage; the last stage has none to name.
+Refusal WithNextChapter(int textId, const Road& road, int stageId) {
     const bool isNamed = stageId + 1 < road.StageCount();
-    return Format(Text(textId),
-                  isNamed ? CDataManager::GetStrTableLocale(road.Row(stageId + 1).chapterNameDescId) : "");
+    return {textId, {isNamed ? CDataManager::GetStrTableLocale(road.Row(stageId + 1).chapterNameDescId) : ""}};
 }
 
 Continuation OutOfRepeats() {
@@ -38,7 +33,8 @@ Continuation ChooseNextStage(const UserData& user, const Road& road, int stageId
         choice = road.IsUsedUp(user, stageId) ? OutOfRepeats() : replay;
     } else if (road.IsHardGateClosedAfter(user, stageId)) {
         SetRepeatStageState(eRepeatStageState::ExitLobby);
-        const std::string title = WithNextChapter(TextId::HardGate, road, stageId) + Text(TextId::HardGateCount);
+        const std::string title =
+            WithNextChapter(TextId::HardGate, road, stageId).GetMessage() + Text(TextId::HardGateCount);
         choice = {ResultExit::Lobby, Continuation::kLongWait, title, road.IsUsedUp(user, stageId)};
     }
     choice.isNextRefused = choice.exit != ResultExit::NextStage;
@@ -55,26 +51,26 @@ void SetRepeatStageState(eRepeatStageState state) {
     Prefs().SetInt(PreferenceKey::kNormalStageRepeat, static_cast<int>(state));
 }
 
-bool IsCalledBackByGuide(const Road& road, int stageId) {
-    return !road.IsHard() && stageId == 1 && CGuideMissionManager::Instance().IsCompleteGuideMission();
+bool IsCalledBackByGuide(const UserData& user, const Road& road, int stageId) {
+    return !road.IsHard() && stageId == 1 && IsGuideStepComplete(user, CDataManager::dicGuideMissionTable);
 }
 
-std::optional<std::string> FindReplayRefusal(const UserData& user, const Road& road, int stageId) {
-    if (IsCalledBackByGuide(road, stageId)) {
-        return Text(TextId::ClaimGuideFirst);
+std::optional<Refusal> FindReplayRefusal(const UserData& user, const Road& road, int stageId) {
+    if (IsCalledBackByGuide(user, road, stageId)) {
+        return Refusal{TextId::ClaimGuideFirst};
     }
-    return road.IsUsedUp(user, stageId) ? std::optional(Text(TextId::NoRepeatLeft)) : std::nullopt;
+    return road.IsUsedUp(user, stageId) ? std::optional(Refusal{TextId::NoRepeatLeft}) : std::nullopt;
 }
 
-std::optional<std::string> FindNextStageRefusal(const UserData& user, const Road& road, int stageId) {
-    if (IsCalledBackByGuide(road, stageId)) {
-        return Text(TextId::ClaimGuideFirst);
+std::optional<Refusal> FindNextStageRefusal(const UserData& user, const Road& road, int stageId) {
+    if (IsCalledBackByGuide(user, road, stageId)) {
+        return Refusal{TextId::ClaimGuideFirst};
     }
     if (stageId >= road.StageCount()) {
-        return Text(TextId::NoNextStage);
+        return Refusal{TextId::NoNextStage};
     }
     if (road.IsBarred(user, stageId + 1)) {
-        return Text(TextId::NoRepeatLeft);
+        return Refusal{TextId::NoRepeatLeft};
     }
     if (road.IsHardGateClosedAfter(user, stageId)) {
         return WithNextChapter(TextId::ClearNormalFirst, road, stageId);
@@ -83,7 +79,7 @@ std::optional<std::string> FindNextStageRefusal(const UserData& user, const Road
 }
 
 Continuation ChooseContinuation(const UserData& user, const Road& road, int stageId) {
-    if (IsCalledBackByGuide(road, stageId)) {
+    if (IsCalledBackByGuide(user, road, stageId)) {
         SetRepeatStageState(eRepeatStageState::ExitLobby);
         return {ResultExit::Lobby, Continuation::kLongWait, Text(TextId::GuideWaits)};
     }

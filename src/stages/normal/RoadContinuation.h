@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "rules/Refusal.h"
 #include "rules/stages/Road.h"
 #include "stages/results/Continuation.h"
 
@@ -16,11 +17,11 @@ eRepeatStageState GetRepeatStageState();
 void SetRepeatStageState(eRepeatStageState state);
 
 /// The first stage was won, and the guide's reward waits in the lobby.
-bool IsCalledBackByGuide(const Road& road, int stageId);
+bool IsCalledBackByGuide(const UserData& user, const Road& road, int stageId);
 
-// Why a button is refused, for the player to read.
-std::optional<std::string> FindReplayRefusal(const UserData& user, const Road& road, int stageId);
-std::optional<std::string> FindNextStageRefusal(const UserData& user, const Road& road, int stageId);
+// Why a button is refused; nothing while it may be pressed.
+std::optional<Refusal> FindReplayRefusal(const UserData& user, const Road& road, int stageId);
+std::optional<Refusal> FindNextStageRefusal(const UserData& user, const Road& road, int stageId);
 
 /// Follows the repeat button as far as the rules allow. The guide and a closed hard gate switch that button off.
 Continuation ChooseContinuation(const UserData& user, const Road& road, int stageId);

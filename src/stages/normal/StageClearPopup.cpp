@@ -29,16 +29,16 @@ void StageClearPopup::SetStageClearPopup(float clearTotalSeconds) {
 }
 
 void StageClearPopup::OnClickCurrentStage() {
-    if (const std::optional<std::string> refusal = FindReplayRefusal(CDataManager::userData(), road, stageId)) {
-        Refuse(*refusal);
+    if (const std::optional<Refusal> refusal = FindReplayRefusal(CDataManager::userData(), road, stageId)) {
+        Refuse(refusal->GetMessage());
     } else {
         StageClearBase::OnClickCurrentStage();
     }
 }
 
 void StageClearPopup::OnClickNextStage() {
-    if (const std::optional<std::string> refusal = FindNextStageRefusal(CDataManager::userData(), road, stageId)) {
-        Refuse(*refusal);
+    if (const std::optional<Refusal> refusal = FindNextStageRefusal(CDataManager::userData(), road, stageId)) {
+        Refuse(refusal->GetMessage());
     } else {
         StageClearBase::OnClickNextStage();
     }
@@ -53,7 +53,7 @@ void StageClearPopup::OnCountdownEnd(ResultExit exit) {
 }
 
 void StageClearPopup::SetAutoStartCheck() {
-    if (IsCalledBackByGuide(road, stageId)) {
+    if (IsCalledBackByGuide(CDataManager::userData(), road, stageId)) {
         ShowToast(CDataManager::GetStrExTableLocale(TextId::GuideRewardWaits), kGuideToastSeconds,
                   ClickUnlockType_SizeBig);
     }
@@ -63,8 +63,9 @@ void StageClearPopup::SetAutoStartCheck() {
 }
 
 void StageClearPopup::Refuse(const std::string& reason) const {
-    ShowToast(reason, kToastSeconds,
-              IsCalledBackByGuide(road, stageId) ? ClickLockType_SizeBig : ClickUnlockType_SizeBig);
+    ShowToast(
+        reason, kToastSeconds,
+        IsCalledBackByGuide(CDataManager::userData(), road, stageId) ? ClickLockType_SizeBig : ClickUnlockType_SizeBig);
 }
 
 } // namespace varnok
