@@ -8,6 +8,18 @@ if [[ ${1:-} == --check ]]; then
     check=true
     shift
 fi
+if [[ ${1:-} == -h || ${1:-} == --help ]]; then
+    sed -n 2p "$0" | cut -c3-
+    echo "Usage: tools/format.sh [--check] [FILE...]"
+    exit 0
+fi
+# A name that is no file would be written as one, with whatever the formatter printed for it.
+for file in "$@"; do
+    if [[ ! -f $file ]]; then
+        echo "$file: no such file" >&2
+        exit 1
+    fi
+done
 
 qmlformat=$(PATH=/usr/lib/qt6/bin:$PATH command -v qmlformat)
 

@@ -99,6 +99,17 @@ started=$(date +%s)
 results=$(plan | xargs -P "$jobs" -L 1 bash -c 'play_one "$@"' _)
 elapsed=$(($(date +%s) - started))
 
+# A sanitizer's report is read from its head, where the fault and its place are; the monkey's own ends its output.
+report() {
+    local first
+    first=$(grep -n -m 1 -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$1" | cut -d: -f1)
+    if [[ -n $first ]]; then
+        tail -n "+$first" "$1" | head -n 40
+    else
+        grep -v '^warning: \|^QStandardPaths' "$1" | tail -n 40
+    fi
+}
+
 played=0
 failed=0
 while read -r verdict seed account these; do
@@ -107,7 +118,7 @@ while read -r verdict seed account these; do
         failed=$((failed + 1))
         echo "FAULT with seed $seed on the $account account; repeat it with:"
         echo "  $playtest --lang en --seed $seed monkey --taps $these --account $account"
-        grep -v '^warning: \|^QStandardPaths' "$logs/$seed-$account.log" | tail -n 40 | sed 's/^/    /'
+        report "$logs/$seed-$account.log" | sed 's/^/    /'
     fi
 done <<<"$results"
 

@@ -2,7 +2,9 @@
 
 The model's player fights with the first sword and an even element, casts whenever he can, and buys whatever
 training helps most for its price. He tries the next stage once he would survive it within a minute, and otherwise
-repeats his best one. Like every player he always has the three battle blessings and the doubled coins.
+repeats his best one. Like every player he always has the three battle blessings and the doubled coins. Each day he
+spends his raid tickets alone against the raid's boss, and every seventh night brings the raid back to its first boss;
+past the road's end he goes on farming its last stages until the raid's last boss falls within a week.
 Equipment, pets and the rest are not played: past chapter 1, GEAR_* stand in for them, set so that the road takes
 as long as it took `playtest bot`, who wears, levels and draws gear as the guide leads him, through chapter 3.
 Run: PYTHONPATH=content/text python3 -B content/charts/pace.py
@@ -24,6 +26,8 @@ FIELD_UNITS_PER_DISTANCE = 19 / 16
 FORCE_SLOTS = 4
 MIND_LEVELS_AT_ONCE = 5
 DAY = 86400
+WEEK = 7 * DAY
+PLAY_ON_DAYS = 200
 
 
 def beginner_rates(level):
@@ -67,6 +71,9 @@ class Player:
         self.cleared = 0
         self.clock = 0
         self.played = 0
+        self.raid_stage = 1
+        self.raid_health = charts["RaidStage"][0]["Enemy_Hp"]
+        self.raid_best = 0
 
     def _skills(self, chart, id_column):
         rows = defaultdict(list)
@@ -192,9 +199,31 @@ class Player:
         self.played += seconds + SECONDS_BETWEEN_STAGES
         self.clock += seconds + SECONDS_BETWEEN_STAGES
 
+    def raid(self):
+        """Spends the day's raid tickets: a loss costs one and leaves the boss wounded, a win moves on for nothing."""
+        if self.level < self.const["Unlock_Level_RaidStage"]:
+            return
+        bosses = self.charts["RaidStage"]
+        tickets = next(row for row in self.charts["ContentsLimit"] if row["Contents_Name"] == "RaidStage")
+        blow = (self.damage_per_second(self.passives) * self.force_factor(self.passives) *
+                bosses[0]["Stage_Clear_Limit_Time"] * self.const["Raid_Position_0_Damage_Rate"] / 100)
+        left = tickets["Contents_Limit_Count"]
+        while left and self.raid_stage <= len(bosses):
+            if blow < self.raid_health:
+                self.raid_health -= blow
+                left -= 1
+                continue
+            self.raid_best = max(self.raid_best, self.raid_stage)
+            self.raid_stage += 1
+            self.raid_health = bosses[min(self.raid_stage, len(bosses)) - 1]["Enemy_Hp"]
+
     def rest(self, stage):
-        """Ends the day with its weapon trials and its offline reward."""
+        """Ends the day with its raid, its weapon trials and its offline reward."""
+        self.raid()
         self.clock = (self.clock // DAY + 1) * DAY
+        if self.clock % WEEK == 0:
+            self.raid_stage = 1
+            self.raid_health = self.charts["RaidStage"][0]["Enemy_Hp"]
         for kind, per_minute in zip(stage["Offline_Reward_Type"], stage["Offline_Reward_Value"]):
             self.coins[kind] += per_minute * self.const["Offline_Reward_Limit_Time"] / 60
         trial = max(number for number in range(1, tuning.DAILY.count + 1) if tuning.DAILY.depth(number) <= self.cleared)
@@ -214,15 +243,33 @@ class Player:
                 self.clear(stage, seconds)
                 self.cleared += 1
                 return seconds, lost
-            self.clear(farm, self.fight(farm, self.passives)[0])
-            if self.clock % DAY >= PLAY_SECONDS_A_DAY:
-                self.rest(farm)
+            self.farm(farm)
+
+    def farm(self, stage):
+        """Repeats a stage that he has cleared, and rests once the day's play is over."""
+        self.clear(stage, self.fight(stage, self.passives)[0])
+        if self.clock % DAY >= PLAY_SECONDS_A_DAY:
+            self.rest(stage)
+
+    def play_on(self):
+        """Past the road's end: trains for its last stage and farms the last one before it, day after day, until the
+        raid's last boss has fallen or PLAY_ON_DAYS have passed. Returns whether it fell."""
+        stages = self.charts["Stage"]
+        last = stages[-1]
+        farm = next(row for row in reversed(stages) if row["Stage_Type"] != "Boss")
+        end = self.clock + PLAY_ON_DAYS * DAY
+        while self.raid_best < len(self.charts["RaidStage"]) and self.clock < end:
+            self.finish_upgrades()
+            self.train(last)
+            self.start_upgrades()
+            self.farm(farm)
+        return self.raid_best == len(self.charts["RaidStage"])
 
 
 def main():
     """Prints a line for each early stage and each boss, with the shortest and longest first clear since the last."""
     player = Player(make_charts()[0])
-    print("stage  day  minutes played  level  first clears (s)  health lost  damage a second")
+    print("stage  day  minutes played  level  first clears (s)  health lost  damage a second  raid")
     times = []
     for number, stage in enumerate(player.charts["Stage"], start=1):
         seconds, lost = player.beat(stage)
@@ -230,8 +277,14 @@ def main():
         if number <= 5 or stage["Stage_Type"] == "Boss":
             print(f"{number:5} {int(player.clock // DAY) + 1:4} {player.played / 60:15.0f} {player.level:6} "
                   f"{min(times):11.0f} to {max(times):2.0f} {lost:12.0%} "
-                  f"{player.damage_per_second(player.passives):16,.0f}", flush=True)
+                  f"{player.damage_per_second(player.passives):16,.0f} {player.raid_best:5}", flush=True)
             times.clear()
+    if player.play_on():
+        print(f"The raid's last boss falls on day {int(player.clock // DAY) + 1}, "
+              f"after {player.played / 60:.0f} minutes of play.")
+    else:
+        print(f"The raid's last boss has not fallen {PLAY_ON_DAYS} days after the road's end: "
+              f"the raid's best is {player.raid_best}.")
 
 
 if __name__ == "__main__":

@@ -349,6 +349,7 @@ void CChatManager::OnClickOpenChatPopup(bool isOpen) {
 void CChatManager::SetCamera(eScene scene) {
     m_scene = scene;
     m_isLayerLocked = false;
+    Root().SetFlag("inRaid", scene == eScene::RaidScene);
     if (scene == eScene::LobbyScene) {
         SetChatCanvasState(m_chatCanvasState == eChatCanvasState::FullChat ? eChatCanvasState::FullChat
                                                                            : eChatCanvasState::SimpleChat);

@@ -8,7 +8,7 @@
 #include "data/CDataManager.h"
 #include "rules/badges/CContentUpdateStateManager.h"
 #include "rules/collections/TitleRules.h"
-#include "rules/titles/CVarnokTitleManager.h"
+#include "rules/titles/Titles.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -78,8 +78,8 @@ void VarnokTitlePopup::UpdateTitleListView(VarnokTitleInfo& row) {
     selectedTitleImage.SetSprite(CSpriteManager::GetVarnokTitleSprites(title.varnokTitleResName));
     passiveText.SetText(Format(CDataManager::GetStrTableLocale(title.passiveId), title.passiveValue));
     const std::string& explain = CDataManager::GetStrTableLocale(title.varnokTitleDesc);
-    gainExplainText.SetText(title.isDataInheritance ? Format(explain, Define::GetThousandCutValue(
-                                                                          CVarnokTitleManager::GetTitleProgress(title)))
+    gainExplainText.SetText(title.isDataInheritance ? Format(explain, Define::GetThousandCutValue(GetTitleProgress(
+                                                                          CDataManager::userData(), title)))
                                                     : explain);
 }
 

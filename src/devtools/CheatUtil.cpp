@@ -68,6 +68,8 @@ void CheatUtil::CheatAddCoins(UserData& user, const std::string& coinType, int64
     user.coinData.AddCoin(coinType, addCoinValue);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::Cheat, eLogCategory::UseCheat));
     if (CPopupManager* popups = CPopupManager::FindInstance()) {
+        // The lobby's bar too: from a script no popup closes to refresh it.
+        popups->UpdateGameBasicCoins();
         if (CoinBagPopup* bag = popups->GetPopup<CoinBagPopup>()) {
             bag->Refresh();
         }

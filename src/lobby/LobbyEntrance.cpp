@@ -1,24 +1,15 @@
 #include "lobby/LobbyEntrance.h"
 
-#include <algorithm>
-
-#include "base/Format.h"
 #include "core/CSoundManager.h"
-#include "core/define/Names.h"
 #include "core/popups/CommonTextPopup.h"
 #include "data/CDataManager.h"
-#include "data/TextIds.h"
 #include "rules/CGameUtils.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "rules/stages/FieldEntry.h"
 #include "state/UserData.h"
 #include "widgets/CutScenePopup.h"
 
 namespace varnok {
-namespace {
-
-constexpr float kNoCostumeToastSeconds = 1;
-
-} // namespace
 
 void LobbyEntrance::Enter(const ScreenSubject& subject) const {
     if (PassLock()) {
@@ -54,15 +45,8 @@ void Entrance::EnterProfile() {
 
 bool Entrance::EnterField() {
     const UserData& userData = CDataManager::userData();
-    if (userData.GetWeaponSubType().empty()) {
-        ShowToast(CDataManager::GetStrExTableLocale(TextId::NoWeapon));
-        return false;
-    }
-    const std::string& style = userData.currentEquipmentTypeData.currentEquipmentType;
-    const auto isWorn = [&](const auto& entry) { return entry.second.equipmentState == style; };
-    if (std::ranges::none_of(userData.dicCostumeDatas, isWorn)) {
-        ShowToast(Format(CDataManager::GetStrExTableLocale(TextId::NoCostume), Define::GetItemSubTypeName(style)),
-                  kNoCostumeToastSeconds);
+    if (const std::optional<GoToRefusal> refusal = FindFieldRefusal(userData)) {
+        ShowToast(refusal->refusal.GetMessage(), refusal->seconds);
         return false;
     }
     const bool isBeforeFirstClear = userData.stageData.normalPossibleStage == 1;

@@ -22,8 +22,6 @@ namespace varnok {
 namespace {
 
 constexpr std::string_view kAnalyticsName = "Shop_Gem";
-constexpr int kReadyNoticeTitle = 206;
-constexpr int kReadyNoticeMessage = 207;
 
 /// What the advert pays; it asks for nothing of the screen that was pressed.
 void RewardFreeGem(const std::string& purchaseCode) {
@@ -40,8 +38,8 @@ void RewardFreeGem(const std::string& purchaseCode) {
     if (CSceneManager::eNowScene() == eScene::LobbyScene) {
         CContentUpdateStateManager::Instance().UpdateContentUpdateState_NonSpreadOnces();
     }
-    CCorvexManager::RegisterLocalPush(CCorvexManager::LocalPushId::ShopRewardAdsGem, kReadyNoticeTitle,
-                                      kReadyNoticeMessage, first.priceValue);
+    CCorvexManager::RegisterLocalPush(CCorvexManager::LocalPushId::ShopRewardAdsGem, BuiltinId::FreeGemsReady,
+                                      BuiltinId::WatchForGems, first.priceValue);
 }
 
 } // namespace
@@ -50,6 +48,7 @@ bool PressFreeGem(std::string_view purchaseCode, Action afterReward) {
     if (CheckFreeGemCooldown() > 0) {
         return false;
     }
+    // The gift plays no video: with AdFree it is paid at once, and only a lost connection holds it back.
     CAdManager::ShowRewardedAd(eRewardAdsRemoveType::AdFree,
                                [code = std::string(purchaseCode), afterReward = std::move(afterReward)] {
                                    RewardFreeGem(code);

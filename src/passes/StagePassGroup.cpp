@@ -11,7 +11,9 @@
 namespace varnok {
 namespace {
 
-constexpr Color kReachedNumberColor = Color::Rgb(0xFEBF0D);
+/// The step's number lies on a red brush once it is reached, on ink before.
+constexpr std::string_view kReachedNumber = "Kit/SwashRed";
+constexpr std::string_view kAheadNumber = "Kit/SwashInk";
 constexpr std::string_view kReachedLine = "Kit/Card";
 constexpr std::string_view kAheadLine = "Kit/CardDisabled";
 
@@ -70,7 +72,7 @@ void StagePassGroup::SetStagePassValue() {
 
 void StagePassGroup::SetStagePassLineImage() {
     stageLineBgImage.SetSprite(isOpen ? kReachedLine : kAheadLine);
-    stageNumberBgImage.SetColor(isOpen ? kReachedNumberColor : kBlack);
+    stageNumberBgImage.SetSprite(isOpen ? kReachedNumber : kAheadNumber);
     stageNumberText.SetText(Define::GetThousandCutValue(stagePassTable->stageNumberId));
 }
 

@@ -11,10 +11,9 @@
 namespace varnok {
 
 std::optional<Refusal> FindBagSpaceRefusal(const UserData& user, int addItemCount) {
-    constexpr int kBagIsFullText = 140;
     const bool hasSpace =
         int64_t{user.purchaseData.inventoryBagCount} * kItemsPerBag >= std::ssize(user.liItemDatas) + addItemCount;
-    return hasSpace ? std::nullopt : std::optional(Refusal{kBagIsFullText});
+    return hasSpace ? std::nullopt : std::optional(Refusal{TextId::BagIsFull});
 }
 
 namespace CGameUtils {

@@ -1,4 +1,5 @@
-"""The two commands of the README, asked for their help: they answer at once, without installing or building."""
+"""The two commands of the README, asked for their help: they answer at once, without installing or building; and the
+formatter, given a name that is no file."""
 
 import os
 import subprocess
@@ -35,6 +36,18 @@ class ScriptHelpTest(unittest.TestCase):
                     self.assertTrue(result.stdout.startswith(usage), result.stdout)
                     self.assertIn(more, result.stdout)
                     self.assertFalse(self.calls.exists(), self.calls.read_text() if self.calls.exists() else "")
+
+
+class FormatterTest(unittest.TestCase):
+    def test_an_option_or_a_missing_name_is_refused_and_no_file_is_written_under_it(self):
+        for name in ("--help-me", "missing.cpp"):
+            with self.subTest(name=name):
+                result = subprocess.run(
+                    [ROOT / "tools/format.sh", name], capture_output=True, text=True, timeout=30, check=False
+                )
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn("no such file", result.stderr)
+                self.assertFalse((ROOT / name).exists())
 
 
 if __name__ == "__main__":

@@ -55,7 +55,7 @@ TEST_F(LegacyRules, TheLastTenLevelsOfATypeAreBoughtAtOnceAndThenItIsRefused) {
     EXPECT_EQ(user().coinData["Gem"], 4000);
     EXPECT_EQ(FindLegacyLevelRefusal(user(), gem, 1), (Refusal{396, {"Gem legacy"}}));
     EXPECT_EQ(MakeLegacyGainData(user(), {lastId, lastId}), Format(R"({{"{0}":"[2,{1},{1}]"}})", lastId, top));
-    EXPECT_EQ(GetLegacyTypeName("Legacy_RiftPoint"), CDataManager::GetStrExTableLocale(340));
+    EXPECT_EQ(GetLegacyTypeName("Legacy_RiftPoint"), "Rift legacy");
 }
 
 TEST_F(LegacyRules, ALegacyThatTheChartGainedLaterIsMadeAtLevelZeroAtLoad) {

@@ -46,6 +46,7 @@ TEST_F(DeveloperTools, AScriptMakesAVeteranInAFewLinesThroughTheOrdinarySaves) {
     const int64_t gems = user().coinData.GetCurrentCoin("Gem"); // With the level rewards' gems.
     printed += Run("cheat coins Gem 777\nrequests");
     EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 777);
+    game.Expect("uiLobby/overlayRoot/gameBasicCoins/gemText", Define::GetThousandCutValue(gems + 777));
     EXPECT_EQ(user().playerData.level, CDataManager::dicLevelTable.Count());
     EXPECT_EQ(user().guideMissionData.guideMissionNumber, CDataManager::dicGuideMissionTable.Count() + 1);
     EXPECT_EQ(user().liItemDatas.size(), items + CDataManager::dicEquipmentStatTable.size());
@@ -70,6 +71,7 @@ TEST_F(DeveloperTools, AScriptMakesAVeteranInAFewLinesThroughTheOrdinarySaves) {
         EXPECT_THAT(Run(refusal.line), HasSubstr(refusal.reason)) << refusal.line;
     }
     EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 777);
+    game.Expect("uiLobby/overlayRoot/gameBasicCoins/gemText", Define::GetThousandCutValue(gems + 777));
     EXPECT_EQ(user().liItemDatas.size(), items + CDataManager::dicEquipmentStatTable.size());
 }
 

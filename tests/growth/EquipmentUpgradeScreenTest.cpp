@@ -15,7 +15,8 @@ namespace {
 
 using Writes = std::vector<std::string>;
 
-/// A player with a locked common sword to upgrade, three spare ones, and a wallet.
+/// A player with a locked common sword to upgrade, three spare ones, and a wallet. A level-up or a grade-up also
+/// counts toward his missions, which are saved first.
 class EquipmentUpgradeScreen : public PlayerScreenTest {
 protected:
     EquipmentUpgradeScreen() {
@@ -42,7 +43,7 @@ TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialM
     EXPECT_EQ(screen.TextOf("upgradePriceValueText"), "600");
 
     screen.Tap("LevelUpgradePopup/levelUpgradeButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemExp, 20);
     EXPECT_EQ(user().coinData["Gold"], 19'400);
     EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
@@ -56,7 +57,7 @@ TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialM
     EXPECT_EQ(screen.TextOf("ReconfirmTextPopup/reconfirmText"), "Level up to Lv. 6 (11/39) for 18,000 coins?");
     EXPECT_EQ(TakeWrites(), Writes{});
     screen.Tap("ReconfirmTextPopup/okButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemLevel, 6);
     EXPECT_EQ(user().coinData["Gold"], 1'400);
     EXPECT_EQ(user().coinData["TrainingPoint"], 1'940);
@@ -108,7 +109,7 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
 
     // The step to grade 2 costs 6,000 coins and 1,200 medals.
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
     EXPECT_EQ(Toast(), "The grade has risen!");
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(target->itemLevel, 1);
@@ -131,7 +132,7 @@ TEST_F(EquipmentUpgradeScreen, TheResultCountsALevelASecondAndItsCloseStopsTheCo
     OpenPopup<LevelUpgradePopup>().SetLevelUpgradePopup(target);
     screen.Tap("LevelUpgradePopup/ItemSlot[0]/slotButton");
     screen.Tap("LevelUpgradePopup/levelUpgradeButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     EXPECT_EQ(target->itemLevel, 6);
     EXPECT_EQ(target->itemExp, 19);
 
@@ -152,7 +153,8 @@ TEST_F(EquipmentUpgradeScreen, TheResultCountsALevelASecondAndItsCloseStopsTheCo
     Step(kStepsPerSecond * 5);
     EXPECT_FALSE(screen.IsVisible("LevelUpgradeCompletePopup"));
     EXPECT_EQ(target->itemLevel, 6);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"})) << "and nothing after the close";
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}))
+        << "and nothing after the close";
 }
 
 // Guide step 50 asks for an item at level 15. Leaving level 14 takes 98; a level-14 common material gives 160 and a
@@ -204,6 +206,29 @@ TEST_F(EquipmentUpgradeScreen, AtTheLastGradeAFullBarShowsTheGradeMaxPanelAndThe
     screen.Tap("GradeUpgradePopup/ItemSlot[0]/slotButton");
     EXPECT_FALSE(screen.IsVisible("GradeUpgradePopup/ItemSlot[0]/materialCheckMark"));
     EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(TakeWrites(), Writes{});
+}
+
+// The grade-up's filter starts with nothing ticked, so a new player's first tap on the automatic choice took nothing
+// and said nothing.
+TEST_F(EquipmentUpgradeScreen, AnAutomaticChoiceThatTakesNothingSaysWhy) {
+    target->itemLevel = 20;
+    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(target);
+    screen.Tap("insertMaterialButton");
+    EXPECT_EQ(Toast(), "First tick rarities and stars in the filter.");
+
+    // Ticked, but the spare swords are all locked.
+    TickMaterials(eMaterialSetting::GradeUpgradeSetting_Common, 1, 1);
+    for (const ItemPtr& item : {first, second, third}) {
+        item->isLock = true;
+    }
+    screen.Tap("insertMaterialButton");
+    EXPECT_EQ(Toast(), "Nothing in the bag fits the material settings.");
+
+    first->isLock = false;
+    screen.Tap("insertMaterialButton");
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(screen.TextOf("materialCountText"), "1");
     EXPECT_EQ(TakeWrites(), Writes{});
 }
 
@@ -265,7 +290,7 @@ TEST_F(GemPricedGradeUp, AGradeUpPricedInGemsTestsAndTakesGemsAndMedalsButNoCoin
 
     user().coinData.SetCurrentCoin("TrainingPoint", 1'200);
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(user().coinData["Gem"], 0);
     EXPECT_EQ(user().coinData["TrainingPoint"], 0);

@@ -11,6 +11,7 @@
 #include "net/NetworkCheck.h"
 #include "rules/draws/ForgeDraws.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "rules/guide/GuideSteps.h"
 #include "rules/missions/CMissionManager.h"
 #include "server/Catalogue.h"
 #include "tests/widgets/PlayerScreenTest.h"
@@ -257,9 +258,9 @@ TEST_F(Forge, TheGuidesFirstForgeStepKeepsTheEpicDrawFreeAndIsPaidOnceDone) {
     EXPECT_TRUE(Box(eGachaBoxKind::Epic).IsReady());
     Draw("epicBox/price1Button");
     EXPECT_EQ(Gems(), 10'000);
-    ASSERT_TRUE(CGuideMissionManager::Instance().IsCompleteGuideMission());
+    ASSERT_TRUE(IsGuideStepComplete(user(), CDataManager::dicGuideMissionTable));
     const int64_t gold = Gold();
-    ASSERT_TRUE(CGuideMissionManager::Instance().ClaimGuideMission());
+    PayGuideStep(user(), CDataManager::dicGuideMissionTable);
     EXPECT_EQ(Gold(), gold + 1'000);
 }
 

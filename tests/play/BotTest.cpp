@@ -4,6 +4,7 @@
 #include "rules/CGameUtils.h"
 #include "rules/attendance/Calendars.h"
 #include "rules/upgrades/LimitUp.h"
+#include "state/BattleSelection.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/bot/Bot.h"
 #include "tools/playtest/bot/Fighter.h"
@@ -51,6 +52,22 @@ TEST_F(ForgePace, TheGuidesForgeStepsDrawFreeBoxesWhoseWeaponAndArmourAreWorn) {
     }));
     EXPECT_GE(user().coinData["Gem"], gems) << "the guide's draws are free";
     EXPECT_EQ(user().dicGachaRewardData["Defense"].remainGachaCount, 1);
+}
+
+TEST_F(Pace, AskedForTheRaidHePlaysOnPastHisOtherGoalUntilItsLastBossFallsByTaps) {
+    int last = 0;
+    EnterAs([&](UserData& player) {
+        last = static_cast<int>(CDataManager::dicRaidStageTable.Count()); // The charts are read at the sign-in.
+        player.playerData.level = static_cast<int>(CDataManager::GetConst("Unlock_Level_RaidStage"));
+        player.stageData.raidPossibleStageType1 = last;
+        player.raidData.currentEnemyHp = 1;
+    });
+    // Chapter 1 is reached before he sets out.
+    const Milestones passed = PlayBot(game, {.chapter = 1, .lastRaidStage = true, .hours = 2}, std::cout);
+    ASSERT_TRUE(passed.specialStages.contains(eStageBattleType::RaidStage));
+    EXPECT_EQ(passed.specialStages.at(eStageBattleType::RaidStage), last);
+    EXPECT_EQ(user().stageData.raidPossibleStageType1, last + 1);
+    EXPECT_EQ(user().raidCharacterOrderData.liRaidChracterOrder.front(), user().GetWeaponSubType()) << "he leads";
 }
 
 TEST_F(Pace, AFullBagDoesNotCloseTheRoad) {
@@ -130,6 +147,31 @@ TEST_F(Pace, TheBotFeedsGradesUpAndLimitsUpTheSwordHeWearsByTaps) {
         EXPECT_EQ((*worn)->grade, c.grade);
         EXPECT_TRUE((*worn)->grade > c.worn.grade || (*worn)->itemLevel > c.worn.itemLevel);
     }
+}
+
+TEST_F(Pace, AStageThatBeatHimHeLeavesForAnEarlierOneThatDayAndTriesAgainTheNextMorning) {
+    constexpr int kChapterTwo = 31;
+    EnterAs([&](UserData& player) {
+        player.stageData.normalPossibleStage = kChapterTwo;
+        player.guideMissionData.guideMissionNumber = 36;
+        player.stageFirstClearData.liIsNormalStageFirstClear.assign(kChapterTwo, true);
+        player.stageFirstClearData.liNormalStageClearTime.assign(kChapterTwo, 60);
+    });
+    std::ostringstream news;
+    Timeline timeline(game, news);
+    timeline.BeginDay();
+    Smith smith(game, timeline);
+    Fighter fighter(game, timeline, smith);
+    const auto fought = [] { return BattleSelection::Instance().currentStage; };
+    fighter.GoOut();
+    ASSERT_TRUE(fighter.HasLost()) << "an untrained hero loses in chapter 2";
+    EXPECT_EQ(fought(), kChapterTwo);
+    fighter.GoOut();
+    EXPECT_LT(fought(), kChapterTwo);
+    game.GetClock().Skip(24 * 60 * kMinute);
+    timeline.BeginDay();
+    fighter.GoOut();
+    EXPECT_EQ(fought(), kChapterTwo);
 }
 
 TEST_F(Pace, OnceTheRoadReachesChapterTwoHeClimbsTheHardRoadByTapsAndThenTheNormalOneAgain) {

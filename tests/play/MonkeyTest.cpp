@@ -1,6 +1,9 @@
 #include "base/Json.h"
+#include "base/JsonValueExtention.h"
+#include "lobby/rewards/LevelUpPopup_Lobby.h"
 #include "state/tables/UserTable.h"
 #include "tests/play/PlayTest.h"
+#include "tools/playtest/monkey/Monkey.h"
 #include "tools/playtest/monkey/ProgressLedger.h"
 #include "tools/playtest/monkey/ServerRows.h"
 
@@ -61,6 +64,63 @@ TEST_F(MonkeyChecks, ALoginThatLostASavedFigureIsCaught) {
     } catch (const PlaytestFailure& failure) {
         EXPECT_THAT(failure.what(), StartsWith("StageData was saved as"));
     }
+}
+
+using MonkeysWayOut = PlayTest;
+
+TEST_F(MonkeysWayOut, AServerThatNoLongerAnswersLeavesNoWayIntoTheGame) {
+    game.Enter();
+    Monkey monkey(game, 1);
+    game.interceptor = [monkeysOwn = game.interceptor](const HttpRequest& request) {
+        monkeysOwn(request);
+        return HttpInterception::LoseReply();
+    };
+    game.Relaunch();
+    EXPECT_THAT([&] { monkey.FindWayOut(); },
+                testing::ThrowsMessage<PlaytestFailure>(HasSubstr("there is no way out in the scene HomeScene")));
+}
+
+TEST_F(MonkeysWayOut, EveryUnpaidLevelIsAStepOutNotAMoveLost) {
+    // A player back after weeks away is paid level by level, one popup each, and more of them than one search allows.
+    game.Enter();
+    user().playerData.level = CDataManager::dicLevelTable.Count();
+    user().playerData.gainRewardGemLevel = 0;
+    user().SetDataInfo("PlayerData", true);
+    ASSERT_TRUE(LevelUpPopup_Lobby::OpenIfDue());
+    Monkey monkey(game, 1);
+    monkey.FindWayOut();
+    EXPECT_EQ(user().playerData.gainRewardGemLevel, user().playerData.level);
+}
+
+TEST_F(MonkeysWayOut, AfterALostReplyToAnyRequestOfTheLoadTheLobbyCanStillBeReached) {
+    game.Enter();
+    Monkey monkey(game, 1);
+    std::set<std::string> lostBefore;
+    std::string losing;
+    int toLose = 0;
+    game.interceptor = [&, monkeysOwn = game.interceptor](const HttpRequest& request) {
+        monkeysOwn(request);
+        const std::optional<Json> data = Json::TryParse(request.Field("data"));
+        const std::string command = request.Field("request") + (data ? " " + SafeGetString(*data, "table", "") : "");
+        if (request.Field("request").empty() || CSceneManager::eNowScene() == eScene::LobbyScene) {
+            return HttpInterception();
+        }
+        if (losing.empty() && lostBefore.insert(command).second) {
+            losing = command;
+            toLose = 2; // The link asks once more before it gives up.
+        }
+        if (command == losing && toLose > 0) {
+            --toLose;
+            return HttpInterception::LoseReply();
+        }
+        return HttpInterception();
+    };
+    do {
+        losing.clear();
+        game.Relaunch();
+        EXPECT_NO_THROW(monkey.FindWayOut()) << "after the lost replies to " << losing;
+    } while (!losing.empty());
+    EXPECT_GT(lostBefore.size(), kUserDataTableNames.size());
 }
 
 } // namespace

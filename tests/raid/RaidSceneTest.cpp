@@ -188,7 +188,7 @@ TEST_F(RaidCalmFight, EachMetersDamageAndShareAreThoseOfAtMostATenthOfASecondBef
     EXPECT_NE(shown, "0 0%") << "he has hit the boss";
 }
 
-TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsAndASecondTapClosesThem) {
+TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsUnderTheirTextsAndASecondTapClosesThem) {
     RaidScene& scene = Enter(3);
     Step();
     screen.Tap("raid_PlayerUiViewer1/statusButton");
@@ -198,6 +198,10 @@ TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsAndASecondTapClose
     EXPECT_EQ(screen.TextOf("raid_PlayerUiViewer1/StatusInfo[0]/statusValueText"),
               Define::GetThousandCutValue(double{scene.raidManager.party.liCharacterStatuses[1].attack}));
     EXPECT_TRUE(screen.IsVisible("raid_PlayerUiViewer1/StatusInfo[19]"));
+    EXPECT_EQ(screen.TextOf("raid_PlayerUiViewer1/StatusInfo[0]/statusTitleText"),
+              CDataManager::GetStrExTableLocale(TextId::StatAttack));
+    EXPECT_EQ(screen.TextOf("raid_PlayerUiViewer1/StatusInfo[19]/statusTitleText"),
+              CDataManager::GetStrExTableLocale(TextId::StatDeadlyDamage));
     Inspect("RaidMemberStatus");
     screen.Tap("raid_PlayerUiViewer1/statusButton");
     Step();

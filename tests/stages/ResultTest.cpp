@@ -1,4 +1,5 @@
 #include "battle/popups/ReturnLobbyPopup.h"
+#include "data/TextIds.h"
 #include "rules/items/MaterialFilter.h"
 #include "rules/stages/RoadRewards.h"
 #include "stages/normal/RoadSettlement.h"
@@ -193,6 +194,7 @@ TEST_F(Results, DropsAreSoldOnlyByThePandaAndRefusedByAFullBag) {
     user().liItemDatas.resize(100, user().liItemDatas.back());
     const StagePayout full = SettleRoadClear(user(), Road(), 1, 60, {});
     EXPECT_TRUE(full.drops.empty());
+    EXPECT_EQ(full.bagFullNotice, Refusal{TextId::BagIsFull});
     EXPECT_FALSE(full.lines.empty());
 }
 

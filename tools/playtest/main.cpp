@@ -84,6 +84,8 @@ void AddBotCommand(CLI::App& commandLine, const PlaytestOptions& options) {
     command->add_option("--hours", goal->hours, "Stop after so much game time, nights included")->type_name("H");
     command->add_option("--chapter", goal->chapter, "Stop on reaching this chapter of the road")->type_name("N");
     command->add_flag("--full", goal->lastChapter, "Stop on reaching the road's last chapter");
+    command->add_flag("--raid", goal->lastRaidStage,
+                      "Not before the raid's last boss has fallen: with --full, play on past the road's end for it");
     const auto seen = std::make_shared<std::string>();
     command->add_option("--bosses", *seen, "Then write when each boss of the road fell, for the pace model's test")
         ->type_name("FILE");

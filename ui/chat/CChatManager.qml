@@ -2,14 +2,21 @@ import QtQuick
 import Varnok
 
 // The chat in its three sizes: the lobby's bar, the smaller bar of the stages and the raid, and the chat window.
+// The bars keep to the foot of the screen, however tall it is. In a stage the small bar stands right of the blessings
+// and their note; in the raid, whose foot is free on the left, it goes lower, below the members' opened stats.
 Item {
+    // The raid lays out its foot differently from the other stages.
+    property bool inRaid: false
+    // The bars stay over the scene: the gallery checks the scene's texts against them.
+    property bool liesOverScene: true
+
     anchors.fill: parent
 
     Item {
         id: simpleChatRoot
 
         x: Theme.margin
-        y: 590
+        y: parent.height - 130
         width: 540
         height: 42
 
@@ -45,9 +52,9 @@ Item {
     Item {
         id: smallChatRoot
 
-        x: Theme.margin
-        y: 578
-        width: 460
+        x: parent.inRaid ? Theme.margin : 264
+        y: parent.height - (parent.inRaid ? 74 : 142)
+        width: parent.inRaid ? 460 : 356
         height: 34
 
         Tappable {

@@ -26,20 +26,21 @@ Item {
             visible: false
         }
     }
-    Swash {
+    // A long name takes two lines, which a brush's thin band would not hold: it lies on a lozenge of ink.
+    Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 114
+        y: 116
         width: 140
-        height: 44
-        sprite: "Kit/SwashInk"
+        height: 42
+        sprite: "Kit/PillPlain"
     }
     Label {
         id: itemNameText
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 114
-        width: 132
-        height: 44
+        y: 116
+        width: 124
+        height: 42
         centered: true
         wrap: true
         size: 14

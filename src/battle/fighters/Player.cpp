@@ -3,6 +3,7 @@
 #include "base/Numeric.h"
 #include "base/RandomSource.h"
 #include "battle/CGameManager.h"
+#include "battle/fighters/HeroClipEvents.h"
 #include "battle/overlay/Ui_Game.h"
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
@@ -229,19 +230,7 @@ void Player::OnFrame() {
 }
 
 void Player::OnAnimationEvent(std::string_view name) {
-    if (name == "StartAttackAnimation") {
-        isAttackAnimationEnd = false;
-    } else if (name == "Attack") {
-        Attack();
-    } else if (name == "EndAttackAnimation") {
-        isAttackAnimationEnd = true;
-    } else if (name == "ChangeAttackType") {
-        ChangeAttackType();
-    } else if (name == "SetJumpEffect") {
-        jumpEffect.SetJumpEffect();
-    } else if (name == "InitJumpEffect") {
-        jumpEffect.InitJumpEffect();
-    }
+    OnHeroClipEvent(name, {isAttackAnimationEnd, jumpEffect, [this] { Attack(); }, [this] { ChangeAttackType(); }});
 }
 
 void Player::Attack() {

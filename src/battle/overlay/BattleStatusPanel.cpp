@@ -1,38 +1,44 @@
 #include "battle/overlay/BattleStatusPanel.h"
 
 #include "core/define/Numbers.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
 
 namespace varnok {
 namespace {
 
 struct StatRow {
-    std::string_view label;
+    int captionId;
     float CharacterStatus::*stat;
     float factor = 1;
 };
 
 constexpr float kThousandths = 1000;
+constexpr int kForceCooldownCut = TextId::StatusExtraAttack + 1;
+constexpr int kLifeSteal = TextId::StatusExtraAttack + 2;
+constexpr int kCoinGain = TextId::StatusTrainingRate + 1;
+constexpr int kElementCooldownCut = 1; // After each element's training attack on the status sheet.
 constexpr auto kRows = std::to_array<StatRow>({
-    {"공격력", &CharacterStatus::attack},
-    {"방어력", &CharacterStatus::defense},
-    {"외공", &CharacterStatus::hp},
-    {"내공", &CharacterStatus::mp},
-    {"공격속도", &CharacterStatus::attackSpeed, kThousandths},
-    {"이동속도", &CharacterStatus::moveSpeed, kThousandths},
-    {"치명타확률", &CharacterStatus::criticalRate},
-    {"치명타피해량", &CharacterStatus::criticalDamage},
-    {"전체 무공 시간 감소", &CharacterStatus::allCoolDown},
-    {"현재 착용 무기 시간 감소", &CharacterStatus::weaponForceCoolDown},
-    {"바위 시간 감소", &CharacterStatus::attribute_RockCoolDown},
-    {"보 시간 감소", &CharacterStatus::attribute_PaperCoolDown},
-    {"가위 시간 감소", &CharacterStatus::attribute_ScissorsCoolDown},
-    {"무공 사용 배율", &CharacterStatus::forceSkillAddAttack},
-    {"반사율", &CharacterStatus::reflectionRate},
-    {"외공 흡수율", &CharacterStatus::hpAbsorptionRate},
-    {"골드 획득 증가량", &CharacterStatus::goldRate},
-    {"무술패 획득 증가량", &CharacterStatus::trainingPointRate},
-    {"강기확률", &CharacterStatus::upgradeCriticalRate},
-    {"강기피해량", &CharacterStatus::upgradeCriticalDamage},
+    {TextId::StatAttack, &CharacterStatus::attack},
+    {TextId::StatDefense, &CharacterStatus::defense},
+    {TextId::StatHealth, &CharacterStatus::hp},
+    {TextId::StatMana, &CharacterStatus::mp},
+    {TextId::StatAttackSpeed, &CharacterStatus::attackSpeed, kThousandths},
+    {TextId::StatMoveSpeed, &CharacterStatus::moveSpeed, kThousandths},
+    {TextId::StatCriticalChance, &CharacterStatus::criticalRate},
+    {TextId::StatCriticalDamage, &CharacterStatus::criticalDamage},
+    {kForceCooldownCut, &CharacterStatus::allCoolDown},
+    {TextId::StatWornWeaponCooldown, &CharacterStatus::weaponForceCoolDown},
+    {TextId::StatusRockForce + kElementCooldownCut, &CharacterStatus::attribute_RockCoolDown},
+    {TextId::StatusPaperForce + kElementCooldownCut, &CharacterStatus::attribute_PaperCoolDown},
+    {TextId::StatusScissorsForce + kElementCooldownCut, &CharacterStatus::attribute_ScissorsCoolDown},
+    {TextId::StatForceMultiplier, &CharacterStatus::forceSkillAddAttack},
+    {TextId::StatReflection, &CharacterStatus::reflectionRate},
+    {kLifeSteal, &CharacterStatus::hpAbsorptionRate},
+    {kCoinGain, &CharacterStatus::goldRate},
+    {TextId::StatusTrainingRate, &CharacterStatus::trainingPointRate},
+    {TextId::StatDeadlyChance, &CharacterStatus::upgradeCriticalRate},
+    {TextId::StatDeadlyDamage, &CharacterStatus::upgradeCriticalDamage},
 });
 static_assert(kRows.size() == BattleStatusPanel::kRaidRows);
 
@@ -51,8 +57,9 @@ Routine BattleStatusPanel::Refresh(const CharacterStatus* status) {
     constexpr float kRefreshSeconds = 0.1f;
     while (true) {
         for (size_t row = 0; row < statusInfos.size(); ++row) {
-            const auto& [label, stat, factor] = kRows[row];
-            statusInfos[row]->SetStatusInfo(label, Define::GetThousandCutValue(double{status->*stat * factor}), false);
+            const auto& [captionId, stat, factor] = kRows[row];
+            statusInfos[row]->SetStatusInfo(CDataManager::GetStrExTableLocale(captionId),
+                                            Define::GetThousandCutValue(double{status->*stat * factor}), false);
         }
         co_await Seconds(kRefreshSeconds);
     }

@@ -5,8 +5,8 @@
 
 namespace varnok {
 
-/// For developers: the hero's stats as the battle's buffs change them. The stage's has no button; a raid member's row
-/// has one, and its panel adds the two upgrade criticals.
+/// A fighter's stats as the battle's buffs change them, named in the player's language. The stage's is for developers
+/// and has no button; a raid member's row has one, and its panel adds the two upgrade criticals.
 class BattleStatusPanel : public Widget {
 public:
     static constexpr size_t kStageRows = 18;

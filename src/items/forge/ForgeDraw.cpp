@@ -3,6 +3,7 @@
 #include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "data/rows/GachaTables.h"
 #include "items/forge/ItemGachaBase.h"
 #include "platform/CCorvexManager.h"
@@ -12,9 +13,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr int kPushTitle = 204;
-constexpr int kPushMessage = 205;
 
 /// Draws again through the box, while it is still there.
 RepurchaseAction Again(Weak<ItemGachaBase> box, void (ItemGachaBase::*draw)(Button)) {
@@ -46,7 +44,8 @@ void StartForgeDraw(const DrawOrder& order, bool wasFreeReady, Button pressed, W
             if (grant) {
                 if (grant->pushId != 0) {
                     CCorvexManager::RegisterLocalPush(static_cast<CCorvexManager::LocalPushId>(grant->pushId),
-                                                      kPushTitle, kPushMessage, grant->pushAfterSeconds);
+                                                      BuiltinId::FreeBoxReady, BuiltinId::VisitTheForge,
+                                                      grant->pushAfterSeconds);
                 }
                 ShowResult(order, items, box);
                 if (ItemGachaBase* shown = box.Get()) {

@@ -107,7 +107,7 @@ void ItemGachaBase::Purchase(const DrawOrder& order, Button pressed) {
         return;
     }
     pressed.SetInteractable(false);
-    CountDrawProgress(order);
+    CountDrawProgress(user, order);
     if (CSceneManager::eNowScene() == eScene::LobbyScene) {
         CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces(
             eLobbyContentStateType_Once::Mission);

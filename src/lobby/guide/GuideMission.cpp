@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "lobby/guide/GuideRoutes.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "rules/guide/GuideSteps.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -107,7 +108,7 @@ void GuideMission::OnClickComplete() {
     }
     PlaySound(eSound::Common_Normal_Touch);
     isPossibleClick = false;
-    CGuideMissionManager::Instance().ClaimGuideMission();
+    PayGuideStep(CDataManager::userData(), CDataManager::dicGuideMissionTable);
     SetGuideMission(false);
     CPopupManager::Instance().UpdateGameBasicCoins();
 }

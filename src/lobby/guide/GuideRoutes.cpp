@@ -11,13 +11,12 @@
 #include "lobby/LobbyEntrance.h"
 #include "rules/CGameUtils.h"
 #include "rules/guide/CGuideMissionManager.h"
+#include "rules/stages/FieldEntry.h"
 #include "state/UserData.h"
 #include "widgets/CutScenePopup.h"
 
 namespace varnok {
 namespace {
-
-constexpr float kWeeklyResetToastSeconds = 1.2f;
 
 constexpr std::string_view kCostumeSetType = "Costume_Menu_Equiped_Costume_Set";
 
@@ -70,13 +69,12 @@ void GoToWantedStage(Step) {
         !CGameUtils::IsPossibleUnlockContents(ContentsUnlockKey::Unlock_Field_WantedStage, true)) {
         return;
     }
-    if (CTimeManager::Instance().IsInContentLimitInitTime()) {
-        ShowToast(CDataManager::GetStrExTableLocale(TextId::WeeklyReset), kWeeklyResetToastSeconds);
-    } else if (CDataManager::userData().stageData.wantedPossibleStage > CDataManager::dicWantedStageTable.Count()) {
-        ShowToast(CDataManager::GetStrExTableLocale(TextId::NoMoreWanted));
-    } else {
-        CutScenePopup::CheckCutScene("CutScene_WantedStage", false, [] { OpenLobbyScreen(eLobbyScreen::WantedStage); });
+    if (const std::optional<GoToRefusal> refusal =
+            FindWantedGoToRefusal(CDataManager::userData(), CTimeManager::Instance())) {
+        ShowToast(refusal->refusal.GetMessage(), refusal->seconds);
+        return;
     }
+    CutScenePopup::CheckCutScene("CutScene_WantedStage", false, [] { OpenLobbyScreen(eLobbyScreen::WantedStage); });
 }
 
 const std::map<std::string_view, Route> kRoutesByTarget = {

@@ -5,7 +5,7 @@
 #include "core/define/Numbers.h"
 #include "core/popups/CPopupManager.h"
 #include "data/CDataManager.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/missions/Missions.h"
 #include "state/UserData.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
@@ -35,9 +35,11 @@ void Mission::UpdateMissionState() {
 
 void Mission::OnClickReceive() {
     PlaySound(eSound::Common_Normal_Touch);
-    if (!CMissionManager::Instance().ClaimMission(*missionTable)) {
+    UserData& user = CDataManager::userData();
+    if (GetMissionState(user, *missionTable) != MissionState::Claimable) {
         return;
     }
+    PayMission(user, CDataManager::dicMissionTable, *missionTable);
     std::vector<ContentInfo> gains(1);
     gains.front().contentDataBase = CoinGain{missionTable->rewardType, missionTable->rewardValue};
     OpenPopup<ContentsGainPopup>().SetContentsProductGain(gains);

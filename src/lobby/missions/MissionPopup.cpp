@@ -2,8 +2,9 @@
 
 #include "core/CSoundManager.h"
 #include "core/scenes/CSceneManager.h"
+#include "data/CDataManager.h"
 #include "rules/badges/CContentUpdateStateManager.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/missions/Missions.h"
 
 namespace varnok {
 
@@ -12,8 +13,9 @@ void MissionPopup::SetMissionPopup() {
         liMissions.push_back(&Spawn<Mission>(missionRoot.Content()));
     }
     ListCategory();
-    dailyUpdateState.SetActive(CMissionManager::IsPossibleRewardMission(kDaily));
-    weeklyUpdateState.SetActive(CMissionManager::IsPossibleRewardMission(kWeekly));
+    const UserData& user = CDataManager::userData();
+    dailyUpdateState.SetActive(IsRewardWaiting(user, CDataManager::dicMissionTable, kDaily));
+    weeklyUpdateState.SetActive(IsRewardWaiting(user, CDataManager::dicMissionTable, kWeekly));
 }
 
 void MissionPopup::OnClickMissionCategory(std::string_view missionCategory) {
@@ -33,7 +35,8 @@ void MissionPopup::OnClickClose() {
 void MissionPopup::ListCategory() {
     dailyMissionImage.SetSelected(missionCategoryType == kDaily);
     weeklyMissionImage.SetSelected(missionCategoryType == kWeekly);
-    const std::vector<const MissionTable*> liMissionTables = CMissionManager::ListMissions(missionCategoryType);
+    const std::vector<const MissionTable*> liMissionTables =
+        ListMissions(CDataManager::userData(), CDataManager::dicMissionTable, missionCategoryType);
     for (size_t row = 0; row < liMissions.size(); ++row) {
         liMissions[row]->SetActive(row < liMissionTables.size());
         if (row < liMissionTables.size()) {

@@ -24,16 +24,15 @@ struct FullNotice {
     int titleText;
 };
 constexpr FullNotice kFullNotices[] = {
-    {"Gold", CCorvexManager::LocalPushId::TimeReward_Gold, 200},
-    {"TrainingPoint", CCorvexManager::LocalPushId::TimeReward_TrainingPoint, 201},
-    {"DemonSoul", CCorvexManager::LocalPushId::TimeReward_DemonSoul, 202},
+    {"Gold", CCorvexManager::LocalPushId::TimeReward_Gold, BuiltinId::GoldStoreFull},
+    {"TrainingPoint", CCorvexManager::LocalPushId::TimeReward_TrainingPoint, BuiltinId::MedalStoreFull},
+    {"DemonSoul", CCorvexManager::LocalPushId::TimeReward_DemonSoul, BuiltinId::SoulStoreFull},
 };
-constexpr int kFullNoticeMessage = 203;
 
 void SetLocalPush(const UserData& user, int kind) {
     const auto notice = std::ranges::find(kFullNotices, GetTimeRewardType(user, kind), &FullNotice::type);
     if (notice != std::end(kFullNotices)) {
-        CCorvexManager::RegisterLocalPush(notice->id, notice->titleText, kFullNoticeMessage,
+        CCorvexManager::RegisterLocalPush(notice->id, notice->titleText, BuiltinId::CollectToFillAgain,
                                           GetTimeRewardRow(user, kind, TimeRewardTrack::LimitTime).limitTimeCharge);
     }
 }

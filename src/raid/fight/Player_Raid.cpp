@@ -4,6 +4,7 @@
 
 #include "base/Numeric.h"
 #include "base/RandomSource.h"
+#include "battle/fighters/HeroClipEvents.h"
 #include "core/CSoundManager.h"
 #include "core/define/Numbers.h"
 #include "data/CDataManager.h"
@@ -180,19 +181,7 @@ void Player_Raid::SetDead() {
 }
 
 void Player_Raid::OnAnimationEvent(std::string_view name) {
-    if (name == "StartAttackAnimation") {
-        isAttackAnimationEnd = false;
-    } else if (name == "EndAttackAnimation") {
-        isAttackAnimationEnd = true;
-    } else if (name == "Attack") {
-        Attack();
-    } else if (name == "ChangeAttackType") {
-        ChangeAttackType();
-    } else if (name == "SetJumpEffect") {
-        jumpEffect.SetJumpEffect();
-    } else if (name == "InitJumpEffect") {
-        jumpEffect.InitJumpEffect();
-    }
+    OnHeroClipEvent(name, {isAttackAnimationEnd, jumpEffect, [this] { Attack(); }, [this] { ChangeAttackType(); }});
 }
 
 void Player_Raid::Attack() {

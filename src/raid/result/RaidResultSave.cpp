@@ -3,7 +3,7 @@
 #include "data/CDataManager.h"
 #include "rules/raid/RaidScore.h"
 #include "rules/ranking/CRankManager.h"
-#include "rules/titles/CVarnokTitleManager.h"
+#include "rules/titles/Titles.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
 
@@ -25,7 +25,7 @@ std::optional<RaidSettlement> SaveRaidResult(UserData& user, int currentStage, c
         user.SetPlayerData(true);
         user.SetStageData(true);
     } else {
-        CVarnokTitleManager::Instance().CheckVarnokTitleOpen("Raid_Count", user.raidData.raidStageTicketUsedCount);
+        OpenReachedTitles(user, "Raid_Count", user.raidData.raidStageTicketUsedCount);
     }
     CheckRankRaidStage(settlement);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::StageRaidClear, eLogCategory::StageRaidClearReward),

@@ -19,7 +19,6 @@ namespace {
 using enum eCommonTextPopupType;
 
 constexpr char kRaidTicket[] = "RaidStageTicket";
-constexpr int kOkText = 4;
 
 int& AttemptsLeft() {
     return BattleSelection::Instance().raidStageBattleCount;
@@ -125,7 +124,7 @@ void RaidStageClearPopup::Discard() {
             CPopupManager::Instance().CloseServerPopup(
                 [] { CSceneManager::Instance().ChangeScene(eScene::LobbyScene); });
         },
-        true, CDataManager::GetStrDefTableLocale(kOkText));
+        true, CDataManager::GetStrDefTableLocale(BuiltinId::Ok));
 }
 
 } // namespace varnok

@@ -1,10 +1,11 @@
 #include "rules/badges/Badges.h"
 
+#include "data/CDataManager.h"
 #include "engine/Engine.h"
 #include "engine/services/Preferences.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/missions/Missions.h"
 #include "rules/preferences/PreferenceKeys.h"
-#include "rules/titles/CVarnokTitleManager.h"
+#include "rules/titles/Titles.h"
 
 namespace varnok {
 
@@ -21,11 +22,19 @@ bool Notice_Once::IsWaiting() const {
 }
 
 bool Mission_Once::IsWaiting() const {
-    return CMissionManager::IsPossibleRewardMission();
+    return IsPossibleRewardMission();
+}
+
+bool Mission_Once::IsPossibleRewardMission() {
+    return IsRewardWaiting(CDataManager::userData(), CDataManager::dicMissionTable);
 }
 
 bool VarnokTitle_Once::IsWaiting() const {
-    return CVarnokTitleManager::IsFirstGainVarnokTitle();
+    return IsFirstGainVarnokTitle();
+}
+
+bool VarnokTitle_Once::IsFirstGainVarnokTitle() {
+    return HasUnseenTitle(CDataManager::userData());
 }
 
 } // namespace varnok

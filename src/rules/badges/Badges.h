@@ -37,6 +37,9 @@ class Mission_Once : public ContentUpdateState_Once {
 public:
     explicit Mission_Once(Show show) : ContentUpdateState_Once(eLobbyContentStateType_Once::Mission, std::move(show)) {}
 
+    /// On the game's player: whether a reward waits in any mission.
+    static bool IsPossibleRewardMission();
+
 protected:
     bool IsWaiting() const override;
 };
@@ -46,6 +49,9 @@ class VarnokTitle_Once : public ContentUpdateState_Once {
 public:
     explicit VarnokTitle_Once(Show show)
         : ContentUpdateState_Once(eLobbyContentStateType_Once::VarnokTitle, std::move(show)) {}
+
+    /// On the game's player: whether a title was earned and not yet looked at.
+    static bool IsFirstGainVarnokTitle();
 
 protected:
     bool IsWaiting() const override;

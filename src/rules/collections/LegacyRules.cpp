@@ -12,13 +12,6 @@
 #include "state/UserData.h"
 
 namespace varnok {
-namespace {
-
-/// The rift legacy has always borrowed this text for its name.
-constexpr int kRiftLegacyNameText = 340;
-
-} // namespace
-
 bool HasRisingPrice(const VarnokLegacyTypeTable& type) {
     return type.gachaPayType == "Increase";
 }
@@ -38,7 +31,7 @@ std::string GetLegacyTypeName(std::string_view legacyType) {
     const std::map<std::string_view, int> names = {{kLegacyTypes[0], TextId::LegacyGold},
                                                    {kLegacyTypes[1], TextId::LegacyTraining},
                                                    {kLegacyTypes[2], TextId::LegacyGem},
-                                                   {kLegacyTypes[3], kRiftLegacyNameText}};
+                                                   {kLegacyTypes[3], TextId::LegacyRift}};
     const auto found = names.find(legacyType);
     return found == names.end() ? std::string() : CDataManager::GetStrExTableLocale(found->second);
 }

@@ -19,7 +19,6 @@ using enum eStageBattleType;
 
 constexpr float kToastSeconds = 0.7f;
 constexpr float kClosedToastSeconds = 1.2f;
-constexpr float kCostumeToastSeconds = 1.0f;
 constexpr int kDailyStageSpan = 1000;
 
 struct MissionKind {
@@ -103,14 +102,8 @@ std::optional<eStageBattleType> FindMissionStageKind(const VarnokMissionTable& m
 }
 
 std::optional<GoToRefusal> FindStageGoToRefusal(const UserData& user, eStageBattleType type) {
-    if (user.GetWeaponSubType().empty()) {
-        return GoToRefusal{{TextId::NoWeapon}, kToastSeconds};
-    }
-    const std::string& weaponType = user.currentEquipmentTypeData.currentEquipmentType;
-    const bool isCostumeWorn = std::ranges::any_of(
-        user.dicCostumeDatas, [&](const auto& entry) { return entry.second.equipmentState == weaponType; });
-    if (!isCostumeWorn) {
-        return GoToRefusal{{TextId::NoCostume, {Define::GetItemSubTypeName(weaponType)}}, kCostumeToastSeconds};
+    if (std::optional<GoToRefusal> refusal = FindFieldRefusal(user)) {
+        return refusal;
     }
     const StageKind& kind = DescriptionOf(type);
     if (!kind.entrance) {

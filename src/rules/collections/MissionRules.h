@@ -6,6 +6,7 @@
 
 #include "base/eStageBattleType.h"
 #include "rules/Refusal.h"
+#include "rules/stages/FieldEntry.h"
 #include "state/records/ItemData.h"
 
 namespace varnok {
@@ -38,11 +39,6 @@ MissionReward ClaimVarnokMission(UserData& user);
 /// The kind whose tab the go-to opens; none for a key that leads nowhere. The hard mission opens the normal road.
 std::optional<eStageBattleType> FindMissionStageKind(const VarnokMissionTable& mission);
 
-/// Why a go-to stays where it is, and how long its toast stays.
-struct GoToRefusal {
-    Refusal refusal;
-    float seconds = 0;
-};
 /// A weapon and a costume first, then the kind's own checks; a kind whose tab the game lacks is not open yet.
 std::optional<GoToRefusal> FindStageGoToRefusal(const UserData& user, eStageBattleType kind);
 

@@ -7,7 +7,7 @@
 #include "data/TextIds.h"
 #include "data/rows/CollectibleTables.h"
 #include "data/rows/EquipmentTables.h"
-#include "rules/titles/CVarnokTitleManager.h"
+#include "rules/titles/Titles.h"
 #include "rules/upgrades/PotentialBands.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
@@ -18,12 +18,10 @@ namespace {
 constexpr std::string_view kOwnedCountTitle = "Costume_Complete";
 constexpr std::string_view kShopPackage = "BattleAssistancePackage";
 
-void ReportOwnedCount(const UserData& user) {
+void ReportOwnedCount(UserData& user) {
     const auto owned =
         std::ranges::count_if(user.dicCostumeDatas, [](const auto& entry) { return entry.second.isPurchase; });
-    if (CVarnokTitleManager* titles = CVarnokTitleManager::FindInstance()) {
-        titles->CheckVarnokTitleOpen(kOwnedCountTitle, 0, static_cast<float>(owned), false);
-    }
+    OpenReachedTitles(user, CDataManager::dicVarnokTitleTable, kOwnedCountTitle, 0, static_cast<float>(owned), false);
 }
 
 } // namespace

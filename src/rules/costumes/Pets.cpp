@@ -6,7 +6,7 @@
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "rules/costumes/Costumes.h"
-#include "rules/guide/CGuideMissionManager.h"
+#include "rules/guide/GuideSteps.h"
 #include "rules/stats/PetPassives.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
@@ -75,9 +75,7 @@ std::optional<Refusal> CheckPetLevelUp(const UserData& user, const PetData& pet)
 
 void LevelUpPet(UserData& user, PetData& pet, std::string_view logName) {
     constexpr std::string_view kGuideStep = "Pet_Menu_Level_Up";
-    if (CGuideMissionManager* guide = CGuideMissionManager::FindInstance()) {
-        guide->CheckGuideMission(kGuideStep, pet.petId, 1, false);
-    }
+    ReportGuideAction(user, CDataManager::dicGuideMissionTable, kGuideStep, pet.petId, 1, false);
     const PetTable& next = FindPetRows(pet.petId)[static_cast<size_t>(pet.petLevel)];
     user.coinData.ConsumeCoin(next.priceType, next.priceValue);
     pet.petLevel += 1;

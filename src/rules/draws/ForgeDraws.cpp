@@ -9,7 +9,8 @@
 #include "data/rows/RewardTables.h"
 #include "rules/CGameUtils.h"
 #include "rules/guide/CGuideMissionManager.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/guide/GuideSteps.h"
+#include "rules/missions/Missions.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
 
@@ -57,10 +58,10 @@ int64_t CooldownConstant(const GachaBoxKind& kind, std::string_view mainType) {
 }
 
 /// Whether the guide's current step asks for a draw of that main type and is not yet done.
-bool IsGuideAskingForDraw(std::string_view mainType) {
-    const GuideMissionTable* step = CGuideMissionManager::Instance().GetCurrentGuideMissionTable();
+bool IsGuideAskingForDraw(const UserData& user, std::string_view mainType) {
+    const GuideMissionTable* step = FindGuideStep(user, CDataManager::dicGuideMissionTable);
     return step && step->mission_Type.find(std::string(kGuideDrawKey) + std::string(mainType)) != std::string::npos &&
-           CGuideMissionManager::guideMissionData().activateCount < step->missionObjectValue;
+           user.guideMissionData.activateCount < step->missionObjectValue;
 }
 
 void AddAndSaveItems(UserData& user, const ItemList& items, eLogCategory desc, std::string_view description) {
@@ -120,10 +121,11 @@ std::optional<DrawRefusal> FindDrawRefusal(const UserData& user, const DrawOrder
     return std::nullopt;
 }
 
-void CountDrawProgress(const DrawOrder& order) {
-    CGuideMissionManager::Instance().CheckGuideMission(std::string(kGuideDrawKey) + order.row->gachaBoxItemMainType, 0,
-                                                       1, false);
-    CMissionManager::Instance().CheckMission(kDailyDrawMission, order.Count());
+void CountDrawProgress(UserData& user, const DrawOrder& order) {
+    ReportGuideAction(user, CDataManager::dicGuideMissionTable,
+                      std::string(kGuideDrawKey) + order.row->gachaBoxItemMainType, CGuideMissionManager::kAnyObject, 1,
+                      false);
+    AdvanceMission(user, CDataManager::dicMissionTable, kDailyDrawMission, static_cast<uint64_t>(order.Count()));
 }
 
 std::string DrawDescription(const GachaBoxTable& row, int count) {
@@ -167,7 +169,7 @@ std::optional<DrawGrant> ApplyDraw(UserData& user, const DrawOrder& order, bool 
 }
 
 bool IsFreeDrawReady(const UserData& user, std::string_view mainType, DateTime now) {
-    if (IsGuideAskingForDraw(mainType)) {
+    if (IsGuideAskingForDraw(user, mainType)) {
         return true;
     }
     const DateTime end = CooldownEndTime(user, eGachaBoxKind::Epic, mainType);

@@ -70,7 +70,7 @@ struct DrawRefusal {
 std::optional<DrawRefusal> FindDrawRefusal(const UserData& user, const DrawOrder& order, bool isFree);
 
 /// The guide and the daily mission count the press before the request, whatever the reply.
-void CountDrawProgress(const DrawOrder& order);
+void CountDrawProgress(UserData& user, const DrawOrder& order);
 
 /// "Weapon 10회": the log's word for a draw.
 std::string DrawDescription(const GachaBoxTable& row, int count);

@@ -23,22 +23,12 @@ void CGuideMissionManager::CheckGuideMission(std::string_view missionType, int m
 
 void CGuideMissionManager::CheckGuideMissionUpThanId(std::string_view missionType, int missionObjectId, int actionCount,
                                                      bool isDirectCompareType) {
-    if (missionObjectId == kAnyObject || missionObjectId >= GetGuideObjectId()) {
-        CheckGuideMission(missionType, kAnyObject, actionCount, isDirectCompareType);
-    }
+    ReportGuideActionUpThanId(CDataManager::userData(), CDataManager::dicGuideMissionTable, missionType,
+                              missionObjectId, actionCount, isDirectCompareType);
 }
 
 bool CGuideMissionManager::IsCompleteGuideMission() const {
     return IsGuideStepComplete(CDataManager::userData(), CDataManager::dicGuideMissionTable);
-}
-
-bool CGuideMissionManager::ClaimGuideMission() {
-    UserData& user = CDataManager::userData();
-    if (!IsGuideStepComplete(user, CDataManager::dicGuideMissionTable)) {
-        return false;
-    }
-    PayGuideStep(user, CDataManager::dicGuideMissionTable);
-    return true;
 }
 
 const GuideMissionTable* CGuideMissionManager::GetCurrentGuideMissionTable() const {

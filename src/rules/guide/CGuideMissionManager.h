@@ -31,10 +31,6 @@ public:
 
     bool IsCompleteGuideMission() const;
 
-    /// Pays a complete step, moves on and saves. False, with nothing done, for any other. The caller redraws the guide
-    /// and the coins.
-    bool ClaimGuideMission();
-
     /// No pointer once the chain is finished; the two below then give -1.
     const GuideMissionTable* GetCurrentGuideMissionTable() const;
     int GetGuideObjectId() const;

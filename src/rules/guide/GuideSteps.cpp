@@ -66,6 +66,20 @@ void ReportGuideAction(UserData& user, const GuideChart& steps, std::string_view
     LobbyRefresh::actCheckContentsUnlock(false);
 }
 
+void ReportGuideAction(UserData& user, std::string_view missionType, int missionObjectId, int actionCount,
+                       bool isDirectCompareType) {
+    ReportGuideAction(user, CDataManager::dicGuideMissionTable, missionType, missionObjectId, actionCount,
+                      isDirectCompareType);
+}
+
+void ReportGuideActionUpThanId(UserData& user, const GuideChart& steps, std::string_view missionType,
+                               int missionObjectId, int actionCount, bool isDirectCompareType) {
+    const GuideMissionTable* step = FindGuideStep(user, steps);
+    if (step && (missionObjectId == CGuideMissionManager::kAnyObject || missionObjectId >= step->missionObjectId)) {
+        ReportGuideAction(user, steps, missionType, CGuideMissionManager::kAnyObject, actionCount, isDirectCompareType);
+    }
+}
+
 void PayGuideStep(UserData& user, const GuideChart& steps) {
     const GuideMissionTable& step = *FindGuideStep(user, steps);
     user.coinData.AddCoin(step.rewardType, step.rewardValue);

@@ -45,6 +45,10 @@ MissionState GetMissionState(const UserData& user, const MissionTable& mission) 
     return record.currentCount >= mission.missionObjectValue ? MissionState::Claimable : MissionState::InProgress;
 }
 
+void AdvanceMission(UserData& user, std::string_view missionKey, uint64_t count) {
+    AdvanceMission(user, CDataManager::dicMissionTable, missionKey, count);
+}
+
 void AdvanceMission(UserData& user, const MissionChart& missions, std::string_view missionKey, uint64_t count) {
     const MissionTable* mission = missions.Find(missionKey);
     if (!mission) {

@@ -21,6 +21,8 @@ MissionState GetMissionState(const UserData& user, const MissionTable& mission);
 
 /// Advances the mission with this key, and its weekly twin, and saves if either moved. An unknown key is ignored.
 void AdvanceMission(UserData& user, const MissionChart& missions, std::string_view missionKey, uint64_t count);
+/// The same on the game's chart of missions.
+void AdvanceMission(UserData& user, std::string_view missionKey, uint64_t count = 1);
 
 /// Only for a claimable mission: pays it, advances its period's clear mission and saves the wallet and the missions.
 void PayMission(UserData& user, const MissionChart& missions, const MissionTable& mission);

@@ -76,54 +76,90 @@ bool IsEqualShopResName(ePIDList pid, const ShopTable& shopTable) {
     return GetShopResName(pid) == shopTable.resName;
 }
 
+bool IsHaveKeyOneTimeProduct(const UserData& user, std::string_view purchaseCode) {
+    return user.dicOneTimePurchaseLimitData.Contains(purchaseCode);
+}
+
 bool IsHaveKeyOneTimeProduct(std::string_view purchaseCode) {
-    return CDataManager::userData().dicOneTimePurchaseLimitData.Contains(purchaseCode);
+    return IsHaveKeyOneTimeProduct(CDataManager::userData(), purchaseCode);
 }
 
 bool IsHaveKeyOneTimeProduct(ePIDList pid) {
-    return IsHaveKeyOneTimeProduct(GetPID(pid));
+    return IsHaveKeyOneTimeProduct(CDataManager::userData(), GetPID(pid));
+}
+
+bool IsHaveKeyPurchaseLimitProduct(const UserData& user, std::string_view purchaseCode) {
+    return user.dicPurchaseLimitDatas.Contains(purchaseCode);
 }
 
 bool IsHaveKeyPurchaseLimitProduct(std::string_view purchaseCode) {
-    return CDataManager::userData().dicPurchaseLimitDatas.Contains(purchaseCode);
+    return IsHaveKeyPurchaseLimitProduct(CDataManager::userData(), purchaseCode);
 }
 
 bool IsHaveKeyPurchaseLimitProduct(ePIDList pid) {
-    return IsHaveKeyPurchaseLimitProduct(GetPID(pid));
+    return IsHaveKeyPurchaseLimitProduct(CDataManager::userData(), GetPID(pid));
+}
+
+PurchaseLimitData* GetPurchaseLimitProduct(UserData& user, ePIDList pid) {
+    return user.dicPurchaseLimitDatas.Find(GetPID(pid));
 }
 
 PurchaseLimitData* GetPurchaseLimitProduct(ePIDList pid) {
-    return CDataManager::userData().dicPurchaseLimitDatas.Find(GetPID(pid));
+    return GetPurchaseLimitProduct(CDataManager::userData(), pid);
 }
 
-DateTime GetEndTimePurchaseLimitProduct(ePIDList pid) {
-    const PurchaseLimitData* record = GetPurchaseLimitProduct(pid);
+DateTime GetEndTimePurchaseLimitProduct(UserData& user, ePIDList pid) {
+    const PurchaseLimitData* record = GetPurchaseLimitProduct(user, pid);
     return record ? record->productEndDateTime : DateTime();
 }
 
-void SetEndTimePurchaseLimitProduct(ePIDList pid, DateTime endTime) {
-    if (PurchaseLimitData* record = GetPurchaseLimitProduct(pid)) {
+DateTime GetEndTimePurchaseLimitProduct(ePIDList pid) {
+    return GetEndTimePurchaseLimitProduct(CDataManager::userData(), pid);
+}
+
+void SetEndTimePurchaseLimitProduct(UserData& user, ePIDList pid, DateTime endTime) {
+    if (PurchaseLimitData* record = GetPurchaseLimitProduct(user, pid)) {
         record->productEndDateTime = endTime;
     }
 }
 
-bool IsDailyReceivePurchaseLimitProduct(ePIDList pid) {
-    const PurchaseLimitData* record = GetPurchaseLimitProduct(pid);
+void SetEndTimePurchaseLimitProduct(ePIDList pid, DateTime endTime) {
+    SetEndTimePurchaseLimitProduct(CDataManager::userData(), pid, endTime);
+}
+
+bool IsDailyReceivePurchaseLimitProduct(UserData& user, ePIDList pid) {
+    const PurchaseLimitData* record = GetPurchaseLimitProduct(user, pid);
     return record && record->isDailyReceive;
 }
 
+bool IsDailyReceivePurchaseLimitProduct(ePIDList pid) {
+    return IsDailyReceivePurchaseLimitProduct(CDataManager::userData(), pid);
+}
+
+CostumeData& GetFirstPurchaseReward(UserData& user) {
+    return user.dicCostumeDatas.At(kFirstPurchaseCostumeId);
+}
+
 CostumeData& GetFirstPurchaseReward() {
-    return CDataManager::userData().dicCostumeDatas.At(kFirstPurchaseCostumeId);
+    return GetFirstPurchaseReward(CDataManager::userData());
+}
+
+bool IsGetFirstPurchaseReward(UserData& user) {
+    return GetFirstPurchaseReward(user).isPurchase;
 }
 
 bool IsGetFirstPurchaseReward() {
-    return GetFirstPurchaseReward().isPurchase;
+    return IsGetFirstPurchaseReward(CDataManager::userData());
+}
+
+void SetFirstPurchaseReward(UserData& user) {
+    GetFirstPurchaseReward(user).isPurchase = true;
+    user.SetCostumeData(true);
+    LobbyRefresh::actCheckContentsUnlock(false);
 }
 
 void SetFirstPurchaseReward() {
-    GetFirstPurchaseReward().isPurchase = true;
-    CDataManager::userData().SetCostumeData(true);
-    LobbyRefresh::actCheckContentsUnlock(false);
+    SetFirstPurchaseReward(CDataManager::userData());
 }
 
 bool IsPeriodOpenEventShop(const EventTable& eventTable) {

@@ -34,22 +34,34 @@ bool IsEquipProduct(std::string_view purchaseCode);
 std::string GetShopResName(ePIDList pid);
 bool IsEqualShopResName(ePIDList pid, const ShopTable& shopTable);
 
+// What follows reads the player's records. Each is asked of a player given, and of the game's player under the same
+// name without one.
+
 // Whether the player has a record of the product, bought or not.
+bool IsHaveKeyOneTimeProduct(const UserData& user, std::string_view purchaseCode);
 bool IsHaveKeyOneTimeProduct(std::string_view purchaseCode);
 bool IsHaveKeyOneTimeProduct(ePIDList pid);
+bool IsHaveKeyPurchaseLimitProduct(const UserData& user, std::string_view purchaseCode);
 bool IsHaveKeyPurchaseLimitProduct(std::string_view purchaseCode);
 bool IsHaveKeyPurchaseLimitProduct(ePIDList pid);
 
 // A product without a record has no pointer and no date, has not paid today, and is not changed.
+PurchaseLimitData* GetPurchaseLimitProduct(UserData& user, ePIDList pid);
 PurchaseLimitData* GetPurchaseLimitProduct(ePIDList pid);
+DateTime GetEndTimePurchaseLimitProduct(UserData& user, ePIDList pid);
 DateTime GetEndTimePurchaseLimitProduct(ePIDList pid);
+void SetEndTimePurchaseLimitProduct(UserData& user, ePIDList pid, DateTime endTime);
 void SetEndTimePurchaseLimitProduct(ePIDList pid, DateTime endTime);
+bool IsDailyReceivePurchaseLimitProduct(UserData& user, ePIDList pid);
 bool IsDailyReceivePurchaseLimitProduct(ePIDList pid);
 
 /// The costume that comes with the first purchase.
+CostumeData& GetFirstPurchaseReward(UserData& user);
 CostumeData& GetFirstPurchaseReward();
+bool IsGetFirstPurchaseReward(UserData& user);
 bool IsGetFirstPurchaseReward();
 /// Grants it, and saves the costumes.
+void SetFirstPurchaseReward(UserData& user);
 void SetFirstPurchaseReward();
 
 // Both ends of a window are included. The empty key asks for any event that has a shop and a coin.

@@ -7,9 +7,8 @@
 #include "core/popups/CIndicatorManager.h"
 #include "data/CDataManager.h"
 #include "net/Backend.h"
+#include "rules/ranking/OwnRank.h"
 #include "rules/ranking/TestAccounts.h"
-#include "rules/titles/CVarnokTitleManager.h"
-#include "state/UserData.h"
 
 namespace varnok {
 namespace {
@@ -62,13 +61,6 @@ std::vector<Row> ReadRows(const BackendReturnObject& reply, Row (*readRow)(const
     return rows;
 }
 
-void SetOwnEntry(eRankType board, const UserRankData& entry) {
-    CDataManager::userData().rankData.Of(board) = entry;
-    if (board == eRankType::Rank_BattleScore) {
-        CVarnokTitleManager::Instance().CheckVarnokTitleOpen("Rank_BattleScore", 0, static_cast<float>(entry.rank));
-    }
-}
-
 } // namespace
 
 void CRankManager::InitRank() {
@@ -84,13 +76,15 @@ void CRankManager::InitRank() {
 void CRankManager::GetMyRealTimeRank(bool isInit, eRankType board, Action actLoadFinish) {
     const NewRankInfo* info = FindBoard(board);
     if (!info) {
-        SetOwnEntry(board, {CDataManager::nickName(), static_cast<double>(RankData::EmptyScore(board)), kUnranked});
+        const UserRankData empty{CDataManager::nickName(), static_cast<double>(RankData::EmptyScore(board)), kUnranked};
+        KeepOwnRank(CDataManager::userData(), board, empty);
         RunIfSet(actLoadFinish);
         return;
     }
+    // The player is fetched when the reply comes, not held while it is on its way.
     const auto apply = [board, actLoadFinish, wait = isInit ? nullptr : OpenWait()](const BackendReturnObject& reply) {
         if (const std::span<const Json> rows = RowsOf(reply); !rows.empty()) {
-            SetOwnEntry(board, ReadEntry(rows.front()));
+            KeepOwnRank(CDataManager::userData(), board, ReadEntry(rows.front()));
         }
         RunIfSet(actLoadFinish);
     };

@@ -44,9 +44,13 @@ struct StageKind {
         float (*criticalRate)(const UserData& user, std::string_view weaponType);
     };
 
-    /// Its button in the battle window, and what may turn the player away from it.
+    /// Its card in the battle window, and what may turn the player away from it. The window lays the cards out in
+    /// the order of the rows.
     struct Entrance {
-        std::string_view cardId;
+        std::string_view cardId; ///< The card's name, by which a tap finds it.
+        std::string_view map;    ///< The picture that fills the card.
+        std::string_view icon;
+        int titleText = 0;
         const char* unlockKey = nullptr;
         bool (CTimeManager::*isClosedNow)() const = nullptr; ///< Only for a kind that closes around the week's start.
         int closedText = 0;
@@ -66,7 +70,7 @@ struct StageKind {
 
     /// What the screens above the rules do for it. `stages/` fills them while the game runs.
     struct Screens {
-        Slot<void()> openTab; ///< With its story. While it is empty the kind's button is hidden.
+        Slot<void()> openTab; ///< While it is empty the kind's card is hidden.
         Slot<void(float clearTotalSeconds)> openResult;
     };
 

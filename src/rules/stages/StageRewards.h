@@ -10,6 +10,7 @@
 #include "base/Numeric.h"
 #include "base/eStageBattleType.h"
 #include "net/eLogCategory.h"
+#include "rules/Refusal.h"
 #include "state/records/ItemData.h"
 
 // What every kind of stage pays with, by battle or by sweep. Only SaveStageResult stores the wallet and the bag.
@@ -50,7 +51,8 @@ struct Drop {
 struct StagePayout {
     std::vector<RewardLine> lines;
     std::vector<Drop> drops;
-    ItemList liDropItemDatas; ///< The drops that went into the bag.
+    ItemList liDropItemDatas;             ///< The drops that went into the bag.
+    std::optional<Refusal> bagFullNotice; ///< Why there are no drops: the bag had no room for them.
 };
 
 /// A coin times one of the rates, in single precision and cut toward zero.

@@ -20,14 +20,6 @@ void CVarnokTitleManager::CheckEntryLobby() {
     OpenUnreportedTitles(CDataManager::userData(), CDataManager::dicVarnokTitleTable);
 }
 
-int64_t CVarnokTitleManager::GetTitleProgress(const VarnokTitleTable& title) {
-    return varnok::GetTitleProgress(CDataManager::userData(), title);
-}
-
-bool CVarnokTitleManager::IsFirstGainVarnokTitle() {
-    return HasUnseenTitle(CDataManager::userData());
-}
-
 void CVarnokTitleManager::OnCreated() {
     KeepAcrossScenes();
     StateSlots::actCheckFirstTitles.Set(*this, [this] { CheckFirstData(); });

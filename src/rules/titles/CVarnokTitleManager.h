@@ -8,8 +8,6 @@
 
 namespace varnok {
 
-struct VarnokTitleTable;
-
 /// Opens titles as the player reaches their conditions. A title opens for good, and is marked as new. The rules are in
 /// Titles.h; these are the names the rest of the game calls, on the player's own state.
 class CVarnokTitleManager : public Object, public Singleton<CVarnokTitleManager> {
@@ -24,12 +22,6 @@ public:
 
     /// Checks the measures that no feature reports. For each start of the lobby.
     void CheckEntryLobby();
-
-    /// The count that a title's description shows, or -1 for a condition without one.
-    static int64_t GetTitleProgress(const VarnokTitleTable& title);
-
-    /// Whether a title was earned and not yet looked at.
-    static bool IsFirstGainVarnokTitle();
 
 protected:
     void OnCreated() override;

@@ -91,6 +91,12 @@ void CheckCount(UserData& user, const TitleChart& titles, std::string_view check
 
 } // namespace
 
+void OpenReachedTitles(UserData& user, std::string_view checkType, int64_t varnokTitleObjectId,
+                       float varnokTitmeObjectValue, bool isFirstData) {
+    OpenReachedTitles(user, CDataManager::dicVarnokTitleTable, checkType, varnokTitleObjectId, varnokTitmeObjectValue,
+                      isFirstData);
+}
+
 void OpenReachedTitles(UserData& user, const TitleChart& titles, std::string_view checkType,
                        int64_t varnokTitleObjectId, float varnokTitmeObjectValue, bool isFirstData) {
     const std::optional<Comparison> comparison = FindComparison(checkType);

@@ -19,6 +19,10 @@ using TitleChart = OrderedMap<int, VarnokTitleTable>;
 void OpenReachedTitles(UserData& user, const TitleChart& titles, std::string_view checkType,
                        int64_t varnokTitleObjectId, float varnokTitmeObjectValue, bool isFirstData);
 
+/// The same on the game's chart of titles.
+void OpenReachedTitles(UserData& user, std::string_view checkType, int64_t varnokTitleObjectId,
+                       float varnokTitmeObjectValue = 1, bool isFirstData = false);
+
 /// Catches up when the player's titles are first made. It saves nothing.
 void OpenFirstTitles(UserData& user, const TitleChart& titles);
 

@@ -7,7 +7,7 @@
 #include "data/TextIds.h"
 #include "data/rows/EquipmentTables.h"
 #include "rules/badges/CContentUpdateStateManager.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/missions/Missions.h"
 #include "rules/upgrades/EquipmentLevel.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
@@ -116,9 +116,7 @@ std::optional<Refusal> CheckGradeUp(const UserData& userData, const ItemData& ta
 
 void ApplyGradeUp(UserData& userData, const ItemPtr& target) {
     const GradeUpFinalCostTable& cost = *FindGradeUpCost(*target);
-    if (CMissionManager* missions = CMissionManager::FindInstance()) {
-        missions->CheckMission("Weekly_Equipment_Upgrade", 1);
-    }
+    AdvanceMission(userData, CDataManager::dicMissionTable, "Weekly_Equipment_Upgrade", 1);
     if (CSceneManager::eNowScene() == eScene::LobbyScene) {
         CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces(
             eLobbyContentStateType_Once::Mission);

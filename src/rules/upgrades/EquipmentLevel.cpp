@@ -11,7 +11,8 @@
 #include "data/rows/EquipmentTables.h"
 #include "rules/badges/CContentUpdateStateManager.h"
 #include "rules/guide/CGuideMissionManager.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/guide/GuideSteps.h"
+#include "rules/missions/Missions.h"
 #include "state/LogCategory.h"
 #include "state/UserData.h"
 
@@ -37,17 +38,18 @@ int MaxLevelAt(std::span<const EnchantmentTable> rows, int level) {
     return row ? row->maxLevel : MaxLevelOf(rows);
 }
 
-void ReportLevelUp(int level, int materialCount) {
-    if (CGuideMissionManager* guide = CGuideMissionManager::FindInstance()) {
-        if (guide->GetGuideObjectId() != 0) {
-            guide->CheckGuideMissionUpThanId("Equipment_Menu_Level", level, 1, false);
-        } else {
-            guide->CheckGuideMission("Equipment_Menu_Enchantment_Count", 0, materialCount, false);
-        }
+void ReportLevelUp(UserData& userData, int level, int materialCount) {
+    const GuideChart& steps = CDataManager::dicGuideMissionTable;
+    // A step about one level counts the level reached; a step about any item counts the materials spent.
+    const GuideMissionTable* step = FindGuideStep(userData, steps);
+    if (step && step->missionObjectId != CGuideMissionManager::kAnyObject) {
+        ReportGuideActionUpThanId(userData, steps, "Equipment_Menu_Level", level, 1, false);
+    } else {
+        ReportGuideAction(userData, steps, "Equipment_Menu_Enchantment_Count", CGuideMissionManager::kAnyObject,
+                          materialCount, false);
     }
-    if (CMissionManager* missions = CMissionManager::FindInstance()) {
-        missions->CheckMission("Daily_Equipment_Enchantment", static_cast<uint64_t>(std::max(materialCount, 0)));
-    }
+    AdvanceMission(userData, CDataManager::dicMissionTable, "Daily_Equipment_Enchantment",
+                   static_cast<uint64_t>(std::max(materialCount, 0)));
     if (CSceneManager::eNowScene() == eScene::LobbyScene) {
         CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces(
             eLobbyContentStateType_Once::Mission);
@@ -163,7 +165,7 @@ void ApplyLevelUp(UserData& userData, const ItemPtr& target, const LevelUpOutcom
     if (isGoldOnly && target->itemLevel == outcome.level && target->itemExp == outcome.exp) {
         return;
     }
-    ReportLevelUp(outcome.level, outcome.materialCount);
+    ReportLevelUp(userData, outcome.level, outcome.materialCount);
     const Json removed = LogCategory::GetLogItems(outcome.materials);
     RemoveFromBag(userData, outcome.materials);
     const std::span<const EnchantmentTable> rows = FindLevelRows(*target);

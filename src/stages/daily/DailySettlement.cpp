@@ -2,8 +2,8 @@
 
 #include "data/CDataManager.h"
 #include "platform/InGameLogAnalytics.h"
-#include "rules/guide/CGuideMissionManager.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/guide/GuideSteps.h"
+#include "rules/missions/Missions.h"
 #include "rules/stages/DailyStages.h"
 #include "state/BattleSelection.h"
 #include "state/LogCategory.h"
@@ -14,10 +14,9 @@ namespace {
 
 using enum eStageBattleType;
 
-void ReportClear(const DailyStageTable& row) {
-    CGuideMissionManager& guide = CGuideMissionManager::Instance();
-    guide.CheckGuideMission("Lobby_Field", 0);
-    guide.CheckGuideMission("Field_Daily_Dungeon_Clear", row.stage_TableId);
+void ReportClear(UserData& user, const DailyStageTable& row) {
+    ReportGuideAction(user, "Lobby_Field");
+    ReportGuideAction(user, "Field_Daily_Dungeon_Clear", row.stage_TableId);
 }
 
 StagePayout Pay(UserData& user, const DailyStageTable& row, RewardRates rates) {
@@ -45,7 +44,7 @@ std::vector<RewardLine> RollDailyCoins(const DailyStageTable& row, RewardRates r
 
 StagePayout SettleDailyClear(UserData& user, int stageId, RewardRates rates) {
     const DailyStageTable& row = CDataManager::dicDailyStageTable.At(stageId);
-    ReportClear(row);
+    ReportClear(user, row);
     --BattleSelection::Instance().dailyStageBattleCount;
     // The first clear of a chapter's last stage takes its style one past it, and that is where it stays.
     const int reached = user.stageData.GetCurrentWeaponStage(row.chapterAttribute);
@@ -62,8 +61,8 @@ StagePayout SweepDailyStage(UserData& user, int stageId, RewardRates rates) {
     BattleSelection& selection = BattleSelection::Instance();
     selection.currentStage = stageId;
     selection.stageBattleType = DailyWeaponStage;
-    ReportClear(row);
-    CMissionManager::Instance().CheckMission("Daily_DailyStage_Start");
+    ReportClear(user, row);
+    AdvanceMission(user, "Daily_DailyStage_Start");
     InGameLogAnalytics::Analytics::SendStageClear(DailyWeaponStage, stageId, row.chapterAttribute);
 
     StagePayout payout = Pay(user, row, rates);

@@ -8,41 +8,20 @@
 #include "engine/services/Preferences.h"
 #include "rules/CGameUtils.h"
 #include "rules/preferences/PreferenceKeys.h"
+#include "rules/stages/StageKinds.h"
 #include "stages/entry/StageLooks.h"
 #include "stages/normal/Battle_NormalStage.h"
-#include "widgets/ContentsLock.h"
 
 namespace varnok {
 namespace {
+
+using enum eStageBattleType;
 
 constexpr float kClosedToastSeconds = 1.2f;
 
 bool HasTab(const StageKind& kind) {
     return kind.entrance && kind.screens().openTab;
 }
-
-/// The button of a gated kind of stage.
-class BattleEntryCard : public Widget {
-public:
-    using Widget::Widget;
-
-    void SetStageKind(const StageKind& kind) {
-        SetActive(HasTab(kind));
-        contentsLock->SetContsLock(!CGameUtils::IsPossibleUnlockContents(kind.entrance->unlockKey, false));
-        cardButton.OnClick([&kind] {
-            if (const std::optional<Refusal> refusal = kind.RefuseEntry(CDataManager::userData())) {
-                const bool isClosed = refusal->textId == kind.entrance->closedText;
-                ShowToast(refusal->GetMessage(), isClosed ? kClosedToastSeconds : kToastSeconds);
-            } else {
-                kind.screens().openTab();
-            }
-        });
-    }
-
-private:
-    Button cardButton{this, "cardButton"};
-    Child<ContentsLock> contentsLock{this, "contentsLock"};
-};
 
 void DrawProgress(const Bar& bar, const Road& road) {
     const int possible = road.kind().PossibleStage(CDataManager::userData());
@@ -53,20 +32,90 @@ void DrawProgress(const Bar& bar, const Road& road) {
 
 } // namespace
 
+void BattleEntryCard::SetStageKind(const StageKind& stageKind, Action onClick) {
+    kind = &stageKind;
+    SetName(std::string(kind->entrance->cardId));
+    Root().SetString("map", kind->entrance->map);
+    Root().SetString("icon", kind->entrance->icon);
+    Root().SetNumber("titleText", kind->entrance->titleText);
+    cardButton.OnClick(std::move(onClick));
+}
+
 void BattleEntryPopup::SetBattleEntryPopup() {
-    for (const StageKind& kind : StageKinds()) {
-        if (kind.entrance) {
-            Child<BattleEntryCard>(this, kind.entrance->cardId)->SetStageKind(kind);
-        }
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const StageKind& kind = cards[i]->Kind();
+        cards[i]->SetActive(HasTab(kind));
+        contentsLocks[i]->SetContsLock(!CGameUtils::IsPossibleUnlockContents(kind.entrance->unlockKey, false));
     }
     Root().SetFlag("hasSideCards", std::ranges::any_of(StageKinds(), HasTab));
     DrawRoadCard();
 }
 
 void BattleEntryPopup::OnClickNormalStage() {
-    using enum eStageBattleType;
     const bool isHard = Prefs().GetString(PreferenceKey::kStageModeType) == ToText(HardStage);
     OpenPopup<Battle_NormalStage>().SetBattleStage(isHard ? HardStage : NormalStage);
+}
+
+void BattleEntryPopup::OnClickWeaponPointStage() {
+    OnClickStageKind(DailyWeaponStage);
+}
+
+void BattleEntryPopup::OnClickRiftStage() {
+    OnClickStageKind(RiftStage);
+}
+
+void BattleEntryPopup::OnClickRiftHardStage() {
+    OnClickStageKind(RiftHardStage);
+}
+
+void BattleEntryPopup::OnClickWantedStage() {
+    OnClickStageKind(WantedStage);
+}
+
+void BattleEntryPopup::OnClicRaidStage() {
+    OnClickStageKind(RaidStage);
+}
+
+void BattleEntryPopup::OnClickThiefStage() {
+    OnClickStageKind(ThiefStage);
+}
+
+void BattleEntryPopup::OnClickTripStagePopup() {
+    OnClickStageKind(TripStage);
+}
+
+void BattleEntryPopup::OnClickPrisonStage() {
+    OnClickStageKind(PrisonStage);
+}
+
+std::vector<BattleEntryCard*> BattleEntryPopup::SpawnCards() {
+    std::vector<BattleEntryCard*> spawned;
+    for (const StageKind& kind : StageKinds()) {
+        if (kind.entrance) {
+            BattleEntryCard& card = Spawn<BattleEntryCard>(cardGrid);
+            card.SetStageKind(kind, [this, type = kind.type] { OnClickStageKind(type); });
+            spawned.push_back(&card);
+        }
+    }
+    return spawned;
+}
+
+std::vector<ContentsLock*> BattleEntryPopup::LocksOfCards() const {
+    std::vector<ContentsLock*> locks;
+    for (const BattleEntryCard* card : cards) {
+        locks.push_back(&card->Lock());
+    }
+    return locks;
+}
+
+void BattleEntryPopup::OnClickStageKind(eStageBattleType type) {
+    const StageKind& kind = DescriptionOf(type);
+    if (const std::optional<Refusal> refusal = kind.RefuseEntry(CDataManager::userData())) {
+        const bool isClosed = refusal->textId == kind.entrance->closedText;
+        ShowToast(refusal->GetMessage(), isClosed ? kClosedToastSeconds : kToastSeconds);
+        return;
+    }
+    kind.screens().openTab();
 }
 
 void BattleEntryPopup::DrawRoadCard() {

@@ -1,8 +1,8 @@
 #include "stages/ladder/LadderSettlement.h"
 
 #include "platform/InGameLogAnalytics.h"
-#include "rules/guide/CGuideMissionManager.h"
-#include "rules/titles/CVarnokTitleManager.h"
+#include "rules/guide/GuideSteps.h"
+#include "rules/titles/Titles.h"
 #include "state/UserData.h"
 
 namespace varnok {
@@ -29,10 +29,10 @@ std::optional<RewardLine> CoinLineOf(const Ladder& ladder, const LadderPrize& pr
 StagePayout SettleLadderClear(UserData& user, const Ladder& ladder, int stageId, RewardRates rates) {
     LadderCounter(user, ladder.type) = stageId + 1;
     if (!ladder.clearGuide.empty()) {
-        CGuideMissionManager::Instance().CheckGuideMission(ladder.clearGuide, stageId);
+        ReportGuideAction(user, ladder.clearGuide, stageId);
     }
     if (!ladder.clearTitle.empty()) {
-        CVarnokTitleManager::Instance().CheckVarnokTitleOpen(ladder.clearTitle, stageId, 1, false);
+        OpenReachedTitles(user, ladder.clearTitle, stageId);
     }
 
     StagePayout payout;

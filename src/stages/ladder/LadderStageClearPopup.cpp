@@ -7,6 +7,7 @@
 #include "core/popups/ServerEventPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "data/TextIds.h"
 #include "stages/entry/StageLooks.h"
 #include "stages/ladder/LadderSettlement.h"
 #include "state/LogCategory.h"
@@ -16,8 +17,6 @@ namespace varnok {
 namespace {
 
 using enum eCommonTextPopupType;
-
-constexpr int kOkText = 4;
 
 } // namespace
 
@@ -85,7 +84,7 @@ void LadderStageClearPopup::Discard() {
             CPopupManager::Instance().CloseServerPopup(
                 [] { CSceneManager::Instance().ChangeScene(eScene::LobbyScene); });
         },
-        true, CDataManager::GetStrDefTableLocale(kOkText));
+        true, CDataManager::GetStrDefTableLocale(BuiltinId::Ok));
 }
 
 } // namespace varnok

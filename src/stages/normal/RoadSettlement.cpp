@@ -4,25 +4,24 @@
 #include "platform/CCorvexManager.h"
 #include "platform/InGameLogAnalytics.h"
 #include "rules/CGameUtils.h"
-#include "rules/guide/CGuideMissionManager.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/guide/GuideSteps.h"
+#include "rules/missions/Missions.h"
 #include "rules/stages/RoadRewards.h"
-#include "rules/titles/CVarnokTitleManager.h"
+#include "rules/titles/Titles.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
 
-void ReportToGuideAndTitles(const Road& road, int stageId, float seconds) {
-    CVarnokTitleManager& titles = CVarnokTitleManager::Instance();
+void ReportToGuideAndTitles(UserData& user, const Road& road, int stageId, float seconds) {
     if (road.IsHard()) {
-        titles.CheckVarnokTitleOpen("HardStage_ClearTime", stageId, seconds);
+        OpenReachedTitles(user, "HardStage_ClearTime", stageId, seconds);
         return;
     }
-    CGuideMissionManager::Instance().CheckGuideMission("Lobby_Field");
-    CGuideMissionManager::Instance().CheckGuideMission("Field_Stage_Clear", stageId);
-    titles.CheckVarnokTitleOpen("Stage_Clear", stageId);
-    titles.CheckVarnokTitleOpen("Stage_ClearTime", stageId, seconds);
+    ReportGuideAction(user, "Lobby_Field");
+    ReportGuideAction(user, "Field_Stage_Clear", stageId);
+    OpenReachedTitles(user, "Stage_Clear", stageId);
+    OpenReachedTitles(user, "Stage_ClearTime", stageId, seconds);
 }
 
 /// The normal road leads to the hard one, and that to the rift.
@@ -43,14 +42,14 @@ void Advance(UserData& user, const Road& road, int stageId) {
 void CountClear(UserData& user, const Road& road, const StageTable& row) {
     road.SpendBossRepeat(user, row.stage_TableId);
     InGameLogAnalytics::Analytics::SendStageClear(road.type(), row.stage_TableId);
-    CMissionManager::Instance().CheckMission(IsBossStage(row) ? "Daily_Stage_BossClear" : "Daily_Stage_Clear");
+    AdvanceMission(user, IsBossStage(row) ? "Daily_Stage_BossClear" : "Daily_Stage_Clear");
 }
 
 } // namespace
 
 StagePayout SettleRoadClear(UserData& user, const Road& road, int stageId, float clearTotalSeconds, RewardRates rates) {
     const StageTable& row = road.Row(stageId);
-    ReportToGuideAndTitles(road, stageId, clearTotalSeconds);
+    ReportToGuideAndTitles(user, road, stageId, clearTotalSeconds);
     Advance(user, road, stageId);
     CountClear(user, road, row); // Before the first clear is recorded, so that it uses no repeat.
     const bool isFirstClear = road.RecordClearTime(user, stageId, clearTotalSeconds);
@@ -60,7 +59,9 @@ StagePayout SettleRoadClear(UserData& user, const Road& road, int stageId, float
         payout.lines.push_back(*experience);
     }
     ApplyRewards(user, RollRoadCoins(user, road, row, rates, isFirstClear), payout);
-    if (const int count = RollRoadDropCount(row); CGameUtils::IsEnoughBagSpace(count)) {
+    const int count = RollRoadDropCount(row);
+    payout.bagFullNotice = FindBagSpaceRefusal(user, count);
+    if (!payout.bagFullNotice) {
         GrantDrops(user, TakeDropBoxId(user, row), count, payout);
     }
     return payout;
@@ -69,7 +70,7 @@ StagePayout SettleRoadClear(UserData& user, const Road& road, int stageId, float
 StagePayout SweepBossStage(UserData& user, const Road& road, int stageId, RewardRates rates) {
     const StageTable& row = road.Row(stageId);
     if (!road.IsHard()) {
-        CVarnokTitleManager::Instance().CheckVarnokTitleOpen("Stage_Clear", stageId);
+        OpenReachedTitles(user, "Stage_Clear", stageId);
     }
     CountClear(user, road, row);
 

@@ -4,6 +4,7 @@
 #include "core/CSoundManager.h"
 #include "core/CSpriteManager.h"
 #include "core/define/Numbers.h"
+#include "core/popups/CommonTextPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "engine/Time.h"
@@ -37,6 +38,9 @@ void StageClearBase::SetClearTime(float clearTotalSeconds) {
 void StageClearBase::ShowPayout(const StagePayout& payout) {
     liDropItemDatas = payout.liDropItemDatas;
     rewardBoard->Show(payout);
+    if (payout.bagFullNotice) {
+        ShowToast(payout.bagFullNotice->GetMessage());
+    }
 }
 
 void StageClearBase::Continue(const Continuation& continuation) {

@@ -1,22 +1,22 @@
 #include "stages/rift/RiftSettlement.h"
 
 #include "platform/InGameLogAnalytics.h"
-#include "rules/missions/CMissionManager.h"
+#include "rules/missions/Missions.h"
 #include "rules/stages/StageKinds.h"
-#include "rules/titles/CVarnokTitleManager.h"
+#include "rules/titles/Titles.h"
 #include "state/BattleSelection.h"
 #include "state/UserData.h"
 
 namespace varnok {
 namespace {
 
-void ReportClear(const Rift& rift, int stageId) {
+void ReportClear(UserData& user, const Rift& rift, int stageId) {
     InGameLogAnalytics::Analytics::SendStageClear(rift.type, stageId);
     if (!rift.clearMission.empty()) {
-        CMissionManager::Instance().CheckMission(rift.clearMission);
+        AdvanceMission(user, rift.clearMission);
     }
     if (!rift.clearTitle.empty()) {
-        CVarnokTitleManager::Instance().CheckVarnokTitleOpen(rift.clearTitle, stageId, 1, false);
+        OpenReachedTitles(user, rift.clearTitle, stageId);
     }
 }
 
@@ -50,7 +50,7 @@ StagePayout Pay(UserData& user, const Rift& rift, int stageId, RewardRates rates
 StagePayout SettleRiftClear(UserData& user, const Rift& rift, int stageId, RewardRates rates) {
     const StageKind& kind = Rifts::KindOf(rift);
     --(BattleSelection::Instance().*kind.repeatCount);
-    ReportClear(rift, stageId);
+    ReportClear(user, rift, stageId);
     int& possible = user.stageData.*kind.progress;
     if (possible < stageId + 1 && stageId <= Rifts::StageCount(rift)) {
         possible = stageId + 1;
@@ -62,7 +62,7 @@ StagePayout SweepRift(UserData& user, const Rift& rift, int stageId, RewardRates
     BattleSelection& selection = BattleSelection::Instance();
     selection.currentStage = stageId;
     selection.stageBattleType = rift.type;
-    ReportClear(rift, stageId);
+    ReportClear(user, rift, stageId);
     StagePayout payout = Pay(user, rift, stageId, rates, true);
     SaveStageResult(user, eLogCategory::StageFastClearReward, GetClearStageName(rift.type, stageId),
                     payout.liDropItemDatas, {"PlayerData", "StageData"});

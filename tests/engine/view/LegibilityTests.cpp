@@ -29,5 +29,39 @@ TEST_F(Legibility, ATextIsFaultedWhenSmallCutOffOrRunIntoButNotWhenApartOrUnderA
                                      HasSubstr("\"Stacked\" (Crowded) is run into by \"Stacked\"")));
 }
 
+TEST_F(Legibility, ABarThatStaysOverTheSceneMustKeepOffItsTextsWhileAPopupMayLieOverThem) {
+    Define({{"Sheet", R"(Item {
+        anchors.fill: parent
+        Label { x: 100; y: 100; text: "Under the bar"; size: 20 }
+        Label { x: 100; y: 300; text: "Under the popup"; size: 20 }
+    })"},
+            {"Bar", R"(Item {
+        property bool liesOverScene: true
+        anchors.fill: parent
+        Rectangle { x: 90; y: 112; width: 300; height: 30; color: "black" }
+    })"},
+            {"Note", R"(Item {
+        anchors.fill: parent
+        Rectangle { x: 90; y: 312; width: 300; height: 30; color: "black" }
+    })"}});
+    Show("Sheet", Layer::Scene);
+    Show("Bar", Layer::Chat);
+    Show("Note", Layer::Popups);
+    EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("\"Under the bar\" (Sheet) is covered")));
+}
+
+TEST_F(Legibility, APaleTextOnPaperIsFaultedButNotADarkOneOrAnOutlinedOne) {
+    Define({{"Note", R"(Item {
+        anchors.fill: parent
+        Rectangle { x: 80; y: 80; width: 700; height: 200; color: "#f4e5c2" }
+        Label { x: 100; y: 100; text: "Pale on paper"; size: 20; color: "#fff8e4" }
+        Label { x: 100; y: 160; text: "Ink on paper"; size: 20; color: "#33231c" }
+        Label { x: 400; y: 100; text: "Outlined"; size: 20; color: "#fff8e4"; outline: 2 }
+    })"}});
+    Show("Note");
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre(HasSubstr("\"Pale on paper\" (Note) hardly stands out from its ground")));
+}
+
 } // namespace
 } // namespace varnok

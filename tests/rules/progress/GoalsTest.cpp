@@ -1,5 +1,8 @@
 #include "base/Format.h"
+#include "data/rows/GachaTables.h"
+#include "rules/draws/ForgeDraws.h"
 #include "rules/guide/GuideSteps.h"
+#include "rules/missions/Missions.h"
 #include "rules/titles/Titles.h"
 #include "tests/rules/progress/ProgressTest.h"
 
@@ -21,6 +24,14 @@ protected:
         }
     }
     static int Progress() { return user().guideMissionData.activateCount; }
+    /// As the guide's claim button does it.
+    static bool Claim() {
+        if (!IsGuideStepComplete(user(), CDataManager::dicGuideMissionTable)) {
+            return false;
+        }
+        PayGuideStep(user(), CDataManager::dicGuideMissionTable);
+        return true;
+    }
 };
 
 TEST_F(GuideTest, OnlyTheActionThatTheStepAsksForCounts) {
@@ -28,7 +39,7 @@ TEST_F(GuideTest, OnlyTheActionThatTheStepAsksForCounts) {
     guide.CheckGuideMission("Buff_Training_Buff", 101, 5);
     guide.CheckGuideMission("Force_Training_Force", 102, 5);
     guide.CheckGuideMissionUpThanId("Force_Training_Force", 100);
-    EXPECT_FALSE(guide.ClaimGuideMission());
+    EXPECT_FALSE(Claim());
     EXPECT_THAT(TakeWrites(), IsEmpty());
 
     guide.CheckGuideMission("Force_Training_Force", 101, 5);
@@ -74,7 +85,7 @@ TEST_F(GuideTest, AClaimIsLoggedUnderTheNumberOfTheStepClaimedWhateverItsRowSort
     for (int claimed = 1; claimed <= 2; ++claimed) {
         guide.CheckGuideMission("Lobby_Profile");
         TakeWrites();
-        ASSERT_TRUE(guide.ClaimGuideMission());
+        ASSERT_TRUE(Claim());
         const Json log = Json::Parse(requests.back().data["log"].AsString());
         EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE GuideMissionData", "DB_UPDATE CoinData"));
         EXPECT_THAT(log["desc"].AsString(), testing::StartsWith(Format("No.{0} ", claimed)));
@@ -90,12 +101,12 @@ TEST_F(GuideTest, TheWholeChainCanBeWalkedAndThenFallsSilent) {
     });
     while (const GuideMissionTable* step = guide.GetCurrentGuideMissionTable()) {
         guide.CheckGuideMission(step->mission_Type, step->missionObjectId, step->missionObjectValue);
-        ASSERT_TRUE(guide.ClaimGuideMission()) << step->sortingIndex;
+        ASSERT_TRUE(Claim()) << step->sortingIndex;
     }
     EXPECT_THAT(pastWanted, ElementsAre(CDataManager::GetConst("Unlock_Field_WantedStage") + 1));
     TakeWrites();
     guide.CheckGuideMission("Field_Stage_Clear");
-    EXPECT_FALSE(guide.ClaimGuideMission());
+    EXPECT_FALSE(Claim());
     EXPECT_EQ(guide.GetGuideObjectId(), -1);
     EXPECT_THAT(TakeWrites(), IsEmpty());
 }
@@ -141,17 +152,29 @@ TEST_F(MissionTest, AFullMissionIsListedFirstAndPaysOnce) {
     EXPECT_EQ(ListMissions(*own, chart, "Daily").front(), &gacha);
     EXPECT_TRUE(IsRewardWaiting(*own, chart));
     EXPECT_FALSE(IsRewardWaiting(*own, chart, "Weekly"));
-    EXPECT_FALSE(missions.ClaimMission(gacha)) << "the game's player has drawn nothing";
+    EXPECT_EQ(GetMissionState(user(), gacha), MissionState::InProgress) << "the game's player has drawn nothing";
 
     TakeWrites();
     PayMission(*own, chart, gacha);
     EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE MissionData"));
     EXPECT_EQ(GetMissionState(*own, gacha), MissionState::Claimed);
     ASSERT_TRUE(LoadPlayer());
-    EXPECT_FALSE(missions.ClaimMission(gacha));
+    EXPECT_EQ(GetMissionState(user(), gacha), MissionState::Claimed);
     EXPECT_EQ(user().coinData.gem, gems + 20);
     EXPECT_EQ(Mission("Daily_DailyMission_Clear").currentCount, 1);
-    EXPECT_EQ(CMissionManager::ListMissions("Daily").at(4), &gacha);
+    EXPECT_EQ(ListMissions(user(), chart, "Daily").at(4), &gacha);
+}
+
+TEST_F(MissionTest, ADrawCountsTowardTheGoalsOfTheGivenPlayerOnly) {
+    own->guideMissionData = {.guideMissionNumber = 13, .activateCount = 0};
+    const GuideMissionTable& step = CDataManager::dicGuideMissionTable.At(13);
+    ASSERT_EQ(step.mission_Type, "Smithy_Gacha_Weapon");
+    const DrawOrder order{
+        .kind = eGachaBoxKind::Common, .row = &CDataManager::dicGachaBoxTable.At("CommonBoxWeapon_10"), .times = 10};
+    CountDrawProgress(*own, order);
+    EXPECT_EQ(own->guideMissionData.activateCount, 1);
+    EXPECT_EQ(Count("Daily_Equipment_Gacha"), 3) << "the draw gives more, but the mission stops at its objective";
+    EXPECT_EQ(Mission("Daily_Equipment_Gacha").currentCount, 0) << "the game's player has drawn nothing";
 }
 
 using TitleTest = ProgressTest;

@@ -1,3 +1,4 @@
+#include "rules/ranking/OwnRank.h"
 #include "tests/rules/progress/ProgressTest.h"
 
 namespace varnok {
@@ -60,6 +61,19 @@ TEST_F(RankingTest, ABoardThatTheServerHasNotListedIsEmpty) {
     EXPECT_TRUE(isEmpty);
     EXPECT_THAT(user().rankData.rankRiftStage, FieldsAre("", 1000, -1));
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+}
+
+TEST_F(RankingTest, TheOwnPlaceIsKeptOnTheGivenPlayerAndOpensHisTitles) {
+    // A player of the test's own, set aside before the game loads him anew.
+    const std::shared_ptr<UserData> own = userData;
+    ASSERT_TRUE(LoadPlayer());
+    KeepOwnRank(*own, Rank_BattleScore, {"Jun", 700, 7});
+    KeepOwnRank(*own, Rank_RiftStage, {"Jun", 2030, 1});
+    EXPECT_THAT(own->rankData.rankBattleScore, FieldsAre("Jun", 700, 7));
+    EXPECT_THAT(own->rankData.rankRiftStage, FieldsAre("Jun", 2030, 1));
+    EXPECT_TRUE(own->dicVarnokTitleDatas.At(11001).isOpen);
+    EXPECT_FALSE(IsTitleOpen(11001)) << "the game's player has no place";
+    EXPECT_THAT(user().rankData.rankBattleScore, FieldsAre("", 0, 0));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/popups/ServerEventPopup.h"
+#include "data/TextIds.h"
 #include "rules/CGameUtils.h"
 #include "rules/items/MaterialFilter.h"
+#include "rules/stages/FieldEntry.h"
 #include "rules/stages/Ladders.h"
 #include "stages/entry/StageLooks.h"
 #include "stages/ladder/Battle_LadderStage.h"
@@ -147,6 +149,25 @@ TEST_F(Ladders, ABoxPaysOneKeptItemThatIsSavedAfterTheWalletAndTheProgress) {
     TakeSaves();
     AwaitLobby();
     EXPECT_EQ(TakeSaves(), (Lines{"CoinData", "StageData", "InventoryData"}));
+}
+
+TEST_F(Ladders, TheGuideLeadsToTheWantedOutlawsOutsideTheWeeklyResetWhileOneIsLeft) {
+    const int outlaws = LadderStageCount(WantedStage);
+    const struct {
+        DateTime now;
+        int counter;
+        std::optional<int> text;
+    } cases[] = {
+        {{2026, 3, 11, 12, 0}, outlaws, std::nullopt},
+        {{2026, 3, 11, 12, 0}, outlaws + 1, TextId::NoMoreWanted},
+        {{2026, 3, 9, 0, 1, 30}, 1, TextId::WeeklyReset},
+    };
+    for (const auto& [now, counter, text] : cases) {
+        SetNow(now);
+        Counter(WantedStage) = counter;
+        const std::optional<GoToRefusal> refusal = FindWantedGoToRefusal(user(), CTimeManager::Instance());
+        EXPECT_EQ(refusal ? std::optional(refusal->refusal.textId) : std::nullopt, text) << counter;
+    }
 }
 
 TEST_F(Ladders, AWinInTheWeeklyResetOrFromBeforeItPaysNothingAndLeadsToTheLobby) {

@@ -24,6 +24,9 @@ constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr double kStuckSeconds = 2 * kSecondsPerHour;
 /// As in the pace that the charts are made for.
 constexpr double kPlaySecondsADay = 2 * kSecondsPerHour;
+/// Past the road's end only the raid and his levels are left to him, and the raid starts again each Monday: he is
+/// stuck when a whole week of play brings nothing.
+constexpr double kStuckSecondsPastTheRoad = 7 * kPlaySecondsADay;
 constexpr std::string_view kGoTo = "guideDirectPopupMove";
 constexpr std::string_view kGainOk = "ContentsGainPopup/okButton";
 
@@ -123,8 +126,13 @@ Milestones Bot::Play(const BotGoal& goal) {
     game.Enter();
     BeginDay();
     for (timeline.Update(); !HasReached(goal); timeline.Update()) {
-        if (timeline.SecondsSinceNews() > kStuckSeconds) {
-            throw PlaytestFailure("the bot is stuck: two hours of play have brought no step, level or stage");
+        const Road road;
+        const bool isPastTheRoad = road.IsCleared(CDataManager::userData(), road.StageCount());
+        if (timeline.SecondsSinceNews() > (isPastTheRoad ? kStuckSecondsPastTheRoad : kStuckSeconds)) {
+            throw PlaytestFailure(
+                isPastTheRoad
+                    ? "the bot is stuck: a week of play past the road's end has brought no level or raid stage"
+                    : "the bot is stuck: two hours of play have brought no step, level or stage");
         }
         if (timeline.Seconds() - dayBeganAt >= kPlaySecondsADay) {
             EndDay();
@@ -138,11 +146,22 @@ Milestones Bot::Play(const BotGoal& goal) {
 
 bool Bot::HasReached(const BotGoal& goal) const {
     const Milestones& passed = timeline.Passed();
+    if (goal.hours && timeline.Seconds() >= *goal.hours * kSecondsPerHour) {
+        return true;
+    }
     const Road road;
     const int reached = passed.chapters.rbegin()->first;
-    return (goal.step && passed.steps.rbegin()->first >= *goal.step) || (goal.chapter && reached >= *goal.chapter) ||
-           (goal.lastChapter && reached >= road.Row(road.StageCount()).chapterId) ||
-           (goal.hours && timeline.Seconds() >= *goal.hours * kSecondsPerHour);
+    const bool hasRoadGoal = goal.step || goal.chapter || goal.lastChapter;
+    const bool isRoadDone = (goal.step && passed.steps.rbegin()->first >= *goal.step) ||
+                            (goal.chapter && reached >= *goal.chapter) ||
+                            (goal.lastChapter && reached >= road.Row(road.StageCount()).chapterId);
+    const auto raid = passed.specialStages.find(eStageBattleType::RaidStage);
+    const bool isRaidDone =
+        raid != passed.specialStages.end() && raid->second >= static_cast<int>(CDataManager::dicRaidStageTable.Count());
+    if (!hasRoadGoal && !goal.lastRaidStage) {
+        return false;
+    }
+    return (!hasRoadGoal || isRoadDone) && (!goal.lastRaidStage || isRaidDone);
 }
 
 void Bot::BeginDay() {

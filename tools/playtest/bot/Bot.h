@@ -7,12 +7,16 @@
 
 namespace varnok {
 
-/// Where the bot stops: at the first of these that is reached.
+/// Where the bot stops: at the first of the step, the chapters and the hours that is reached, but never before the
+/// raid's last boss has fallen where that is asked for too.
 struct BotGoal {
     std::optional<int> step{};
     std::optional<int> chapter{};
     /// The road's last chapter.
     bool lastChapter = false;
+    /// The raid's last boss, beaten within one week, since the raid starts again from its first boss each Monday. He
+    /// plays on past the road's end for it.
+    bool lastRaidStage = false;
     /// Of game time, nights included.
     std::optional<double> hours{};
 };

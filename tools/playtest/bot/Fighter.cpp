@@ -103,8 +103,7 @@ void Fighter::MakeRoom() {
 }
 
 bool Fighter::DaresNextStage() const {
-    return !Road().IsCleared(CDataManager::userData(), NextStage()) &&
-           (losses == 0 || Strength() >= strengthAtLoss * kGrowthBeforeRetry);
+    return !Road().IsCleared(CDataManager::userData(), NextStage()) && DaresAgain(eStageBattleType::NormalStage);
 }
 
 void Fighter::Start(int stageId, const Road& road) {
@@ -127,11 +126,11 @@ void Fighter::TryNextStage() {
         hand.Tap("nextStageButton");
         isWon = Fight();
     }
+    NoteOutcome(eStageBattleType::NormalStage, isWon);
     if (isWon) {
         timeline.NoteFirstClear(target, fightSeconds, std::exchange(losses, 0));
     } else {
         ++losses;
-        strengthAtLoss = Strength();
     }
     ReturnToLobby();
 }
@@ -301,22 +300,24 @@ bool Fighter::PlayRaid() {
     hand.Tap("battleStartButton");
     game.Until("RaidStageClearPopup", kLongestFightSeconds);
     if (kind.PossibleStage(user) > stageId) {
-        timeline.NoteLadderClear(eStageBattleType::RaidStage, stageId);
+        timeline.NoteRaidClear(stageId);
     }
     ReturnToLobby();
     return true;
 }
 
 bool Fighter::DaresAgain(eStageBattleType type) const {
-    const auto lost = strengthAtKindLoss.find(type);
-    return lost == strengthAtKindLoss.end() || Strength() >= lost->second * kGrowthBeforeRetry;
+    // Late on the road a fifth more strength takes days of play, and a loss may have been bad luck.
+    const auto lost = setbacks.find(type);
+    return lost == setbacks.end() || Strength() >= lost->second.strength * kGrowthBeforeRetry ||
+           timeline.Today() > lost->second.day;
 }
 
 void Fighter::NoteOutcome(eStageBattleType type, bool isWon) {
     if (isWon) {
-        strengthAtKindLoss.erase(type);
+        setbacks.erase(type);
     } else {
-        strengthAtKindLoss[type] = Strength();
+        setbacks[type] = {Strength(), timeline.Today()};
     }
 }
 

@@ -10,7 +10,8 @@
 
 namespace varnok {
 
-/// The bot on the road. He goes on until he loses, and then repeats an earlier stage until he has grown stronger.
+/// The bot on the road. He goes on until he loses, and then repeats an earlier stage until he has grown stronger or
+/// a new day has begun.
 class Fighter {
 public:
     Fighter(Playtest& game, Timeline& timeline, Smith& smith)
@@ -58,7 +59,7 @@ private:
     void RepeatEarlierStage();
     /// Until the result shows. True for a win.
     bool Fight(std::string_view clearPopup = "StageClearPopup");
-    /// Whether he has grown enough since that kind beat him.
+    /// Whether he has grown enough since that kind beat him, or has slept on it since.
     bool DaresAgain(eStageBattleType type) const;
     void NoteOutcome(eStageBattleType type, bool isWon);
     void UseSkills();
@@ -69,9 +70,14 @@ private:
     Timeline& timeline;
     Smith& smith;
     double fightSeconds = 0;
+    /// The last loss of each kind that he has not yet made up for, the road's too.
+    struct Setback {
+        double strength;
+        int day;
+    };
+    /// Since the road's last first clear.
     int losses = 0;
-    double strengthAtLoss = 0;
-    std::map<eStageBattleType, double> strengthAtKindLoss;
+    std::map<eStageBattleType, Setback> setbacks;
 };
 
 } // namespace varnok

@@ -106,6 +106,11 @@ void Timeline::NoteLadderClear(eStageBattleType type, int stageId) {
     }
 }
 
+void Timeline::NoteRaidClear(int stageId) {
+    lastNewsAt = PlayedSeconds();
+    NoteLadderClear(eStageBattleType::RaidStage, stageId);
+}
+
 void Timeline::NoteGrade(std::string_view subType, int rarity, int grade) {
     Print(fmt::format("{} of rarity {} at grade {}", subType, rarity, grade));
 }

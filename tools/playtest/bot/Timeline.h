@@ -50,6 +50,8 @@ public:
     double PlayedSeconds() const { return Seconds() - restedSeconds; }
     double SecondsSinceNews() const { return PlayedSeconds() - lastNewsAt; }
     const Milestones& Passed() const { return passed; }
+    /// The day of play, counted from 1.
+    int Today() const { return passed.days.empty() ? 1 : passed.days.rbegin()->first; }
 
     /// Looks at the guide step, the level, the chapter and the gates.
     void Update();
@@ -65,6 +67,8 @@ public:
     void NoteGrade(std::string_view subType, int rarity, int grade);
     /// A win of a special kind, printed when it is the highest of its kind yet.
     void NoteLadderClear(eStageBattleType type, int stageId);
+    /// A raid boss beaten: news even when it is not his best, since each Monday the raid starts again from the first.
+    void NoteRaidClear(int stageId);
 
 private:
     void Reach(std::map<int, double>& times, std::string_view what, int number);

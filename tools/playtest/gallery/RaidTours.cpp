@@ -21,6 +21,7 @@ void Raid(Tour& tour) {
     game.Back();
     tour.Visit("rewardListButton", "raid-rewards");
     tour.Open("rankingButton", "raid-ranking");
+    tour.Open("rankRewardCategory1", "raid-rank-rewards");
     game.Back();
 
     game.TapWhenReady("battleStartButton");

@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 
 #include "base/JsonValueExtention.h"
+#include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
+#include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "server/Operator.h"
 #include "state/UserData.h"
+#include "state/records/ItemData.h"
 #include "tools/playtest/monkey/ServerRows.h"
 
 namespace varnok {
@@ -15,7 +19,20 @@ namespace {
 constexpr size_t kMovesRemembered = 30;
 constexpr int kTapsBetweenWaysOut = 60;
 constexpr int kMovesToFindWayOut = 400;
+/// Screens in a row that the search may meet, each left within its moves, before it counts as a trap.
+constexpr int kScreensToFindWayOut = 10;
+constexpr double kLoadingLook = 0.5;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// Long enough for the slowest battle to be won or lost.
+constexpr double kLongestBattleSeconds = 330;
+constexpr double kBattleLook = 1;
+
+constexpr std::string_view kDailyGemSubscription = "flatrate_gem_33000";
+constexpr int kMailedItem = 110001;
+constexpr int kCommonSword = 1100;
+constexpr int kCommonSwordTopLevel = 20;
+/// Both the veteran's posts and his subscription outlast most jumps of the clock.
+constexpr int kMailDays = 60;
 
 constexpr std::array kTexts{
     "Crane",
@@ -172,6 +189,16 @@ void Monkey::PressBack() {
     game.Back();
 }
 
+void Monkey::BackOut() {
+    const FacedPopup before;
+    const eScene scene = CSceneManager::eNowScene();
+    PressBack();
+    if (!before.HasClosed() && CSceneManager::eNowScene() == scene) {
+        // What the key opened, most likely the question whether to quit, is not the way out.
+        PressBack();
+    }
+}
+
 void Monkey::TypeSomething() {
     const char* text = kTexts[random.Range(0, static_cast<int>(kTexts.size()))];
     try {
@@ -200,10 +227,29 @@ void Monkey::Swipe() {
 }
 
 void Monkey::Idle() {
+    const eScene scene = CSceneManager::eNowScene();
+    if ((scene == eScene::StageScene || scene == eScene::RaidScene) && random.Range(0, 2) == 0) {
+        WatchBattle();
+        return;
+    }
     constexpr int kLongestSeconds = 40;
     const int seconds = random.Range(1, kLongestSeconds);
     Note(fmt::format("wait {}", seconds));
     Wait(seconds);
+}
+
+void Monkey::WatchBattle() {
+    Note("watch the battle");
+    const FacedPopup facing;
+    const eScene scene = CSceneManager::eNowScene();
+    // Until it ends in its result, or something else comes up.
+    for (double waited = 0; waited < kLongestBattleSeconds; waited += kBattleLook) {
+        if (game.GetGame().GetEngine().HasQuit() || CSceneManager::eNowScene() != scene ||
+            FacedPopup().popup != facing.popup) {
+            return;
+        }
+        Wait(kBattleLook);
+    }
 }
 
 void Monkey::VisitBackground() {
@@ -241,17 +287,66 @@ void Monkey::FindWayOut() {
     Note("look for the lobby");
     requestsToBreak = 0;
     const int tapsBefore = tapCount;
+    // A popup that opens again after each claim, once for every level the player has not been paid for, is many
+    // screens in a row: each one left is a step forward, not a move lost. An endless chain still ends the search.
+    FacedPopup facing;
+    int movesWithoutStep = 0;
     for (int moves = 0; !IsInOpenLobby(); ++moves) {
-        if (moves == kMovesToFindWayOut) {
-            throw PlaytestFailure("there is no way out " + game.DescribeScreen());
+        if (movesWithoutStep == kMovesToFindWayOut || moves == kMovesToFindWayOut * kScreensToFindWayOut) {
+            throw PlaytestFailure("there is no way out " + game.DescribeScreen() + DescribeTappable());
         }
-        static constexpr std::array kWays{&Monkey::PressBack, &Monkey::TapSomething, &Monkey::TapSomething,
+        static constexpr std::array kWays{&Monkey::BackOut, &Monkey::TapSomething, &Monkey::TapSomething,
                                           &Monkey::TypeSomething, &Monkey::Swipe};
         (this->*kWays[moves % kWays.size()])();
         Wait(0.5);
-        AfterMove();
+        ++movesWithoutStep;
+        if (game.GetGame().GetEngine().HasQuit()) {
+            // A player who has just opened the game lets it load before he presses anything; one who quits it
+            // again at once, every time, would never see the lobby.
+            Relaunch();
+            WaitForLoading();
+            facing = {};
+        } else if (facing.HasClosed()) {
+            facing = {};
+            movesWithoutStep = 0;
+        } else if (!facing.wasOpen) {
+            facing = {};
+        }
     }
     tapCount = tapsBefore;
+}
+
+Monkey::FacedPopup::FacedPopup() {
+    if (const CPopupManager* popups = CPopupManager::FindInstance()) {
+        popup = popups->GetPopup();
+    }
+    wasOpen = popup.Get() != nullptr;
+}
+
+bool Monkey::FacedPopup::HasClosed() const {
+    return wasOpen && (!popup || popup->IsDestroyPending());
+}
+
+void Monkey::WaitForLoading() {
+    const auto isLoading = [this] {
+        const CPopupManager* popups = CPopupManager::FindInstance();
+        return !game.GetGame().GetEngine().HasQuit() &&
+               (Engine::Instance().IsInputLocked() || (popups && popups->IsOpenPopup<LoadingPopup>()));
+    };
+    for (double waited = 0; waited < Playtest::kPatienceSeconds && isLoading(); waited += kLoadingLook) {
+        Wait(kLoadingLook);
+    }
+}
+
+std::string Monkey::DescribeTappable() {
+    std::vector<std::string> tappable;
+    for (const NodeReport& node : game.Screen().Dump()) {
+        if (node.tappable) {
+            tappable.push_back(node.path);
+        }
+    }
+    return tappable.empty() ? ", where nothing can be tapped"
+                            : fmt::format(", where it can tap {}", fmt::join(tappable, ", "));
 }
 
 void Monkey::Wait(double seconds) {
@@ -294,6 +389,36 @@ void Monkey::Note(std::string move) {
     }
 }
 
+namespace {
+
+/// What a veteran has that his save alone cannot give: the operators' posts, and a subscription that nothing sells yet.
+void GiveVeteranMore(Playtest& game) {
+    UserData& user = CDataManager::userData();
+    // He has followed the guide to its end, so that every kind of stage and every book is open to him.
+    user.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    user.SetDataInfo("GuideMissionData", true);
+    user.dicPurchaseLimitDatas.At(kDailyGemSubscription).productEndDateTime = CTimeManager::Now().AddDays(kMailDays);
+    user.SetDataInfo("PurchaseLimitData", true);
+    // Fresh swords beside his top-grade bag: two to level one with, and two near or at their highest level for a
+    // grade-up, which an item at its chart's last grade no longer offers.
+    for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
+        user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
+    }
+    user.SetDataInfo("InventoryData", true);
+
+    const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
+    const server::Operator operators(ServerRows::Folder());
+    constexpr std::chrono::days kLifetime(kMailDays);
+    operators.Mail(std::nullopt, {server::CoinGift{"Gem", 500}, "Mail_Gift", kLifetime}, now);
+    operators.Mail(std::nullopt, {server::ItemGift{kMailedItem}, "Mail_Gift", kLifetime}, now);
+    operators.Mail(std::nullopt, {server::GachaGift{"CommonBoxWeapon_10", 10}, "Mail_Gift", kLifetime}, now);
+    operators.Mail(std::nullopt,
+                   {server::RewardListGift{{{"Selected_Gacha", "Legend", 1}}, "LegendBox"}, "Mail_Gift", kLifetime},
+                   now);
+}
+
+} // namespace
+
 std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
     if (options.now.IsNone()) {
         options.now = DateTime(2027, 3, 3, 12);
@@ -302,9 +427,7 @@ std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int
     game.Enter();
     if (asVeteran) {
         game.BecomeVeteran();
-        // He has followed the guide to its end, so that every kind of stage and every book is open to him.
-        CDataManager::userData().guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
-        CDataManager::userData().SetDataInfo("GuideMissionData", true);
+        GiveVeteranMore(game);
         game.Relaunch();
         game.Enter();
     }

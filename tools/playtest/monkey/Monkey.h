@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/RandomSource.h"
+#include "core/popups/CPopupBase.h"
 #include "engine/services/HttpClient.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/monkey/ProgressLedger.h"
@@ -23,6 +24,9 @@ public:
     /// Throws, with its last moves, on a reported error, a screen with no way out, or lost progress.
     void Play(int taps);
 
+    /// Shows that the lobby can still be reached from here, or throws.
+    void FindWayOut();
+
     /// The popups' templates that it has not opened so far, across every relaunch.
     std::vector<std::string> UnopenedPopups() const;
 
@@ -30,18 +34,32 @@ private:
     void MakeMove();
     void TapSomething();
     void PressBack();
+    /// Back, as one looking for the lobby presses it: a second time when the first did not leave the screen.
+    void BackOut();
     void TypeSomething();
     /// Return in the focused field, if there is one.
     void Send();
     void Swipe();
     void Idle();
+    /// In a battle, waits for its end.
+    void WatchBattle();
     void VisitBackground();
     void JumpClock();
     void Relaunch();
     void BreakRequests();
 
-    /// Shows that the lobby can still be reached from here.
-    void FindWayOut();
+    /// The topmost popup, as it was when this was made.
+    struct FacedPopup {
+        FacedPopup();
+        bool HasClosed() const;
+
+        Weak<CPopupBase> popup;
+        bool wasOpen = false;
+    };
+    /// Until the game is no longer loading, as long as a player would wait for it.
+    void WaitForLoading();
+    /// ", where it can tap A, B"
+    std::string DescribeTappable();
     void Wait(double seconds);
     void AfterMove();
     HttpInterception Intercept(const HttpRequest& request);

@@ -5,15 +5,23 @@ Card {
     width: 960
     height: 124
 
-    Label {
-        id: collectionDescText
+    // The set's name and its count take the rules' colours, which are too pale for paper: they lie on ink.
+    Picture {
+        x: 6
+        y: 6
+        width: 400
+        height: 38
+        sprite: "Kit/SwashInk"
 
-        x: 16
-        y: 10
-        width: 380
-        height: 30
-        style: Theme.paperName
-        outline: 2
+        Label {
+            id: collectionDescText
+
+            x: 22
+            width: parent.width - 60
+            height: parent.height
+            style: Theme.name
+            size: 20
+        }
     }
     Label {
         id: passiveText
@@ -24,15 +32,22 @@ Card {
         height: 28
         style: Theme.paperBody
     }
-    Label {
-        id: countText
-
+    Picture {
         x: 16
         y: 82
-        width: 380
+        width: 96
         height: 28
-        style: Theme.paperBody
-        outline: 2
+        sprite: "Kit/PillPlain"
+
+        Label {
+            id: countText
+
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            centered: true
+            style: Theme.body
+        }
     }
     Row {
         id: slotRoot

@@ -77,12 +77,13 @@ Dialog {
             }
         }
     }
-    Inset {
+    // The stats take the rules' bright colours, so on paper their box is of ink.
+    Picture {
         x: 0
         y: 124
         width: parent.width
         height: 166
-        paper: _popup.beige
+        sprite: _popup.beige ? "Kit/Plaque" : "Kit/Inset"
     }
     Column {
         x: 4

@@ -23,15 +23,23 @@ Card {
             size: 52
         }
     }
-    Label {
-        id: nameText
+    // The name takes its grade's colour, which is too pale for paper: it lies on ink.
+    Picture {
+        x: 90
+        y: 6
+        width: 396
+        height: 38
+        sprite: "Kit/SwashInk"
 
-        x: 96
-        y: 10
-        width: 390
-        height: 30
-        style: Theme.paperName
-        outline: 2
+        Label {
+            id: nameText
+
+            x: 22
+            width: parent.width - 60
+            height: parent.height
+            style: Theme.name
+            size: 20
+        }
     }
     Label {
         id: passiveText

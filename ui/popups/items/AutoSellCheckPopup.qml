@@ -1,8 +1,10 @@
 import QtQuick
 import Varnok
 
+// The rarities' names take their own colours, several too pale for paper: the sale is asked on lacquer.
 Dialog {
     title: Texts.ex(TextId.BulkSaleTitle)
+    dark: true
     panelWidth: 520
     panelHeight: 470
 

@@ -30,14 +30,14 @@ Card {
         centered: true
         style: Theme.paperBody
     }
-    Label {
+    // The limit's number comes in the rules' gold, which needs ink under it.
+    Pill {
         id: purchaseLimitCountText
-        x: 8
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 176
-        width: 204
-        height: 24
-        centered: true
-        style: Theme.paperCaption
+        height: 26
+        maxWidth: 204
+        style: Theme.caption
     }
     FaceButton {
         id: purchaseButton

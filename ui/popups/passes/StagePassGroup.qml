@@ -12,16 +12,17 @@ Picture {
         id: stageNumberBgImage
         x: 20
         anchors.verticalCenter: parent.verticalCenter
-        width: 140
-        height: 56
-        sprite: "Kit/White"
+        width: 170
+        height: 52
+        sprite: "Kit/SwashInk"
 
         Label {
             id: stageNumberText
             anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 36
             centered: true
-            style: Theme.outlined
-            size: 22
+            style: Theme.name
         }
     }
     Row {

@@ -15,12 +15,20 @@ Card {
         style: Theme.paperName
         size: 18
     }
+    // The coins' names are pale, for the raid tab's dark foot: here they lie on an ink strip of their own.
+    Picture {
+        x: 8
+        y: 32
+        width: 508
+        height: 62
+        sprite: "Kit/Plaque"
+    }
     ScrollList {
         id: rewardList
         x: 10
         y: 34
-        width: 500
-        height: 60
+        width: 504
+        height: 58
         horizontal: true
         spacing: 6
     }

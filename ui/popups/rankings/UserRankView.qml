@@ -28,11 +28,20 @@ Card {
         height: parent.height
         style: Theme.paperBody
     }
-    Label {
-        id: scoreText
-        x: 524
+    // The battle score takes the rules' gold, which paper would drown: the record lies on ink.
+    Picture {
+        x: 514
+        y: 14
         width: parent.width - x - 16
-        height: parent.height
-        style: Theme.paperBody
+        height: 36
+        sprite: "Kit/PillPlain"
+
+        Label {
+            id: scoreText
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            style: Theme.body
+        }
     }
 }

@@ -4,7 +4,9 @@ import Varnok
 Item {
     property alias map: _map.sprite
     property alias icon: _name.icon
-    property alias text: _name.text
+    readonly property alias text: _name.text
+    /// The number of the kind's name, which the card shows in the game's language.
+    property int titleText: 0
 
     width: 294
     height: 140
@@ -20,6 +22,7 @@ Item {
         x: 4
         y: parent.height - 52
         width: parent.width - 8
+        text: titleText ? Texts.ex(titleText) : ""
     }
     Tappable {
         id: cardButton

@@ -19,7 +19,7 @@ FullScreen {
         id: mapImage
         x: 6
         y: 6
-        width: parent.width - 12 - (_window.hasSideCards ? _sideCards.width + 12 : 0)
+        width: parent.width - 12 - (_window.hasSideCards ? cardGrid.width + 12 : 0)
         height: parent.height - 12
 
         Picture {
@@ -114,60 +114,12 @@ FullScreen {
             anchors.fill: parent
         }
     }
+    // The cards of the other kinds of stage, which the popup puts here in the order of their rows.
     Grid {
-        id: _sideCards
+        id: cardGrid
         x: parent.width - width - 6
         anchors.verticalCenter: parent.verticalCenter
         columns: 2
         spacing: 12
-
-        BattleEntryCard {
-            id: dailyCard
-            map: "Map/DailyMap_1/Preview"
-            icon: "Icon_StageDaily"
-            text: Texts.ex(TextId.DailyDungeon)
-        }
-        BattleEntryCard {
-            id: riftCard
-            map: "Map/RiftMap_1/Preview"
-            icon: "Icon_StageRift"
-            text: Texts.ex(TextId.Rift)
-        }
-        BattleEntryCard {
-            id: wantedCard
-            map: "Map/WantedMap_1/Preview"
-            icon: "Icon_StageWanted"
-            text: Texts.ex(TextId.Wanted)
-        }
-        BattleEntryCard {
-            id: raidCard
-            map: "Map/RaidMap_1/Preview"
-            icon: "Icon_StageRaid"
-            text: Texts.ex(TextId.Raid)
-        }
-        BattleEntryCard {
-            id: thiefCard
-            map: "Map/ThiefMap_1/Preview"
-            icon: "Icon_StageThief"
-            text: Texts.ex(TextId.ThievesDen)
-        }
-        BattleEntryCard {
-            id: riftHardCard
-            map: "Map/RiftHardMap_1/Preview"
-            icon: "Icon_StageRiftHard"
-            text: Texts.ex(TextId.DeepRift)
-        }
-        BattleEntryCard {
-            id: tripCard
-            map: "Map/TripMap_1/Preview"
-            icon: "Icon_StageTrip"
-            text: Texts.ex(TextId.Journey)
-        }
-        BattleEntryCard {
-            id: prisonCard
-            map: "Map/PrisonMap_1/Preview"
-            icon: "Icon_StagePrison"
-            text: Texts.ex(TextId.Prison)
-        }
     }
 }

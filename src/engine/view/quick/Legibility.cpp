@@ -29,6 +29,13 @@ constexpr int kCoverAlpha = 204;
 constexpr int kLidAlpha = 230;
 /// A cover over this share of a text's letters or more shades or hides the whole text on purpose.
 constexpr double kWholeShare = 0.9;
+/// Letters and the screen around them differ at least this much in luminance, as a ratio of the lighter to the
+/// darker; a pale text on paper falls below it. An outlined text brings its own ground.
+constexpr double kLeastContrast = 1.5;
+/// A letter's pixel at least this opaque is the body of the letter rather than its smoothed edge.
+constexpr int kBodyAlpha = 230;
+/// Fewer samples than this of the letters or of their ground leave the contrast unknown.
+constexpr size_t kLeastSamples = 12;
 /// Something at least this opaque over the whole screen is a veil: what lies under it is not there to be read.
 constexpr qreal kVeilOpacity = 0.5;
 constexpr qreal kFaintOpacity = 0.05;
@@ -52,6 +59,8 @@ struct Painting {
     bool inList = false;
     /// The child of the canvas that holds it. A popup or a toast may lie over another layer's texts, and will go.
     const QQuickItem* layer = nullptr;
+    /// It stays over the scene's texts, as the chat's bars do, and so must keep off them as if it were in their layer.
+    bool liesOverScene = false;
 };
 
 QColor RectangleColor(const QQuickItem& item) {
@@ -106,6 +115,7 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
         }
         painting.inList = painting.inList || child->inherits(Scroller::kClassName);
         painting.layer = &parent == &canvas ? child : frame.layer;
+        painting.liesOverScene = frame.liesOverScene || child->property("liesOverScene").toBool();
         Collect(canvas, *child, painting, paintings);
     }
 }
@@ -215,6 +225,70 @@ size_t LastVeil(const std::vector<Painting>& paintings, const QRectF& screen) {
     return veil;
 }
 
+/// The relative luminance of a colour, in the way that the usual contrast ratio reckons it.
+double Luminance(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double Median(std::vector<double>& values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// How far the letters stand out from what is drawn under them just around them: the ratio of the lighter luminance
+/// to the darker. What lies over the text is the business of the covers' check. `letters` is the text alone over
+/// `area`.
+std::optional<double> Contrast(const std::vector<Painting>& paintings, size_t index, const QImage& letters,
+                               const QRect& area) {
+    constexpr int kRingDistance = 2;
+    QImage ground(area.size(), QImage::Format_ARGB32_Premultiplied);
+    ground.fill(Qt::black);
+    {
+        QPainter painter(&ground);
+        for (size_t below = 0; below < index; ++below) {
+            if (paintings[below].bounds.intersects(area)) {
+                painter.drawImage(0, 0, Draw(paintings[below], area, false));
+            }
+        }
+    }
+    std::vector<double> body;
+    std::vector<double> around;
+    const auto isClear = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < letters.width() && y < letters.height() && AlphaAt(letters, x, y) == 0;
+    };
+    for (int y = 0; y < letters.height(); ++y) {
+        for (int x = 0; x < letters.width(); ++x) {
+            const QRgb pixel = reinterpret_cast<const QRgb*>(letters.constScanLine(y))[x];
+            if (qAlpha(pixel) < kBodyAlpha) {
+                continue;
+            }
+            body.push_back(Luminance(qUnpremultiply(pixel)));
+            for (const auto& [across, down] :
+                 {std::pair{kRingDistance, 0}, {-kRingDistance, 0}, {0, kRingDistance}, {0, -kRingDistance}}) {
+                if (isClear(x + across, y + down)) {
+                    around.push_back(Luminance(ground.pixel(x + across, y + down)));
+                }
+            }
+        }
+    }
+    if (body.size() < kLeastSamples || around.size() < kLeastSamples) {
+        return std::nullopt;
+    }
+    const double one = Median(body);
+    const double other = Median(around);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+/// Whether it brings its own ground; the world's texts always have an ink edge.
+bool IsOutlined(const Painting& text) {
+    return text.quad || text.item->property("outline").toReal() > 0;
+}
+
 std::string Where(const Painting& painting) {
     const std::string path = Describe(*painting.item);
     return path.empty() ? "the world" : path;
@@ -236,9 +310,17 @@ void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF&
     if (area.isEmpty()) {
         return;
     }
-    const Surroundings letters(Draw(text, area, false));
+    const QImage drawn = Draw(text, area, false);
+    const Surroundings letters(drawn);
     if (letters.ink.isEmpty()) {
         return;
+    }
+    if (!IsOutlined(text)) {
+        if (const std::optional<double> contrast = Contrast(paintings, index, drawn, area);
+            contrast && *contrast < kLeastContrast) {
+            faults.push_back(fmt::format("{} hardly stands out from its ground (contrast {:.2f}, below {:.1f})",
+                                         Name(text), *contrast, kLeastContrast));
+        }
     }
     // A list cuts its rows at its edges as they scroll.
     if (!text.inList) {
@@ -254,7 +336,9 @@ void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF&
     for (size_t above = index + 1; above < paintings.size(); ++above) {
         const Painting& cover = paintings[above];
         const bool isText = !cover.text.trimmed().isEmpty();
-        if (cover.layer != text.layer || !cover.bounds.intersects(area)) {
+        // The world's texts, numbers that rise and fade, may pass under what stays over the scene.
+        const bool isLasting = cover.liesOverScene && !text.quad;
+        if ((cover.layer != text.layer && !isLasting) || !cover.bounds.intersects(area)) {
             continue;
         }
         const QImage pixels = Draw(cover, area, false);

@@ -205,7 +205,7 @@ MaterialInventory {
 
                             width: 120
                             height: 30
-                            style: Theme.name
+                            style: Theme.body // As the medals beside it.
                             color: Theme.price
                         }
                     }

@@ -81,7 +81,7 @@ FullScreen {
         x: _map.x + _map.width + 10
         y: 10
         width: parent.width - x - 10
-        height: 178
+        height: 212 // Two rows of rewards, and the drops' grades below them.
         wash: true
 
         Label {

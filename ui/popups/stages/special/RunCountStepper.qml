@@ -1,7 +1,8 @@
 import QtQuick
 import Varnok
 
-// How many runs in a row a start asks for, over the tickets held.
+// How many runs in a row a start asks for, over the tickets held. The caption and the tickets share the top row: a
+// long count shrinks rather than run into the caption.
 Item {
     property alias ticketIcon: ticketText.icon
 
@@ -9,6 +10,7 @@ Item {
     height: 82
 
     Label {
+        id: _caption
         y: 2
         height: 26
         maxWidth: 110
@@ -19,6 +21,7 @@ Item {
         id: ticketText
         anchors.right: parent.right
         height: 30
+        maxWidth: parent.width - _caption.width - Theme.gap
         style: Theme.caption
     }
     IconButton {
@@ -37,6 +40,7 @@ Item {
             anchors.fill: parent
             centered: true
             style: Theme.heading
+            outline: 2 // The sunken box is grey on paper.
         }
     }
     IconButton {

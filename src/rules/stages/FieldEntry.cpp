@@ -1,0 +1,43 @@
+#include "rules/stages/FieldEntry.h"
+
+#include <algorithm>
+
+#include "core/CTimeManager.h"
+#include "core/define/Names.h"
+#include "data/CDataManager.h"
+#include "data/TextIds.h"
+#include "state/UserData.h"
+
+namespace varnok {
+namespace {
+
+constexpr float kToastSeconds = 0.7f;
+constexpr float kCostumeToastSeconds = 1.0f;
+constexpr float kWeeklyResetToastSeconds = 1.2f;
+
+} // namespace
+
+std::optional<GoToRefusal> FindFieldRefusal(const UserData& user) {
+    if (user.GetWeaponSubType().empty()) {
+        return GoToRefusal{{TextId::NoWeapon}, kToastSeconds};
+    }
+    const std::string& weaponType = user.currentEquipmentTypeData.currentEquipmentType;
+    const bool isCostumeWorn = std::ranges::any_of(
+        user.dicCostumeDatas, [&](const auto& entry) { return entry.second.equipmentState == weaponType; });
+    if (!isCostumeWorn) {
+        return GoToRefusal{{TextId::NoCostume, {Define::GetItemSubTypeName(weaponType)}}, kCostumeToastSeconds};
+    }
+    return std::nullopt;
+}
+
+std::optional<GoToRefusal> FindWantedGoToRefusal(const UserData& user, const CTimeManager& time) {
+    if (time.IsInContentLimitInitTime()) {
+        return GoToRefusal{{TextId::WeeklyReset}, kWeeklyResetToastSeconds};
+    }
+    if (user.stageData.wantedPossibleStage > CDataManager::dicWantedStageTable.Count()) {
+        return GoToRefusal{{TextId::NoMoreWanted}, kToastSeconds};
+    }
+    return std::nullopt;
+}
+
+} // namespace varnok
