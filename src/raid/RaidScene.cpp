@@ -20,6 +20,9 @@ constexpr std::array<Vec2, CRaidManager::kPositions> battlePositions{
     Vec2{-0.4f, MapView::kGroundY}, Vec2{-2.9f, MapView::kGroundY - 0.4f}, Vec2{-5.4f, MapView::kGroundY},
     Vec2{-7.9f, MapView::kGroundY - 0.4f}};
 constexpr float kMemberScale = 0.72f;
+/// Every hit changes every member's share, and laying out their ten texts in each frame was a third of a raid step
+/// and more of its picture: the meters catch up ten times a second, which reads the same.
+constexpr int kFramesPerMeterRefresh = 6;
 constexpr Vec2 kEnemyPosition{5.5f, MapView::kGroundY};
 /// The pets run in beside the leader.
 constexpr Vec2 petBattlePosition = battlePositions[0];
@@ -178,11 +181,16 @@ void RaidScene::UpdateUi() {
         raid_BottomViewer->UpdateStageClearRemainTime(shownTime);
     }
     const RaidMeters& meters = raidManager.meters;
-    if (meters.playerAllDamage == shownDamage) {
+    if (meters.playerAllDamage != shownDamage) {
+        shownDamage = meters.playerAllDamage;
+        monsterHpBar->UpdateMonsterHpState(enemy.GetHealth());
+    }
+    framesSinceMeters = std::min(framesSinceMeters + 1, kFramesPerMeterRefresh);
+    if (meters.playerAllDamage == metersDamage || framesSinceMeters < kFramesPerMeterRefresh) {
         return;
     }
-    shownDamage = meters.playerAllDamage;
-    monsterHpBar->UpdateMonsterHpState(enemy.GetHealth());
+    metersDamage = meters.playerAllDamage;
+    framesSinceMeters = 0;
     for (int i = 0; i < CRaidManager::kPositions; ++i) {
         raidDamageCalculatorViewers[i]->UpdateDamageCalculator(meters.members[i]);
     }

@@ -105,6 +105,9 @@ private:
          {this, "dynamicBuffManager2"},
          {this, "dynamicBuffManager3"}}};
     double shownDamage = -1;
+    /// The meters lag the hits by at most a few frames.
+    double metersDamage = -1;
+    int framesSinceMeters = 0;
     int shownTime = -1;
 
     bool isGameEndPopupState = false;

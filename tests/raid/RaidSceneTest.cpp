@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "base/Format.h"
 #include "base/Rand.h"
 #include "base/RandomSource.h"
@@ -163,6 +165,27 @@ TEST_F(RaidCalmFight, TheTopBarShowsTheRepeatsSoFarAndCountsDownToTheBosssElemen
     EXPECT_FALSE(screen.IsVisible("raid_TopViewer/attributeChangeRoot")) << "it closes with the change";
     stage.attributeHoldingTime = holding;
     BattleSelection::Instance().raidStageBattleCount = 0;
+}
+
+TEST_F(RaidCalmFight, EachMetersDamageAndShareAreThoseOfAtMostATenthOfASecondBefore) {
+    constexpr size_t kFramesLate = 6;
+    RaidScene& scene = Enter(5);
+    EnterFight(scene);
+    std::deque<std::string> recent; // What the leader's row would have shown in the last frames.
+    std::string shown;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        Step();
+        const RaidMeterRow& leader = scene.raidManager.meters.members[0];
+        recent.push_back(Define::GetNumSeparator(leader.accureDamage, true) + " " +
+                         FormatMeterShare(leader.shownShare));
+        if (recent.size() > kFramesLate + 1) { // A hit after the scene's own frame shows in the next.
+            recent.pop_front();
+        }
+        shown = screen.TextOf("raidDamageCalculatorViewer0/damageText") + " " +
+                screen.TextOf("raidDamageCalculatorViewer0/percentDamageText");
+        EXPECT_TRUE(std::ranges::find(recent, shown) != recent.end()) << shown << " in frame " << frame;
+    }
+    EXPECT_NE(shown, "0 0%") << "he has hit the boss";
 }
 
 TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsUnderTheirTextsAndASecondTapClosesThem) {

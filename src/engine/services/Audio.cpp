@@ -54,6 +54,7 @@ void AudioChannel::SetClip(std::string_view name) {
     if (name != clip) {
         Stop();
         samples.reset();
+        isClipFound = false;
         clip = name;
     }
 }
@@ -92,7 +93,7 @@ bool AudioChannel::IsPlaying() const {
 }
 
 bool AudioChannel::Load() {
-    if (samples) {
+    if (samples || (isClipFound && !mixerChannel)) {
         return true;
     }
     const std::filesystem::path file = folder / (clip + ".wav");
@@ -107,6 +108,7 @@ bool AudioChannel::Load() {
             return false;
         }
     }
+    isClipFound = true;
     return true;
 }
 

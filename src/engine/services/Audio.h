@@ -48,6 +48,8 @@ private:
     std::filesystem::path folder;
     std::optional<int> mixerChannel;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples;
+    /// Without a device nothing is read, but the clip's file is looked for once, as it would be read once.
+    bool isClipFound = false;
     std::string clip;
     float volume = 1;
     bool loop = false;

@@ -45,18 +45,24 @@ void Ui_Raid_PlayerUiViewer::SetPlayerUiViewr(const UserData& user, const Charac
 void Ui_Raid_PlayerUiViewer::UpdateHpMpState(float hpFillAmout, float mpFillAmout, const std::string& hp,
                                              const std::string& mp) {
     hpFillAmountImage.SetFill(hpFillAmout);
-    mpFillAmountImage.SetFill(mpFillAmout);
     hpText.SetText(hp);
-    mpText.SetText(mp);
+    // A running change of the mana is drawn after this in every frame, and ends on the mana as it is now; written
+    // here as well, the text would be laid out twice a frame, once for each value.
+    if (!mpCountChange.IsActive()) {
+        mpFillAmountImage.SetFill(mpFillAmout);
+        mpText.SetText(mp);
+    }
     deadRoot.SetActive(hpFillAmout <= 0);
 }
 
 void Ui_Raid_PlayerUiViewer::UpdateMpStateDirection(int64_t startMp, int64_t endMp, int64_t maxMp) {
-    // A change that comes while one still runs runs beside it; each ends on its own values.
-    tween::Value(*this, FillOf(startMp, maxMp), FillOf(endMp, maxMp), kMpChangeSeconds,
-                 [bar = mpFillAmountImage](float fill) { bar.SetFill(fill); });
-    tween::Count(*this, startMp, endMp, kMpChangeSeconds,
-                 [text = mpText, maxMp](int64_t mp) { text.SetText(Define::OutOf(mp, maxMp)); });
+    // The later of two changes was the one drawn while both ran, so the earlier one goes.
+    mpFillChange.Kill();
+    mpCountChange.Kill();
+    mpFillChange = tween::Value(*this, FillOf(startMp, maxMp), FillOf(endMp, maxMp), kMpChangeSeconds,
+                                [bar = mpFillAmountImage](float fill) { bar.SetFill(fill); });
+    mpCountChange = tween::Count(*this, startMp, endMp, kMpChangeSeconds,
+                                 [text = mpText, maxMp](int64_t mp) { text.SetText(Define::OutOf(mp, maxMp)); });
 }
 
 void Ui_Raid_PlayerUiViewer::UpdateForceResetMent() {

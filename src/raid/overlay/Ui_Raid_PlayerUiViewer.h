@@ -2,6 +2,7 @@
 
 #include "battle/fighters/Player.h"
 #include "battle/overlay/BattleStatusPanel.h"
+#include "engine/Tween.h"
 #include "engine/view/Widget.h"
 
 namespace varnok {
@@ -17,9 +18,11 @@ public:
     /// The member's live stats, which the panel shows, must outlive the row.
     void SetPlayerUiViewr(const UserData& user, const CharacterStatus& status, std::string_view weaponType,
                           int playerIndex);
-    /// Both bars and their texts at once. A row whose health is gone shows him fallen.
+    /// Both bars and their texts at once, but the mana's while a change of it runs. A row whose health is gone shows
+    /// him fallen.
     void UpdateHpMpState(float hpFillAmout, float mpFillAmout, const std::string& hp, const std::string& mp);
-    /// Mana spent: the bar and its count run from the one to the other in a moment.
+    /// Mana spent: the bar and its count run from the one to the other in a moment, taking over from a change that
+    /// still runs.
     void UpdateMpStateDirection(int64_t startMp, int64_t endMp, int64_t maxMp);
     /// One of a few words, which swells a little and goes after a while.
     void UpdateForceResetMent();
@@ -38,6 +41,8 @@ private:
     Button statusButton{this, "statusButton"};
     Child<BattleStatusPanel> statusRoot{this, "statusRoot"};
     const CharacterStatus* characterStatus = nullptr;
+    Tween mpFillChange;
+    Tween mpCountChange;
 };
 
 } // namespace varnok

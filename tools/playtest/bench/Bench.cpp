@@ -94,6 +94,12 @@ double HeapMegabytes() {
     return static_cast<double>(mallinfo2().uordblks) / kBytesPerMegabyte;
 }
 
+/// The bag's first frame, and the slowest of those that follow it.
+struct BagTimes {
+    double opening = 0;
+    double slowestFrameAfter = 0;
+};
+
 /// The frames of one fight, and now and then the same scene painted again with nothing moving.
 struct FightTimes {
     std::vector<double> frames;
@@ -151,8 +157,9 @@ public:
         return taken;
     }
 
-    /// The bag with this many items, of which the veteran's loadouts are some, opened as the other popups are.
-    double TimeBag(int itemCount) {
+    /// The bag with this many items, of which the veteran's loadouts are some, opened as the other popups are; and
+    /// the frames after, in which its lower rows of cells are made.
+    BagTimes TimeBag(int itemCount) {
         ItemList& items = CDataManager::userData().liItemDatas;
         const ItemList all = items;
         ItemList kept;
@@ -169,9 +176,27 @@ public:
         items = kept;
         const std::vector<std::string_view> route{"equipmentTab"};
         TimePopup(route);
-        const double taken = MedianOf(kRuns, [&] { return TimePopup(route); });
+        const BagTimes taken{.opening = MedianOf(kRuns, [&] { return TimePopup(route); }),
+                             .slowestFrameAfter = MedianOf(kRuns, [&] { return TimeFramesAfterOpening(route); })};
         items = all;
         return taken;
+    }
+
+    /// The slowest of the frames after the first of a popup that opens with a tap, drawn one by one.
+    double TimeFramesAfterOpening(std::span<const std::string_view> route) {
+        constexpr int kFrames = 30;
+        game.Screen().TapAt(Aim(route.back()));
+        game.Step();
+        game.Screen().DrawFrame();
+        double slowest = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const Stopwatch watch(kind);
+            game.Step();
+            game.Screen().DrawFrame();
+            slowest = std::max(slowest, watch.Milliseconds());
+        }
+        game.Enter();
+        return slowest;
     }
 
     /// The slowest frame of a draw's result that places a hundred cells, one a frame, as skipping the opening does.
@@ -488,7 +513,9 @@ void RunBench(const PlaytestOptions& options, const BenchOptions& benchOptions, 
         const RouteTime& slowest = *std::ranges::max_element(times, {}, &RouteTime::milliseconds);
         Print(output, {"popup_ms", slowest.milliseconds, "ms"}, bareWindowFloor(),
               fmt::format("the slowest after {}", slowest.route));
-        Print(output, {"bag_ms", bench.TimeBag(kBagItems), "ms"}, bareWindowFloor());
+        const BagTimes bag = bench.TimeBag(kBagItems);
+        Print(output, {"bag_ms", bag.opening, "ms"}, bareWindowFloor(),
+              fmt::format("the slowest frame after it {:.1f} ms", bag.slowestFrameAfter));
         for (const Figure& figure : heavy) {
             Print(output, figure, bareWindowFloor());
         }
