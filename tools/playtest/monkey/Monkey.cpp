@@ -31,7 +31,7 @@ constexpr std::string_view kDailyGemSubscription = "flatrate_gem_33000";
 constexpr int kMailedItem = 110001;
 constexpr int kCommonSword = 1100;
 constexpr int kCommonSwordTopLevel = 20;
-/// Both the veteran's posts and his subscription outlast most jumps of the clock.
+/// The veteran's posts, his subscription and his upgrades outlast most jumps of the clock.
 constexpr int kMailDays = 60;
 
 constexpr std::array kTexts{
@@ -405,6 +405,12 @@ void GiveVeteranMore(Playtest& game) {
         user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
     }
     user.SetDataInfo("InventoryData", true);
+    // The upgrades he has running are of the slow kind that high levels take, so that the halls show them running.
+    const DateTime later = CTimeManager::Now().AddDays(kMailDays);
+    user.dicForceStatDatas.begin()->second.upgradeEndTime = later;
+    user.dicBuffStatDatas.begin()->second.upgradeEndTime = later;
+    user.SetDataInfo("ForceStatData", true);
+    user.SetDataInfo("BuffStatData", true);
 
     const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
     const server::Operator operators(ServerRows::Folder());
