@@ -8,6 +8,7 @@
 #include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "rules/upgrades/LimitUp.h"
 #include "server/Operator.h"
 #include "state/UserData.h"
 #include "state/records/ItemData.h"
@@ -31,6 +32,8 @@ constexpr std::string_view kDailyGemSubscription = "flatrate_gem_33000";
 constexpr int kMailedItem = 110001;
 constexpr int kCommonSword = 1100;
 constexpr int kCommonSwordTopLevel = 20;
+constexpr int kSetSword = 1501;
+constexpr int kSetSwordTopLevel = 100;
 /// The veteran's posts, his subscription and his upgrades outlast most jumps of the clock.
 constexpr int kMailDays = 60;
 
@@ -404,6 +407,9 @@ void GiveVeteranMore(Playtest& game) {
     for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
         user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
     }
+    // And a set sword at its full level of the first limited grade, with a copy of it to limit it up with.
+    user.AddItemData(MakeItem({.itemId = kSetSword, .grade = LimitUp::kFirstGrade, .itemLevel = kSetSwordTopLevel}));
+    user.AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
     user.SetDataInfo("InventoryData", true);
     // The upgrades he has running are of the slow kind that high levels take, so that the halls show them running.
     const DateTime later = CTimeManager::Now().AddDays(kMailDays);
