@@ -394,7 +394,9 @@ void Monkey::Note(std::string move) {
 
 namespace {
 
-/// What a veteran has that his save alone cannot give: the operators' posts, and a subscription that nothing sells yet.
+/// What this veteran has beyond the common one, so that every screen is within his taps: the guide at its end, the
+/// operators' posts, a subscription that nothing sells yet, slow upgrades running, and pieces to level, grade and limit
+/// up.
 void GiveVeteranMore(Playtest& game) {
     UserData& user = CDataManager::userData();
     // He has followed the guide to its end, so that every kind of stage and every book is open to him.
