@@ -34,6 +34,7 @@ constexpr int kCommonSword = 1100;
 constexpr int kCommonSwordTopLevel = 20;
 constexpr int kSetSword = 1501;
 constexpr int kSetSwordTopLevel = 100;
+constexpr int kCollectionsPerOpenOne = 4;
 /// The veteran's posts, his subscription and his upgrades outlast most jumps of the clock.
 constexpr int kMailDays = 60;
 
@@ -419,6 +420,14 @@ void GiveVeteranMore(Playtest& game) {
     user.dicBuffStatDatas.begin()->second.upgradeEndTime = later;
     user.SetDataInfo("ForceStatData", true);
     user.SetDataInfo("BuffStatData", true);
+    // A few collections still wait for their first piece.
+    int group = 0;
+    for (auto& [id, collection] : user.dicCollectionDatas) {
+        if (group++ % kCollectionsPerOpenOne == 0) {
+            collection.liInsertCounts.front() = 0;
+        }
+    }
+    user.SetDataInfo("CollectionData", true);
 
     const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
     const server::Operator operators(ServerRows::Folder());
