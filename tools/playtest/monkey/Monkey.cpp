@@ -412,7 +412,8 @@ void GiveVeteranMore(Playtest& game) {
     }
     // And a set sword at its full level of the first limited grade, with a copy of it to limit it up with.
     user.AddItemData(MakeItem({.itemId = kSetSword, .grade = LimitUp::kFirstGrade, .itemLevel = kSetSwordTopLevel}));
-    user.AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
+    user.AddItemData(
+        MakeItem({.itemId = kSetSword, .grade = CDataManager::dicEquipmentStatTable.At(kSetSword).front().minGrade}));
     user.SetDataInfo("InventoryData", true);
     // The upgrades he has running are of the slow kind that high levels take, so that the halls show them running.
     const DateTime later = CTimeManager::Now().AddDays(kMailDays);
