@@ -8,6 +8,7 @@
 #include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "rules/upgrades/LimitUp.h"
 #include "server/Operator.h"
 #include "state/UserData.h"
 #include "state/records/ItemData.h"
@@ -31,7 +32,10 @@ constexpr std::string_view kDailyGemSubscription = "flatrate_gem_33000";
 constexpr int kMailedItem = 110001;
 constexpr int kCommonSword = 1100;
 constexpr int kCommonSwordTopLevel = 20;
-/// Both the veteran's posts and his subscription outlast most jumps of the clock.
+constexpr int kSetSword = 1501;
+constexpr int kSetSwordTopLevel = 100;
+constexpr int kCollectionsPerOpenOne = 4;
+/// The veteran's posts, his subscription and his upgrades outlast most jumps of the clock.
 constexpr int kMailDays = 60;
 
 constexpr std::array kTexts{
@@ -391,7 +395,9 @@ void Monkey::Note(std::string move) {
 
 namespace {
 
-/// What a veteran has that his save alone cannot give: the operators' posts, and a subscription that nothing sells yet.
+/// What this veteran has beyond the common one, so that every screen is within his taps: the guide at its end, the
+/// operators' posts, a subscription that nothing sells yet, slow upgrades running, and pieces to level, grade and limit
+/// up.
 void GiveVeteranMore(Playtest& game) {
     UserData& user = CDataManager::userData();
     // He has followed the guide to its end, so that every kind of stage and every book is open to him.
@@ -404,7 +410,25 @@ void GiveVeteranMore(Playtest& game) {
     for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
         user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
     }
+    // And a set sword at its full level of the first limited grade, with a copy of it to limit it up with.
+    user.AddItemData(MakeItem({.itemId = kSetSword, .grade = LimitUp::kFirstGrade, .itemLevel = kSetSwordTopLevel}));
+    user.AddItemData(
+        MakeItem({.itemId = kSetSword, .grade = CDataManager::dicEquipmentStatTable.At(kSetSword).front().minGrade}));
     user.SetDataInfo("InventoryData", true);
+    // The upgrades he has running are of the slow kind that high levels take, so that the halls show them running.
+    const DateTime later = CTimeManager::Now().AddDays(kMailDays);
+    user.dicForceStatDatas.begin()->second.upgradeEndTime = later;
+    user.dicBuffStatDatas.begin()->second.upgradeEndTime = later;
+    user.SetDataInfo("ForceStatData", true);
+    user.SetDataInfo("BuffStatData", true);
+    // A few collections still wait for their first piece.
+    int group = 0;
+    for (auto& [id, collection] : user.dicCollectionDatas) {
+        if (group++ % kCollectionsPerOpenOne == 0) {
+            collection.liInsertCounts.front() = 0;
+        }
+    }
+    user.SetDataInfo("CollectionData", true);
 
     const server::Time now(std::chrono::milliseconds(game.GetClock().UtcNow().ToUnixMilliseconds()));
     const server::Operator operators(ServerRows::Folder());
