@@ -80,6 +80,35 @@ TEST_F(Pace, AFullBagDoesNotCloseTheRoad) {
     EXPECT_TRUE(HasBagSpace(user(), kItemsPerBag / 2)) << "he sold the swords in bulk from the bag";
 }
 
+TEST_F(Pace, AFullBagDoesNotStopTheRiftsSweepWhichHeClearsRoomFor) {
+    constexpr int kStagesCleared = 31;
+    int top = 0;
+    EnterAs([&](UserData& player) {
+        top = static_cast<int>(CDataManager::dicRiftStageTable.Count()); // The charts are read at the sign-in.
+        player.stageData.normalPossibleStage = kStagesCleared;
+        player.stageFirstClearData.liIsNormalStageFirstClear.assign(kStagesCleared, true);
+        player.stageFirstClearData.liNormalStageClearTime.assign(kStagesCleared, 60);
+        player.stageData.hardPossibleStage = kStagesCleared;
+        player.stageFirstClearData.liIsHardStageFirstClear.assign(kStagesCleared, true);
+        player.stageFirstClearData.liHardStageClearTime.assign(kStagesCleared, 60);
+        player.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+        // Every floor is beaten, so that he sweeps the last.
+        player.stageData.riftPossibleStage = top + 1;
+        player.coinData.SetCurrentCoin("RiftStageTicket", 2);
+        while (HasBagSpace(player, 1)) {
+            player.AddItemData(MakeItem({.itemId = 1100, .grade = 1}));
+        }
+    });
+    std::ostringstream news;
+    Timeline timeline(game, news);
+    Smith smith(game, timeline);
+    Fighter fighter(game, timeline, smith);
+    ASSERT_TRUE(fighter.PlayRift(eStageBattleType::RiftStage));
+    EXPECT_EQ(user().coinData["RiftStageTicket"], 1) << "he swept the top floor";
+    EXPECT_TRUE(HasBagSpace(user(), kItemsPerBag / 2)) << "he sold the swords in bulk first";
+    EXPECT_EQ(TopPopup(), "") << "back in the lobby";
+}
+
 TEST_F(SlowPace, ChapterOneTakesUnderAnHourInFightsOfTwentyToSixtySeconds) {
     const Milestones passed = PlayBot(game, {.chapter = 2, .hours = 1}, std::cout);
     ASSERT_TRUE(passed.chapters.contains(2));

@@ -230,6 +230,11 @@ bool Fighter::PlayRift(eStageBattleType type) {
     if (floor < 1 || (tickets() <= 0 && Rifts::RefuseTicketPurchase(user, rift))) {
         return false;
     }
+    // A run or a sweep, like a stage, needs room for all that it may drop.
+    MakeRoom();
+    if (!HasBagSpace(user, Rifts::Row(rift, floor).dropBoxCountMax)) {
+        return false;
+    }
     hand.Tap("battleButton");
     hand.Open(fmt::format("{}/cardButton", kind.entrance->cardId));
     if (!Rifts::RefuseClaim(user) && kind.keepsCharge) {
@@ -251,11 +256,15 @@ bool Fighter::PlayRift(eStageBattleType type) {
     const int64_t runs = tickets();
     if (!isClimbing) {
         hand.Tap("fastClearButton");
-        // What the sweep pays may raise his level, whose popup comes first.
-        if (game.Wait(1); hand.CanTap(kLevelUpOk)) {
-            hand.Tap(kLevelUpOk);
-        }
-        hand.Tap("RiftStageFastClearPopup/closeButton");
+        constexpr std::string_view kClose = "RiftStageFastClearPopup/closeButton";
+        game.WaitFor(kClose, [&] {
+            // What the sweep pays may raise his level, whose popup comes over the sweep's.
+            if (hand.CanTap(kLevelUpOk)) {
+                hand.Tap(kLevelUpOk);
+            }
+            return hand.CanTap(kClose);
+        });
+        hand.Tap(kClose);
         hand.Close();
         return true;
     }
