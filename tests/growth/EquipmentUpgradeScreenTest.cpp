@@ -209,29 +209,6 @@ TEST_F(EquipmentUpgradeScreen, AtTheLastGradeAFullBarShowsTheGradeMaxPanelAndThe
     EXPECT_EQ(TakeWrites(), Writes{});
 }
 
-// The grade-up's filter starts with nothing ticked, so a new player's first tap on the automatic choice took nothing
-// and said nothing.
-TEST_F(EquipmentUpgradeScreen, AnAutomaticChoiceThatTakesNothingSaysWhy) {
-    target->itemLevel = 20;
-    OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(target);
-    screen.Tap("insertMaterialButton");
-    EXPECT_EQ(Toast(), "First tick rarities and stars in the filter.");
-
-    // Ticked, but the spare swords are all locked.
-    TickMaterials(eMaterialSetting::GradeUpgradeSetting_Common, 1, 1);
-    for (const ItemPtr& item : {first, second, third}) {
-        item->isLock = true;
-    }
-    screen.Tap("insertMaterialButton");
-    EXPECT_EQ(Toast(), "Nothing in the bag fits the material settings.");
-
-    first->isLock = false;
-    screen.Tap("insertMaterialButton");
-    EXPECT_EQ(Toast(), "");
-    EXPECT_EQ(screen.TextOf("materialCountText"), "1");
-    EXPECT_EQ(TakeWrites(), Writes{});
-}
-
 TEST_F(EquipmentUpgradeScreen, MaterialsChosenAtOnceAreMarkedAlsoInTheCellsMadeAfterTheScreenOpened) {
     // Fifty swords of grade 2 lead the page; the automatic choice takes only the three of grade 1, which stand after
     // them, below the rows that are made with the screen.

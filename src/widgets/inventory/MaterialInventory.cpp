@@ -98,13 +98,6 @@ void MaterialInventory::OnClickInsertMaterial() {
     liInsertItems = ChooseMaterials(*userData, *itemData, choice,
                                     [this](const ItemList& chosen) { return InsertMaterialForMaxCheck(chosen); });
     InsertMaterial(false);
-    // A choice that takes nothing says why, or the button would seem dead.
-    if (liInsertItems.empty()) {
-        const int why = InsertMaterialForMaxCheck({})             ? TextId::MaterialsEnough
-                        : MaterialFilter{choice.filter}.IsEmpty() ? TextId::TickMaterialFilter
-                                                                  : TextId::NoMaterialFits;
-        ShowToast(CDataManager::GetStrExTableLocale(why));
-    }
 }
 
 void MaterialInventory::OnClickMaterialSetting() {
