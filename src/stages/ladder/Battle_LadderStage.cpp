@@ -1,5 +1,9 @@
 #include "stages/ladder/Battle_LadderStage.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
+
 #include "core/CSpriteManager.h"
 #include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
@@ -17,14 +21,39 @@ using enum eCommonTextPopupType;
 
 constexpr float kClosedToastSeconds = 1.2f;
 
+struct LadderSetter {
+    eStageBattleType type;
+    void (Battle_LadderStage::*set)(UserData&);
+};
+
+constexpr std::array kSetters{
+    LadderSetter{eStageBattleType::WantedStage, &Battle_LadderStage::SetBattle_WantedStage},
+    LadderSetter{eStageBattleType::ThiefStage, &Battle_LadderStage::SetBattle_TheifStage},
+    LadderSetter{eStageBattleType::PrisonStage, &Battle_LadderStage::SetBattle_PrisonStage},
+};
+
 } // namespace
 
 void Battle_LadderStage::Open(eStageBattleType type) {
+    const auto setter = std::ranges::find(kSetters, type, &LadderSetter::type);
+    assert(setter != kSetters.end());
     const std::string name = "Battle_" + std::string(LadderOf(type).name) + "Stage";
-    OpenPopup<Battle_LadderStage>(name).SetBattle_TheifStage(CDataManager::userData(), type);
+    (OpenPopup<Battle_LadderStage>(name).*(setter->set))(CDataManager::userData());
 }
 
-void Battle_LadderStage::SetBattle_TheifStage(UserData& user, eStageBattleType type) {
+void Battle_LadderStage::SetBattle_WantedStage(UserData& user) {
+    SetLadder(user, eStageBattleType::WantedStage);
+}
+
+void Battle_LadderStage::SetBattle_TheifStage(UserData& user) {
+    SetLadder(user, eStageBattleType::ThiefStage);
+}
+
+void Battle_LadderStage::SetBattle_PrisonStage(UserData& user) {
+    SetLadder(user, eStageBattleType::PrisonStage);
+}
+
+void Battle_LadderStage::SetLadder(UserData& user, eStageBattleType type) {
     userData = &user;
     ladder = &LadderOf(type);
     UpdateStageState();

@@ -15,9 +15,12 @@ class Battle_LadderStage : public CPopupBase {
 public:
     using CPopupBase::CPopupBase;
 
+    /// Opens the tab of a ladder under its own name and fills it with that ladder's setter.
     static void Open(eStageBattleType type);
-    /// Fills a tab of any of the three ladders.
-    void SetBattle_TheifStage(UserData& user, eStageBattleType type);
+    /// Fill a freshly opened tab with the wanted, the thief's (so spelled) or the prison's ladder.
+    void SetBattle_WantedStage(UserData& user);
+    void SetBattle_TheifStage(UserData& user);
+    void SetBattle_PrisonStage(UserData& user);
 
     void OnClickForceEquipmentTab();
     void OnClickBattleStart();
@@ -27,6 +30,7 @@ public:
     static inline Slot<void()> actOpenForceEquipment;
 
 private:
+    void SetLadder(UserData& user, eStageBattleType type);
     void UpdateStageState();
     /// The foe of the next stage, where the tab's template shows one.
     void SetMonsterPrefab();
