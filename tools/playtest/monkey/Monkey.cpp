@@ -204,7 +204,11 @@ void Monkey::BackOut() {
 }
 
 void Monkey::TypeSomething() {
-    const char* text = kTexts[random.Range(0, static_cast<int>(kTexts.size()))];
+    // Besides the odd texts, a name that no account has taken yet: each one that a new account was given is taken, so
+    // that a finite list would run out in a run that signs out and in often enough.
+    const int choice = random.Range(0, static_cast<int>(kTexts.size()) + 1);
+    const std::string text =
+        choice < std::ssize(kTexts) ? std::string(kTexts[choice]) : fmt::format("Crane{}\n", ++freshNames);
     try {
         game.Screen().Type(text);
         Note(fmt::format("type {}", text));

@@ -82,6 +82,7 @@ private:
     HttpInterception trouble;
     int requestsToSpare = 0;
     int requestsToBreak = 0;
+    int freshNames = 0;
 };
 
 /// Lets a monkey loose on a new or a veteran account. Without a start time of its own, a seed always has the same.
