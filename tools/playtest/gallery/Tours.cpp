@@ -172,7 +172,9 @@ void LimitUp(Tour& tour) {
     sword->liLimitUpPassiveType[0] = potential.limitPassiveSkillId;
     sword->liLimitUpPassiveValues[0] = static_cast<float>(potential.limitPassiveSkill_MaxValue);
     TourPlayer().AddItemData(sword);
-    TourPlayer().AddItemData(MakeItem({.itemId = kSetSword, .grade = 1}));
+    // The copy at the lowest grade that the set's sword comes in.
+    TourPlayer().AddItemData(
+        MakeItem({.itemId = kSetSword, .grade = CDataManager::dicEquipmentStatTable.At(kSetSword).front().minGrade}));
     tour.Walk({
         stop::Open("equipmentTab", "bag-limit-up-item"),
         stop::Open("ItemSlot[0]/slotButton", "bag-limit-up-panel"),
