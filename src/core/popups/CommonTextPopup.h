@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ToastTimes.h"
 #include "core/popups/CPopupBase.h"
 
 namespace varnok {
@@ -39,8 +40,6 @@ private:
     Picture commonImage{this, "commonImage"};
     Label commonText{this, "commonText"};
 };
-
-constexpr float kToastSeconds = 0.7f;
 
 /// Opens a toast. The defaults give the usual refusal, which holds back taps while it shows.
 void ShowToast(std::string_view info, float popupTime = kToastSeconds,

@@ -22,7 +22,6 @@ using enum eCommonTextPopupType;
 constexpr char kRaidTicket[] = "RaidStageTicket";
 constexpr char kRaidLimit[] = "RaidStage";
 constexpr char kRaidPoint[] = "RaidPoint";
-constexpr float kClosedToastSeconds = 1.2f;
 constexpr float kCountdownStep = 0.1f;
 constexpr double kFullPercent = 100;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "base/ToastTimes.h"
 #include "core/define/Names.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
@@ -17,8 +18,6 @@ namespace {
 
 using enum eStageBattleType;
 
-constexpr float kToastSeconds = 0.7f;
-constexpr float kClosedToastSeconds = 1.2f;
 constexpr int kDailyStageSpan = 1000;
 
 struct MissionKind {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ToastTimes.h"
 #include "core/CTimeManager.h"
 #include "core/define/Names.h"
 #include "data/CDataManager.h"
@@ -11,9 +12,7 @@
 namespace varnok {
 namespace {
 
-constexpr float kToastSeconds = 0.7f;
 constexpr float kCostumeToastSeconds = 1.0f;
-constexpr float kWeeklyResetToastSeconds = 1.2f;
 
 } // namespace
 
@@ -32,7 +31,7 @@ std::optional<GoToRefusal> FindFieldRefusal(const UserData& user) {
 
 std::optional<GoToRefusal> FindWantedGoToRefusal(const UserData& user, const CTimeManager& time) {
     if (time.IsInContentLimitInitTime()) {
-        return GoToRefusal{{TextId::WeeklyReset}, kWeeklyResetToastSeconds};
+        return GoToRefusal{{TextId::WeeklyReset}, kClosedToastSeconds};
     }
     if (user.stageData.wantedPossibleStage > CDataManager::dicWantedStageTable.Count()) {
         return GoToRefusal{{TextId::NoMoreWanted}, kToastSeconds};

@@ -18,8 +18,6 @@ namespace {
 
 using enum eStageBattleType;
 
-constexpr float kClosedToastSeconds = 1.2f;
-
 bool HasTab(const StageKind& kind) {
     return kind.entrance && kind.screens().openTab;
 }

@@ -19,8 +19,6 @@ namespace {
 
 using enum eCommonTextPopupType;
 
-constexpr float kClosedToastSeconds = 1.2f;
-
 struct LadderSetter {
     eStageBattleType type;
     void (Battle_LadderStage::*set)(UserData&);
