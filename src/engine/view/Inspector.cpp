@@ -264,6 +264,8 @@ void Inspector::Type(std::string_view text) {
     for (const char32_t character : ToQt(text).toStdU32String()) {
         if (character == U'\n') {
             SendKey(stage, Qt::Key_Return);
+        } else if (character == U'\x7f') {
+            SendKey(stage, Qt::Key_Delete);
         } else {
             SendKey(stage, character == U'\b' ? Qt::Key_Backspace : Qt::Key_unknown, QString::fromUcs4(&character, 1));
         }

@@ -63,7 +63,8 @@ public:
     /// A shown text field has the focus, so that `Type` reaches it.
     bool HasTypingFocus() const;
 
-    /// Types into the focused text field. Throws when there is none. A line feed is Return, and '\b' Backspace.
+    /// Types into the focused text field. Throws when there is none. A line feed is Return, '\b' Backspace and
+    /// '\x7f' Delete.
     void Type(std::string_view text);
 
     /// Leaves `text` in the focused field as a syllable that is still being composed, after putting `committed`, the

@@ -151,6 +151,7 @@ constexpr StageKind kStageKinds[] = {
                                      .titleText = TextId::Rift,
                                      .unlockKey = Key::Unlock_Field_RiftStage,
                                      .cutScene = "CutScene_RiftStage"},
+     // "Rfit" is how the analytics have always spelled the rift's play event; its reports count under that name.
      .events = {"RfitStage_Play_{0}", "RiftStage_Clear_{0}", "RiftStage_Fail_{0}"}},
     {.type = WantedStage,
      .chart = ChartOf<CDataManager::dicWantedStageTable>(),

@@ -37,6 +37,8 @@ constexpr int kSetSwordTopLevel = 100;
 constexpr int kCollectionsPerOpenOne = 4;
 /// The veteran's posts, his subscription and his upgrades outlast most jumps of the clock.
 constexpr int kMailDays = 60;
+/// The most that the name field holds.
+constexpr int kNameFieldLength = 24;
 
 constexpr std::array kTexts{
     "Crane",
@@ -206,9 +208,12 @@ void Monkey::BackOut() {
 void Monkey::TypeSomething() {
     // Besides the odd texts, a name that no account has taken yet: each one that a new account was given is taken, so
     // that a finite list would run out in a run that signs out and in often enough.
+    // He clears the field first, wherever its cursor stands: it keeps no more than a name's length, so that what he
+    // typed before would leave no room for the new name.
     const int choice = random.Range(0, static_cast<int>(kTexts.size()) + 1);
+    const std::string clear = std::string(kNameFieldLength, '\b') + std::string(kNameFieldLength, '\x7f');
     const std::string text =
-        choice < std::ssize(kTexts) ? std::string(kTexts[choice]) : fmt::format("Crane{}\n", ++freshNames);
+        choice < std::ssize(kTexts) ? std::string(kTexts[choice]) : fmt::format("{}Crane{}\n", clear, ++freshNames);
     try {
         game.Screen().Type(text);
         Note(fmt::format("type {}", text));
