@@ -8,6 +8,8 @@ import re
 import sys
 from pathlib import Path
 
+from faults import report
+
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = ("src", "tools", "tests")
 KIND_ENUM = "eStageBattleType"
@@ -90,10 +92,7 @@ def find_faults(root):
 
 def main():
     """Prints the faults, and fails when there are any."""
-    faults = list(find_faults(ROOT))
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    return 1 if faults else 0
+    return report(find_faults(ROOT))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,8 @@ import re
 import sys
 from pathlib import Path
 
+from faults import report
+
 ROOT = Path(__file__).resolve().parents[2]
 RULES = ROOT / "src/rules"
 FETCH = re.compile(r"\bCDataManager::userData\(\)")
@@ -85,10 +87,7 @@ def find_faults(rules):
 
 def main():
     """Prints the faults, and fails when there are any."""
-    faults = list(find_faults(RULES))
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    return 1 if faults else 0
+    return report(find_faults(RULES))
 
 
 if __name__ == "__main__":

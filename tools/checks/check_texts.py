@@ -13,6 +13,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content/text"))
 
+from faults import report  # noqa: E402
 from texts import ContentError, read_keys  # noqa: E402
 
 # A template's call, and the names whose keys it may take.
@@ -121,9 +122,7 @@ def main():
         faults = find_faults()
     except ContentError as error:
         sys.exit(str(error))
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    sys.exit(1 if faults else 0)
+    sys.exit(report(faults))
 
 
 if __name__ == "__main__":
