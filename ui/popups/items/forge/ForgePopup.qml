@@ -8,18 +8,18 @@ Dialog {
     panelHeight: 500
     dark: true
 
+    // The coins that buy boxes sit in the panel's first line, beside the intro, so that they are not dimmed.
+    Label {
+        width: parent.width - gameBasicCoins.width - 24
+        height: 30
+        style: Theme.body
+        text: Texts.ex(TextId.ForgeIntro)
+    }
     GameBasicCoins {
         id: gameBasicCoins
 
         anchors.right: parent.right
-        y: -110
-    }
-    Label {
-        width: parent.width
-        height: 30
-        centered: true
-        style: Theme.body
-        text: Texts.ex(TextId.ForgeIntro)
+        y: -4
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
