@@ -9,6 +9,9 @@ Tappable {
     property string selectedFace: Theme.redFace
     // Unlit, it is grey but still takes taps.
     property bool lit: interactable
+    // The face that shows; a caption on gold is dark, since white hardly stands out on it.
+    readonly property string shownFace: selected ? selectedFace : face
+    readonly property color captionColor: !lit ? Theme.textDisabled : shownFace === Theme.goldFace ? Theme.textOnPaper : Theme.white
     default property alias content: _content.data
 
     width: 180
@@ -16,7 +19,7 @@ Tappable {
 
     Picture {
         anchors.fill: parent
-        sprite: !_button.lit ? "Kit/ButtonDisabled" : (_button.selected ? _button.selectedFace : _button.face) + (_button.pressed ? "Pressed" : "")
+        sprite: !_button.lit ? "Kit/ButtonDisabled" : _button.shownFace + (_button.pressed ? "Pressed" : "")
     }
     Item {
         id: _content

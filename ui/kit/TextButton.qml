@@ -20,6 +20,6 @@ FaceButton {
         grey: !_button.lit
         style: Theme.button
         size: _button.height >= Theme.tallButtonHeight ? 22 : 19
-        color: _button.lit ? Theme.white : Theme.textDisabled
+        color: _button.captionColor
     }
 }

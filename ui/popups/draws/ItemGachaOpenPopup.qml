@@ -78,6 +78,7 @@ Dialog {
                         anchors.verticalCenter: parent.verticalCenter
                         maxWidth: 110
                         style: Theme.button
+                        color: rePurchaseRoot.captionColor
                         text: Texts.ex(TextId.DrawAgain)
                     }
                     Icon {
@@ -92,6 +93,7 @@ Dialog {
                         anchors.verticalCenter: parent.verticalCenter
                         maxWidth: 80
                         style: Theme.button
+                        color: rePurchaseRoot.captionColor
                     }
                 }
             }

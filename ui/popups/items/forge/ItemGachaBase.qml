@@ -153,6 +153,7 @@ Item {
                 height: 28
                 centered: true
                 style: Theme.button
+                color: price2Button.captionColor
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -171,6 +172,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     maxWidth: 76
                     style: Theme.caption
+                    color: price2Button.captionColor
                 }
             }
         }
