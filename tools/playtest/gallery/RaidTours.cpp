@@ -25,14 +25,13 @@ void Raid(Tour& tour) {
     game.Back();
 
     game.TapWhenReady("battleStartButton");
-    // The boss rises while his name is announced, and the bird's word is on every row. A member's stats are opened
-    // once the name has gone, since it lies over every popup.
+    // The boss rises while his name is announced. Before the first blow, whose numbers fill the field, the bird's word
+    // is on every row, and a member's stats are opened.
     Await(tour, "AppearBossDirectionPopup", "raid-entrance");
     RaidScene* scene = Engine::Instance().Scene().FindChild<RaidScene>();
     for (const int position : scene->raidManager.GetliEnablePlayerOrders()) {
         scene->raidManager.SetPlayerSkillReset(position);
     }
-    game.WaitFor("the boss's name to go", [&] { return !game.Screen().IsVisible("AppearBossDirectionPopup"); });
     tour.Open("raid_PlayerUiViewer3/statusButton", "raid-member-status");
     game.TapWhenReady("raid_PlayerUiViewer3/statusButton");
 
