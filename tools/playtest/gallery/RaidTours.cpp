@@ -33,7 +33,12 @@ void Raid(Tour& tour) {
         scene->raidManager.SetPlayerSkillReset(position);
     }
     game.WaitFor("the boss's name to go", [&] { return !game.Screen().IsVisible("AppearBossDirectionPopup"); });
-    tour.Open("raid_PlayerUiViewer3/statusButton", "raid-member-status");
+    // Pictured before the first blows land: four members and a pet striking one boss throw up more numbers than
+    // their lanes keep apart, and the stats would lie over a heap of them.
+    constexpr double kBeforeTheFirstBlows = 0.3;
+    game.TapWhenReady("raid_PlayerUiViewer3/statusButton");
+    game.Wait(kBeforeTheFirstBlows);
+    tour.Shot("raid-member-status");
     game.TapWhenReady("raid_PlayerUiViewer3/statusButton");
 
     // The boss is all but beaten, so that the tour reaches his result.
