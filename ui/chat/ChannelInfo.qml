@@ -29,7 +29,8 @@ Tappable {
         width: 140
         height: parent.height
         horizontalAlignment: Text.AlignRight
-        style: Theme.outlined
-        color: band <= 1 ? Theme.health : (band === 2 ? Theme.price : Theme.progress)
+        // Inks that read on the paper card: the lighter red, yellow and green of a bar would need an outline.
+        style: Theme.paperBody
+        color: band <= 1 ? Theme.vermilion : (band === 2 ? Theme.goldDark : Theme.jade)
     }
 }

@@ -7,12 +7,17 @@ Picture {
 
     property alias text: _caption.text
     property alias rich: _caption.rich
+    // At the right end rather than in the middle, for a row whose name is in the middle.
+    property bool aside: false
 
     anchors.fill: parent
     sprite: "Kit/LockCover"
 
     Column {
-        anchors.centerIn: parent
+        anchors.centerIn: _cover.aside ? undefined : parent
+        anchors.right: _cover.aside ? parent.right : undefined
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: _cover.aside ? parent.verticalCenter : undefined
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter

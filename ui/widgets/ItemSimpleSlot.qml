@@ -26,15 +26,22 @@ Item {
             visible: false
         }
     }
-    Label {
-        id: itemNameText
-
+    // The name is in its grade's colour, some of which are too pale or too dark for paper: it lies on ink.
+    Picture {
         y: 80
         width: parent.width
         height: 60
+        sprite: "Kit/PillPlain"
+    }
+    Label {
+        id: itemNameText
+
+        x: 4
+        y: 82
+        width: parent.width - 8
+        height: 56
         centered: true
         wrap: true
         style: Theme.caption
-        outline: 2
     }
 }

@@ -17,7 +17,10 @@ void SkillCenterPopup::OnCreated() {
     World& world = Add<World>(heroView);
     world.MainCamera().SetSize(kHeroViewHalfHeight);
     world.MainCamera().SetPosition(kHeroViewCentre);
-    world.Add<Player_Ui>().SetPlayerUi();
+    Player_Ui& hero = world.Add<Player_Ui>();
+    hero.SetPlayerUi();
+    // A title over a figure this small would be a smudge of unreadable letters.
+    hero.varnokTitleSpriteRenderer.SetActive(false);
 }
 
 void SkillCenterPopup::AddRow(SkillRow& row, const TrainableSkill& skill) {

@@ -25,14 +25,20 @@ void Raid(Tour& tour) {
     game.Back();
 
     game.TapWhenReady("battleStartButton");
-    // The boss rises while his name is announced. Before the first blow, whose numbers fill the field, the bird's word
-    // is on every row, and a member's stats are opened.
+    // The boss rises while his name is announced, and the bird's word is on every row. A member's stats are opened
+    // once the name has gone, since it lies over every popup.
     Await(tour, "AppearBossDirectionPopup", "raid-entrance");
     RaidScene* scene = Engine::Instance().Scene().FindChild<RaidScene>();
     for (const int position : scene->raidManager.GetliEnablePlayerOrders()) {
         scene->raidManager.SetPlayerSkillReset(position);
     }
-    tour.Open("raid_PlayerUiViewer3/statusButton", "raid-member-status");
+    game.WaitFor("the boss's name to go", [&] { return !game.Screen().IsVisible("AppearBossDirectionPopup"); });
+    // Pictured before the first blows land: four members and a pet striking one boss throw up more numbers than
+    // their lanes keep apart, and the stats would lie over a heap of them.
+    constexpr double kBeforeTheFirstBlows = 0.3;
+    game.TapWhenReady("raid_PlayerUiViewer3/statusButton");
+    game.Wait(kBeforeTheFirstBlows);
+    tour.Shot("raid-member-status");
     game.TapWhenReady("raid_PlayerUiViewer3/statusButton");
 
     // The boss is all but beaten, so that the tour reaches his result.

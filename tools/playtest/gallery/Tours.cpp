@@ -134,7 +134,9 @@ void Lobby(Tour& tour) {
         stop::Visit("DeveloperMenuPopup/couponButton", "coupon"),
     });
     tour.game.Tap("DeveloperMenuPopup/damageTestButton");
-    Await(tour, "Ui_DPSTest/damageText", "damage-test");
+    // Once the post's banner has gone and the first blows have landed.
+    constexpr double kBlowsLanded = 5;
+    Await(tour, "Ui_DPSTest/damageText", "damage-test", kBlowsLanded);
 #endif
 }
 
@@ -146,7 +148,13 @@ void Forge(Tour& tour) {
         stop::Open("weaponButton", "forge-boxes"),
         stop::Visit("commonBox/rateInfoButton", "forge-rates"),
         stop::Open("commonBox/price2Button", "forge-box"),
-        stop::Open("openBoxButton", "forge-result"),
+        stop::Tap("openBoxButton"),
+    });
+    // Once every piece of the draw has come out of the box.
+    constexpr double kDrawOut = 3;
+    tour.game.Wait(kDrawOut);
+    tour.Shot("forge-result");
+    tour.Walk({
         stop::Back(),
         stop::Back(),
         stop::Open("compositeButton", "forge-compose-choice"),

@@ -1,8 +1,9 @@
 import QtQuick
 import Varnok
 
+// As wide as the list that holds it, so that the cards meet the panel's edge; never narrower than its five cells.
 Card {
-    width: 960
+    width: Math.max(960, parent ? parent.width : 0)
     height: 124
 
     // The set's name and its count take the rules' colours, which are too pale for paper: they lie on ink.

@@ -22,6 +22,7 @@ Card {
     }
     LockCover {
         id: lockRoot
+        aside: true
     }
     Badge {
         id: redCircleOnce

@@ -33,9 +33,10 @@ FullScreen {
             width: parent.width - 24
             centered: true
         }
+        // Beside the hint on how to get a pet not yet owned; in the middle of the card once there is none.
         Picture {
             id: petFullImage
-            x: 16
+            x: gainHintText.visible ? 16 : (parent.width - width) / 2
             y: 60
             width: 200
             height: 200

@@ -20,52 +20,62 @@ Panel {
         width: parent.width - 40
         height: 440
 
+        // Each place and its caption in an item rather than a column: opening a place's list makes the place the
+        // last of its siblings, and a column would then lay it out below its own caption.
         Row {
             spacing: 12
 
-            Column {
-                spacing: 6
+            Item {
+                width: 290
+                height: 430
                 RaidCharacterOrderView {
                     id: raidCharacterOrderView0
                 }
                 Label {
                     id: characterOrderExplain0
+                    y: raidCharacterOrderView0.height + 6
                     width: 290
                     height: 44
                     style: Theme.caption
                 }
             }
-            Column {
-                spacing: 6
+            Item {
+                width: 290
+                height: 430
                 RaidCharacterOrderView {
                     id: raidCharacterOrderView1
                 }
                 Label {
                     id: characterOrderExplain1
+                    y: raidCharacterOrderView1.height + 6
                     width: 290
                     height: 44
                     style: Theme.caption
                 }
             }
-            Column {
-                spacing: 6
+            Item {
+                width: 290
+                height: 430
                 RaidCharacterOrderView {
                     id: raidCharacterOrderView2
                 }
                 Label {
                     id: characterOrderExplain2
+                    y: raidCharacterOrderView2.height + 6
                     width: 290
                     height: 44
                     style: Theme.caption
                 }
             }
-            Column {
-                spacing: 6
+            Item {
+                width: 290
+                height: 430
                 RaidCharacterOrderView {
                     id: raidCharacterOrderView3
                 }
                 Label {
                     id: characterOrderExplain3
+                    y: raidCharacterOrderView3.height + 6
                     width: 290
                     height: 44
                     style: Theme.caption

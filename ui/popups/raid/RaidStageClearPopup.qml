@@ -25,9 +25,10 @@ StageResultFrame {
         id: remainEnemyHpText
         visible: false
     }
+    // Level with the rewards, below the members' rows, which stay on the screen under the result's shade.
     Column {
         x: 16
-        y: 190
+        y: 296
         spacing: 4
 
         Label {

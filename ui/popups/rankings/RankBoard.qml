@@ -3,6 +3,9 @@ import Varnok
 
 // The top of a board, and the player's own line below it.
 Item {
+    // The caption of the player's line lies on the dialog's ground: paper, unless a board sets otherwise.
+    property var captionStyle: Theme.paperCaption
+
     width: 820
     height: 480
 
@@ -50,7 +53,7 @@ Item {
         x: 4
         y: _top.height + 6
         height: 20
-        style: Theme.outlinedCaption
+        style: captionStyle
         text: Texts.ex(TextId.RankMine)
     }
     UserRankView {

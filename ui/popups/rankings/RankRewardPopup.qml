@@ -33,6 +33,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 58
         height: parent.height - y
+        captionStyle: Theme.caption
     }
     Paper {
         id: rankRewardPopupRoot

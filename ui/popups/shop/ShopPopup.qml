@@ -2,6 +2,9 @@ import QtQuick
 import Varnok
 
 FullScreen {
+    // As many products to a row as the screen's width holds: three at 16:9 and 4:3, four at 20:9.
+    readonly property int productColumns: Math.max(1, Math.floor((products0.rowWidth + 8) / (300 + 8)))
+
     title: Texts.ex(TextId.MenuShop)
     icon: "Icon_Shop"
     backdrop: "Scene/Menu"
@@ -88,56 +91,56 @@ FullScreen {
     ScrollGrid {
         id: products0
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }
     ScrollGrid {
         id: products1
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }
     ScrollGrid {
         id: products2
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }
     ScrollGrid {
         id: products3
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }
     ScrollGrid {
         id: products4
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }
     ScrollGrid {
         id: products5
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }
     ScrollGrid {
         id: products6
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }
     ScrollGrid {
         id: products7
         anchors.fill: parent
-        columns: 3
+        columns: productColumns
         padding: 8
         spacing: 8
     }

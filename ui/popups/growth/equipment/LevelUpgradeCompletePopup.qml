@@ -14,15 +14,16 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
         size: 104
     }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    // In the columns of the stat lines below it, so that the levels stand over the stats.
+    Item {
         y: 112
-        spacing: 16
+        width: parent.width
+        height: 34
 
         Label {
-            width: 80
-            height: 34
-            horizontalAlignment: Text.AlignRight
+            x: 10
+            width: parent.width * 0.34
+            height: parent.height
             style: Theme.body
             color: Theme.textMuted
             text: Texts.ex(TextId.LevelTitle)
@@ -30,14 +31,16 @@ Dialog {
         Label {
             id: currentLevelText
 
-            width: 60
-            height: 34
-            centered: true
+            x: parent.width * 0.36
+            width: parent.width * 0.24
+            height: parent.height
+            horizontalAlignment: Text.AlignRight
             style: Theme.name
         }
         Label {
-            width: 30
-            height: 34
+            x: parent.width * 0.62
+            width: parent.width * 0.08
+            height: parent.height
             centered: true
             style: Theme.name
             color: Theme.goldLight
@@ -46,9 +49,11 @@ Dialog {
         Label {
             id: afterLevelText
 
-            width: 60
-            height: 34
-            centered: true
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            width: parent.width * 0.28
+            height: parent.height
+            horizontalAlignment: Text.AlignRight
             style: Theme.name
             color: Theme.bonus
         }

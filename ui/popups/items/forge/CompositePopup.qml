@@ -50,7 +50,7 @@ FullScreen {
         }
         Label {
             x: 16
-            y: 70
+            y: 62
             width: parent.width - 32
             height: 50
             wrap: true
@@ -62,7 +62,7 @@ FullScreen {
             id: centerSlotRoot
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 150
+            y: 122
             width: 96
             height: 96
         }
@@ -76,10 +76,12 @@ FullScreen {
             sprite: "Kit/Glow"
         }
         Flow {
+            id: materialFlow
+
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 270
-            width: 3 * 100 + 2 * 10
-            spacing: 10
+            y: 230
+            width: 3 * 100 + 2 * Theme.gap
+            spacing: Theme.gap
 
             ItemMaterialSlot {
                 id: materialSlot0
@@ -97,9 +99,10 @@ FullScreen {
                 id: materialSlot4
             }
         }
+        // Between the cells and the button, which on a 16:9 screen leave just room for it.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 150
+            y: Math.max(materialFlow.y + materialFlow.height + Theme.gap, parent.height - 150)
             spacing: 6
 
             Icon {

@@ -69,7 +69,7 @@ FullScreen {
         x: 12
         y: parent.height - 92
         height: 22
-        style: Theme.outlinedCaption
+        style: Theme.paperCaption
         text: Texts.ex(TextId.LadderPrize)
     }
     PrizeCell {

@@ -1,15 +1,16 @@
 import QtQuick
 import Varnok
 
-// What a stage takes from the hero.
+// What a stage takes from the hero. The ground is dark enough for the warning red over a pale moon or mist, and
+// ends with the longest line.
 Item {
-    width: 380
+    width: _lines.x + _lines.width + 14
     height: _lines.height + 12
 
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: Theme.shade
+        color: Theme.dim
     }
     Icon {
         x: 6

@@ -14,7 +14,7 @@ Item {
         y: 2
         height: 26
         maxWidth: 110
-        style: Theme.outlinedCaption
+        style: Theme.paperCaption
         text: Texts.ex(TextId.TrialRuns)
     }
     Pill {
