@@ -1,8 +1,12 @@
 #include "tools/playtest/monkey/Monkey.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
+#include "base/Files.h"
 #include "base/JsonValueExtention.h"
+#include "base/Paths.h"
 #include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/LoadingPopup.h"
@@ -76,6 +80,17 @@ std::string WithoutIndices(std::string_view path) {
     return kind;
 }
 
+/// "popups/stages/daily/DailyStageFastClearPopup" is read from "ui/popups/stages/daily/DailyStageFastClearPopup.qml".
+std::string ReadTemplate(const std::string& name) {
+    return ReadFile(Paths::Assets() / "ui" / (name + ".qml"));
+}
+
+/// Whether a template holds nothing but its base with a few settings: no object of its own is made from its file.
+bool HasNoItemsOfItsOwn(const std::string& source) {
+    static const std::regex kChildObject(R"(\n[ \t]+(\w+\s*:\s*)?[A-Z]\w*\s*\{)");
+    return !std::regex_search(source, kChildObject);
+}
+
 bool IsPlayerLoaded() {
     const CDataManager* data = CDataManager::Instance();
     return data && data->loadedUserDataCount == CDataManager::getUserDataTableCounts();
@@ -99,6 +114,7 @@ Monkey::Monkey(Playtest& game, uint64_t seed) : game(game), random(seed) {
     };
     // A relaunch makes a new screen, which has forgotten what the last one showed.
     game.beforeClose = [this] { NoteOpened(); };
+    FindShells();
 }
 
 Monkey::~Monkey() {
@@ -116,9 +132,47 @@ void Monkey::NoteOpened() {
     std::ranges::copy(game.Screen().UsedTemplates(), std::inserter(opened, opened.end()));
 }
 
+void Monkey::FindShells() {
+    const std::vector<std::string> names = game.Screen().AllTemplates();
+    std::vector<std::string> sources;
+    std::ranges::transform(names, std::back_inserter(sources), ReadTemplate);
+    for (size_t shell = 0; shell < names.size(); ++shell) {
+        if (!names[shell].starts_with(kPopupsFolder) || !HasNoItemsOfItsOwn(sources[shell])) {
+            continue;
+        }
+        const std::string stem = std::filesystem::path(names[shell]).filename().string();
+        const std::regex placing("\\b" + stem + R"(\s*\{\s*id:\s*(\w+))");
+        for (const std::string& source : sources) {
+            for (std::sregex_iterator found(source.begin(), source.end(), placing), end; found != end; ++found) {
+                shellsById.emplace((*found)[1].str(), names[shell]);
+            }
+        }
+    }
+}
+
+void Monkey::NoteShownShells(const std::vector<NodeReport>& nodes) {
+    for (const NodeReport& node : nodes) {
+        for (const auto part : std::views::split(std::string_view(node.path), '/')) {
+            const std::string id = WithoutIndices(std::string_view(part.begin(), part.end()));
+            for (auto [shell, end] = shellsById.equal_range(id); shell != end; ++shell) {
+                opened.insert(shell->second);
+            }
+        }
+    }
+}
+
+const std::vector<std::string>& Monkey::PopupsWithoutOpener() {
+    // The server keeps no guilds, so that nothing offers the form for a new guild's name.
+    static const std::vector<std::string> kWithoutOpener{"popups/chat/GuildCreatePanel"};
+    return kWithoutOpener;
+}
+
 std::vector<std::string> Monkey::UnopenedPopups() const {
     std::vector<std::string> unopened;
     std::ranges::set_difference(popups, opened, std::back_inserter(unopened));
+    std::erase_if(unopened, [](const std::string& name) {
+        return std::ranges::find(PopupsWithoutOpener(), name) != PopupsWithoutOpener().end();
+    });
     return unopened;
 }
 
@@ -158,6 +212,7 @@ void Monkey::MakeMove() {
 
 void Monkey::TapSomething() {
     std::vector<NodeReport> nodes = game.Screen().Dump();
+    NoteShownShells(nodes);
     std::erase_if(nodes, [](const NodeReport& node) { return !node.tappable; });
     if (nodes.empty()) {
         Wait(0.5);

@@ -27,8 +27,11 @@ public:
     /// Shows that the lobby can still be reached from here, or throws.
     void FindWayOut();
 
-    /// The popups' templates that it has not opened so far, across every relaunch.
+    /// The popups' templates that it has not opened so far, across every relaunch, but for those that no screen opens.
     std::vector<std::string> UnopenedPopups() const;
+
+    /// Popups' templates that the game has but no screen opens.
+    static const std::vector<std::string>& PopupsWithoutOpener();
 
 private:
     void MakeMove();
@@ -67,6 +70,10 @@ private:
     /// Holds each of the player's tables, as he has just loaded, against the row the server keeps.
     void CheckServerRows();
     void NoteOpened();
+    /// A template with no items of its own leaves no trace when it is placed in another: it counts as opened once
+    /// a node placed under its id shows.
+    void FindShells();
+    void NoteShownShells(const std::vector<NodeReport>& nodes);
 
     Playtest& game;
     RandomSource random;
@@ -78,6 +85,8 @@ private:
     std::map<std::string, int> tapsByKind;
     std::set<std::string> opened;
     std::set<std::string> popups;
+    /// The templates without items of their own, by the ids under which they are placed.
+    std::multimap<std::string, std::string, std::less<>> shellsById;
 
     HttpInterception trouble;
     int requestsToSpare = 0;
