@@ -12,6 +12,7 @@
 #include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "rules/upgrades/EquipmentLevel.h"
 #include "rules/upgrades/LimitUp.h"
 #include "server/Operator.h"
 #include "state/UserData.h"
@@ -38,6 +39,7 @@ constexpr int kCommonSword = 1100;
 constexpr int kCommonSwordTopLevel = 20;
 constexpr int kSetSword = 1501;
 constexpr int kSetSwordTopLevel = 100;
+constexpr std::string_view kSwordStyle = "Sword";
 constexpr int kCollectionsPerOpenOne = 4;
 /// The veteran's posts, his subscription and his upgrades outlast most jumps of the clock.
 constexpr int kMailDays = 60;
@@ -474,11 +476,30 @@ void GiveVeteranMore(Playtest& game) {
     for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
         user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
     }
-    // And a set sword at its full level of the first limited grade, with a copy of it to limit it up with.
-    user.AddItemData(MakeItem({.itemId = kSetSword, .grade = LimitUp::kFirstGrade, .itemLevel = kSetSwordTopLevel}));
+    // He levels what he wears to its top, which offers its grade-up, and gives him the strength for the deep rift.
+    for (const ItemPtr& item : user.liItemDatas) {
+        if (item->IsEquipped()) {
+            item->itemLevel = MaxLevelOf(FindLevelRows(*item));
+        }
+    }
+    // And he fights with a set sword at its full level of the first limited grade, with a copy of it in the bag to
+    // limit it up with.
+    for (const ItemPtr& item : user.liItemDatas) {
+        if (item->equipmentState == kSwordStyle && item->GetStatTable().equipment_SubType == kSwordStyle) {
+            item->equipmentState = kNotEquipped;
+        }
+    }
+    user.AddItemData(MakeItem({.itemId = kSetSword,
+                               .grade = LimitUp::kFirstGrade,
+                               .itemLevel = kSetSwordTopLevel,
+                               .equipmentState = std::string(kSwordStyle)}));
     user.AddItemData(
         MakeItem({.itemId = kSetSword, .grade = CDataManager::dicEquipmentStatTable.At(kSetSword).front().minGrade}));
+    user.currentEquipmentTypeData.currentEquipmentType = kSwordStyle;
+    user.battleSelection.currentUserWeaponType = kSwordStyle;
+    user.EquipCurrentLoadout();
     user.SetDataInfo("InventoryData", true);
+    user.SetDataInfo("CurrentEquipmentTypeData", true);
     // The upgrades he has running are of the slow kind that high levels take, so that the halls show them running.
     const DateTime later = CTimeManager::Now().AddDays(kMailDays);
     user.dicForceStatDatas.begin()->second.upgradeEndTime = later;
