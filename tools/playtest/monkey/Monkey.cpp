@@ -132,6 +132,7 @@ void Monkey::NoteOpened() {
         }
     }
     std::ranges::copy(game.Screen().UsedTemplates(), std::inserter(opened, opened.end()));
+    NoteShownShells(game.Screen().Dump());
 }
 
 void Monkey::FindShells() {
@@ -169,7 +170,8 @@ const std::vector<std::string>& Monkey::PopupsWithoutOpener() {
     return kWithoutOpener;
 }
 
-std::vector<std::string> Monkey::UnopenedPopups() const {
+std::vector<std::string> Monkey::UnopenedPopups() {
+    NoteOpened();
     std::vector<std::string> unopened;
     std::ranges::set_difference(popups, opened, std::back_inserter(unopened));
     std::erase_if(unopened, [](const std::string& name) {
@@ -220,11 +222,18 @@ void Monkey::TapSomething() {
         Wait(0.5);
         return;
     }
-    // The less a kind of button has been tapped, the likelier it is: what is new draws a finger.
+    // The less a kind of button has been tapped, the likelier it is: what is new draws a finger. A list's cells are one
+    // kind, which weighs as much as a single button, so that a hundred of them do not drown the few buttons beside them
+    // that lead deeper.
+    std::vector<std::string> kinds;
+    std::map<std::string, int> shownByKind;
+    for (const NodeReport& node : nodes) {
+        ++shownByKind[kinds.emplace_back(WithoutIndices(node.path))];
+    }
     std::vector<double> weights;
     double total = 0;
-    for (const NodeReport& node : nodes) {
-        total += weights.emplace_back(1.0 / (1 + tapsByKind[WithoutIndices(node.path)]));
+    for (const std::string& kind : kinds) {
+        total += weights.emplace_back(1.0 / ((1 + tapsByKind[kind]) * shownByKind[kind]));
     }
     double roll = random.Value() * total;
     size_t chosen = 0;
@@ -232,7 +241,7 @@ void Monkey::TapSomething() {
         ++chosen;
     }
     const std::string& path = nodes[chosen].path;
-    ++tapsByKind[WithoutIndices(path)];
+    ++tapsByKind[kinds[chosen]];
     Note("tap " + path);
     ++tapCount;
     const bool wasTyping = game.Screen().HasTypingFocus();
@@ -365,9 +374,11 @@ void Monkey::FindWayOut() {
         if (movesWithoutStep == kMovesToFindWayOut || moves == kMovesToFindWayOut * kScreensToFindWayOut) {
             throw PlaytestFailure("there is no way out " + game.DescribeScreen() + DescribeTappable());
         }
+        // In no fixed turn: a screen that a tap opens and the next back closes, such as the sign-in's choice of
+        // account, would otherwise never see a tap of its own.
         static constexpr std::array kWays{&Monkey::BackOut, &Monkey::TapSomething, &Monkey::TapSomething,
                                           &Monkey::TypeSomething, &Monkey::Swipe};
-        (this->*kWays[moves % kWays.size()])();
+        (this->*kWays[random.Range(0, static_cast<int>(kWays.size()))])();
         Wait(0.5);
         ++movesWithoutStep;
         if (game.GetGame().GetEngine().HasQuit()) {
@@ -482,8 +493,8 @@ void GiveVeteranMore(Playtest& game) {
             item->itemLevel = MaxLevelOf(FindLevelRows(*item));
         }
     }
-    // And he fights with a set sword at its full level of the first limited grade, with a copy of it in the bag to
-    // limit it up with.
+    // And when he fights with a sword, it is a set sword at its full level of the first limited grade, with a copy of
+    // it in the bag to limit it up with.
     for (const ItemPtr& item : user.liItemDatas) {
         if (item->equipmentState == kSwordStyle && item->GetStatTable().equipment_SubType == kSwordStyle) {
             item->equipmentState = kNotEquipped;
@@ -495,11 +506,8 @@ void GiveVeteranMore(Playtest& game) {
                                .equipmentState = std::string(kSwordStyle)}));
     user.AddItemData(
         MakeItem({.itemId = kSetSword, .grade = CDataManager::dicEquipmentStatTable.At(kSetSword).front().minGrade}));
-    user.currentEquipmentTypeData.currentEquipmentType = kSwordStyle;
-    user.battleSelection.currentUserWeaponType = kSwordStyle;
     user.EquipCurrentLoadout();
     user.SetDataInfo("InventoryData", true);
-    user.SetDataInfo("CurrentEquipmentTypeData", true);
     // The upgrades he has running are of the slow kind that high levels take, so that the halls show them running.
     const DateTime later = CTimeManager::Now().AddDays(kMailDays);
     user.dicForceStatDatas.begin()->second.upgradeEndTime = later;
@@ -528,6 +536,13 @@ void GiveVeteranMore(Playtest& game) {
 
 } // namespace
 
+void MakeMonkeysVeteran(Playtest& game) {
+    game.BecomeVeteran();
+    GiveVeteranMore(game);
+    game.Relaunch();
+    game.Enter();
+}
+
 std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
     if (options.now.IsNone()) {
         options.now = DateTime(2027, 3, 3, 12);
@@ -535,10 +550,7 @@ std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int
     Playtest game(options);
     game.Enter();
     if (asVeteran) {
-        game.BecomeVeteran();
-        GiveVeteranMore(game);
-        game.Relaunch();
-        game.Enter();
+        MakeMonkeysVeteran(game);
     }
     Monkey monkey(game, options.seed);
     monkey.Play(taps);

@@ -27,8 +27,9 @@ public:
     /// Shows that the lobby can still be reached from here, or throws.
     void FindWayOut();
 
-    /// The popups' templates that it has not opened so far, across every relaunch, but for those that no screen opens.
-    std::vector<std::string> UnopenedPopups() const;
+    /// The popups' templates that it has not opened so far, across every relaunch and on the screen now, but for those
+    /// that no screen opens.
+    std::vector<std::string> UnopenedPopups();
 
     /// Popups' templates that the game has but no screen opens.
     static const std::vector<std::string>& PopupsWithoutOpener();
@@ -93,6 +94,9 @@ private:
     int requestsToBreak = 0;
     int freshNames = 0;
 };
+
+/// From the lobby: the veteran whom the monkey plays, with every screen within his taps, in the lobby again.
+void MakeMonkeysVeteran(Playtest& game);
 
 /// Lets a monkey loose on a new or a veteran account. Without a start time of its own, a seed always has the same.
 /// Returns the popups it never opened.
