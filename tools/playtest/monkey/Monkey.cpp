@@ -475,7 +475,7 @@ namespace {
 /// What this veteran has beyond the common one, so that every screen is within his taps: the guide at its end, the
 /// operators' posts, a subscription that nothing sells yet, slow upgrades running, and pieces to level, grade and limit
 /// up.
-void GiveVeteranMore(Playtest& game) {
+void GiveVeteranMore(Playtest& game, VeteranGear gear) {
     UserData& user = CDataManager::userData();
     // He has followed the guide to its end, so that every kind of stage and every book is open to him.
     user.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
@@ -487,9 +487,10 @@ void GiveVeteranMore(Playtest& game) {
     for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
         user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
     }
-    // He levels what he wears to its top, which offers its grade-up, and gives him the strength for the deep rift.
+    // One kind of veteran levels what he wears to its top, which offers its grade-up and gives him the strength for
+    // the deep rift; the other has not, and still loses the harder fights.
     for (const ItemPtr& item : user.liItemDatas) {
-        if (item->IsEquipped()) {
+        if (gear == VeteranGear::LevelledToTheTop && item->IsEquipped()) {
             item->itemLevel = MaxLevelOf(FindLevelRows(*item));
         }
     }
@@ -536,9 +537,9 @@ void GiveVeteranMore(Playtest& game) {
 
 } // namespace
 
-void MakeMonkeysVeteran(Playtest& game) {
+void MakeMonkeysVeteran(Playtest& game, VeteranGear gear) {
     game.BecomeVeteran();
-    GiveVeteranMore(game);
+    GiveVeteranMore(game, gear);
     game.Relaunch();
     game.Enter();
 }
@@ -550,7 +551,8 @@ std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int
     Playtest game(options);
     game.Enter();
     if (asVeteran) {
-        MakeMonkeysVeteran(game);
+        // Every other veteran's seed plays the one whose worn gear is still at its lower levels.
+        MakeMonkeysVeteran(game, options.seed / 2 % 2 == 0 ? VeteranGear::LevelledToTheTop : VeteranGear::AsFound);
     }
     Monkey monkey(game, options.seed);
     monkey.Play(taps);

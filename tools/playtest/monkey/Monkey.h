@@ -95,8 +95,12 @@ private:
     int freshNames = 0;
 };
 
+/// Whether the veteran has levelled what he wears to its top: strong enough for the deep rift, or still losing its
+/// harder fights.
+enum class VeteranGear { LevelledToTheTop, AsFound };
+
 /// From the lobby: the veteran whom the monkey plays, with every screen within his taps, in the lobby again.
-void MakeMonkeysVeteran(Playtest& game);
+void MakeMonkeysVeteran(Playtest& game, VeteranGear gear = VeteranGear::LevelledToTheTop);
 
 /// Lets a monkey loose on a new or a veteran account. Without a start time of its own, a seed always has the same.
 /// Returns the popups it never opened.
