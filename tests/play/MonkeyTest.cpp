@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/JsonValueExtention.h"
 #include "lobby/rewards/LevelUpPopup_Lobby.h"
+#include "stages/rift/RiftStageClearPopup.h"
 #include "state/tables/UserTable.h"
 #include "tests/play/PlayTest.h"
 #include "tools/playtest/monkey/Monkey.h"
@@ -10,9 +11,11 @@
 namespace varnok {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 /// A veteran, whom every table describes, saved whole.
@@ -63,6 +66,62 @@ TEST_F(MonkeyChecks, ALoginThatLostASavedFigureIsCaught) {
         ADD_FAILURE() << "a lost stage passed";
     } catch (const PlaytestFailure& failure) {
         EXPECT_THAT(failure.what(), StartsWith("StageData was saved as"));
+    }
+}
+
+/// The veteran whom the monkey plays, in the lobby, watched by a monkey that has made no move yet.
+class MonkeysVeteran : public PlayTest {
+protected:
+    void SetUp() override {
+        game.Enter();
+        MakeMonkeysVeteran(game);
+    }
+
+    Monkey monkey{game, 1};
+};
+
+TEST_F(MonkeysVeteran, ASweepPlacedInItsTabCountsAsOpenedOnceItShowsAndTheGuildFormNever) {
+    const std::string sweep = "popups/stages/daily/DailyStageFastClearPopup";
+    game.TapWhenReady("battleButton");
+    game.Tap("dailyCard/cardButton");
+    game.Tap("StageRow[0]/stageButton");
+    EXPECT_THAT(monkey.UnopenedPopups(), Contains(sweep)) << "the tab that holds it is not the sweep";
+
+    game.Tap("fastClearButton");
+    ASSERT_TRUE(Shows("dailyStageFastClearPopup/closeButton"));
+    const std::vector<std::string> unopened = monkey.UnopenedPopups();
+    EXPECT_THAT(unopened, Not(Contains(sweep)));
+    EXPECT_THAT(unopened, Not(Contains("popups/chat/GuildCreatePanel")));
+}
+
+TEST_F(MonkeysVeteran, GradesUpWhatHeWearsLimitsUpHisSwordAndWinsTheDeepRiftsFirstFloorByTaps) {
+    game.TapWhenReady("equipmentTab");
+    game.Tap("styleButtons/weaponSword");
+    game.Tap("equipSlot0/slotButton");
+    game.Tap("itemInfoPopup/limitUpButton");
+    game.Back();
+    game.Tap("styleButtons/weaponSpear");
+    game.Tap("equipSlot1/slotButton");
+    game.Tap("itemInfoPopup/gradeUpButton");
+    game.Tap("GradeUpgradePopup/itemSlotRoot/ItemSlot[0]/slotButton");
+    game.Tap("addFinalMaterialButton");
+    for (int popups = 0; popups < 4 && !TopPopup().empty(); ++popups) {
+        game.Back();
+    }
+
+    game.TapWhenReady("battleButton");
+    game.Tap("riftHardCard/cardButton");
+    game.Tap("battleStartButton");
+    constexpr double kLongestBattleSeconds = 330;
+    game.WaitFor(
+        "the deep rift's win", [] { return CPopupManager::Instance().IsOpenPopup<RiftStageClearPopup>(); },
+        kLongestBattleSeconds);
+
+    const std::vector<std::string> unopened = monkey.UnopenedPopups();
+    for (const std::string_view popup :
+         {"growth/limit/LimitUpgradePopup", "growth/equipment/GradeAddMaterialCompletePopup",
+          "stages/rift/RiftHardStageClearPopup"}) {
+        EXPECT_THAT(unopened, Not(Contains("popups/" + std::string(popup))));
     }
 }
 

@@ -121,6 +121,11 @@ void AddMonkeyCommand(CLI::App& commandLine, const PlaytestOptions& options) {
                     std::cout << ' ' << name;
                 }
                 std::cout << std::endl;
+                std::cout << account << ": no screen opens";
+                for (const std::string& name : Monkey::PopupsWithoutOpener()) {
+                    std::cout << ' ' << name;
+                }
+                std::cout << std::endl;
             }
         }
     });

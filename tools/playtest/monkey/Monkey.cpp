@@ -1,13 +1,18 @@
 #include "tools/playtest/monkey/Monkey.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
+#include "base/Files.h"
 #include "base/JsonValueExtention.h"
+#include "base/Paths.h"
 #include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "rules/upgrades/EquipmentLevel.h"
 #include "rules/upgrades/LimitUp.h"
 #include "server/Operator.h"
 #include "state/UserData.h"
@@ -34,6 +39,7 @@ constexpr int kCommonSword = 1100;
 constexpr int kCommonSwordTopLevel = 20;
 constexpr int kSetSword = 1501;
 constexpr int kSetSwordTopLevel = 100;
+constexpr std::string_view kSwordStyle = "Sword";
 constexpr int kCollectionsPerOpenOne = 4;
 /// The veteran's posts, his subscription and his upgrades outlast most jumps of the clock.
 constexpr int kMailDays = 60;
@@ -76,6 +82,17 @@ std::string WithoutIndices(std::string_view path) {
     return kind;
 }
 
+/// "popups/stages/daily/DailyStageFastClearPopup" is read from "ui/popups/stages/daily/DailyStageFastClearPopup.qml".
+std::string ReadTemplate(const std::string& name) {
+    return ReadFile(Paths::Assets() / "ui" / (name + ".qml"));
+}
+
+/// Whether a template holds nothing but its base with a few settings: no object of its own is made from its file.
+bool HasNoItemsOfItsOwn(const std::string& source) {
+    static const std::regex kChildObject(R"(\n[ \t]+(\w+\s*:\s*)?[A-Z]\w*\s*\{)");
+    return !std::regex_search(source, kChildObject);
+}
+
 bool IsPlayerLoaded() {
     const CDataManager* data = CDataManager::Instance();
     return data && data->loadedUserDataCount == CDataManager::getUserDataTableCounts();
@@ -99,6 +116,7 @@ Monkey::Monkey(Playtest& game, uint64_t seed) : game(game), random(seed) {
     };
     // A relaunch makes a new screen, which has forgotten what the last one showed.
     game.beforeClose = [this] { NoteOpened(); };
+    FindShells();
 }
 
 Monkey::~Monkey() {
@@ -114,11 +132,51 @@ void Monkey::NoteOpened() {
         }
     }
     std::ranges::copy(game.Screen().UsedTemplates(), std::inserter(opened, opened.end()));
+    NoteShownShells(game.Screen().Dump());
 }
 
-std::vector<std::string> Monkey::UnopenedPopups() const {
+void Monkey::FindShells() {
+    const std::vector<std::string> names = game.Screen().AllTemplates();
+    std::vector<std::string> sources;
+    std::ranges::transform(names, std::back_inserter(sources), ReadTemplate);
+    for (size_t shell = 0; shell < names.size(); ++shell) {
+        if (!names[shell].starts_with(kPopupsFolder) || !HasNoItemsOfItsOwn(sources[shell])) {
+            continue;
+        }
+        const std::string stem = std::filesystem::path(names[shell]).filename().string();
+        const std::regex placing("\\b" + stem + R"(\s*\{\s*id:\s*(\w+))");
+        for (const std::string& source : sources) {
+            for (std::sregex_iterator found(source.begin(), source.end(), placing), end; found != end; ++found) {
+                shellsById.emplace((*found)[1].str(), names[shell]);
+            }
+        }
+    }
+}
+
+void Monkey::NoteShownShells(const std::vector<NodeReport>& nodes) {
+    for (const NodeReport& node : nodes) {
+        for (const auto part : std::views::split(std::string_view(node.path), '/')) {
+            const std::string id = WithoutIndices(std::string_view(part.begin(), part.end()));
+            for (auto [shell, end] = shellsById.equal_range(id); shell != end; ++shell) {
+                opened.insert(shell->second);
+            }
+        }
+    }
+}
+
+const std::vector<std::string>& Monkey::PopupsWithoutOpener() {
+    // The server keeps no guilds, so that nothing offers the form for a new guild's name.
+    static const std::vector<std::string> kWithoutOpener{"popups/chat/GuildCreatePanel"};
+    return kWithoutOpener;
+}
+
+std::vector<std::string> Monkey::UnopenedPopups() {
+    NoteOpened();
     std::vector<std::string> unopened;
     std::ranges::set_difference(popups, opened, std::back_inserter(unopened));
+    std::erase_if(unopened, [](const std::string& name) {
+        return std::ranges::find(PopupsWithoutOpener(), name) != PopupsWithoutOpener().end();
+    });
     return unopened;
 }
 
@@ -158,16 +216,24 @@ void Monkey::MakeMove() {
 
 void Monkey::TapSomething() {
     std::vector<NodeReport> nodes = game.Screen().Dump();
+    NoteShownShells(nodes);
     std::erase_if(nodes, [](const NodeReport& node) { return !node.tappable; });
     if (nodes.empty()) {
         Wait(0.5);
         return;
     }
-    // The less a kind of button has been tapped, the likelier it is: what is new draws a finger.
+    // The less a kind of button has been tapped, the likelier it is: what is new draws a finger. A list's cells are one
+    // kind, which weighs as much as a single button, so that a hundred of them do not drown the few buttons beside them
+    // that lead deeper.
+    std::vector<std::string> kinds;
+    std::map<std::string, int> shownByKind;
+    for (const NodeReport& node : nodes) {
+        ++shownByKind[kinds.emplace_back(WithoutIndices(node.path))];
+    }
     std::vector<double> weights;
     double total = 0;
-    for (const NodeReport& node : nodes) {
-        total += weights.emplace_back(1.0 / (1 + tapsByKind[WithoutIndices(node.path)]));
+    for (const std::string& kind : kinds) {
+        total += weights.emplace_back(1.0 / ((1 + tapsByKind[kind]) * shownByKind[kind]));
     }
     double roll = random.Value() * total;
     size_t chosen = 0;
@@ -175,7 +241,7 @@ void Monkey::TapSomething() {
         ++chosen;
     }
     const std::string& path = nodes[chosen].path;
-    ++tapsByKind[WithoutIndices(path)];
+    ++tapsByKind[kinds[chosen]];
     Note("tap " + path);
     ++tapCount;
     const bool wasTyping = game.Screen().HasTypingFocus();
@@ -308,9 +374,11 @@ void Monkey::FindWayOut() {
         if (movesWithoutStep == kMovesToFindWayOut || moves == kMovesToFindWayOut * kScreensToFindWayOut) {
             throw PlaytestFailure("there is no way out " + game.DescribeScreen() + DescribeTappable());
         }
+        // In no fixed turn: a screen that a tap opens and the next back closes, such as the sign-in's choice of
+        // account, would otherwise never see a tap of its own.
         static constexpr std::array kWays{&Monkey::BackOut, &Monkey::TapSomething, &Monkey::TapSomething,
                                           &Monkey::TypeSomething, &Monkey::Swipe};
-        (this->*kWays[moves % kWays.size()])();
+        (this->*kWays[random.Range(0, static_cast<int>(kWays.size()))])();
         Wait(0.5);
         ++movesWithoutStep;
         if (game.GetGame().GetEngine().HasQuit()) {
@@ -407,7 +475,7 @@ namespace {
 /// What this veteran has beyond the common one, so that every screen is within his taps: the guide at its end, the
 /// operators' posts, a subscription that nothing sells yet, slow upgrades running, and pieces to level, grade and limit
 /// up.
-void GiveVeteranMore(Playtest& game) {
+void GiveVeteranMore(Playtest& game, VeteranGear gear) {
     UserData& user = CDataManager::userData();
     // He has followed the guide to its end, so that every kind of stage and every book is open to him.
     user.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
@@ -419,10 +487,27 @@ void GiveVeteranMore(Playtest& game) {
     for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
         user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
     }
-    // And a set sword at its full level of the first limited grade, with a copy of it to limit it up with.
-    user.AddItemData(MakeItem({.itemId = kSetSword, .grade = LimitUp::kFirstGrade, .itemLevel = kSetSwordTopLevel}));
+    // One kind of veteran levels what he wears to its top, which offers its grade-up and gives him the strength for
+    // the deep rift; the other has not, and still loses the harder fights.
+    for (const ItemPtr& item : user.liItemDatas) {
+        if (gear == VeteranGear::LevelledToTheTop && item->IsEquipped()) {
+            item->itemLevel = MaxLevelOf(FindLevelRows(*item));
+        }
+    }
+    // And when he fights with a sword, it is a set sword at its full level of the first limited grade, with a copy of
+    // it in the bag to limit it up with.
+    for (const ItemPtr& item : user.liItemDatas) {
+        if (item->equipmentState == kSwordStyle && item->GetStatTable().equipment_SubType == kSwordStyle) {
+            item->equipmentState = kNotEquipped;
+        }
+    }
+    user.AddItemData(MakeItem({.itemId = kSetSword,
+                               .grade = LimitUp::kFirstGrade,
+                               .itemLevel = kSetSwordTopLevel,
+                               .equipmentState = std::string(kSwordStyle)}));
     user.AddItemData(
         MakeItem({.itemId = kSetSword, .grade = CDataManager::dicEquipmentStatTable.At(kSetSword).front().minGrade}));
+    user.EquipCurrentLoadout();
     user.SetDataInfo("InventoryData", true);
     // The upgrades he has running are of the slow kind that high levels take, so that the halls show them running.
     const DateTime later = CTimeManager::Now().AddDays(kMailDays);
@@ -452,6 +537,13 @@ void GiveVeteranMore(Playtest& game) {
 
 } // namespace
 
+void MakeMonkeysVeteran(Playtest& game, VeteranGear gear) {
+    game.BecomeVeteran();
+    GiveVeteranMore(game, gear);
+    game.Relaunch();
+    game.Enter();
+}
+
 std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int taps) {
     if (options.now.IsNone()) {
         options.now = DateTime(2027, 3, 3, 12);
@@ -459,10 +551,8 @@ std::vector<std::string> PlayMonkey(PlaytestOptions options, bool asVeteran, int
     Playtest game(options);
     game.Enter();
     if (asVeteran) {
-        game.BecomeVeteran();
-        GiveVeteranMore(game);
-        game.Relaunch();
-        game.Enter();
+        // Every other veteran's seed plays the one whose worn gear is still at its lower levels.
+        MakeMonkeysVeteran(game, options.seed / 2 % 2 == 0 ? VeteranGear::LevelledToTheTop : VeteranGear::AsFound);
     }
     Monkey monkey(game, options.seed);
     monkey.Play(taps);

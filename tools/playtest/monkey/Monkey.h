@@ -27,8 +27,12 @@ public:
     /// Shows that the lobby can still be reached from here, or throws.
     void FindWayOut();
 
-    /// The popups' templates that it has not opened so far, across every relaunch.
-    std::vector<std::string> UnopenedPopups() const;
+    /// The popups' templates that it has not opened so far, across every relaunch and on the screen now, but for those
+    /// that no screen opens.
+    std::vector<std::string> UnopenedPopups();
+
+    /// Popups' templates that the game has but no screen opens.
+    static const std::vector<std::string>& PopupsWithoutOpener();
 
 private:
     void MakeMove();
@@ -67,6 +71,10 @@ private:
     /// Holds each of the player's tables, as he has just loaded, against the row the server keeps.
     void CheckServerRows();
     void NoteOpened();
+    /// A template with no items of its own leaves no trace when it is placed in another: it counts as opened once
+    /// a node placed under its id shows.
+    void FindShells();
+    void NoteShownShells(const std::vector<NodeReport>& nodes);
 
     Playtest& game;
     RandomSource random;
@@ -78,12 +86,21 @@ private:
     std::map<std::string, int> tapsByKind;
     std::set<std::string> opened;
     std::set<std::string> popups;
+    /// The templates without items of their own, by the ids under which they are placed.
+    std::multimap<std::string, std::string, std::less<>> shellsById;
 
     HttpInterception trouble;
     int requestsToSpare = 0;
     int requestsToBreak = 0;
     int freshNames = 0;
 };
+
+/// Whether the veteran has levelled what he wears to its top: strong enough for the deep rift, or still losing its
+/// harder fights.
+enum class VeteranGear { LevelledToTheTop, AsFound };
+
+/// From the lobby: the veteran whom the monkey plays, with every screen within his taps, in the lobby again.
+void MakeMonkeysVeteran(Playtest& game, VeteranGear gear = VeteranGear::LevelledToTheTop);
 
 /// Lets a monkey loose on a new or a veteran account. Without a start time of its own, a seed always has the same.
 /// Returns the popups it never opened.
