@@ -1,8 +1,12 @@
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "data/rows/EquipmentTables.h"
 #include "rules/CGameUtils.h"
 #include "rules/attendance/Calendars.h"
+#include "rules/stages/Ladders.h"
+#include "rules/stages/StageKinds.h"
 #include "rules/upgrades/LimitUp.h"
 #include "state/BattleSelection.h"
 #include "tests/play/PlayTest.h"
@@ -227,6 +231,32 @@ TEST_F(Pace, OnceTheRoadReachesChapterTwoHeClimbsTheHardRoadByTapsAndThenTheNorm
     EXPECT_THAT(news.str(), testing::HasSubstr("HardStage 2 won"));
     fighter.GoOut();
     EXPECT_EQ(user().stageData.normalPossibleStage, 32) << "the tab remembers the hard road, but he goes on the normal";
+}
+
+TEST_F(Pace, ALadderClimbedToItsTopIsLeftAloneAndTheTripsLastStopIsItsLastFight) {
+    using enum eStageBattleType;
+    EnterAs([&](UserData& player) {
+        player.playerData.level = CDataManager::dicLevelTable.Count();
+        player.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+    });
+    // The weekly ladders are climbed to their tops, and the trip stands at its last stop, which is a walk-over.
+    for (const eStageBattleType type : {WantedStage, ThiefStage, PrisonStage}) {
+        LadderCounter(user(), type) = LadderStageCount(type) + 1;
+    }
+    const int lastStop = LadderStageCount(TripStage);
+    LadderCounter(user(), TripStage) = lastStop;
+    TripStageTable& walkOver = CDataManager::dicTripStageTable.At(lastStop);
+    std::ranges::fill(walkOver.liEnemyHps, 1);
+    std::ranges::fill(walkOver.liEnemyDamages, 0);
+    std::ostringstream news;
+    Timeline timeline(game, news);
+    Smith smith(game, timeline);
+    Fighter fighter(game, timeline, smith);
+    ASSERT_TRUE(fighter.PlayLadder());
+    EXPECT_THAT(news.str(), testing::HasSubstr(fmt::format("TripStage {} won", lastStop)));
+    EXPECT_TRUE(IsLadderFinished(user(), TripStage));
+    EXPECT_FALSE(fighter.PlayLadder()) << "no ladder has a stage left to offer";
+    EXPECT_EQ(TopPopup(), "") << "back in the lobby";
 }
 
 } // namespace

@@ -169,7 +169,9 @@ bool Fighter::PlayLadder() {
     using enum eStageBattleType;
     for (const eStageBattleType type : {WantedStage, ThiefStage, PrisonStage, TripStage}) {
         const StageKind& kind = StageKindOf(type);
-        if (kind.RefuseEntry(CDataManager::userData()) || !DaresAgain(type)) {
+        // A ladder climbed to its top has no stage to offer: the trip for good, the others until their reset.
+        if (kind.RefuseEntry(CDataManager::userData()) || IsLadderFinished(CDataManager::userData(), type) ||
+            !DaresAgain(type)) {
             continue;
         }
         const int stageId = kind.PossibleStage(CDataManager::userData());
