@@ -6,8 +6,8 @@ repeats his best one. Like every player he always has the three battle blessings
 spends his raid tickets alone against the raid's boss, and every seventh night brings the raid back to its first boss;
 past the road's end he goes on farming its last stages until the raid's last boss falls within a week.
 Equipment, pets and the rest are not played: past chapter 1, GEAR_* stand in for them, set so that the road takes
-as long as it took `playtest bot`, who wears, levels and draws gear as the guide leads him, through stage 170. From
-stage 70 to 150 his gear barely adds to what training gives him: an item's grade-up starts it again at level 1.
+as long as it took `playtest bot`, who wears, levels and draws gear as the guide leads him, to the road's end. From
+stage 70 to 200 his gear barely adds to what training gives him: an item's grade-up starts it again at level 1.
 Run: PYTHONPATH=content/text python3 -B content/charts/pace.py
 """
 
@@ -18,7 +18,7 @@ import tuning
 from build_charts import make_charts
 from curves import Curve
 
-GEAR_DAMAGE_PERCENT = Curve({1: 100, 30: 100, 60: 140, 70: 159, 150: 160, 170: 170, 300: 1000})
+GEAR_DAMAGE_PERCENT = Curve({1: 100, 30: 100, 60: 140, 70: 159, 150: 159, 170: 160, 200: 162, 240: 175, 300: 400})
 GEAR_TOUGHNESS_PERCENT = Curve({1: 100, 30: 100, 60: 130, 70: 133, 150: 150, 300: 220})
 PLAY_SECONDS_A_DAY = 2 * 3600
 SECONDS_BETWEEN_STAGES = 8
