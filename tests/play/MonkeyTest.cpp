@@ -125,6 +125,30 @@ TEST_F(MonkeysVeteran, GradesUpWhatHeWearsLimitsUpHisSwordAndWinsTheDeepRiftsFir
     }
 }
 
+TEST_F(MonkeysVeteran, AMaterialChosenDrawsTheFingerToTheButtonBesideTheBarItFills) {
+    game.TapWhenReady("equipmentTab");
+    game.Tap("styleButtons/weaponSpear");
+    game.Tap("equipSlot1/slotButton");
+    game.Tap("itemInfoPopup/gradeUpButton");
+    const std::string cell = "GradeUpgradePopup/itemSlotRoot/ItemSlot[0]/slotButton";
+    const std::vector<NodeReport> before = game.Screen().Dump();
+    const auto found = std::ranges::find_if(before, [&](const NodeReport& node) { return node.path.ends_with(cell); });
+    ASSERT_NE(found, before.end());
+    const std::string tapped = found->path;
+    game.Tap(cell);
+    const std::string near = WhereTapChanged(tapped, before, game.Screen().Dump());
+    EXPECT_THAT(near, testing::EndsWith("GradeUpgradePopup/materialAddPopup"));
+
+    std::vector<std::string> beside;
+    for (const NodeReport& node : game.Screen().Dump()) {
+        if (node.tappable && node.path.starts_with(near + '/')) {
+            beside.push_back(node.path);
+        }
+    }
+    EXPECT_THAT(beside, ElementsAre(testing::EndsWith("addFinalMaterialButton")));
+    EXPECT_EQ(WhereTapChanged(tapped, before, before), "") << "nothing changed";
+}
+
 using MonkeysWayOut = PlayTest;
 
 TEST_F(MonkeysWayOut, AServerThatNoLongerAnswersLeavesNoWayIntoTheGame) {

@@ -198,6 +198,39 @@ void Monkey::Play(int taps) {
     }
 }
 
+std::string WhereTapChanged(std::string_view tapped, const std::vector<NodeReport>& before,
+                            const std::vector<NodeReport>& after) {
+    const std::string inside = std::string(tapped) + '/';
+    std::map<std::string_view, const NodeReport*> was;
+    for (const NodeReport& node : before) {
+        was.emplace(node.path, &node);
+    }
+    std::vector<std::string_view> common;
+    bool hasChange = false;
+    for (const NodeReport& node : after) {
+        const std::string_view path = node.path;
+        if (path.find('[') != std::string_view::npos || path == tapped || path.starts_with(inside)) {
+            continue;
+        }
+        const auto old = was.find(path);
+        if (old != was.end() && old->second->text == node.text && old->second->sprite == node.sprite) {
+            continue;
+        }
+        std::vector<std::string_view> parts;
+        for (const auto part : std::views::split(path, '/')) {
+            parts.emplace_back(part.begin(), part.end());
+        }
+        parts.pop_back();
+        if (!std::exchange(hasChange, true)) {
+            common = std::move(parts);
+        } else {
+            const auto [mismatch, unused] = std::ranges::mismatch(common, parts);
+            common.erase(mismatch, common.end());
+        }
+    }
+    return fmt::format("{}", fmt::join(common, "/"));
+}
+
 void Monkey::MakeMove() {
     static constexpr std::pair<int, void (Monkey::*)()> kMovesInHundred[]{
         {70, &Monkey::TapSomething}, {7, &Monkey::PressBack}, {2, &Monkey::TypeSomething},
@@ -207,6 +240,9 @@ void Monkey::MakeMove() {
     int roll = random.Range(0, 100);
     for (const auto& [share, move] : kMovesInHundred) {
         if ((roll -= share) < 0) {
+            if (move != &Monkey::TapSomething) {
+                lastTap.reset();
+            }
             (this->*move)();
             break;
         }
@@ -215,9 +251,24 @@ void Monkey::MakeMove() {
 }
 
 void Monkey::TapSomething() {
-    std::vector<NodeReport> nodes = game.Screen().Dump();
-    NoteShownShells(nodes);
+    std::vector<NodeReport> shown = game.Screen().Dump();
+    NoteShownShells(shown);
+    std::vector<NodeReport> nodes = shown;
     std::erase_if(nodes, [](const NodeReport& node) { return !node.tappable; });
+    // What the last tap changed draws the eye, and half of the time the finger follows it: a material chosen from a
+    // list is added with the button beside the bar that it fills.
+    if (const std::optional<LastTap> last = std::exchange(lastTap, std::nullopt); last && random.Range(0, 2) == 0) {
+        const std::string near = WhereTapChanged(last->path, last->before, shown);
+        if (!near.empty()) {
+            std::vector<NodeReport> beside = nodes;
+            std::erase_if(beside, [&](const NodeReport& node) {
+                return !node.path.starts_with(near + '/') || node.path == last->path;
+            });
+            if (!beside.empty()) {
+                nodes = std::move(beside);
+            }
+        }
+    }
     if (nodes.empty()) {
         Wait(0.5);
         return;
@@ -246,6 +297,7 @@ void Monkey::TapSomething() {
     ++tapCount;
     const bool wasTyping = game.Screen().HasTypingFocus();
     game.Tap(path);
+    lastTap = LastTap{path, std::move(shown)};
     if (!wasTyping && game.Screen().HasTypingFocus()) {
         // A finger that has just put the caret in a field types into it, and half of the time sends it at once.
         TypeSomething();
@@ -364,6 +416,7 @@ void Monkey::BreakRequests() {
 
 void Monkey::FindWayOut() {
     Note("look for the lobby");
+    lastTap.reset();
     requestsToBreak = 0;
     const int tapsBefore = tapCount;
     // A popup that opens again after each claim, once for every level the player has not been paid for, is many

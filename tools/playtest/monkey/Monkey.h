@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,11 +90,23 @@ private:
     /// The templates without items of their own, by the ids under which they are placed.
     std::multimap<std::string, std::string, std::less<>> shellsById;
 
+    /// What the screen showed at the last move, if it was a tap, and where it tapped.
+    struct LastTap {
+        std::string path;
+        std::vector<NodeReport> before;
+    };
+    std::optional<LastTap> lastTap;
+
     HttpInterception trouble;
     int requestsToSpare = 0;
     int requestsToBreak = 0;
     int freshNames = 0;
 };
+
+/// Where a tap changed the screen beyond what it tapped: the deepest part that holds every text or picture it changed
+/// or brought up, or nothing. A list's cells are left out, since they change together with whatever is chosen.
+std::string WhereTapChanged(std::string_view tapped, const std::vector<NodeReport>& before,
+                            const std::vector<NodeReport>& after);
 
 /// Whether the veteran has levelled what he wears to its top: strong enough for the deep rift, or still losing its
 /// harder fights.
