@@ -125,7 +125,7 @@ def road_stage(strings, chart, number, depth, reward_times):
         "Main_Desc": title,
         "Sub_Desc": name,
         **boss(leader if is_boss else None, tuning.BOSS_SECONDS),
-        **field(figures, depth),
+        **field(figures, depth, tuning.LATE_ROAD_HEALTH_TIMES if number >= tuning.LATE_ROAD_FIRST_STAGE else 1),
         **rewards,
         "Reward_Event_Type": [tuning.EVENT_COIN],
         "Reward_Event_Value": [3 if is_boss else 1],

@@ -19,6 +19,10 @@ FOE_HEALTH = Curve({1: 1_300, 2: 3_200, 4: 9_000, 5: 12_000, 6: 30_000, 10: 65_0
                     300: 9.2e9, 400: 20e9})
 FOE_DAMAGE = Curve({1: 4, 5: 11, 10: 28, 20: 66, 30: 105, 45: 290, 60: 740, 90: 1_700, 120: 2_600, 170: 4_630,
                     180: 4_900, 240: 6_000, 300: 7_300, 400: 10_500})
+# The hero's gear outgrows the foes' curve in the last two chapters, where a stage fell in 16 s: their foes on the road
+# are that much hardier.
+LATE_ROAD_FIRST_STAGE = 241
+LATE_ROAD_HEALTH_TIMES = 1.4
 TRAINING_POINTS = Curve({1: 20, 10: 70, 30: 300, 60: 1_500, 120: 12_000, 180: 50_000, 240: 170_000, 300: 500_000,
                          400: 1_500_000})
 GOLD_PER_TRAINING_POINT = 2.5
