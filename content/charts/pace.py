@@ -2,12 +2,17 @@
 
 The model's player fights with the first sword and an even element, casts whenever he can, and buys whatever
 training helps most for its price. He tries the next stage once he would survive it within a minute, and otherwise
-repeats his best one. Like every player he always has the three battle blessings and the doubled coins. Each day he
-spends his raid tickets alone against the raid's boss, and every seventh night brings the raid back to its first boss;
-past the road's end he goes on farming its last stages until the raid's last boss falls within a week.
+repeats his best one. Like every player he always has the three battle blessings and the doubled coins. From the
+second day on, the first SIDE_SECONDS_A_DAY of each day's play go to what the model leaves out (the special stages,
+the mail, the calendars and the shops), as they went for the bot. Each day he spends his raid tickets alone against
+the raid's boss, striking until its time runs out or the boss fells him, and every seventh night brings the raid back
+to its first boss; past the road's end he goes on farming its last stages until the raid's last boss falls within a
+week.
 Equipment, pets and the rest are not played: past chapter 1, GEAR_* stand in for them, set so that the road takes
 as long as it took `playtest bot`, who wears, levels and draws gear as the guide leads him, to the road's end. From
-stage 70 to 200 his gear barely adds to what training gives him: an item's grade-up starts it again at level 1.
+stage 70 to 200 his gear barely adds to what training gives him: an item's grade-up starts it again at level 1; past
+stage 150 it no longer makes him harder to fell. Of the blow that the model reckons for a raid attempt,
+RAID_BLOW_PERCENT lands, so that the raid's bosses fall on the days that they fell to the bot.
 Run: PYTHONPATH=content/text python3 -B content/charts/pace.py
 """
 
@@ -18,9 +23,11 @@ import tuning
 from build_charts import make_charts
 from curves import Curve
 
-GEAR_DAMAGE_PERCENT = Curve({1: 100, 30: 100, 60: 140, 70: 159, 150: 159, 170: 160, 200: 162, 240: 175, 300: 400})
-GEAR_TOUGHNESS_PERCENT = Curve({1: 100, 30: 100, 60: 130, 70: 133, 150: 150, 300: 220})
+GEAR_DAMAGE_PERCENT = Curve({1: 100, 30: 100, 60: 140, 70: 159, 150: 159, 170: 160, 200: 162, 240: 165, 300: 190})
+GEAR_TOUGHNESS_PERCENT = Curve({1: 100, 30: 100, 60: 130, 70: 133, 150: 150, 300: 150})
+RAID_BLOW_PERCENT = 70
 PLAY_SECONDS_A_DAY = 2 * 3600
+SIDE_SECONDS_A_DAY = 20 * 60
 SECONDS_BETWEEN_STAGES = 8
 PATIENCE_SECONDS = 60
 FIELD_UNITS_PER_DISTANCE = 19 / 16
@@ -107,11 +114,16 @@ class Player:
         afforded = min(1, (self.const["Char_MP"] + bonus["Mp_Up_Val"]) / wanted)
         return 1 + afforded * hits / self.attack_speed(bonus)
 
+    def toughness(self, bonus):
+        """Returns the hero's (health, defense), given his passives."""
+        gear = GEAR_TOUGHNESS_PERCENT(self.cleared + 1) / 100
+        defense = bonus["Defense_Up_Val"] * (1 + bonus["Defense_Up_Per"] / 100)
+        health = (self.const["Char_HP"] + bonus["Hp_Up_Val"]) * (1 + bonus["Hp_Up_Per"] / 100) * gear
+        return health, defense
+
     def fight(self, stage, bonus):
         """Returns (seconds, share of his health lost) for a stage."""
-        toughness = GEAR_TOUGHNESS_PERCENT(self.cleared + 1) / 100
-        defense = bonus["Defense_Up_Val"] * (1 + bonus["Defense_Up_Per"] / 100)
-        health = (self.const["Char_HP"] + bonus["Hp_Up_Val"]) * (1 + bonus["Hp_Up_Per"] / 100) * toughness
+        health, defense = self.toughness(bonus)
         speed = (self.const["Char_Move_Speed"] + self.const["Default_Move_Speed"] + bonus["Move_Speed_Val"]) / 1000
         speed *= self.const["Reward_Value_Move_Speed_Up_Value"]
         damage = self.damage_per_second(bonus) * self.force_factor(bonus)
@@ -200,16 +212,25 @@ class Player:
         self.played += seconds + SECONDS_BETWEEN_STAGES
         self.clock += seconds + SECONDS_BETWEEN_STAGES
 
+    def raid_blow(self, boss):
+        """Returns what one attempt takes off the raid's boss: the hero strikes until the time runs out or the boss
+        fells him, whichever comes first."""
+        health, defense = self.toughness(self.passives)
+        attack = sum(share / 100 * max(1, hit - defense) * (boss["Persistent_Count"] if kind == "Persistent" else 1)
+                     for kind, hit, share in zip(boss["Damage_Type"], boss["Damage_Value"], boss["Damage_Percent"]))
+        lasts = min(boss["Stage_Clear_Limit_Time"], health / attack * boss["Enemy_Attack_Delay"])
+        return (self.damage_per_second(self.passives) * self.force_factor(self.passives) * lasts *
+                self.const["Raid_Position_0_Damage_Rate"] / 100 * RAID_BLOW_PERCENT / 100)
+
     def raid(self):
         """Spends the day's raid tickets: a loss costs one and leaves the boss wounded, a win moves on for nothing."""
         if self.level < self.const["Unlock_Level_RaidStage"]:
             return
         bosses = self.charts["RaidStage"]
         tickets = next(row for row in self.charts["ContentsLimit"] if row["Contents_Name"] == "RaidStage")
-        blow = (self.damage_per_second(self.passives) * self.force_factor(self.passives) *
-                bosses[0]["Stage_Clear_Limit_Time"] * self.const["Raid_Position_0_Damage_Rate"] / 100)
         left = tickets["Contents_Limit_Count"]
         while left and self.raid_stage <= len(bosses):
+            blow = self.raid_blow(bosses[self.raid_stage - 1])
             if blow < self.raid_health:
                 self.raid_health -= blow
                 left -= 1
@@ -221,8 +242,10 @@ class Player:
     def rest(self, stage):
         """Ends the day with its raid, its weapon trials and its offline reward."""
         self.raid()
-        self.clock = (self.clock // DAY + 1) * DAY
-        if self.clock % WEEK == 0:
+        morning = (self.clock // DAY + 1) * DAY
+        self.clock = morning + SIDE_SECONDS_A_DAY
+        self.played += SIDE_SECONDS_A_DAY
+        if morning % WEEK == 0:
             self.raid_stage = 1
             self.raid_health = self.charts["RaidStage"][0]["Enemy_Hp"]
         for kind, per_minute in zip(stage["Offline_Reward_Type"], stage["Offline_Reward_Value"]):

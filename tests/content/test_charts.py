@@ -14,17 +14,24 @@ CHARTS = make_charts()[0]
 MINUTE = 60
 
 
+# `playtest bot --full --raid` from a new account, two hours a day, beat the raid's last boss on this day.
+BOT_RAID_LAST_BOSS_DAY = 80
+
+
 class PaceTest(unittest.TestCase):
-    """The road, as the model's player walks it."""
+    """The road and the raid, as the model's player plays them."""
 
     @classmethod
     def setUpClass(cls):
-        """Walks the whole road once: (first clear's seconds, clock, minutes played) after each stage."""
+        """Walks the whole road once: (first clear's seconds, clock, minutes played) after each stage; then plays on
+        until the raid's last boss falls."""
         player = pace.Player(CHARTS)
         cls.road = {}
         for number, stage in enumerate(CHARTS["Stage"], start=1):
             seconds, _ = player.beat(stage)
             cls.road[number] = (seconds, player.clock, player.played / MINUTE)
+        cls.raid_falls = player.play_on()
+        cls.raid_day = player.clock // pace.DAY + 1
 
     def test_an_untrained_hero_clears_the_first_stage_with_most_of_his_health(self):
         player = pace.Player(CHARTS)
@@ -48,6 +55,10 @@ class PaceTest(unittest.TestCase):
             model_minutes = self.road[stage][2]
             self.assertLess(abs(model_minutes - bot_minutes), bot_minutes / 4,
                             f"stage {stage}: the bot took {bot_minutes} minutes, the model {model_minutes:.0f}")
+
+    def test_the_models_raid_falls_within_a_week_of_the_bots(self):
+        self.assertTrue(self.raid_falls)
+        self.assertLessEqual(abs(self.raid_day - BOT_RAID_LAST_BOSS_DAY), 7, self.raid_day)
 
     def test_the_guide_alone_pays_for_its_first_twelve_steps(self):
         force = CHARTS["ForceStat"][0]
