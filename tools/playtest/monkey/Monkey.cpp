@@ -535,17 +535,17 @@ void GiveVeteranMore(Playtest& game, VeteranGear gear) {
     user.SetDataInfo("GuideMissionData", true);
     user.dicPurchaseLimitDatas.At(kDailyGemSubscription).productEndDateTime = CTimeManager::Now().AddDays(kMailDays);
     user.SetDataInfo("PurchaseLimitData", true);
-    // Fresh swords beside his top-grade bag: two to level one with, and two near or at their highest level for a
-    // grade-up, which an item at its chart's last grade no longer offers.
-    for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
-        user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
-    }
-    // One kind of veteran levels what he wears to its top, which offers its grade-up and gives him the strength for
+    // One kind of veteran levels his gear to its top, which offers each piece's grade-up and gives him the strength for
     // the deep rift; the other has not, and still loses the harder fights.
     for (const ItemPtr& item : user.liItemDatas) {
-        if (gear == VeteranGear::LevelledToTheTop && item->IsEquipped()) {
+        if (gear == VeteranGear::LevelledToTheTop) {
             item->itemLevel = MaxLevelOf(FindLevelRows(*item));
         }
+    }
+    // Fresh swords beside his top-grade bag: two to level one with, and two near or at their highest level for a
+    // grade-up.
+    for (const int level : {1, 1, kCommonSwordTopLevel - 1, kCommonSwordTopLevel}) {
+        user.AddItemData(MakeItem({.itemId = kCommonSword, .grade = 1, .itemLevel = level}));
     }
     // And when he fights with a sword, it is a set sword at its full level of the first limited grade, with a copy of
     // it in the bag to limit it up with.
