@@ -69,6 +69,21 @@ TEST_F(MonkeyChecks, ALoginThatLostASavedFigureIsCaught) {
     }
 }
 
+TEST_F(MonkeyChecks, AClearWhoseOtherTableIsLostMayBeUndoneUntilThatTableReachesTheServer) {
+    ProgressLedger ledger;
+    user().stageData.normalPossibleStage += 1;
+    ledger.NoteLostSave("StageFirstClearData");
+    ledger.NoteSave("StageData");
+    user().stageData.normalPossibleStage -= 1;
+    EXPECT_NO_THROW(ledger.CheckLogin()) << "the login undid the half-saved clear";
+
+    ledger.NoteSave("StageFirstClearData");
+    ledger.NoteSave("StageData");
+    user().stageData.normalPossibleStage -= 1;
+    EXPECT_THAT([&] { ledger.CheckLogin(); },
+                testing::ThrowsMessage<PlaytestFailure>(StartsWith("StageData was saved as")));
+}
+
 /// The veteran whom the monkey plays, in the lobby, watched by a monkey that has made no move yet.
 class MonkeysVeteran : public PlayTest {
 protected:

@@ -501,8 +501,13 @@ HttpInterception Monkey::Intercept(const HttpRequest& request) {
         --requestsToBreak;
         verdict = trouble;
     }
-    if (verdict.reachesServer && IsPlayerLoaded() && request.Field("request") == "DB_UPDATE") {
-        ledger.NoteSave(SafeGetString(Json::Parse(request.Field("data")), "table", ""));
+    if (IsPlayerLoaded() && request.Field("request") == "DB_UPDATE") {
+        const std::string table = SafeGetString(Json::Parse(request.Field("data")), "table", "");
+        if (verdict.reachesServer) {
+            ledger.NoteSave(table);
+        } else {
+            ledger.NoteLostSave(table);
+        }
     }
     return verdict;
 }

@@ -1,5 +1,8 @@
 #include "tools/playtest/monkey/ProgressLedger.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/ranges.h>
 
 #include "data/CDataManager.h"
@@ -49,11 +52,26 @@ const std::map<std::string_view, Figures (*)(const UserData&)> kProgress{
     {"GuideMissionData", [](const UserData& user) { return Figures{user.guideMissionData.guideMissionNumber}; }},
 };
 
+constexpr std::array<std::string_view, 2> kClearTables{"StageData", "StageFirstClearData"};
+
+bool IsClearTable(std::string_view table) {
+    return std::ranges::find(kClearTables, table) != kClearTables.end();
+}
+
 } // namespace
 
 void ProgressLedger::NoteSave(std::string_view table) {
     if (const auto progress = kProgress.find(table); progress != kProgress.end()) {
         savedByPlayer[CDataManager::usn()][progress->first] = progress->second(CDataManager::userData());
+    }
+    if (const auto lost = lostClearSaves.find(CDataManager::usn()); lost != lostClearSaves.end()) {
+        lost->second.erase(table);
+    }
+}
+
+void ProgressLedger::NoteLostSave(std::string_view table) {
+    if (IsClearTable(table)) {
+        lostClearSaves[CDataManager::usn()].insert(*std::ranges::find(kClearTables, table));
     }
 }
 
@@ -62,7 +80,12 @@ void ProgressLedger::CheckLogin() const {
     if (player == savedByPlayer.end()) {
         return;
     }
+    const auto lost = lostClearSaves.find(CDataManager::usn());
+    const bool mayUndoAClear = lost != lostClearSaves.end() && !lost->second.empty();
     for (const auto& [table, saved] : player->second) {
+        if (mayUndoAClear && IsClearTable(table)) {
+            continue;
+        }
         if (const Figures loaded = kProgress.at(table)(CDataManager::userData()); loaded != saved) {
             throw PlaytestFailure(fmt::format("{} was saved as {} but loaded as {}", table, saved, loaded));
         }
