@@ -9,9 +9,10 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "server/DescriptorBudget.h"
 
 namespace varnok::server {
 namespace {
@@ -24,8 +25,6 @@ constexpr uint64_t kWakeEvent = 1;
 constexpr uint64_t kStopEvent = 2;
 constexpr int kEventsAtOnce = 64;
 constexpr size_t kReadChunk = 64 * 1024;
-/// Descriptors kept for the database and the charts when the connections are capped by the process's limit.
-constexpr size_t kSpareDescriptors = 64;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 
@@ -63,16 +62,6 @@ std::optional<std::string_view> FindHeader(std::string_view head, std::string_vi
     return std::nullopt;
 }
 
-size_t ConnectionCap(size_t wanted) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return wanted;
-    }
-    const size_t available =
-        limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : kSpareDescriptors;
-    return std::min(wanted, available);
-}
-
 } // namespace
 
 Framing FrameRequest(std::string_view input, const ConnectionLimits& limits) {
@@ -107,7 +96,7 @@ Framing FrameRequest(std::string_view input, const ConnectionLimits& limits) {
 
 ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve serve)
     : limits([&] {
-          wanted.maxConnections = ConnectionCap(wanted.maxConnections);
+          wanted.maxConnections = DescriptorBudget(false).HttpConnections(wanted.maxConnections);
           return wanted;
       }()),
       serve(std::move(serve)),
