@@ -82,7 +82,18 @@ void AllowDescriptors(rlim_t wanted) {
     }
 }
 
-using Connections = ServerTest;
+class Connections : public ServerTest {
+protected:
+    /// The status of a new player's save while `held` stay open; 0 when it is not answered within the patience.
+    int SaveBeside(std::vector<RawConnection>& held) const {
+        std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
+        const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
+        // Without them the save goes through in any case, so that the test ends.
+        held.clear();
+        const int status = save.get();
+        return isAnswered ? status : 0;
+    }
+};
 
 TEST_F(Connections, ASaveIsAnsweredBesideAThousandClientsThatSendNothingOrHalfAHead) {
     constexpr int kIdleClients = 1000;
@@ -95,12 +106,7 @@ TEST_F(Connections, ASaveIsAnsweredBesideAThousandClientsThatSendNothingOrHalfAH
         }
     }
 
-    std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
-    const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
-    // Without them the save goes through in any case, so that the test ends.
-    idle.clear();
-    EXPECT_TRUE(isAnswered);
-    EXPECT_EQ(save.get(), 200);
+    EXPECT_EQ(SaveBeside(idle), 200);
 }
 
 TEST_F(Connections, ASaveIsAnsweredBesideThreeHundredClientsThatSendTheirBodiesSlowly) {
@@ -115,11 +121,7 @@ TEST_F(Connections, ASaveIsAnsweredBesideThreeHundredClientsThatSendTheirBodiesS
         slow.emplace_back(server->Port()).Send(starts[i % 2]);
     }
 
-    std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
-    const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
-    slow.clear();
-    EXPECT_TRUE(isAnswered);
-    EXPECT_EQ(save.get(), 200);
+    EXPECT_EQ(SaveBeside(slow), 200);
 }
 
 TEST_F(Connections, ABadOrOversizedBodyIsRefusedAtOnce) {
