@@ -377,10 +377,17 @@ private:
     rlimit saved{};
 };
 
-/// A process of its own that opens connections to the port and holds them, silent, until it is killed. It tells `ready`
-/// once each has been accepted or closed. It makes only system calls, as a child of a process with threads must.
+/// A client that connects and says no more than `start`.
+struct HeldConnection {
+    int port = 0;
+    std::string_view start;
+};
+
+/// A process of its own that opens the connections, a few at a time, and holds them until it is killed. It tells
+/// `ready` once each has been accepted or closed. It makes only system calls, as a child of a process with threads
+/// must.
 template <size_t count>
-pid_t HoldSilentConnections(int port, int ready) {
+pid_t HoldConnections(const std::array<HeldConnection, count>& held, int ready) {
     std::array<pollfd, count> connections{};
     const pid_t child = ::fork();
     if (child != 0) {
@@ -396,10 +403,10 @@ pid_t HoldSilentConnections(int port, int ready) {
     }
     limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &limit);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     // A few at a time, so that the server's queue of connections to accept never overflows.
     for (size_t i = 0; i < count; ++i) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(held[i].port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connections[i] = {.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .events = POLLOUT};
         ::connect(connections[i].fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
         if (i % 20 == 19) {
@@ -411,11 +418,12 @@ pid_t HoldSilentConnections(int port, int ready) {
     for (size_t settled = 0, round = 0; settled < count && round < 30; ++round) {
         ::poll(connections.data(), count, 100);
         settled = 0;
-        for (pollfd& connection : connections) {
-            if (connection.revents != 0) {
-                connection.events = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (connections[i].events != 0 && connections[i].revents != 0) {
+                connections[i].events = 0;
+                ::send(connections[i].fd, held[i].start.data(), held[i].start.size(), MSG_NOSIGNAL);
             }
-            settled += connection.events == 0 ? 1 : 0;
+            settled += connections[i].events == 0 ? 1 : 0;
         }
     }
     const char done = 1;
@@ -425,13 +433,25 @@ pid_t HoldSilentConnections(int port, int ready) {
     }
 }
 
-TEST_F(ChatServiceTest, ASaveIsAnsweredWithinASecondWhileSilentChatSocketsAskForMoreThanALimitOf1024Descriptors) {
+TEST_F(ChatServiceTest, ASaveIsAnsweredWithinASecondBesideSlowBodiesAndSilentChatSocketsUnderALimitOf1024Descriptors) {
+    // Together more than the limit: the chat's sockets alone would take every descriptor but for their budget.
+    constexpr size_t kSlowBodies = 300;
+    constexpr size_t kSilentChatSockets = 1100;
+    const std::string_view slowStarts[] = {
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n7\r\nreq",
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nrequest=",
+    };
     const DescriptorLimit limit(1024);
     Restart({});
     TestClient player = Join("Ana");
+    std::array<HeldConnection, kSlowBodies + kSilentChatSockets> held;
+    for (size_t i = 0; i < held.size(); ++i) {
+        held[i] =
+            i < kSlowBodies ? HeldConnection{server->Port(), slowStarts[i % 2]} : HeldConnection{server->ChatPort()};
+    }
     int ready[2];
     ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-    const pid_t holder = HoldSilentConnections<1100>(server->ChatPort(), ready[1]);
+    const pid_t holder = HoldConnections(held, ready[1]);
     ASSERT_GT(holder, 0);
     pollfd watch{.fd = ready[0], .events = POLLIN};
     EXPECT_EQ(::poll(&watch, 1, 30'000), 1);
