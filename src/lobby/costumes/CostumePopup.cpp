@@ -54,7 +54,9 @@ std::string RangeText(const CostumeTable& row, const std::string& value) {
 
 } // namespace
 
-void CostumePopup::SetCostumePopup() {
+void CostumePopup::SetCostumePopup(eCostumeOpenPosition openPosition, Action closeAction) {
+    costumeOpenPosition = openPosition;
+    actCloseAction = std::move(closeAction);
     UpdateGameBasicCoins(true, false, true, true);
     currentUserWeaponType = User().currentEquipmentTypeData.currentEquipmentType;
     for (const auto& [id, row] : CDataManager::dicCostumeTable) {
@@ -317,7 +319,11 @@ bool CostumePopup::OnBackButton() {
 }
 
 void CostumePopup::OnClickClose() {
-    LobbyRefresh::actUpdateGuideMission();
+    if (costumeOpenPosition == eCostumeOpenPosition::Lobby) {
+        LobbyRefresh::actUpdateGuideMission();
+    } else if (actCloseAction) {
+        actCloseAction();
+    }
     if (CLobbyDirectionManager* lobby = CLobbyDirectionManager::FindInstance()) {
         lobby->UpdateCostumeAppearance("None");
         lobby->UpdateWeaponAppearance("None", false);
