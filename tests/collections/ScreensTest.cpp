@@ -6,6 +6,7 @@
 #include "core/define/Names.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
+#include "engine/services/Audio.h"
 #include "rules/collections/LegacyRules.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
@@ -107,6 +108,10 @@ TEST_F(CollectionScreens, TheItemBookPaysOneEntryThenAllTheOthersAndDimsItsButto
     screen.Tap("ItemBookInfoPopup/okButton");
     Step();
 
+    const AudioChannel& touch = engine.GetAudio().Effect("Common_Normal_Touch");
+    const int touches = touch.PlayCount();
+    screen.Tap("itemBookTab");
+    EXPECT_EQ(touch.PlayCount(), touches + 1);
     screen.Tap("collectionTab");
     EXPECT_EQ(Toast(), "The collection tab is not ready yet.");
     screen.Tap("allRewardGainButton");
