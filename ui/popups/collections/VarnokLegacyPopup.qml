@@ -59,6 +59,25 @@ Dialog {
                 columns: 2
             }
         }
+        // The passive of a tapped row, over its neighbour for two seconds.
+        Picture {
+            id: legacyExplain
+
+            width: 500
+            height: 84
+            visible: false
+            sprite: "Battle/Hint"
+
+            Label {
+                id: legacyExplainText
+
+                anchors.fill: parent
+                anchors.margins: 12
+                centered: true
+                wrap: true
+                style: Theme.paperBody
+            }
+        }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
