@@ -25,6 +25,16 @@ TEST_F(CollectionScreens, ProgressMissionsAreClaimedInOrderAndTheirGoTosSayWhyNo
     Inspect("varnok_missions");
     EXPECT_TRUE(screen.IsVisible("VarnokMissionInfo[0]/rewardReceiveButton"));
     EXPECT_FALSE(screen.IsVisible("VarnokMissionInfo[1]/directMoveContentsButton"));
+    // The first two send him down the road, the third to the weapon trials.
+    std::vector<std::string> pictures;
+    for (const NodeReport& node : screen.Dump()) {
+        if (node.path.ends_with("missionImage") && pictures.size() < 3) {
+            pictures.push_back(node.sprite);
+        }
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{CSpriteManager::GetDynamicSprites("Field_Stage_Clear"),
+                                                  CSpriteManager::GetDynamicSprites("Field_Stage_Clear"),
+                                                  CSpriteManager::GetDynamicSprites("Field_Daily_Dungeon_Clear")}));
 
     screen.Tap("VarnokMissionInfo[0]/rewardReceiveButton");
     EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE GuideMissionData"}));
