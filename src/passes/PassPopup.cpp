@@ -1,5 +1,6 @@
 #include "passes/PassPopup.h"
 
+#include "base/Format.h"
 #include "core/CSoundManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
@@ -116,6 +117,12 @@ void PassPopup::SetStagePassGroups() {
 
 void PassPopup::UpdatePassTypeInfo() {
     titleNameText.SetText(CDataManager::GetStrExTableLocale(TextId::PassTitle + currentPassIndex));
+    // Each kind of pass has its own pair of track headers, over one glow of its colour.
+    const std::string_view category = PassCategories()[currentPassIndex].name;
+    freeImage.SetSprite(Format("Pass_Free_{0}", category));
+    purchaseImage.SetSprite(Format("Pass_Paid_{0}", category));
+    freeBgImage.SetSprite(Format("Pass_Glow_{0}", category));
+    purchaseBgImage.SetSprite(Format("Pass_Glow_{0}", category));
 }
 
 bool StagePassUpdate_Once::IsWaiting() const {

@@ -46,6 +46,10 @@ private:
     void UpdatePassTypeInfo();
 
     Label titleNameText{this, "titleText"};
+    Picture freeImage{this, "freeImage"};
+    Picture freeBgImage{this, "freeBgImage"};
+    Picture purchaseImage{this, "purchaseImage"};
+    Picture purchaseBgImage{this, "purchaseBgImage"};
     std::array<Button, kCategoryCount> categoryButtons{{
         {this, "categoryButton0", [this] { OnClickStagePassCategory(0); }},
         {this, "categoryButton1", [this] { OnClickStagePassCategory(1); }},
