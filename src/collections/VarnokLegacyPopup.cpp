@@ -193,9 +193,11 @@ void VarnokLegacyPopup::UpdateLegacyDetailExplain(const std::string& text, const
     const Rect row = rootTransform.Bounds();
     const Rect list = legacyRoot.Bounds();
     Vec2 place{row.position.x, row.position.y + row.size.y + kExplainGap};
-    if (place.y + row.size.y > list.position.y + list.size.y) {
+    const bool isBelow = place.y + row.size.y <= list.position.y + list.size.y;
+    if (!isBelow) {
         place.y = row.position.y - kExplainGap - row.size.y;
     }
+    legacyExplain.SetFlag("pointsUp", isBelow);
     legacyExplain.SetSize(row.size);
     const Vec2 layoutPlace = legacyExplain.Bounds().position - legacyExplain.Position();
     legacyExplain.SetPosition(place - layoutPlace);
