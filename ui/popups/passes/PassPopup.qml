@@ -69,32 +69,32 @@ Dialog {
     }
     // Each track's header over its column of rewards: the pass's medallion on its glow, and the track's name.
     Row {
-        x: 282
-        y: 110
-        spacing: 16
+        x: 287
+        y: 105
+        spacing: 10
 
         Row {
             spacing: 4
 
             Item {
-                width: 36
-                height: 36
+                width: 42
+                height: 42
 
                 Picture {
                     id: freeBgImage
                     anchors.centerIn: parent
-                    width: 50
-                    height: 50
+                    width: 58
+                    height: 58
                 }
                 Icon {
                     id: freeImage
                     anchors.centerIn: parent
-                    size: 36
+                    size: 42
                 }
             }
             Label {
                 width: 88
-                height: 36
+                height: 42
                 style: Theme.paperName
                 size: 18
                 text: Texts.ex(TextId.PassFreeTrack)
@@ -104,24 +104,24 @@ Dialog {
             spacing: 4
 
             Item {
-                width: 36
-                height: 36
+                width: 42
+                height: 42
 
                 Picture {
                     id: purchaseBgImage
                     anchors.centerIn: parent
-                    width: 50
-                    height: 50
+                    width: 58
+                    height: 58
                 }
                 Icon {
                     id: purchaseImage
                     anchors.centerIn: parent
-                    size: 36
+                    size: 42
                 }
             }
             Label {
                 width: 88
-                height: 36
+                height: 42
                 style: Theme.paperName
                 size: 18
                 text: Texts.ex(TextId.PassPaidTrack)
