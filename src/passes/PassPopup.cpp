@@ -1,6 +1,5 @@
 #include "passes/PassPopup.h"
 
-#include "base/Format.h"
 #include "core/CSoundManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
@@ -118,11 +117,11 @@ void PassPopup::SetStagePassGroups() {
 void PassPopup::UpdatePassTypeInfo() {
     titleNameText.SetText(CDataManager::GetStrExTableLocale(TextId::PassTitle + currentPassIndex));
     // Each kind of pass has its own pair of track headers, over one glow of its colour.
-    const std::string_view category = PassCategories()[currentPassIndex].name;
-    freeImage.SetSprite(Format("Pass_Free_{0}", category));
-    purchaseImage.SetSprite(Format("Pass_Paid_{0}", category));
-    freeBgImage.SetSprite(Format("Pass_Glow_{0}", category));
-    purchaseBgImage.SetSprite(Format("Pass_Glow_{0}", category));
+    const auto index = static_cast<size_t>(currentPassIndex);
+    freeImage.SetSprite(freeSprites[index]);
+    freeBgImage.SetSprite(shadowSprites[index]);
+    purchaseImage.SetSprite(purchaseSprites[index]);
+    purchaseBgImage.SetSprite(shadowSprites[index]);
 }
 
 bool StagePassUpdate_Once::IsWaiting() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/popups/CPopupBase.h"
@@ -44,6 +45,14 @@ private:
     /// A line for each step of the chosen pass, in chart order; spare lines are hidden.
     void SetStagePassGroups();
     void UpdatePassTypeInfo();
+
+    // The track headers' pictures, by category.
+    static constexpr std::array<std::string_view, kCategoryCount> freeSprites{
+        "Pass_Free_Stage", "Pass_Free_RiftStage", "Pass_Free_RiftHardStage", "Pass_Free_Level"};
+    static constexpr std::array<std::string_view, kCategoryCount> purchaseSprites{
+        "Pass_Paid_Stage", "Pass_Paid_RiftStage", "Pass_Paid_RiftHardStage", "Pass_Paid_Level"};
+    static constexpr std::array<std::string_view, kCategoryCount> shadowSprites{
+        "Pass_Glow_Stage", "Pass_Glow_RiftStage", "Pass_Glow_RiftHardStage", "Pass_Glow_Level"};
 
     Label titleNameText{this, "titleText"};
     Picture freeImage{this, "freeImage"};
