@@ -44,6 +44,10 @@ std::string ClockOf(double score, double clockSeconds) {
 
 } // namespace
 
+int EmptyBoardText(eRankType board) {
+    return board == eRankType::Rank_RaidStage ? TextId::RaidBoardEmpty : TextId::RankBoardEmpty;
+}
+
 std::string MedalOf(int rank) {
     if (rank < 1 || rank > kTopTen) {
         return kNoMedal;
