@@ -45,7 +45,7 @@ FullScreen {
 
             x: parent.width * 0.3 - width / 2
             y: _foot.y - height * 0.92
-            width: bossImage.size * 0.86
+            width: bossImage.size * 1.1
             height: width
         }
         Swash {
