@@ -169,8 +169,16 @@ void Forge(Tour& tour) {
     constexpr double kDrawOut = 3;
     tour.game.Wait(kDrawOut);
     tour.Shot("forge-result");
+    // The rare box is taken, and cools with its button grey.
     tour.Walk({
         stop::Back(),
+        stop::Tap("rareBox/price1Button"),
+        stop::Tap("openBoxButton"),
+    });
+    tour.game.Wait(kDrawOut);
+    tour.game.Back();
+    tour.Look("forge-boxes-cooling");
+    tour.Walk({
         stop::Back(),
         stop::Open("compositeButton", "forge-compose-choice"),
         stop::Open("selectCompositeButton", "forge-compose"),
