@@ -3,16 +3,10 @@
 namespace varnok {
 
 void Pet_WhiteTiger_Raid::DoUpdate(float deltaTime) {
-    if (!isStart) {
-        return;
+    if (IsCooledDown(deltaTime)) {
+        RollChances();
+        Action();
     }
-    timeCheck += deltaTime;
-    if (timeCheck < cooldown) {
-        return;
-    }
-    RollChances();
-    Action();
-    timeCheck = 0;
 }
 
 } // namespace varnok

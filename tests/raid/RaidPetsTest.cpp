@@ -1,5 +1,6 @@
 #include "base/Rand.h"
 #include "engine/view/World.h"
+#include "raid/fight/Pet_RedBird_Raid.h"
 #include "raid/fight/Pet_WhiteTiger_Raid.h"
 #include "state/UserData.h"
 #include "tests/base/ScriptedSource.h"
@@ -10,7 +11,35 @@ namespace {
 
 constexpr int kStepsPerSecond = 60;
 
+using RedBird = PlayerTest;
 using WhiteTiger = PlayerTest;
+
+// The bird's first row: buffs of 4 seconds, every 20 seconds; one cast may give one buff or all three.
+TEST_F(RedBird, InTheRaidSheBuffsEveryPlaceOneSecondIntoTheFightAndTakesItBackWhenHerSkillRunsOut) {
+    user().dicPetDatas.At(PetData::KeyPetToto).petLevel = 1;
+    Pet_RedBird_Raid& bird = engine.Scene().Add<World>(Node::Of(Layer::World)).Add<Pet_RedBird_Raid>();
+    std::map<int, int> running;
+    std::vector<std::pair<int, float>> icons;
+    bird.SetEvent([&running](int place, eRedBirdBuffType, const RedBirdBuffValue&,
+                             bool isPlus) { running[place] += isPlus ? 1 : -1; },
+                  [](int) {},
+                  [&icons](int place, std::string_view, float seconds) { icons.emplace_back(place, seconds); });
+    bird.SetRedBird(true, {0, 2});
+
+    bird.DoUpdate(0.9f);
+    EXPECT_THAT(icons, testing::IsEmpty());
+    bird.DoUpdate(0.1f);
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(icons.front(), std::pair(0, 4.0f));
+    EXPECT_EQ(icons.back().first, 2);
+    EXPECT_GE(running[0], 1);
+    EXPECT_GE(running[2], 1);
+
+    Step(4 * kStepsPerSecond + 2);
+    EXPECT_EQ(running, (std::map<int, int>{{0, 0}, {2, 0}}));
+    bird.DoUpdate(19.9f);
+    EXPECT_EQ(running, (std::map<int, int>{{0, 0}, {2, 0}})) << "her cool time is 20 seconds";
+}
 
 // The tiger's tenth level: a claw every 3 seconds, a 20% chance of double damage and a 10% chance of a second hit.
 TEST_F(WhiteTiger, InTheRaidHeRollsHisChancesOnlyWhenHeClawsSoTheFramesBetweenLeaveThePoolAlone) {
