@@ -417,6 +417,7 @@ void Unlinked(Tour& tour) {
     OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
     tour.Look("legacies");
     tour.Walk({
+        stop::Open("VarnokLegacyInfo[1]/explainButton", "legacy-explain"),
         stop::Visit("rateButton", "legacy-chances"),
         stop::Visit("purchaseOneButton", "legacy-draw"),
         stop::Lobby(),

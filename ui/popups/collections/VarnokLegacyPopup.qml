@@ -59,6 +59,35 @@ Dialog {
                 columns: 2
             }
         }
+        // The passive of a tapped row, over its neighbour for two seconds.
+        Picture {
+            id: legacyExplain
+
+            // The tapped row is above it, or below it at the foot of the list; the tail points at its mark.
+            property bool pointsUp: true
+
+            width: 500
+            height: 84
+            visible: false
+            sprite: "Battle/Hint"
+
+            Picture {
+                x: 34
+                y: legacyExplain.pointsUp ? 7 - height : legacyExplain.height - 7
+                rotation: legacyExplain.pointsUp ? 180 : 0
+                sprite: "Battle/HintTail"
+            }
+
+            Label {
+                id: legacyExplainText
+
+                anchors.fill: parent
+                anchors.margins: 12
+                centered: true
+                wrap: true
+                style: Theme.paperBody
+            }
+        }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
