@@ -13,6 +13,9 @@
 namespace varnok {
 namespace {
 
+// A float is written with at most 7 significant digits and a double with 15, so that a float's 0.6 reads "0.6" and
+// not "0.59999996", the float nearest to it.
+constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 constexpr int kMaxWidth = 99;
 
@@ -64,9 +67,8 @@ template <std::floating_point T>
 Decimal ToDecimal(T number) {
     constexpr auto kScientific = std::chars_format::scientific;
     char buffer[32];
-    const auto written = std::same_as<T, float> ? std::to_chars(buffer, std::end(buffer), std::abs(number), kScientific)
-                                                : std::to_chars(buffer, std::end(buffer), std::abs(number), kScientific,
-                                                                kDoubleDigits - 1);
+    constexpr int kDigits = std::same_as<T, float> ? kFloatDigits : kDoubleDigits;
+    const auto written = std::to_chars(buffer, std::end(buffer), std::abs(number), kScientific, kDigits - 1);
     const std::vector<std::string> parts = Split(std::string_view(buffer, written.ptr), 'e');
     return {number < 0, ReplaceAll(parts[0], ".", ""), ParseInt(parts[1]).value_or(0) + 1};
 }
@@ -186,6 +188,10 @@ std::optional<std::string> FillPlace(std::string_view place, std::span<const For
 }
 
 } // namespace
+
+std::string FloatText(float number) {
+    return ValueText(number, {});
+}
 
 std::string FormatArgument::ToText(std::string_view format) const {
     return std::visit([format](const auto& held) { return ValueText(held, format); }, value);

@@ -36,9 +36,13 @@ private:
     std::variant<std::string, int64_t, float, double, DateTime> value;
 };
 
+/// A float as the game writes it wherever no format is given: the shortest text of at most seven significant digits,
+/// "0.6" for the float nearest to 0.6.
+std::string FloatText(float number);
+
 /// One value as text. A number takes `N0`, `F1`, `D2`, `P2` or a picture such as `#,##0.##`, and rounds halves away
-/// from zero; a date takes a pattern of DateTime::ToString. Without a format, a float shows its shortest form and a
-/// double at most 15 digits.
+/// from zero; a date takes a pattern of DateTime::ToString. A float is first cut to seven significant digits, and
+/// without a format shows as FloatText does; a double shows at most 15 digits.
 inline std::string ToText(const FormatArgument& value, std::string_view format = {}) {
     return value.ToText(format);
 }

@@ -1,5 +1,7 @@
 #include "rules/CGameUtils.h"
 
+#include <algorithm>
+
 #include "base/CommonExtention.h"
 #include "base/Digest.h"
 #include "core/popups/CommonTextPopup.h"
@@ -11,9 +13,12 @@
 namespace varnok {
 
 std::optional<Refusal> FindBagSpaceRefusal(const UserData& user, int addItemCount) {
-    const bool hasSpace =
-        int64_t{user.purchaseData.inventoryBagCount} * kItemsPerBag >= std::ssize(user.liItemDatas) + addItemCount;
-    return hasSpace ? std::nullopt : std::optional(Refusal{TextId::BagIsFull});
+    const int64_t free = int64_t{user.purchaseData.inventoryBagCount} * kItemsPerBag - std::ssize(user.liItemDatas);
+    if (free >= addItemCount) {
+        return std::nullopt;
+    }
+    // Told with the room that it takes, so that the player knows how much to sell: a hundred draws need a hundred.
+    return Refusal{TextId::BagRoomNeeded, {addItemCount, std::max<int64_t>(free, 0)}};
 }
 
 namespace CGameUtils {

@@ -16,7 +16,8 @@ constexpr int kItemsPerBag = 100;
 
 class UserData;
 
-/// Nothing when the player's bags hold that many more items; a full bag is no error, so nothing is changed.
+/// Nothing when the player's bags hold that many more items; otherwise the notice says how many places it needs and
+/// how many are free. A full bag is no error, so nothing is changed.
 std::optional<Refusal> FindBagSpaceRefusal(const UserData& user, int addItemCount);
 inline bool HasBagSpace(const UserData& user, int addItemCount) {
     return !FindBagSpaceRefusal(user, addItemCount);

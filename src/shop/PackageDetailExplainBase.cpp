@@ -83,10 +83,13 @@ void PackageDetailExplainBase::SetPackageType(std::string_view popupType) {
         }
         packageProductTypeImages[i].SetSprite(CSpriteManager::GetDynamicSprites(coins[i]->productType));
         const int value = coins[i]->productValue;
-        packageProductValueTexts[i].SetText(
-            popupType == "Normal" ? Format("{0} + {1}", Define::GetThousandCutValue(isFirstBuy ? value / 2 : value),
-                                           Define::GetThousandCutValue(bonus))
-                                  : Define::GetThousandCutValue(value));
+        // A first purchase shows half the pack and the other half as its bonus, which the grant pays with the rest:
+        // the two figures add up to what is paid.
+        const int shown = isFirstBuy ? value / 2 : value;
+        packageProductValueTexts[i].SetText(popupType == "Normal"
+                                                ? Format("{0} + {1}", Define::GetThousandCutValue(shown),
+                                                         Define::GetThousandCutValue(value - shown + bonus))
+                                                : Define::GetThousandCutValue(value));
     }
     onClickPurchaseButton.SetString("price", FormatCashPrice(liShopTables.front().priceValue));
     packageProductBonusValueText.SetActive(!coins.empty() && bonus != 0);

@@ -46,6 +46,27 @@ TEST(Format, LaysOutNumbers) {
     }
 }
 
+TEST(Format, WritesAFloatWithoutAFormatInItsShortestTextOfAtMostSevenDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {0.59999996f, "0.6"},
+        {0.30000007f, "0.3000001"},
+        {4.3f, "4.3"},
+        {1.0f / 3, "0.3333333"},
+        {2.0f / 3, "0.6666667"},
+        {123456.78f, "123456.8"},
+        {3605.0f, "3605"},
+        {-2.5f, "-2.5"},
+        {0.0000001f, "0.0000001"},
+        {0.0f, "0"},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(FloatText(value), expected);
+        EXPECT_EQ(Format("{0}%", value), std::string(expected) + "%");
+    }
+    // A double keeps its fifteen digits, and a float widened to one shows them too.
+    EXPECT_EQ(ToText(double{4.3f}), "4.30000019073486");
+}
+
 TEST(Format, FillsPlacesInAnyOrderAndReportsThoseItCannot) {
     EXPECT_EQ(Format("{1} {{{0:D2}}} {2,3}|{1}", 5, eWeapon::Spear, "{0"), "Spear {05}  {0|Spear");
     EXPECT_THAT(TakeReportedErrors(), testing::IsEmpty());

@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "core/define/Grades.h"
+#include "data/TextIds.h"
 #include "engine/services/Preferences.h"
 #include "rules/items/BagView.h"
 #include "rules/items/ItemActions.h"
@@ -97,6 +99,33 @@ TEST_F(BagRules, AllAndASingleMainTypeOfferDifferentMaterials) {
         EXPECT_EQ(IsOfferedItem(*item, view), isOffered)
             << static_cast<int>(state) << " " << mainType << " " << item->grade;
     }
+}
+
+TEST_F(BagRules, AScreenThatOffersNoneOfTheBagsItemsSaysWhichItTakes) {
+    const ItemPtr target = AddToBag(user(), {.itemId = kCommonSword, .grade = 2});
+    AddToBag(user(), {.itemId = kCommonSword, .grade = 1});
+    AddToBag(user(), {.itemId = kLegendSword, .grade = 3, .isLock = true});
+    const ItemPtr topTarget = AddToBag(user(), {.itemId = kCommonSword, .grade = 6, .equipmentState = "Sword"});
+    struct Case {
+        eInventoryState state;
+        std::string_view mainType;
+        const ItemData* target;
+        Refusal notice;
+    };
+    using enum eInventoryState;
+    for (const auto& [state, mainType, target, notice] : {
+             Case{GradeUpgrade, "All", target.get(), {TextId::GradeUpMaterialsFromStars, {2}}},
+             Case{GradeUpgrade, "Weapon", target.get(), {TextId::GradeUpMaterialsOfStars, {2}}},
+             Case{GradeUpgrade, "All", topTarget.get(), {TextId::GradeUpMaterialsOfStars, {6}}},
+             // Of armour he has nothing at all: that list is merely empty.
+             Case{GradeUpgrade, "Defense", target.get(), {TextId::BagEmpty}},
+             Case{RandomComposite, "All", nullptr, {TextId::CompositeMaterials, {Define::GetGradeName(3)}}},
+         }) {
+        const BagPage page = FillBagPage(user().liItemDatas, {.state = state, .mainType = mainType, .target = target});
+        EXPECT_TRUE(page.isBlank);
+        EXPECT_EQ(page.blankNotice, notice) << static_cast<int>(state) << " " << mainType;
+    }
+    EXPECT_EQ(FillBagPage({}, {.state = RandomComposite}).blankNotice, Refusal{TextId::BagEmpty});
 }
 
 TEST_F(BagRules, OnlyTheNextBagIsSoldAndOnlyForItsGems) {

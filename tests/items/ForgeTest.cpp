@@ -220,8 +220,11 @@ TEST_F(Forge, RefusedPressesSendNothing) {
     while (Items() < 95) {
         user().AddItemData(MakeItem({.itemId = 1100, .grade = 1}));
     }
+    // The notice says how much room each draw takes.
     screen.Tap("commonBox/price2Button");
-    EXPECT_NE(Toast(), "");
+    EXPECT_EQ(Toast(), "There is not enough room in your bag: 10 needed, 5 free.\nSell some equipment from the bag.");
+    screen.Tap("commonBox/price3Button");
+    EXPECT_EQ(Toast(), "There is not enough room in your bag: 100 needed, 5 free.\nSell some equipment from the bag.");
     EXPECT_EQ(TakeRequests(), std::vector<std::string>{});
 
     NetworkCheck::bDisconnect = true;

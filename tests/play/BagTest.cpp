@@ -84,7 +84,7 @@ protected:
 
     static constexpr int64_t kGems = 1000;
     static constexpr std::string_view kBagIsFull =
-        "There is not enough room in your bag.\nSell some equipment from the bag.";
+        "There is not enough room in your bag: 1 needed, 0 free.\nSell some equipment from the bag.";
 };
 
 TEST_F(Bag, AFullBagStopsAStartOrARepeatWithANoticeAndItsBulkSaleOpensTheRoadAgain) {

@@ -181,7 +181,8 @@ TEST_F(Purchases, APointTileAsksTheWalletAndThenTheBagOnlyForEquipment) {
     EXPECT_EQ(FindPointTileRefusal(user(), sword, sword.storePurchaseCode), std::nullopt);
     user().liItemDatas.resize(static_cast<size_t>(user().purchaseData.inventoryBagCount * kItemsPerBag),
                               user().liItemDatas.back());
-    EXPECT_EQ(FindPointTileRefusal(user(), sword, sword.storePurchaseCode), Refusal{TextId::BagIsFull});
+    EXPECT_EQ(FindPointTileRefusal(user(), sword, sword.storePurchaseCode),
+              (Refusal{TextId::BagRoomNeeded, {sword.productValue, 0}}));
     EXPECT_EQ(FindPointTileRefusal(user(), gold, gold.storePurchaseCode), std::nullopt);
 }
 

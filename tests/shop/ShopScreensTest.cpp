@@ -3,7 +3,6 @@
 #include "core/CTimeManager.h"
 #include "rules/shop/Purchases.h"
 #include "shop/PackageDetailExplainBase.h"
-#include "shop/Prices.h"
 #include "shop/ShopPopup.h"
 #include "tests/play/PlayTest.h"
 
@@ -195,8 +194,14 @@ TEST_F(ShopScreens, AGemPackShowsOnceItsDoubleTwinIsBoughtAndSellsOutUntilNextWe
     // The twin pays 600 the first time: it shows 300 and another 300.
     game.Expect(Tile(0, "productValueText"), "300");
     game.Expect(Tile(0, "eventProductValueText"), "+ 300");
+    // A cash price is in won in every language, beside the line that nothing here costs money.
+    game.Expect(Tile(0, "onClickPurchaseButton"), "₩3,300");
+    game.Expect("ShopPopup/localeTMPText0", "costs real money");
     game.Tap(Tile(0, "onClickPurchaseButton"));
     game.Expect("PackageDetailExplainBase/packageExtraText2", "+ 300");
+    // What the purchase pays: the pack's half and the first purchase's half, never "300 + 0".
+    EXPECT_EQ(TextOf("PackageDetailExplainBase/packageProductValueText0"), "300 + 300");
+    game.Expect("PackageDetailExplainBase/onClickPurchaseButton", "₩3,300");
     game.Tap("PackageDetailExplainBase/onClickPurchaseButton");
     game.TapWhenReady("ContentsGainPopup/okButton");
     EXPECT_EQ(Coins("Gem"), 600);
@@ -254,18 +259,6 @@ TEST_F(ShopScreens, TheWardrobeThePetsAndTheFirstPurchaseGiftLeadToTheirTabs) {
     game.TapWhenReady("petTab");
     game.Tap("PetUi[3]/purchaseButton");
     EXPECT_EQ(ShownTab(), eShopCategory::BattleAssistancePackage);
-}
-
-TEST(FormatCashPrice, WritesTheRegionsCurrency) {
-    const std::pair<LanguageState, std::string> cases[] = {
-        {LanguageState::Korean, "₩5,500"},
-        {LanguageState::ChineseSimplified, "¥5,500.00"},
-        {LanguageState::ChineseTraditional, "NT$5,500.00"},
-        {LanguageState::English, "$5,500.00"},
-    };
-    for (const auto& [language, text] : cases) {
-        EXPECT_EQ(FormatCashPrice(5500, language), text);
-    }
 }
 
 TEST_F(ShopScreens, AnEventPackCountsItsSaleDownAndSellsOutAtItsEndWhileALaunchPackIsOnePerAccount) {

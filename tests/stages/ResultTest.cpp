@@ -196,7 +196,8 @@ TEST_F(Results, DropsAreSoldOnlyByThePandaAndRefusedByAFullBag) {
     user().liItemDatas.resize(100, user().liItemDatas.back());
     const StagePayout full = SettleRoadClear(user(), Road(), 1, 60, {});
     EXPECT_TRUE(full.drops.empty());
-    EXPECT_EQ(full.bagFullNotice, Refusal{TextId::BagIsFull});
+    ASSERT_TRUE(full.bagFullNotice);
+    EXPECT_EQ(full.bagFullNotice->textId, TextId::BagRoomNeeded);
     EXPECT_FALSE(full.lines.empty());
 }
 

@@ -111,6 +111,15 @@ TEST_F(TableTest, AVeteranComesBackUnchanged) {
     EXPECT_EQ(user().dicCostumeDatas.At(user().chatData.costumeId).equipmentState, "Spear");
 }
 
+TEST_F(TableTest, APotentialsValueComesBackAsTheSameFloatThoughSevenDigitsCannotHoldIt) {
+    user().liItemDatas[0]->liLimitUpPassiveValues = {1.0f / 3, 12.345678f, 0.59999996f};
+    SaveEverything();
+
+    ASSERT_TRUE(LoadPlayer());
+
+    EXPECT_THAT(user().liItemDatas[0]->liLimitUpPassiveValues, ElementsAre(1.0f / 3, 12.345678f, 0.59999996f));
+}
+
 TEST_F(TableTest, ALoadSortsTheChartsForDisplayAndTakesFinishedLegaciesOutOfTheDraw) {
     const int forceId = CDataManager::dicForceStatTable.Keys().back();
     const int costumeId = CDataManager::dicCostumeTable.Keys().back();

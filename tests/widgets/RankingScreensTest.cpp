@@ -88,6 +88,18 @@ TEST_F(RankingScreens, EachBoardReadsItsScoresAndAPlayerWithoutAScoreSeesHisName
     EXPECT_EQ(screen.TextOf("myRankView/rankNumberText"), "2nd");
 }
 
+TEST_F(RankingScreens, ABoardThatNoOneIsOnYetSaysSoAndOneWithAScoreSaysNothing) {
+    Join("Jun", {{Rank_RiftStage, 5420}});
+    OpenRankings();
+    EXPECT_EQ(Lines(), 0);
+    EXPECT_EQ(screen.TextOf("rankBoard/emptyText"), "No one has a score this week yet.");
+    ShowBoard(3);
+    EXPECT_EQ(screen.TextOf("rankBoard/emptyText"), "No one has a score yet.");
+    ShowBoard(2);
+    EXPECT_EQ(Lines(), 1);
+    EXPECT_FALSE(screen.IsVisible("rankBoard/emptyText"));
+}
+
 TEST_F(RankingScreens, EveryOpeningSendsTheBattleScoreAndChangingBoardsSendsNone) {
     ranks.InitRank();
     AwaitReplies();

@@ -84,7 +84,8 @@ FullScreen {
         height: 44
         visible: false
         style: Theme.body
-        text: Texts.ex(TextId.BagEmpty)
+        // Why it is blank, as the screen tells it.
+        maxWidth: itemSlotRoot.width - 24
     }
     Row {
         x: 12

@@ -13,6 +13,7 @@
 #include "rules/stats/StatCalculators.h"
 #include "rules/status/StatusSheet.h"
 #include "state/UserData.h"
+#include "widgets/figures/HeroStill.h"
 
 namespace varnok {
 namespace {
@@ -37,6 +38,10 @@ StatusInfo& StatusGroup::AddRow() {
     row.Root().SetFlag("paper", true);
     row.Root().SetSize(kRowSize);
     return row;
+}
+
+void CharacterStatusPopup::OnCreated() {
+    ShowHeroStill(*this, heroView);
 }
 
 void CharacterStatusPopup::SetCharacterStatusPopup() {

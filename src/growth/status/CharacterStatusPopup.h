@@ -39,6 +39,7 @@ public:
 
 protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
+    void OnCreated() override;
 
 private:
     void SetHeader();
@@ -57,6 +58,7 @@ private:
     Node varnokTitleBadge{this, "varnokTitleBadge"};
     VarnokTitle_Once varnokTitle_Once{[this](bool isShown) { varnokTitleBadge.SetActive(isShown); }};
     List statusList{this, "statusList"};
+    Node heroView{this, "heroView"};
 };
 
 } // namespace varnok

@@ -145,6 +145,10 @@ void ItemGachaBase::CheckCooldown() {
     const DateTime now = CTimeManager::Now();
     const std::optional<int64_t> seconds = FindCooldownSeconds(user, kind, MainType(), now);
     isReady = !seconds;
+    // The rare box's only button takes nothing while it cools, and says so by its look; it still takes the tap.
+    if (GetGachaBoxKind(kind).isGiven) {
+        price1Button.SetFlag("lit", isReady);
+    }
     freeBoxTimeRoot.SetActive(!isReady);
     freeBoxFreeMentTextRoot.SetActive(isReady && kind == eGachaBoxKind::Epic);
     countdown.Stop();

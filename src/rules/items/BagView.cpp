@@ -153,6 +153,31 @@ bool IsOfferedItem(const ItemData& item, const InventoryView& view) {
     return true;
 }
 
+Refusal BlankPageNotice(const InventoryView& view, bool holdsItems) {
+    using enum eInventoryState;
+    if (!holdsItems) {
+        return Refusal{TextId::BagEmpty};
+    }
+    switch (view.state) {
+    case GradeUpgrade:
+        if (!view.target) {
+            break;
+        }
+        if (view.mainType != kAllMainTypes || view.target->grade >= kMaterialGradeCap) {
+            return Refusal{TextId::GradeUpMaterialsOfStars, {view.target->grade}};
+        }
+        return Refusal{TextId::GradeUpMaterialsFromStars, {view.target->grade}};
+    case RandomComposite:
+    case SelectComposite:
+        return Refusal{TextId::CompositeMaterials, {Define::GetGradeName(kLeastCompositeRarity)}};
+    case Basic:
+    case LevelUpgrade:
+    case LimitUpgrade:
+        break;
+    }
+    return Refusal{TextId::BagEmpty};
+}
+
 BagPage FillBagPage(const ItemList& sorted, const InventoryView& view) {
     const int start = (view.bag - 1) * kItemsPerBag;
     const int categoryCount = CountCategory(sorted, view.mainType);
@@ -175,6 +200,9 @@ BagPage FillBagPage(const ItemList& sorted, const InventoryView& view) {
         }
     }
     page.isBlank = page.items.empty();
+    // Only a screen that offers none of the items of the main type says why; a later bag that is merely empty, or a
+    // main type of which the player has nothing, is just empty.
+    page.blankNotice = BlankPageNotice(view, visible == 0 && categoryCount > 0);
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/EnumNames.h"
+#include "data/TextIds.h"
 #include "rules/CGameUtils.h"
 #include "state/BattleSelection.h"
 #include "state/records/ItemData.h"
@@ -54,7 +55,13 @@ bool IsOfferedItem(const ItemData& item, const InventoryView& view);
 struct BagPage {
     ItemList items;
     bool isBlank = true;
+    /// What a blank page says: that it is empty, or, where the bag holds items that the screen cannot use, which
+    /// ones it can.
+    Refusal blankNotice{TextId::BagEmpty};
 };
+
+/// The notice of a blank page, `holdsItems` when the bag holds items of the view's main type that it does not offer.
+Refusal BlankPageNotice(const InventoryView& view, bool holdsItems);
 
 /// The items hidden by the screen's use take no place on a page.
 BagPage FillBagPage(const ItemList& sorted, const InventoryView& view);

@@ -44,6 +44,10 @@ std::string ClockOf(double score, double clockSeconds) {
 
 } // namespace
 
+int EmptyBoardText(eRankType board) {
+    return board == eRankType::Rank_RaidStage ? TextId::RaidBoardEmpty : TextId::RankBoardEmpty;
+}
+
 std::string MedalOf(int rank) {
     if (rank < 1 || rank > kTopTen) {
         return kNoMedal;
@@ -56,7 +60,7 @@ std::string ScoreText(eRankType board, double score) {
     case eRankType::Rank_RaidStage: {
         const auto stage = static_cast<int64_t>(std::trunc(score / kStageFactorOfRaid));
         const float percent = static_cast<float>(std::fmod(score, kStageFactorOfRaid)) * 0.01f;
-        return Format(CDataManager::GetStrExTableLocale(TextId::RankRaidScore), stage, fmt::format("{}", percent));
+        return Format(CDataManager::GetStrExTableLocale(TextId::RankRaidScore), stage, FloatText(percent));
     }
     case eRankType::Rank_BattleScore:
         return Format(kBattleScoreLook, Define::GetNumSeparator(static_cast<int64_t>(score), false));

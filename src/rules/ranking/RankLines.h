@@ -29,6 +29,9 @@ std::string ScoreText(eRankType board, double score);
 /// Whether an own entry stands for a player who is not on the board: a score at or below the board's empty score.
 bool IsEmpty(eRankType board, const UserRankData& entry);
 
+/// What a board says while no one is on it: the raid's starts again each week.
+int EmptyBoardText(eRankType board);
+
 /// One reward of a tier: its icon and its amount or name.
 struct RewardSlot {
     std::string sprite;

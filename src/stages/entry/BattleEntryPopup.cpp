@@ -12,6 +12,7 @@
 #include "stages/entry/StageLooks.h"
 #include "stages/normal/Battle_NormalStage.h"
 #include "widgets/CutScenePopup.h"
+#include "widgets/figures/HeroStill.h"
 
 namespace varnok {
 namespace {
@@ -38,6 +39,10 @@ void BattleEntryCard::SetStageKind(const StageKind& stageKind, Action onClick) {
     Root().SetString("icon", kind->entrance->icon);
     Root().SetNumber("titleText", kind->entrance->titleText);
     cardButton.OnClick(std::move(onClick));
+}
+
+void BattleEntryPopup::OnCreated() {
+    ShowHeroStill(*this, heroView);
 }
 
 void BattleEntryPopup::SetBattleEntryPopup() {

@@ -46,6 +46,9 @@ public:
     void OnClickTripStagePopup();
     void OnClickPrisonStage();
 
+protected:
+    void OnCreated() override;
+
 private:
     std::vector<BattleEntryCard*> SpawnCards();
     std::vector<ContentsLock*> LocksOfCards() const;
@@ -57,6 +60,7 @@ private:
     Button normalStageButton{this, "normalStageButton", [this] { OnClickNormalStage(); }};
     Picture mapImage{this, "mapImage"};
     Picture bossImage{this, "bossImage"};
+    Node heroView{this, "heroView"};
     Label chapterNameText{this, "chapterNameText"};
     Bar normalProgress{this, "normalProgress"};
     Bar hardProgress{this, "hardProgress"};

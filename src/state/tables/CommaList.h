@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "base/CommonExtention.h"
 #include "base/Format.h"
@@ -31,7 +34,14 @@ Column<Record> CommaListColumn(std::string_view name, List Record::*field, Prese
         std::string text;
         std::string_view separator;
         for (const Entry& entry : record.*field) {
-            text.append(std::exchange(separator, ",")).append(ToText(ToCell(entry)));
+            text.append(std::exchange(separator, ","));
+            // A saved float is written in full, so that it reads back as the same float: seven digits show it, but
+            // do not always hold it.
+            if constexpr (std::floating_point<Entry>) {
+                text.append(fmt::format("{}", entry));
+            } else {
+                text.append(ToText(ToCell(entry)));
+            }
         }
         return Json(text);
     };

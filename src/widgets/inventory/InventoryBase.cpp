@@ -95,6 +95,7 @@ void InventoryBase::InventorySort() {
         ShowCell(i);
     }
     itemBlankRoot.SetActive(shownPage.isBlank);
+    itemBlankRoot.SetString("text", shownPage.blankNotice.GetMessage());
 }
 
 void InventoryBase::OnClickSort() {

@@ -1,5 +1,6 @@
 #include "widgets/rankings/RankBoard.h"
 
+#include "data/CDataManager.h"
 #include "rules/ranking/CRankManager.h"
 #include "rules/ranking/RankLines.h"
 #include "state/UserData.h"
@@ -30,6 +31,8 @@ void RankBoard::SetRankList(const std::vector<UserRankData>& entries) {
         }
     }
     rankList.SetScrollOffset(0);
+    emptyText.SetActive(entries.empty());
+    emptyText.SetText(CDataManager::GetStrExTableLocale(RankLines::EmptyBoardText(rankType)));
     SetMyRank();
 }
 

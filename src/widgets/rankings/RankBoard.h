@@ -21,6 +21,7 @@ private:
     void SetMyRank();
 
     List rankList{this, "rankList"};
+    Label emptyText{this, "emptyText"};
     Child<UserRankView> myRankView{this, "myRankView"};
 
     const UserData* userData = nullptr;

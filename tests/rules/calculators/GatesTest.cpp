@@ -1,4 +1,5 @@
 #include "core/popups/CommonTextPopup.h"
+#include "data/TextIds.h"
 #include "rules/CGameUtils.h"
 #include "rules/products/CPIDManager.h"
 #include "rules/unlock/ContentsLock.h"
@@ -62,7 +63,7 @@ TEST_F(GatesTest, AFullBagRefusesOneMoreItemAndTheCheckThatShowsItSaysTheBagIsFu
     own.purchaseData.inventoryBagCount = 1;
     own.liItemDatas.resize(kItemsPerBag, MakeItem({}));
     EXPECT_FALSE(FindBagSpaceRefusal(own, 0));
-    EXPECT_EQ(FindBagSpaceRefusal(own, 1).value().textId, 140);
+    EXPECT_EQ(FindBagSpaceRefusal(own, 1), (Refusal{TextId::BagRoomNeeded, {1, 0}}));
     EXPECT_EQ(own.liItemDatas.size(), 100U);
 
     user().purchaseData.inventoryBagCount = 3;
@@ -70,7 +71,7 @@ TEST_F(GatesTest, AFullBagRefusesOneMoreItemAndTheCheckThatShowsItSaysTheBagIsFu
     EXPECT_TRUE(CGameUtils::IsEnoughBagSpace(0));
     EXPECT_THAT(Toasts(), testing::IsEmpty());
     EXPECT_FALSE(CGameUtils::IsEnoughBagSpace(1));
-    EXPECT_THAT(Toasts(), testing::ElementsAre(CDataManager::GetStrExTableLocale(140)));
+    EXPECT_THAT(Toasts(), testing::ElementsAre(testing::HasSubstr("1 needed, 0 free")));
 }
 
 TEST_F(GatesTest, EveryProductForMoneyIsInTheCatalogue) {

@@ -82,7 +82,7 @@ TEST_F(Ladders, AStartIsRefusedAroundTheWeeksStartAndForABoxWithAFullBag) {
         {ThiefStage,
          {2026, 3, 9, 0, 2},
          true,
-         "There is not enough room in your bag.\nSell some equipment from the bag."},
+         "There is not enough room in your bag: 1 needed, 0 free.\nSell some equipment from the bag."},
         {ThiefStage, {2026, 3, 9, 0, 2}, false, ""},
     };
     for (const Case& test : cases) {

@@ -71,13 +71,28 @@ void FirstMinutes(Tour& tour) {
     tour.LookAndLeave("exit");
 }
 
-/// The guide points at the Buff Shrine, the step at which it opens.
+/// The number of the first step of the guide that asks for this.
+int FirstStepOfType(std::string_view missionType) {
+    for (const auto& [step, row] : CDataManager::dicGuideMissionTable) {
+        if (row.mission_Type == missionType) {
+            return step;
+        }
+    }
+    throw std::runtime_error(fmt::format("no step of the guide asks for {}", missionType));
+}
+
+/// The guide points at the Buff Shrine, the step at which it opens, and at the bottom bar's force tab, whose hand
+/// stands over the chat's bar and the locked forge's sign.
 void GuideAtTheShrine(Tour& tour) {
     tour.game.Enter();
     TourPlayer().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
     RebuildLobby(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby-guide-buff");
+    TourPlayer().guideMissionData.guideMissionNumber = FirstStepOfType("Force_Menu_Equiped_Force");
+    RebuildLobby(tour.game);
+    tour.game.Wait(2);
+    tour.Shot("lobby-guide-force-tab");
 }
 
 void Return(Tour& tour) {
@@ -154,8 +169,16 @@ void Forge(Tour& tour) {
     constexpr double kDrawOut = 3;
     tour.game.Wait(kDrawOut);
     tour.Shot("forge-result");
+    // The rare box is taken, and cools with its button grey.
     tour.Walk({
         stop::Back(),
+        stop::Tap("rareBox/price1Button"),
+        stop::Tap("openBoxButton"),
+    });
+    tour.game.Wait(kDrawOut);
+    tour.game.Back();
+    tour.Look("forge-boxes-cooling");
+    tour.Walk({
         stop::Back(),
         stop::Open("compositeButton", "forge-compose-choice"),
         stop::Open("selectCompositeButton", "forge-compose"),
@@ -218,14 +241,17 @@ void Mailbox(Tour& tour) {
 void Calendars(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    TourPlayer().beginnerAttendanceData = {3, true};
+    TourPlayer().beginnerAttendanceData = {4, false};
     TourPlayer().monthlyAttendanceData = {10, false};
     TourPlayer().seasonAttendanceData = {{40, false}, 0};
     RebuildLobby(game);
     tour.Walk({
         stop::Visit("timeRewardIcon", "time-reward"),
         stop::Visit("playTimeIcon", "play-time"),
-        stop::Visit("beginnerAttendanceIcon", "attendance-beginner"),
+        stop::Open("beginnerAttendanceIcon", "attendance-beginner"),
+        stop::Open("BeginnerAttendancePopup/AttendanceDay[4]/button", "attendance-reward"),
+        stop::Back(),
+        stop::Back(),
         stop::Open("menuButton", "menu-badges"),
         stop::Visit("monthlyButton", "attendance-monthly"),
         stop::Visit("seasonButton", "attendance-season"),
@@ -413,7 +439,11 @@ void Unlinked(Tour& tour) {
     game.Enter();
     OpenPopup<CollectionInsertPopup>().SetCollectionInsertPopup(CDataManager::dicCollectionTable.begin()->second, 0);
     tour.LookAndLeave("collection-insert");
+    // A wallet after weeks of play, whose counters take the room that they need.
     TourPlayer().coinData.SetCurrentCoin("Gold", 1'000'000);
+    TourPlayer().coinData.SetCurrentCoin("TrainingPoint", 12'864'200);
+    TourPlayer().coinData.SetCurrentCoin("Gem", 31'500);
+    TourPlayer().coinData.SetCurrentCoin("RiftPoint", 124'000);
     OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
     tour.Look("legacies");
     tour.Walk({
@@ -471,6 +501,7 @@ void EquipmentUpgrades(Tour& tour) {
     tour.game.Wait(3);
     tour.Walk({
         stop::Open("LevelUpgradeCompletePopup/closeButton", "grade-up"),
+        stop::Visit("GradeUpgradePopup/materialSettingButton", "grade-up-filter"),
         stop::Open("GradeUpgradePopup/ItemSlot[0]/slotButton", "grade-up-chosen"),
         stop::Open("GradeUpgradePopup/ItemSlot[1]/slotButton", "grade-up-full"),
         stop::Open("addFinalMaterialButton", "grade-up-fill"),

@@ -14,6 +14,8 @@ Dialog {
         id: gameBasicCoins
 
         anchors.right: parent.right
+        // It shrinks rather than run over the tabs.
+        maxWidth: parent.width - _tabs.width - Theme.gap
         visible: !rateRoot.visible
         y: -4
     }
@@ -22,6 +24,8 @@ Dialog {
         visible: !gainRoot.visible && !rateRoot.visible
 
         Row {
+            id: _tabs
+
             spacing: 4
 
             Tab {

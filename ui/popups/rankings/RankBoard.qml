@@ -48,6 +48,15 @@ Item {
             padding: 4
             spacing: 4
         }
+        // Said while no one is on the board.
+        Label {
+            id: emptyText
+            anchors.centerIn: rankList
+            maxWidth: rankList.width - 40
+            visible: false
+            centered: true
+            style: Theme.paperBody
+        }
     }
     Label {
         x: 4

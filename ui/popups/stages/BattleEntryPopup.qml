@@ -39,11 +39,14 @@ FullScreen {
             y: _foot.y - size * 0.92
             size: Math.min(420, parent.width * 0.45)
         }
-        Icon {
-            x: parent.width * 0.3 - size / 2
-            y: _foot.y - size * 0.92
-            size: bossImage.size * 0.86
-            sprite: "Costume/Costume_Full_100"
+        // The hero as he is dressed, facing the chapter's boss.
+        Item {
+            id: heroView
+
+            x: parent.width * 0.3 - width / 2
+            y: _foot.y - height * 0.92
+            width: bossImage.size * 1.1
+            height: width
         }
         Swash {
             x: 16

@@ -125,7 +125,20 @@ FullScreen {
                 }
             }
         }
-        HeroAtSunset {
+        // The hero as he is dressed, at the foot of the panel.
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 214
+            height: 220
+            sprite: "Kit/Sunset"
+
+            Item {
+                id: heroView
+
+                anchors.fill: parent
+                clip: true
+            }
         }
     }
 
