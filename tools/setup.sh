@@ -99,7 +99,7 @@ print_install_line() {
 
 # install_packages <play|test>
 install_packages() {
-    local missing route as_root=() log
+    local missing route as_root=() refusal='' log
     if ! command -v apt-get >/dev/null; then
         if [[ ! -f $(build_folder "$1")/build.ninja ]]; then
             say "This system has no apt. If the build fails, install its equivalents of these Debian packages:"
@@ -110,17 +110,18 @@ install_packages() {
 
     mapfile -t missing < <(missing_packages "$1")
     ((${#missing[@]} > 0)) || return 0
-    say "${#missing[@]} packages are missing: ${missing[*]}"
+    say "${#missing[@]} packages are missing: ${missing[*]}" 2>&1 | fold -s -w 116 | sed -e 's/ $//' -e '2,$s/^/    /' >&2
     route=$(install_route)
     case $route in
     root) ;;
     sudo) as_root=(sudo) ;;
     sudo-password) as_root=(sudo -p "[sudo] password for %p, to install them: ") ;;
-    no-sudo) say "Installing needs root, and sudo is not installed." ;;
-    not-allowed) say "Installing needs root; $(id -un) is not in the group sudo, so sudo is not asked." ;;
-    no-terminal) say "Installing needs sudo, which asks for a password, and there is no terminal to type it in." ;;
+    no-sudo) refusal="Installing needs root, and sudo is not installed." ;;
+    not-allowed) refusal="Installing needs root; $(id -un) is not in the group sudo, so sudo is not asked." ;;
+    no-terminal) refusal="Installing needs sudo, which asks for a password, and there is no terminal to type it in." ;;
     esac
-    if [[ $route != root && ${#as_root[@]} == 0 ]]; then
+    if [[ -n $refusal ]]; then
+        say "$refusal"
         print_install_line "${missing[@]}"
         return 1
     fi

@@ -15,7 +15,8 @@ WINDOW_SYSTEM = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
 
 
 class ScriptTest(unittest.TestCase):
-    """Each stand-in notes its arguments in `calls` and fails, unless a test writes a script of its own for it."""
+    """Each stand-in notes its arguments in `calls` and fails, unless a test writes a script of its own for it. The
+    user is no root, and may not use sudo."""
 
     STAND_INS = ("apt-get", "cmake", "ctest", "dpkg-query", "ninja", "sudo")
 
@@ -26,11 +27,17 @@ class ScriptTest(unittest.TestCase):
         self.calls = self.folder / "calls"
         for tool in self.STAND_INS:
             self.stand_in(tool, "exit 1")
+        self.user(1000, "newcomer")
 
     def stand_in(self, tool, body):
         path = self.tools / tool
         path.write_text(f'#!/bin/bash\necho "{tool} $*" >> "{self.calls}"\n{body}\n')
         path.chmod(0o755)
+
+    def user(self, uid, groups, sudo_without_password=False):
+        self.stand_in("id", f'case $1 in -u) echo {uid} ;; -Gn) echo "{groups}" ;; *) echo newcomer ;; esac')
+        self.stand_in("sudo", f'[[ $* == "-n true" ]] && exit {0 if sudo_without_password else 1}\n'
+                              'while [[ $1 == -* ]]; do [[ $1 == -p ]] && shift; shift; done\n"$@"')
 
     def called(self):
         return self.calls.read_text().splitlines() if self.calls.exists() else []
@@ -91,8 +98,6 @@ class RunAndTestScriptTest(ScriptTest):
 class InstallTest(ScriptTest):
     """The set-up's own functions, in a copy of the checkout that holds only them and the package list."""
 
-    STAND_INS = ScriptTest.STAND_INS + ("id",)
-
     def setUp(self):
         super().setUp()
         self.checkout = self.folder / "checkout"
@@ -100,11 +105,6 @@ class InstallTest(ScriptTest):
         for name in ("tools/setup.sh", "tools/packages.txt"):
             shutil.copy(ROOT / name, self.checkout / name)
         self.log = self.checkout / "build" / "packages.log"
-
-    def user(self, uid, groups, sudo_without_password=False):
-        self.stand_in("id", f'case $1 in -u) echo {uid} ;; -Gn) echo "{groups}" ;; *) echo newcomer ;; esac')
-        self.stand_in("sudo", f'[[ $* == "-n true" ]] && exit {0 if sudo_without_password else 1}\n'
-                              'while [[ $1 == -* ]]; do [[ $1 == -p ]] && shift; shift; done\n"$@"')
 
     def set_up(self, function, **run):
         return self.run_in(["bash", "-c", f"set -euo pipefail && source tools/setup.sh && {function}"],
