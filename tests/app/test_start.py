@@ -1,6 +1,8 @@
 """The shipped game, started where it cannot play: it says why at once and ends, having touched nothing."""
 
+import glob
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -37,7 +39,11 @@ class StartTest(unittest.TestCase):
                 {"WAYLAND_DISPLAY": "wayland-gone", "XDG_RUNTIME_DIR": str(self.folder)},
                 f"no Wayland compositor answers at {self.folder}/wayland-gone",
             ),
-            ({"XDG_SESSION_TYPE": "wayland", "XDG_RUNTIME_DIR": str(self.folder)}, "answers at"),
+            (
+                {"XDG_SESSION_TYPE": "wayland", "XDG_RUNTIME_DIR": str(self.folder)},
+                f"no Wayland compositor answers at {self.folder}/wayland-0",
+            ),
+            *self.a_compositor_without_the_plugin(),
         ):
             with self.subTest(environment):
                 result = self.start(**environment)
@@ -45,6 +51,15 @@ class StartTest(unittest.TestCase):
                 self.assertTrue(result.stderr.startswith("varnok: Varnok opens a window"), result.stderr)
                 self.assertIn(reason, result.stderr)
                 self.assertNotIn("Reinstalling", result.stderr)
+
+    def a_compositor_without_the_plugin(self):
+        """A socket that answers where Wayland's would, on a system without Qt's Wayland plugin."""
+        if glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland*"):
+            return []
+        compositor = self.enterContext(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+        compositor.bind(str(self.folder / "wayland-1"))
+        compositor.listen()
+        return [({"WAYLAND_DISPLAY": str(self.folder / "wayland-1")}, "install qt6-wayland")]
 
     def test_a_server_that_is_no_address_is_refused_before_the_sign_in_as_run_sh_refuses_it(self):
         for address, reason in (

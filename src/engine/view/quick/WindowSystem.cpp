@@ -1,20 +1,20 @@
 #include "engine/view/quick/WindowSystem.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace varnok {
 namespace {
 
+constexpr const char* kDefaultWaylandDisplay = "wayland-0";
 constexpr const char* kWhereToStart = "Start it from a desktop, or over SSH with X forwarding (ssh -X).";
 
 std::string Environment(const char* variable) {
@@ -25,9 +25,10 @@ std::string Environment(const char* variable) {
 std::optional<std::string> WhyNoXDisplay() {
     const std::string display = Environment("DISPLAY");
     if (display.empty()) {
-        return fmt::format("Varnok opens a window, and needs a graphical session for it: neither DISPLAY nor "
-                           "WAYLAND_DISPLAY is set. {}",
-                           kWhereToStart);
+        return fmt::format(
+            "Varnok opens a window, and needs a graphical session for it: neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set. {}",
+            kWhereToStart);
     }
     int screen = 0; // Asked for, since only then is it checked.
     xcb_connection_t* connection = xcb_connect(nullptr, &screen);
@@ -37,22 +38,24 @@ std::optional<std::string> WhyNoXDisplay() {
     case 0:
         return std::nullopt;
     case XCB_CONN_CLOSED_PARSE_ERR:
-        return fmt::format("Varnok opens a window, but DISPLAY={} names no X display: it is written like :0 or "
-                           "localhost:10.0. {}",
-                           display, kWhereToStart);
+        return fmt::format(
+            "Varnok opens a window, but DISPLAY={} names no X display: it is written like :0 or "
+            "localhost:10.0. {}",
+            display, kWhereToStart);
     case XCB_CONN_CLOSED_INVALID_SCREEN:
         return fmt::format("Varnok opens a window, but the X display at DISPLAY={} has no such screen.", display);
     default:
-        return fmt::format("Varnok opens a window, but no X display answers at DISPLAY={}, or it does not let "
-                           "Varnok in: has that session ended? {}",
-                           display, kWhereToStart);
+        return fmt::format(
+            "Varnok opens a window, but no X display answers at DISPLAY={}, or it does not let "
+            "Varnok in: has that session ended? {}",
+            display, kWhereToStart);
     }
 }
 
 /// The compositor's socket, found as the Wayland client library finds it.
 std::filesystem::path WaylandSocket() {
-    std::filesystem::path name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "wayland-0"
-                                                                                : Environment("WAYLAND_DISPLAY");
+    std::filesystem::path name =
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? kDefaultWaylandDisplay : Environment("WAYLAND_DISPLAY");
     if (name.is_absolute()) {
         return name;
     }
@@ -95,8 +98,8 @@ std::optional<std::string> WhyNoWayland() {
                            WaylandSocket().string(), kWhereToStart);
     }
     if (!HasWaylandPlugin()) {
-        return "Varnok opens a window, but this Wayland session has no X display (DISPLAY is not set), and Qt's "
-               "Wayland plugin is not installed: install qt6-wayland, or start an X session.";
+        return "Varnok opens a window on Wayland here, but Qt's Wayland plugin is not installed: install qt6-wayland, "
+               "or play in an X session.";
     }
     return std::nullopt;
 }
@@ -115,8 +118,8 @@ std::optional<std::string> WhyNoWindowSystem() {
     if (!chosen.empty()) {
         return std::nullopt;
     }
-    const bool inWaylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                                  qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
+    const bool inWaylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
     const std::optional<std::string> whyNoWayland = inWaylandSession ? WhyNoWayland() : std::nullopt;
     if (inWaylandSession && !whyNoWayland) {
         return std::nullopt;
