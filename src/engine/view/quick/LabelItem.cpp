@@ -90,7 +90,7 @@ std::vector<Quad> LabelItem::Quads(qreal scale) {
         text + FontFamily(serif) +
         QString::asprintf("|%d%d|%g|%g|%g|%d|%x|%x|%g|%x", rich, bold, fontSize, paintScale, WrapWidth().value_or(0),
                           horizontalAlignment, ink.top.rgba(), ink.bottom.rgba(), outline, outlineColor.rgba());
-    RasterPtr raster = Stage::Current().Sprites().Cached(
+    RasterPtr raster = Stage::Current().Sprites().CachedWords(
         key, fitted.block.PaintedSize(ink, paintScale),
         [block = fitted.block, ink, paintScale] { return block.Paint(ink, paintScale); });
 
