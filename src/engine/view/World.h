@@ -37,6 +37,10 @@ public:
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 worldPosition);
 
+    /// How large it is drawn against the same node at the top of a world whose camera is at its default size: its
+    /// own scale, those of the nodes above it, and the camera's zoom.
+    float SeenScale() const;
+
 protected:
     /// Just before it is drawn: the place for work that only the picture needs. It may change what is below it.
     virtual void OnDraw() {}
@@ -103,8 +107,9 @@ public:
     const std::string& Text() const;
     void SetGradient(Gradient gradient);
 
-    /// The scale that it is about to grow to, so that it is painted once and not at every size on the way.
-    void ExpectScale(float scale);
+    /// The scale that it is about to grow to, so that it is painted once and not at every size on the way;
+    /// `seenScale` is the `SeenScale` of its parent, by which it is painted finer or coarser.
+    void ExpectScale(float scale, float seenScale = 1);
 
     /// In world units, before scaling.
     float Width() const;
