@@ -191,7 +191,8 @@ void DamageText::SetDamageText(Object& parentObject, int64_t attackPower, bool i
     number->SetPosition({lane.x * spread, lane.y});
 
     const Action end = [number] { End(*number); };
-    const Tween popped = Pop(*number, style.motion, SeenScale());
+    // Seen larger, as through a camera drawn close, a number keeps a stage's raster and is stretched.
+    const Tween popped = Pop(*number, style.motion, std::min(SeenScale(), 1.0f));
     if (attackObjectType == eAttackObjectType::Pet) {
         const Vec2 target = number->WorldPosition() + kPetFlight;
         Start(Curve::CurveRoutineNonAngles(parentObject, *number, target, kPetFlightSeconds, kPetFlightBow, end));
