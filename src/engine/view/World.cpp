@@ -86,7 +86,7 @@ struct WorldSprite::Look : WorldPicture {
     /// A picture that has shrunk a little, as all do when the camera draws back, keeps its raster.
     QSize RasterSize(const WorldPlacement& placement) const {
         constexpr qreal kToleratedShrink = 0.65;
-        const qreal detail = soft ? placement.pixelScale * WorldPlacement::kAtRest : placement.Detail();
+        const qreal detail = soft ? placement.pixelScale * WorldPlacement::kAtRest * seenScale : placement.Detail();
         const QSize needed = WholePixels(info->size * detail);
         const int width = raster ? raster->Size().width() : 0;
         return needed.width() < width && needed.width() > width * kToleratedShrink ? raster->Size() : needed;
@@ -139,6 +139,7 @@ struct WorldSprite::Look : WorldPicture {
     float fill = 1;
     bool tiled = false;
     bool soft = false;
+    float seenScale = 1;
 
     RasterPtr raster;
     SpriteLook rasterLook;
@@ -180,8 +181,13 @@ void WorldSprite::SetTiled(bool tiled) {
     look->tiled = tiled;
 }
 
-void WorldSprite::SetSoft(bool soft) {
+bool WorldSprite::IsSoft() const {
+    return look->soft;
+}
+
+void WorldSprite::SetSoft(bool soft, float seenScale) {
     look->soft = soft;
+    look->seenScale = seenScale;
 }
 
 Vec2 WorldSprite::Size() const {

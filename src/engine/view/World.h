@@ -81,7 +81,9 @@ public:
     void SetTiled(bool tiled);
 
     /// For a glow or a fleeting effect: one raster serves every scale, and software draws it unfiltered, which is fast.
-    void SetSoft(bool soft);
+    /// That raster is for a camera at its default size, and `seenScale` makes it finer or coarser.
+    void SetSoft(bool soft, float seenScale = 1);
+    bool IsSoft() const;
 
     /// In world units, before scaling.
     Vec2 Size() const;
