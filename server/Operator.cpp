@@ -116,10 +116,21 @@ Operator::Operator(const std::filesystem::path& dataFolder)
 Operator::~Operator() = default;
 
 int64_t Operator::FindPlayer(const std::string& nickname) const {
-    if (const std::optional<Account> account = Transaction(*store).accounts.FindByNickname(nickname)) {
-        return account->hid;
+    const std::vector<Account> accounts = Transaction(*store).accounts.FindByNickname(nickname);
+    if (accounts.empty()) {
+        throw std::runtime_error(fmt::format("No player is called \"{}\".", nickname));
     }
-    throw std::runtime_error(fmt::format("No player is called \"{}\".", nickname));
+    if (accounts.size() > 1) {
+        std::vector<std::string> holders;
+        for (const Account& account : accounts) {
+            holders.push_back(fmt::format("\"{}\" (player {})", account.nickname, account.hid));
+        }
+        throw std::runtime_error(
+            fmt::format("\"{}\" is the name of {}, which were taken before names differing only "
+                        "by case were refused. Name one with --player.",
+                        nickname, Join(holders, ", ")));
+    }
+    return accounts.front().hid;
 }
 
 size_t Operator::Mail(std::optional<int64_t> hid, const Letter& letter, Time now) const {

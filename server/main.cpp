@@ -20,7 +20,7 @@ constexpr int kMaxPostDays = 3650;
 struct PlayerOptions {
     CLI::Option_group* AddTo(CLI::App& command) {
         CLI::Option_group* group = command.add_option_group("player");
-        group->add_option("--to", nickname, "The player's nickname");
+        group->add_option("--to", nickname, "The player's nickname, in any case");
         group->add_option("--player", hid, "The platform player id");
         group->require_option(1);
         return group;

@@ -1,5 +1,7 @@
+#include "base/Text.h"
 #include "protocol/Nickname.h"
 #include "server/Secrets.h"
+#include "server/chat/ChatServer.h"
 #include "server/commands/Commands.h"
 
 namespace varnok::server {
@@ -76,7 +78,8 @@ Json CreateNickname(Call& call) {
     if (!call.account.nickname.empty()) {
         throw Refusal(StatusCode::NicknameTaken, "This player already has a nickname");
     }
-    if (call.store.accounts.FindByNickname(nickname)) {
+    // Names are told apart only by more than case, and the chat's own name is never a player's.
+    if (EqualsIgnoreCase(nickname, ChatServer::kAnnouncer) || !call.store.accounts.FindByNickname(nickname).empty()) {
         throw Refusal(StatusCode::NicknameTaken, "The nickname is taken");
     }
     call.store.accounts.SetNickname(call.account.usn, nickname);

@@ -134,11 +134,9 @@ Json CommandService::Execute(std::string_view name, std::optional<std::string_vi
         return reply;
     } catch (const Refusal& refusal) {
         return ReplyFor(refusal);
-    } catch (const StorageError& error) {
-        LogWarning(fmt::format("The server's database failed: {}", error.what()));
-        return ReplyFor({StatusCode::ServerFault, fmt::format("The server cannot use its database: {}", error.what())});
     } catch (const std::exception& error) {
-        // The reason may name a file, which is for the operator to see and not the player.
+        // The reason, a database's included, may name a file or a table, which is for the operator to see and not
+        // the player.
         LogWarning(fmt::format("A command failed on the server: {}", error.what()));
         return ReplyFor({StatusCode::ServerFault, "The server could not carry out the command"});
     }

@@ -19,8 +19,10 @@ struct ConnectionLimits {
     size_t maxWorkers = 256;
     /// A request head without its end beyond this closes the connection.
     size_t maxHeadBytes = 64 * 1024;
-    /// A body up to this size arrives before a worker is given the request.
-    size_t maxBufferedBody = 8 * 1024 * 1024 + 64 * 1024;
+    /// A longer body, as its length or its chunks tell, is refused before it arrives.
+    size_t maxBodyBytes = 8 * 1024 * 1024;
+    /// What all connections together may hold beyond a head's worth each. The newest request past it is refused.
+    size_t maxBufferedBytes = 64 * 1024 * 1024;
 };
 
 } // namespace varnok::server

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -12,6 +13,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "base/Text.h"
 
 namespace varnok::server {
 namespace {
@@ -28,6 +31,19 @@ constexpr size_t kReadChunk = 64 * 1024;
 constexpr size_t kSpareDescriptors = 64;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
+/// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it.
+constexpr size_t kFreeBytes = 128 * 1024;
+/// How long a refused client is given to read the refusal before its connection is closed.
+constexpr std::chrono::milliseconds kRefusalLinger{2'000};
+/// A chunk's size line, its extensions included.
+constexpr size_t kMaxChunkLineBytes = 1024;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+constexpr int kBadRequest = 400;
+constexpr int kPayloadTooLarge = 413;
+constexpr int kExpectationFailed = 417;
+constexpr int kNotImplemented = 501;
+constexpr int kServiceUnavailable = 503;
 
 int Check(int result, const char* what) {
     if (result < 0) {
@@ -41,26 +57,105 @@ void Signal(int eventDescriptor) {
     [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
+/// The headers of a request's head that decide how its body is framed.
+struct BodyHeaders {
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> encodings;
+    std::vector<std::string_view> expectations;
+    /// Where the line of the last expectation starts, and where the next line does.
+    size_t expectationStart = 0;
+    size_t expectationEnd = 0;
+};
 
-/// The value of a header in a request's head, without blanks around it; no value when it is absent.
-std::optional<std::string_view> FindHeader(std::string_view head, std::string_view name) {
+BodyHeaders ReadBodyHeaders(std::string_view head) {
+    BodyHeaders found;
     for (size_t start = head.find('\n'); start != std::string_view::npos;) {
         const size_t end = head.find('\n', start + 1);
         std::string_view line = head.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
+        const size_t lineStart = start + 1;
         start = end;
         const size_t colon = line.find(':');
-        if (colon == std::string_view::npos || !EqualsIgnoringCase(line.substr(0, colon), name)) {
+        if (colon == std::string_view::npos) {
             continue;
         }
+        const std::string_view name = line.substr(0, colon);
         line.remove_prefix(colon + 1);
         const size_t first = line.find_first_not_of(" \t");
         const size_t last = line.find_last_not_of(" \t\r");
-        return first == std::string_view::npos ? std::string_view() : line.substr(first, last - first + 1);
+        const std::string_view value =
+            first == std::string_view::npos ? std::string_view() : line.substr(first, last - first + 1);
+        if (EqualsIgnoreCase(name, "Content-Length")) {
+            found.lengths.push_back(value);
+        } else if (EqualsIgnoreCase(name, "Transfer-Encoding")) {
+            found.encodings.push_back(value);
+        } else if (EqualsIgnoreCase(name, "Expect")) {
+            found.expectations.push_back(value);
+            found.expectationStart = lineStart;
+            found.expectationEnd = end == std::string_view::npos ? head.size() : end + 1;
+        }
     }
-    return std::nullopt;
+    return found;
+}
+
+bool IsDigit(char c) {
+    return '0' <= c && c <= '9';
+}
+
+bool IsHexDigit(char c) {
+    return IsDigit(c) || ('a' <= c && c <= 'f') || ('A' <= c && c <= 'F');
+}
+
+Frame Refused(int status) {
+    return {.kind = Frame::Kind::Refused, .refusal = status};
+}
+
+/// Follows the chunks of a body from where the scan stopped, to the end of its trailer, which it takes out.
+Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
+    ChunkScan& scan = connection.scan;
+    while (true) {
+        const std::string_view rest = std::string_view(connection.input).substr(scan.next);
+        const size_t lineEnd = rest.find("\r\n");
+        if (lineEnd == std::string_view::npos) {
+            const bool isTooLong = rest.size() > (scan.trailerStart ? limits.maxHeadBytes : kMaxChunkLineBytes);
+            return isTooLong ? Refused(kBadRequest) : Frame();
+        }
+        if (scan.trailerStart != 0) {
+            if (lineEnd == 0) {
+                // What a trailer says is of no use to the server, and the parser behind the loop reads none.
+                connection.input.erase(scan.trailerStart, scan.next - scan.trailerStart);
+                scan.next = scan.trailerStart;
+                return {.kind = Frame::Kind::Complete};
+            }
+            scan.next += lineEnd + 2;
+            continue;
+        }
+        const std::string_view line = rest.substr(0, lineEnd);
+        const size_t digits = std::ranges::find_if_not(line, IsHexDigit) - line.begin();
+        if (digits == 0 ||
+            (digits < line.size() && line[digits] != ';' && line[digits] != ' ' && line[digits] != '\t')) {
+            return Refused(kBadRequest);
+        }
+        size_t size = 0;
+        if (std::from_chars(line.data(), line.data() + digits, size, 16).ec != std::errc() ||
+            size > limits.maxBodyBytes - scan.bodyBytes) {
+            return Refused(kPayloadTooLarge);
+        }
+        if (size == 0) {
+            scan.next += lineEnd + 2;
+            scan.trailerStart = scan.next;
+            continue;
+        }
+        const std::string_view data = rest.substr(lineEnd + 2);
+        if (data.size() < size + 2) {
+            // The size line is read again with the chunk.
+            return {};
+        }
+        if (data.substr(size, 2) != "\r\n") {
+            return Refused(kBadRequest);
+        }
+        scan.bodyBytes += size;
+        scan.next += lineEnd + 2 + size + 2;
+    }
 }
 
 size_t ConnectionCap(size_t wanted) {
@@ -73,9 +168,31 @@ size_t ConnectionCap(size_t wanted) {
     return std::min(wanted, available);
 }
 
+std::string_view ReasonOf(int status) {
+    switch (status) {
+    case kBadRequest:
+        return "Bad Request";
+    case kPayloadTooLarge:
+        return "Payload Too Large";
+    case kExpectationFailed:
+        return "Expectation Failed";
+    case kNotImplemented:
+        return "Not Implemented";
+    default:
+        return "Service Unavailable";
+    }
+}
+
+/// Sends what fits at once; false when not all of it did.
+bool SendNow(int socket, std::string_view bytes) {
+    return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+           static_cast<ssize_t>(bytes.size());
+}
+
 } // namespace
 
-Framing FrameRequest(std::string_view input, const ConnectionLimits& limits) {
+Frame FrameRequest(Connection& connection, const ConnectionLimits& limits) {
+    const std::string_view input = connection.input;
     // The head ends at its first empty line.
     size_t headEnd = input.find("\r\n\r\n");
     size_t headBytes = headEnd + 4;
@@ -84,25 +201,56 @@ Framing FrameRequest(std::string_view input, const ConnectionLimits& limits) {
         headBytes = bare + 2;
     }
     if (headEnd == std::string_view::npos) {
-        return input.size() > limits.maxHeadBytes ? Framing::TooLarge : Framing::Partial;
+        return input.size() > limits.maxHeadBytes ? Refused(0) : Frame();
     }
     if (headBytes > limits.maxHeadBytes) {
-        return Framing::TooLarge;
+        return Refused(0);
     }
-    const std::string_view head = input.substr(0, headEnd);
-    // A body in chunks, one that the client sends only when invited to, or one too large to wait for, is read by
-    // the worker, which also refuses a bad length.
-    if (FindHeader(head, "Transfer-Encoding") || FindHeader(head, "Expect")) {
-        return Framing::Complete;
+    const BodyHeaders headers = ReadBodyHeaders(input.substr(0, headEnd));
+    if (headers.expectations.size() > 1) {
+        return Refused(kBadRequest);
     }
-    const std::optional<std::string_view> length = FindHeader(head, "Content-Length");
-    size_t bodyBytes = 0;
-    if (!length || std::from_chars(length->data(), length->data() + length->size(), bodyBytes).ptr !=
-                       length->data() + length->size()) {
-        return Framing::Complete;
+    if (!headers.expectations.empty()) {
+        if (!EqualsIgnoreCase(headers.expectations.front(), "100-continue")) {
+            return Refused(kExpectationFailed);
+        }
+        // The loop sends the invitation itself, once the length is known to be fit. The head's last line ends with
+        // the first half of the empty line's break.
+        const size_t end =
+            headers.expectationEnd < headEnd ? headers.expectationEnd : headEnd + (headBytes - headEnd) / 2;
+        connection.input.erase(headers.expectationStart, end - headers.expectationStart);
+        connection.owesContinue = true;
+        return FrameRequest(connection, limits);
     }
-    return bodyBytes > limits.maxBufferedBody || input.size() - headBytes >= bodyBytes ? Framing::Complete
-                                                                                       : Framing::Partial;
+    Frame frame;
+    if (headers.encodings.size() + headers.lengths.size() > 1) {
+        return Refused(kBadRequest);
+    }
+    if (!headers.encodings.empty()) {
+        if (!EqualsIgnoreCase(headers.encodings.front(), "chunked")) {
+            return Refused(kNotImplemented);
+        }
+        if (connection.scan.next == 0) {
+            connection.scan = {.next = headBytes};
+        }
+        frame = FrameChunks(connection, limits);
+    } else {
+        const std::string_view length = headers.lengths.empty() ? "0" : headers.lengths.front();
+        size_t bodyBytes = 0;
+        if (length.empty() || !std::ranges::all_of(length, IsDigit)) {
+            return Refused(kBadRequest);
+        }
+        if (std::from_chars(length.data(), length.data() + length.size(), bodyBytes).ec != std::errc() ||
+            bodyBytes > limits.maxBodyBytes) {
+            return Refused(kPayloadTooLarge);
+        }
+        frame.wholeBytes = headBytes + bodyBytes;
+        frame.kind = input.size() >= frame.wholeBytes ? Frame::Kind::Complete : Frame::Kind::Partial;
+    }
+    if (frame.kind != Frame::Kind::Partial) {
+        connection.owesContinue = false;
+    }
+    return frame;
 }
 
 ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve serve)
@@ -201,10 +349,12 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
     while (true) {
         const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
         if (count > 0) {
-            if (connection.input.empty()) {
-                SetDeadline(connection, now + limits.request);
+            if (!connection.isRefused) {
+                if (connection.input.empty()) {
+                    SetDeadline(connection, now + limits.request);
+                }
+                connection.input.append(buffer, static_cast<size_t>(count));
             }
-            connection.input.append(buffer, static_cast<size_t>(count));
             if (static_cast<size_t>(count) < sizeof buffer) {
                 break;
             }
@@ -217,15 +367,79 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
             return;
         }
     }
-    switch (FrameRequest(connection.input, limits)) {
-    case Framing::Partial:
+    if (!connection.isRefused) {
+        Advance(connection);
+    }
+}
+
+void ConnectionLoop::Advance(Connection& connection) {
+    const Frame frame = FrameRequest(connection, limits);
+    switch (frame.kind) {
+    case Frame::Kind::Partial:
+        // The whole request at once, so that what it holds is what it counts.
+        if (frame.wholeBytes > connection.input.capacity()) {
+            connection.input.reserve(frame.wholeBytes);
+        }
+        Charge(connection);
+        KeepWithinBuffer();
+        if (connection.owesContinue && !connection.isRefused) {
+            connection.owesContinue = false;
+            if (!SendNow(connection.socket, kContinue)) {
+                Close(connection);
+            }
+        }
         return;
-    case Framing::TooLarge:
-        Close(connection);
+    case Frame::Kind::Refused:
+        Refuse(connection, frame.refusal);
         return;
-    case Framing::Complete:
+    case Frame::Kind::Complete:
+        Charge(connection);
         Dispatch(connection);
         return;
+    }
+}
+
+void ConnectionLoop::Refuse(Connection& connection, int status) {
+    if (status == 0) {
+        Close(connection);
+        return;
+    }
+    const std::string reply =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, ReasonOf(status));
+    // Closing at once could reset the connection before the client has read the answer, if it is still sending.
+    if (!SendNow(connection.socket, reply) || ::shutdown(connection.socket, SHUT_WR) != 0) {
+        Close(connection);
+        return;
+    }
+    std::string().swap(connection.input);
+    connection.scan = {};
+    connection.owesContinue = false;
+    connection.isRefused = true;
+    Charge(connection);
+    SetDeadline(connection, std::min(connection.deadline, Clock::now() + kRefusalLinger));
+}
+
+void ConnectionLoop::Charge(Connection& connection) {
+    const size_t held = connection.input.capacity();
+    const size_t charge = held > kFreeBytes ? held - kFreeBytes : 0;
+    bufferedBytes += charge;
+    bufferedBytes -= connection.chargedBytes;
+    connection.chargedBytes = charge;
+}
+
+void ConnectionLoop::KeepWithinBuffer() {
+    while (bufferedBytes > limits.maxBufferedBytes) {
+        Connection* newest = nullptr;
+        for (const std::unique_ptr<Connection>& connection : waiting) {
+            if (connection && connection->socket >= 0 && connection->chargedBytes > 0 &&
+                (!newest || connection->deadline > newest->deadline)) {
+                newest = connection.get();
+            }
+        }
+        if (!newest) {
+            return;
+        }
+        Refuse(*newest, kServiceUnavailable);
     }
 }
 
@@ -233,7 +447,7 @@ Connection* ConnectionLoop::Watch(std::unique_ptr<Connection> connection, Clock:
     SetDeadline(*connection, now + (connection->input.empty() ? limits.idle : limits.request));
     epoll_event event{.events = EPOLLIN, .data = {.u64 = reinterpret_cast<uint64_t>(connection.get())}};
     if (::epoll_ctl(poller, EPOLL_CTL_ADD, connection->socket, &event) != 0) {
-        ::close(connection->socket);
+        Close(*connection);
         return nullptr;
     }
     return waiting.emplace_back(std::move(connection)).get();
@@ -242,6 +456,7 @@ Connection* ConnectionLoop::Watch(std::unique_ptr<Connection> connection, Clock:
 void ConnectionLoop::Close(Connection& connection) {
     ::close(connection.socket);
     connection.socket = -1;
+    bufferedBytes -= std::exchange(connection.chargedBytes, 0);
 }
 
 void ConnectionLoop::Dispatch(Connection& connection) {
@@ -258,6 +473,7 @@ void ConnectionLoop::Dispatch(Connection& connection) {
         }
         if (!keeps) {
             ::close(held->socket);
+            bufferedBytes -= held->chargedBytes;
             --busyCount;
             return;
         }
@@ -277,9 +493,12 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
     }
     for (std::unique_ptr<Connection>& connection : back) {
         --busyCount;
-        const bool isComplete = FrameRequest(connection->input, limits) == Framing::Complete;
-        if (Connection* watched = Watch(std::move(connection), now); watched && isComplete) {
-            Dispatch(*watched);
+        // A large request that has been answered leaves its room behind.
+        if (connection->input.capacity() > connection->input.size() + kFreeBytes) {
+            connection->input.shrink_to_fit();
+        }
+        if (Connection* watched = Watch(std::move(connection), now)) {
+            Advance(*watched);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include "base/Log.h"
 #include "server/http/ConnectionLoop.h"
 
 namespace varnok::server {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kHttpMethodNotAllowed = 405;
 constexpr int kHttpPayloadTooLarge = 413;
+constexpr int kHttpServerFault = 500;
 
 /// What the handlers must know of the connection that a thread serves, which httplib does not show them.
 struct ServedConnection {
@@ -25,7 +27,7 @@ struct ServedConnection {
 thread_local ServedConnection current;
 
 /// httplib reads a request and writes its reply through this. What the request does not take stays in the
-/// connection's input for the next one, and every wait has a deadline.
+/// connection's input for the next one, and a wait to send has a deadline.
 class ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(Connection& connection, const ConnectionLoop& loop)
@@ -34,8 +36,9 @@ public:
     bool is_readable() const override { return consumed < connection.input.size(); }
     bool is_writable() const override { return Await(POLLOUT, replyDeadline); }
 
+    /// Never waits: the loop gives a worker only a request that has arrived whole.
     ssize_t read(char* bytes, size_t size) override {
-        if (consumed == connection.input.size() && !Receive()) {
+        if (consumed == connection.input.size()) {
             return -1;
         }
         const size_t count = std::min(size, connection.input.size() - consumed);
@@ -62,27 +65,11 @@ public:
 
     /// Drops from the connection's input what the request took.
     void Release() {
-        connection.input.erase(0, consumed);
+        connection.Consume(consumed);
         consumed = 0;
     }
 
 private:
-    /// Waits, until the request's deadline or the server's stop, for more of a body.
-    bool Receive() {
-        char buffer[64 * 1024];
-        while (Await(POLLIN, connection.deadline)) {
-            const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
-            if (count > 0) {
-                connection.input.append(buffer, static_cast<size_t>(count));
-                return true;
-            }
-            if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-                return false;
-            }
-        }
-        return false;
-    }
-
     /// False at the deadline, or once the server is stopping.
     bool Await(short event, Connection::Clock::time_point deadline) const {
         while (true) {
@@ -151,7 +138,7 @@ HttpRequest ReadHead(const httplib::Request& from) {
 }
 
 void ReadBody(const httplib::Request& from, const httplib::Response& response, const httplib::ContentReader& reader,
-              HttpRequest& request) {
+              size_t maxBodyBytes, HttpRequest& request) {
     // Without either header there is no body, but httplib would wait for one until the connection ends.
     if (!from.has_header("Content-Length") && !from.has_header("Transfer-Encoding")) {
         return;
@@ -161,15 +148,15 @@ void ReadBody(const httplib::Request& from, const httplib::Response& response, c
     const auto append = [&](const char* bytes, size_t count) {
         total += count;
         target->append(bytes, count);
-        return total <= HttpServer::kMaxBodyBytes;
+        return total <= maxBodyBytes;
     };
     const auto beginSection = [&](const httplib::MultipartFormData& section) {
         total += section.name.size();
         target = &(request.sections[section.name] = "");
-        return total <= HttpServer::kMaxBodyBytes;
+        return total <= maxBodyBytes;
     };
     if (!(from.is_multipart_form_data() ? reader(beginSection, append) : reader(append))) {
-        const bool isTooLarge = total > HttpServer::kMaxBodyBytes || response.status == kHttpPayloadTooLarge;
+        const bool isTooLarge = total > maxBodyBytes || response.status == kHttpPayloadTooLarge;
         request.bodyFault = isTooLarge ? "The request is larger than 8 MB" : "The request's body cannot be read";
         current.isSpoiled = true;
     }
@@ -193,8 +180,9 @@ std::map<std::string, std::string> HttpRequest::Form() const {
 /// httplib's parsing, routing and replies, on connections that a ConnectionLoop holds.
 class HttpServer::Listener : public httplib::Server {
 public:
-    explicit Listener(HttpServer::Handler handler, const ConnectionLimits& limits) : handler(std::move(handler)) {
-        set_payload_max_length(kMaxBodyBytes);
+    explicit Listener(HttpServer::Handler handler, const ConnectionLimits& limits)
+        : handler(std::move(handler)), maxBodyBytes(limits.maxBodyBytes) {
+        set_payload_max_length(maxBodyBytes);
         // Only what the reply says: the loop drops idle connections.
         set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.idle).count());
         set_keep_alive_max_count(std::numeric_limits<int>::max());
@@ -202,6 +190,17 @@ public:
         set_socket_options([](socket_t socket) {
             const int yes = 1;
             ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        // httplib would send the words of a fault to the client, in a header.
+        set_exception_handler([](const auto&, auto& response, std::exception_ptr fault) {
+            try {
+                std::rethrow_exception(fault);
+            } catch (const std::exception& error) {
+                LogWarning(fmt::format("A request failed on the server: {}", error.what()));
+            } catch (...) {
+                LogWarning("A request failed on the server");
+            }
+            response.status = kHttpServerFault;
         });
         set_pre_routing_handler(
             [this](const auto& request, auto& response) { return ServeBodiless(request, response); });
@@ -235,7 +234,7 @@ public:
                 return false;
             }
             connection.deadline = Connection::Clock::now() + loop.Limits().request;
-        } while (FrameRequest(connection.input, loop.Limits()) == Framing::Complete);
+        } while (FrameRequest(connection, loop.Limits()).kind == Frame::Kind::Complete);
         return true;
     }
 
@@ -255,7 +254,7 @@ private:
 
     void ServePost(const httplib::Request& from, httplib::Response& response, const httplib::ContentReader& reader) {
         HttpRequest request = ReadHead(from);
-        ReadBody(from, response, reader, request);
+        ReadBody(from, response, reader, maxBodyBytes, request);
         Answer(request, response);
     }
 
@@ -270,6 +269,7 @@ private:
     }
 
     HttpServer::Handler handler;
+    const size_t maxBodyBytes;
 };
 
 HttpServer::HttpServer(const std::string& host, int wantedPort, Handler handler, const ConnectionLimits& limits)

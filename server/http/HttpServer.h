@@ -41,8 +41,6 @@ class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    static constexpr size_t kMaxBodyBytes = 8 * 1024 * 1024;
-
     /// Port 0 takes a free one. Throws when the address cannot be had.
     HttpServer(const std::string& host, int port, Handler handler, const ConnectionLimits& limits = {});
     /// Answers the requests already received, and does not wait for idle connections.

@@ -5,7 +5,7 @@
 namespace varnok::server {
 namespace {
 
-std::optional<Account> ReadAccount(Rows rows) {
+std::optional<Account> ReadAccount(Rows& rows) {
     if (!rows.Next()) {
         return std::nullopt;
     }
@@ -15,18 +15,25 @@ std::optional<Account> ReadAccount(Rows rows) {
 } // namespace
 
 std::optional<Account> AccountStore::FindByPlayer(int64_t hid) {
-    return ReadAccount(
-        database.Query("SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE hid = ?", hid));
+    Rows rows = database.Query("SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE hid = ?", hid);
+    return ReadAccount(rows);
 }
 
-std::optional<Account> AccountStore::FindByNickname(std::string_view nickname) {
-    return ReadAccount(database.Query(
-        "SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE nickname = ?", nickname));
+std::vector<Account> AccountStore::FindByNickname(std::string_view nickname) {
+    std::vector<Account> found;
+    Rows rows = database.Query(
+        "SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE nickname = ? COLLATE NOCASE "
+        "ORDER BY usn",
+        nickname);
+    while (std::optional<Account> account = ReadAccount(rows)) {
+        found.push_back(std::move(*account));
+    }
+    return found;
 }
 
 std::optional<Account> AccountStore::FindBySerialNumber(int64_t usn) {
-    return ReadAccount(
-        database.Query("SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE usn = ?", usn));
+    Rows rows = database.Query("SELECT usn, hid, device_hash, session_hash, nickname FROM accounts WHERE usn = ?", usn);
+    return ReadAccount(rows);
 }
 
 std::vector<int64_t> AccountStore::AllSerialNumbers() {

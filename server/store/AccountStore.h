@@ -38,7 +38,9 @@ public:
     explicit AccountStore(Database& database) : database(database) {}
 
     std::optional<Account> FindByPlayer(int64_t hid);
-    std::optional<Account> FindByNickname(std::string_view nickname);
+    /// Whatever the case of the letters, oldest first. More than one only where such names were taken before the
+    /// server told them apart by more than case.
+    std::vector<Account> FindByNickname(std::string_view nickname);
     std::optional<Account> FindBySerialNumber(int64_t usn);
     std::vector<int64_t> AllSerialNumbers();
 

@@ -18,7 +18,11 @@ std::optional<Coupon> CouponStore::Find(std::string_view code) {
 }
 
 bool CouponStore::HasUsed(std::string_view code, int64_t usn) {
-    return database.FindInteger("SELECT 1 FROM coupon_uses WHERE code = ? AND usn = ?", code, usn).has_value();
+    // A use is kept under the code as the operator wrote it.
+    return database
+        .FindInteger("SELECT 1 FROM coupon_uses WHERE code = (SELECT code FROM coupons WHERE code = ?) AND usn = ?",
+                     code, usn)
+        .has_value();
 }
 
 void CouponStore::Use(std::string_view code, int64_t usn) {

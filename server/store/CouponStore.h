@@ -25,7 +25,7 @@ public:
 
     /// False when the code is taken.
     bool Add(const Coupon& coupon);
-    /// Codes match whatever their letters' case.
+    /// Here and below, codes match whatever their letters' case.
     std::optional<Coupon> Find(std::string_view code);
     bool HasUsed(std::string_view code, int64_t usn);
     /// Takes one use for the account. Only after Find and HasUsed have allowed it.

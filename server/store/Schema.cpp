@@ -7,7 +7,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int64_t kSchemaVersion = 2;
+constexpr int64_t kSchemaVersion = 3;
 
 // The first version. Times are Unix milliseconds. AUTOINCREMENT keeps an id from being used again after its row is
 // deleted.
@@ -98,6 +98,19 @@ constexpr Sql kAddCoupons = R"sql(
     COMMIT;
 )sql";
 
+/// What takes a database of version 2 to version 3, where no nickname may differ from another only by the case of its
+/// letters. Names that did so already are kept: each account but the oldest of such a name is set apart by its own
+/// serial number in `nickname_clash`, which is 0 for every other account.
+constexpr Sql kNicknamesInAnyCase = R"sql(
+    BEGIN;
+    ALTER TABLE accounts ADD COLUMN nickname_clash INTEGER NOT NULL DEFAULT 0;
+    UPDATE accounts SET nickname_clash = usn WHERE nickname IS NOT NULL AND usn NOT IN (
+        SELECT min(usn) FROM accounts WHERE nickname IS NOT NULL GROUP BY nickname COLLATE NOCASE);
+    CREATE UNIQUE INDEX nicknames_in_any_case ON accounts (nickname COLLATE NOCASE, nickname_clash);
+    PRAGMA user_version = 3;
+    COMMIT;
+)sql";
+
 fs::path WithSuffix(fs::path file, const char* suffix) {
     return file += suffix;
 }
@@ -116,6 +129,7 @@ void CreateDatabaseIfNew(const fs::path& file) {
         Database database(draft, Database::Mode::Create);
         database.RunScript(kFirstSchema);
         database.RunScript(kAddCoupons);
+        database.RunScript(kNicknamesInAnyCase);
     }
     fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
     // SQLite syncs the folder when it makes the write-ahead log, so the new name is on disk before the first save is.
@@ -135,6 +149,10 @@ Database OpenDatabase(const fs::path& file) {
     if (version == 1) {
         database.RunScript(kAddCoupons);
         version = 2;
+    }
+    if (version == 2) {
+        database.RunScript(kNicknamesInAnyCase);
+        version = 3;
     }
     if (version != kSchemaVersion) {
         throw StorageError(fmt::format("its schema version is {}, and this server reads {}", version, kSchemaVersion));

@@ -30,7 +30,9 @@ void FillSlots(const Lifetime& owner) {
         OpenPopup<InventoryPopup>().SetInventoryPopup(eInventoryOpenPosition::RaidCharacterSettingPopup,
                                                       std::move(onClosed));
     });
-    RaidOrderSettingPopup::actOpenCostumes.Set(owner, [] { OpenPopup<CostumePopup>().SetCostumePopup(); });
+    RaidOrderSettingPopup::actOpenCostumes.Set(owner, [](Action onClosed) {
+        OpenPopup<CostumePopup>().SetCostumePopup(eCostumeOpenPosition::RaidCharacterSettingPopup, std::move(onClosed));
+    });
     FastClearBase::actOpenLevelUpPopup.Set(owner, [](int) { LevelUpPopup_Lobby::OpenIfDue(); });
     Battle_LadderStage::actOpenForceEquipment.Set(owner,
                                                   [] { OpenPopup<ForceEquipmentPopup>().SetForceEquipmnetPopup(); });

@@ -72,6 +72,11 @@ void BookPopup::OnClickItemSubCategory(std::string_view subType) {
     itemBookSlotRoot.SetScrollOffset(0);
 }
 
+void BookPopup::OnClickItemBookTab() {
+    // The book has only this page to show.
+    PlaySound(eSound::Common_Normal_Touch);
+}
+
 void BookPopup::OnClickCollectionTab() {
     ShowToast(CDataManager::GetStrExTableLocale(TextId::CollectionTabLater));
 }

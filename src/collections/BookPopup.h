@@ -52,11 +52,12 @@ private:
     void UpdateAllRewardGainButtonState();
 
     List itemBookSlotRoot{this, "itemBookSlotRoot"};
-    Button itemBookTab{this, "itemBookTab", [] {}};
+    Button itemBookTab{this, "itemBookTab", [] { OnClickItemBookTab(); }};
     Button collectionTab{this, "collectionTab", [this] { OnClickCollectionTab(); }};
     Button allRewardGainButton{this, "allRewardGainButton", [this] { OnClickAllGainItemBookReward(); }};
     std::vector<Button> categoryButtons = BindAll<Button>(this, "category");
 
+    static void OnClickItemBookTab();
     void OnClickCollectionTab();
 
     std::string itemSubType{kSubTypes[0]};

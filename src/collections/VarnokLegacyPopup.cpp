@@ -18,6 +18,9 @@
 namespace varnok {
 namespace {
 
+// From this minimum grade a drawn legacy glows, and above it shines.
+constexpr int kFirstGlowingGrade = 2;
+
 const VarnokLegacyStatTable& StatOf(int legacyId) {
     return CDataManager::dicVarnokLegacyStatTable.At(legacyId);
 }
@@ -52,7 +55,10 @@ void Grow(std::vector<Row*>& rows, const List& list, size_t count) {
 
 } // namespace
 
-void VarnokLegacyInfo::SetVarnokLegacyInfo(const VarnokLegacyData& legacy) {
+void VarnokLegacyInfo::SetVarnokLegacyInfo(const VarnokLegacyData& legacy,
+                                           std::function<void(const std::string&, const Node&)> onClickExplain) {
+    legacyId = legacy.varnokLegacyId;
+    actOnClickExplain = std::move(onClickExplain);
     const VarnokLegacyStatTable& row = StatOf(legacy.varnokLegacyId);
     const bool isDrawn = legacy.varnokLegacyLevel >= 1;
     Root().SetString("background", isDrawn ? row.markImageColor : "Legacy_Inactive");
@@ -64,12 +70,22 @@ void VarnokLegacyInfo::SetVarnokLegacyInfo(const VarnokLegacyData& legacy) {
     passiveText.SetText(PassiveText(legacy));
 }
 
+void VarnokLegacyInfo::OnClickLegacyExplain() {
+    if (actOnClickExplain) {
+        actOnClickExplain(PassiveText(CDataManager::userData().dicVarnokLegacyData.At(legacyId)), explainAnchor);
+    }
+}
+
 void VarnokLegacyGainInfo::SetVarnokLegacyInfo(const VarnokLegacyData& legacy) {
     const VarnokLegacyStatTable& row = StatOf(legacy.varnokLegacyId);
     frameImage.SetSprite(Define::GetGradeBg(row.legacyMingrade, -1));
+    backgroundImage.SetSprite(row.markImageColor);
     markImage.SetSprite(row.markImageName);
+    markImage.SetColor(Color::Rgb(0xFFFFFF));
     nameText.SetText(CDataManager::GetStrTableLocale(row.legacyName));
     nameText.SetColor(Define::GetGradeColor(row.legacyMingrade));
+    effect_Basic.SetActive(row.legacyMingrade == kFirstGlowingGrade);
+    effect_MingradeUp.SetActive(row.legacyMingrade > kFirstGlowingGrade);
 }
 
 void VarnokLegacyGachaRateInfo::SetGachaRateInfo(int legacyId) {
@@ -101,6 +117,7 @@ void VarnokLegacyPopup::OnClickLegacyType(size_t typeIndex) {
     }
     currentTypeIndex = typeIndex;
     UpdateLegacy();
+    explainTween.Complete();
 }
 
 void VarnokLegacyPopup::OnClickPurchase(int gachaCount) {
@@ -139,7 +156,9 @@ void VarnokLegacyPopup::UpdateLegacy() {
     const std::vector<int> ids = ListLegacies(CurrentType().legacyTypeId);
     Grow(legacyInfos, legacyRoot, ids.size());
     for (size_t i = 0; i < ids.size(); ++i) {
-        legacyInfos[i]->SetVarnokLegacyInfo(CDataManager::userData().dicVarnokLegacyData.At(ids[i]));
+        legacyInfos[i]->SetVarnokLegacyInfo(
+            CDataManager::userData().dicVarnokLegacyData.At(ids[i]),
+            [this](const std::string& text, const Node& anchor) { UpdateLegacyDetailExplain(text, anchor); });
     }
     UpdateLegacyPrices();
 }
@@ -161,6 +180,29 @@ void VarnokLegacyPopup::UpdateLegacyPrices() {
         // A fixed price sells no batch of thirty or a hundred.
         repurchaseButtons[i].SetActive(count <= 10 || HasRisingPrice(type));
     }
+}
+
+void VarnokLegacyPopup::UpdateLegacyDetailExplain(const std::string& text, const Node& rootTransform) {
+    explainTween.Complete();
+    // A scale that stays at 1: the tween only times the bubble.
+    explainTween = tween::Scale(*this, legacyExplain, {1, 1}, kExplainSeconds).OnComplete([this] {
+        legacyExplain.SetActive(false);
+    });
+    legacyExplainText.SetText(text);
+    // The bubble takes the place of the row under the tapped one, or of the row over it at the foot of the list.
+    const Rect row = rootTransform.Bounds();
+    const Rect list = legacyRoot.Bounds();
+    Vec2 place{row.position.x, row.position.y + row.size.y + kExplainGap};
+    const bool isBelow = place.y + row.size.y <= list.position.y + list.size.y;
+    if (!isBelow) {
+        place.y = row.position.y - kExplainGap - row.size.y;
+    }
+    legacyExplain.SetFlag("pointsUp", isBelow);
+    legacyExplain.SetSize(row.size);
+    const Vec2 layoutPlace = legacyExplain.Bounds().position - legacyExplain.Position();
+    legacyExplain.SetPosition(place - layoutPlace);
+    legacyExplain.SetScale({1, 1});
+    legacyExplain.SetActive(true);
 }
 
 void VarnokLegacyPopup::OpenGainPanel(const std::vector<int>& drawn) {

@@ -5,6 +5,7 @@
 
 #include "core/popups/CPopupBase.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 #include "widgets/GameBasicCoins.h"
 
 namespace varnok {
@@ -12,14 +13,21 @@ namespace varnok {
 struct VarnokLegacyData;
 struct VarnokLegacyTypeTable;
 
-/// A legacy of the type in view: its mark, its name and level, and what it adds now.
+/// A legacy of the type in view: its mark, its name and level, and what it adds now. A tap explains its passive.
 class VarnokLegacyInfo : public Widget {
 public:
     using Widget::Widget;
 
-    void SetVarnokLegacyInfo(const VarnokLegacyData& legacy);
+    /// `actOnClickExplain` shows a text at a node.
+    void SetVarnokLegacyInfo(const VarnokLegacyData& legacy,
+                             std::function<void(const std::string&, const Node&)> actOnClickExplain);
+    void OnClickLegacyExplain();
 
 private:
+    int legacyId = 0;
+    std::function<void(const std::string&, const Node&)> actOnClickExplain;
+    Button explainButton{this, "explainButton", [this] { OnClickLegacyExplain(); }};
+    Node explainAnchor{this, "explainAnchor"};
     Picture markImage{this, "markImage"};
     Label nameText{this, "nameText"};
     Label passiveText{this, "passiveText"};
@@ -34,8 +42,11 @@ public:
 
 private:
     Picture frameImage{this, "frameImage"};
+    Picture backgroundImage{this, "backgroundImage"};
     Picture markImage{this, "markImage"};
     Label nameText{this, "nameText"};
+    Node effect_Basic{this, "effect_Basic"};
+    Node effect_MingradeUp{this, "effect_MingradeUp"};
 };
 
 /// One line of the rate panel: the chance shown for a legacy.
@@ -59,12 +70,17 @@ public:
     void SetVarnokLegacyPopup();
     bool OnBackButton() override;
     void OnClickClose() override;
+    /// Shows the text in the bubble at `rootTransform` for two seconds.
+    void UpdateLegacyDetailExplain(const std::string& text, const Node& rootTransform);
 
 protected:
     eSound popupOpenSoundType() const override { return eSound::Common_Popup_Open; }
 
 private:
     static constexpr float kRepurchaseWaitSeconds = 1;
+    static constexpr float kExplainSeconds = 2;
+    /// The grid's spacing between rows.
+    static constexpr float kExplainGap = 6;
 
     const VarnokLegacyTypeTable& CurrentType() const;
     void OnClickLegacyType(size_t typeIndex);
@@ -90,6 +106,9 @@ private:
     Node rateRoot{this, "rateRoot"};
     List rateList{this, "rateList"};
     Button rateCloseButton{this, "rateCloseButton", [this] { rateRoot.SetActive(false); }};
+    Node legacyExplain{this, "legacyExplain"};
+    Label legacyExplainText{this, "legacyExplainText"};
+    Tween explainTween;
 
     size_t currentTypeIndex = 0;
     bool isPossibleRepurchase = false;

@@ -30,6 +30,8 @@ void VarnokMissionInfo::SetVarnokMissionInfo(const VarnokMissionTable& mission, 
     const UserData& user = CDataManager::userData();
     isPossibleReceive = isCurrentMission && IsVarnokMissionComplete(user.stageData, mission);
     missionTitleText.SetText(CDataManager::GetStrTableLocale(mission.missionTitleDescId));
+    // The mission's key names its picture too: the kind of stage that it sends the player to.
+    missionImage.SetSprite(mission.missionExplainDescId);
     missionDescText.SetText(CDataManager::GetStrTableLocale(mission.missionExplainDescId));
     ShowReward();
 

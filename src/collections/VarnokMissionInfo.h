@@ -20,6 +20,7 @@ private:
     void ShowReward();
 
     Label missionTitleText{this, "missionTitleText"};
+    Picture missionImage{this, "missionImage"};
     Label missionDescText{this, "missionDescText"};
     Picture rewardBgImage{this, "rewardBgImage"};
     Picture rewardMainImage{this, "rewardMainImage"};

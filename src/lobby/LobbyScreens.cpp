@@ -92,7 +92,12 @@ const std::map<eLobbyScreen, void (*)(Subject)> kOpeners = {
     {Book, [](Subject) { OpenPopup<BookPopup>().SetBookPopup(); }},
     {VarnokLegacy, [](Subject) { OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup(); }},
     {StagePass, [](Subject) { OpenPopup<PassPopup>().SetStagePassPopup(); }},
-    {EventShop, [](Subject) { OpenPopup<EventShopPopup>().SetPopup([] { OpenLobbyScreen(Costume); }); }},
+    {EventShop,
+     [](Subject) {
+         OpenPopup<EventShopPopup>().SetPopup([](Action onClosed) {
+             OpenPopup<CostumePopup>().SetCostumePopup(eCostumeOpenPosition::EventPopup, std::move(onClosed));
+         });
+     }},
     {Shop, [](Subject) { ShopPopup::Open(eShopCategory::NicePackage); }},
     {FirstCashReward, [](Subject) { OpenPopup<FirstCashRewardPopup>().SetFirstCashRewardPopup(); }},
 };

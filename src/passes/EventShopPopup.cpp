@@ -35,7 +35,7 @@ void EventProductInfo::SetEventProduct(const EventShopTable& row, int index, Act
     eventShopTable = &row;
     productIndex = index;
     actUpdatePopup = std::move(refresh);
-    actOpenCostumes = std::move(openCostumes);
+    actUpdateToCostumePopup = std::move(openCostumes);
     CloseOwnedEventCostume(CDataManager::userData(), row, index);
     SetView();
 }
@@ -115,8 +115,8 @@ void EventProductInfo::PurchaseInner() {
         return;
     } else if (row.productCategory == "Costume") {
         // Bought in the wardrobe; the product closes once the costume is owned.
-        if (actOpenCostumes) {
-            const Action open = actOpenCostumes;
+        if (actUpdateToCostumePopup) {
+            const Action open = actUpdateToCostumePopup;
             open();
         }
         return;
@@ -137,7 +137,7 @@ void EventProductInfo::SaveData() {
     refresh();
 }
 
-void EventShopPopup::SetPopup(Action openCostumes) {
+void EventShopPopup::SetPopup(OpenCostumes openCostumes) {
     actOpenCostumes = std::move(openCostumes);
     currentDateTime = CTimeManager::Now();
     eventTable = FindShownEvent(currentDateTime);
@@ -190,11 +190,16 @@ void EventShopPopup::UpdateEventView() {
     while (eventProductInfos.size() < rows.size()) {
         eventProductInfos.push_back(&Spawn<EventProductInfo>(productRoot.Content()));
     }
+    // The wardrobe's close reads the event again, so that a costume bought there closes its product.
+    const Action openCostumes =
+        actOpenCostumes
+            ? Action(WhileAlive([this] { actOpenCostumes(WhileAlive([this] { SetPopup(actOpenCostumes); })); }))
+            : Action();
     for (size_t index = 0; index < eventProductInfos.size(); ++index) {
         eventProductInfos[index]->SetActive(index < rows.size());
         if (index < rows.size()) {
             eventProductInfos[index]->SetEventProduct(
-                rows[index], static_cast<int>(index), [this] { UpdateCoinValue(); }, actOpenCostumes);
+                rows[index], static_cast<int>(index), [this] { UpdateCoinValue(); }, openCostumes);
         }
     }
     remainShopTimeCoroutine.Stop();

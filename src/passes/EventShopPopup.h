@@ -20,7 +20,8 @@ class EventProductInfo : public Widget {
 public:
     using Widget::Widget;
 
-    void SetEventProduct(const EventShopTable& row, int productIndex, Action actUpdatePopup, Action actOpenCostumes);
+    void SetEventProduct(const EventShopTable& row, int productIndex, Action actUpdatePopup,
+                         Action actUpdateToCostumePopup);
     void SetView();
     void OnClickPurchase();
 
@@ -43,7 +44,7 @@ private:
     const EventShopTable* eventShopTable = nullptr;
     int productIndex = 0;
     Action actUpdatePopup;
-    Action actOpenCostumes;
+    Action actUpdateToCostumePopup;
 };
 
 /// Trades the coins of an event, which stages drop while it runs, for its products, each limited per account.
@@ -51,8 +52,10 @@ class EventShopPopup : public CPopupBase {
 public:
     using CPopupBase::CPopupBase;
 
-    /// `openCostumes` opens the wardrobe, where an event's costume is bought.
-    void SetPopup(Action openCostumes = {});
+    /// Opens the wardrobe, where an event's costume is bought, with what to redraw once it closes.
+    using OpenCostumes = std::function<void(Action onClosed)>;
+
+    void SetPopup(OpenCostumes openCostumes = {});
     /// Shows the event of that `eEventKeyType`, with the clock read again; nothing for the one on show, or for an
     /// event that the charts lack.
     void OnClickEventTab(int index);
@@ -77,7 +80,7 @@ private:
     List productRoot{this, "productRoot"};
     std::vector<Button> eventTabs = BindAll<Button>(this, "eventTab");
 
-    Action actOpenCostumes;
+    OpenCostumes actOpenCostumes;
     const EventTable* eventTable = nullptr;
     std::vector<EventProductInfo*> eventProductInfos;
     /// Its own clock: the game's at opening, then a minute later at each step of the countdown.

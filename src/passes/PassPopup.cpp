@@ -116,6 +116,12 @@ void PassPopup::SetStagePassGroups() {
 
 void PassPopup::UpdatePassTypeInfo() {
     titleNameText.SetText(CDataManager::GetStrExTableLocale(TextId::PassTitle + currentPassIndex));
+    // Each kind of pass has its own pair of track headers, over one glow of its colour.
+    const auto index = static_cast<size_t>(currentPassIndex);
+    freeImage.SetSprite(freeSprites[index]);
+    freeBgImage.SetSprite(shadowSprites[index]);
+    purchaseImage.SetSprite(purchaseSprites[index]);
+    purchaseBgImage.SetSprite(shadowSprites[index]);
 }
 
 bool StagePassUpdate_Once::IsWaiting() const {

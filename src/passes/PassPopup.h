@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/popups/CPopupBase.h"
@@ -45,7 +46,19 @@ private:
     void SetStagePassGroups();
     void UpdatePassTypeInfo();
 
+    // The track headers' pictures, by category.
+    static constexpr std::array<std::string_view, kCategoryCount> freeSprites{
+        "Pass_Free_Stage", "Pass_Free_RiftStage", "Pass_Free_RiftHardStage", "Pass_Free_Level"};
+    static constexpr std::array<std::string_view, kCategoryCount> purchaseSprites{
+        "Pass_Paid_Stage", "Pass_Paid_RiftStage", "Pass_Paid_RiftHardStage", "Pass_Paid_Level"};
+    static constexpr std::array<std::string_view, kCategoryCount> shadowSprites{
+        "Pass_Glow_Stage", "Pass_Glow_RiftStage", "Pass_Glow_RiftHardStage", "Pass_Glow_Level"};
+
     Label titleNameText{this, "titleText"};
+    Picture freeImage{this, "freeImage"};
+    Picture freeBgImage{this, "freeBgImage"};
+    Picture purchaseImage{this, "purchaseImage"};
+    Picture purchaseBgImage{this, "purchaseBgImage"};
     std::array<Button, kCategoryCount> categoryButtons{{
         {this, "categoryButton0", [this] { OnClickStagePassCategory(0); }},
         {this, "categoryButton1", [this] { OnClickStagePassCategory(1); }},

@@ -3,9 +3,11 @@
 #include "collections/VarnokLegacyPopup.h"
 #include "collections/VarnokMissionPopup.h"
 #include "collections/VarnokTitlePopup.h"
+#include "core/CSpriteManager.h"
 #include "core/define/Names.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
+#include "engine/services/Audio.h"
 #include "rules/collections/LegacyRules.h"
 #include "tests/widgets/PlayerScreenTest.h"
 
@@ -23,6 +25,16 @@ TEST_F(CollectionScreens, ProgressMissionsAreClaimedInOrderAndTheirGoTosSayWhyNo
     Inspect("varnok_missions");
     EXPECT_TRUE(screen.IsVisible("VarnokMissionInfo[0]/rewardReceiveButton"));
     EXPECT_FALSE(screen.IsVisible("VarnokMissionInfo[1]/directMoveContentsButton"));
+    // The first two send him down the road, the third to the weapon trials.
+    std::vector<std::string> pictures;
+    for (const NodeReport& node : screen.Dump()) {
+        if (node.path.ends_with("missionImage") && pictures.size() < 3) {
+            pictures.push_back(node.sprite);
+        }
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{CSpriteManager::GetDynamicSprites("Field_Stage_Clear"),
+                                                  CSpriteManager::GetDynamicSprites("Field_Stage_Clear"),
+                                                  CSpriteManager::GetDynamicSprites("Field_Daily_Dungeon_Clear")}));
 
     screen.Tap("VarnokMissionInfo[0]/rewardReceiveButton");
     EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE GuideMissionData"}));
@@ -107,6 +119,10 @@ TEST_F(CollectionScreens, TheItemBookPaysOneEntryThenAllTheOthersAndDimsItsButto
     screen.Tap("ItemBookInfoPopup/okButton");
     Step();
 
+    const AudioChannel& touch = engine.GetAudio().Effect("Common_Normal_Touch");
+    const int touches = touch.PlayCount();
+    screen.Tap("itemBookTab");
+    EXPECT_EQ(touch.PlayCount(), touches + 1);
     screen.Tap("collectionTab");
     EXPECT_EQ(Toast(), "The collection tab is not ready yet.");
     screen.Tap("allRewardGainButton");
@@ -158,6 +174,62 @@ TEST_F(CollectionScreens, GoldLegaciesAreDrawnOnceThenTenAtRisingPricesAndTheGem
         levels += legacy.varnokLegacyLevel;
     }
     EXPECT_EQ(levels, 12);
+}
+
+// Legacy 102 adds 3 defense at its first level and 3 more at each next one; it is the gold type's second row, above
+// the fourth.
+TEST_F(CollectionScreens, ATappedLegacyExplainsItsPassiveAtItsNeighboursPlaceForTwoSeconds) {
+    user().dicVarnokLegacyData.At(102).varnokLegacyLevel = 5;
+    OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
+    Step(60); // The popup has grown to its size.
+    EXPECT_FALSE(screen.IsVisible("legacyExplain"));
+
+    screen.Tap("VarnokLegacyInfo[1]/explainButton");
+    Step();
+    EXPECT_TRUE(screen.IsVisible("legacyExplain"));
+    EXPECT_EQ(screen.TextOf("legacyExplainText"), "Defense +15");
+    EXPECT_EQ(screen.BoundsOf("legacyExplain").position, screen.BoundsOf("VarnokLegacyInfo[3]").position);
+    Step(118);
+    EXPECT_TRUE(screen.IsVisible("legacyExplain"));
+    Step(2);
+    EXPECT_FALSE(screen.IsVisible("legacyExplain"));
+
+    screen.Tap("VarnokLegacyInfo[1]/explainButton");
+    Step();
+    screen.Tap("legacyTypeButton1");
+    Step();
+    EXPECT_FALSE(screen.IsVisible("legacyExplain")) << "another type's rows are under it";
+}
+
+TEST_F(CollectionScreens, ADrawnLegacysCellStandsOnItsColourAndGlowsFromTheSecondMinimumGrade) {
+    struct Case {
+        int legacyId;
+        std::string_view ground;
+        bool isBasic;
+        bool isBright;
+    };
+    const Case cases[] = {
+        {101, "Green", false, false},
+        {103, "Yellow", true, false},
+        {105, "Pink", false, true},
+        {108, "Red", false, true},
+    };
+    for (const Case& test : cases) {
+        VarnokLegacyGainInfo& cell = Spawn<VarnokLegacyGainInfo>(Node::Of(Layer::Popups));
+        cell.SetVarnokLegacyInfo(user().dicVarnokLegacyData.At(test.legacyId));
+        Step();
+        std::string ground;
+        for (const NodeReport& node : screen.Dump()) {
+            if (node.path.ends_with("backgroundImage")) {
+                ground = node.sprite;
+            }
+        }
+        EXPECT_EQ(ground, CSpriteManager::GetDynamicSprites(test.ground)) << test.legacyId;
+        EXPECT_EQ(screen.IsVisible("VarnokLegacyGainInfo/effect_Basic"), test.isBasic) << test.legacyId;
+        EXPECT_EQ(screen.IsVisible("VarnokLegacyGainInfo/effect_MingradeUp"), test.isBright) << test.legacyId;
+        cell.Destroy();
+        Step();
+    }
 }
 
 // Title 1001 is a new player's, worn and new; 1002 opens at stage 30.

@@ -122,6 +122,13 @@ TEST_F(BagScreen, AnAxeWaitsForTheAxeStyleAndTheSecondBagForItsGems) {
 
     user().coinData.SetCurrentCoin("Gem", 300);
     screen.Tap("bagButton1");
+    user().coinData.SetCurrentCoin("Gem", 0);
+    screen.Tap("ReconfirmCoinPopup/okButton");
+    EXPECT_EQ(Toast(), "Not enough gems.") << "the gems went while he was asked";
+    EXPECT_EQ(TakeWrites(), Writes{});
+
+    user().coinData.SetCurrentCoin("Gem", 300);
+    screen.Tap("bagButton1");
     screen.Tap("ReconfirmCoinPopup/okButton");
     EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE PurchaseData", "DB_UPDATE CoinData"}));
     EXPECT_EQ(screen.TextOf("inventoryCountText"), "3/200");

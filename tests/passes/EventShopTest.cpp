@@ -62,6 +62,34 @@ TEST_F(EventShop, ACostumeProductShowsItsCostume) {
     }));
 }
 
+TEST_F(EventShop, ACostumeBoughtInTheWardrobeItOpensClosesItsProductWhenTheWardrobeCloses) {
+    constexpr int kCostumeProduct = 0;
+    EnterAs([](UserData& player) {
+        player.coinData.SetCurrentCoin(kEventCoin, 3000);
+        for (auto& [id, scene] : player.dicCutSceneDatas) {
+            scene.isCheck = true;
+        }
+    });
+    const int costumeId = CDataManager::dicEventShopTable.At(std::string(kEventCoin))[kCostumeProduct].productValue;
+    game.TapWhenReady("eventShopIcon");
+    game.TapWhenReady(Product(kCostumeProduct) + "/purchaseButton");
+    game.TapWhenReady("ReconfirmTextPopup/okButton");
+    game.Until("CostumePopup");
+    const auto& costumes = CDataManager::dicCostumeTable;
+    const auto tile = std::ranges::find_if(costumes, [&](const auto& row) { return row.first == costumeId; });
+    game.Tap("CostumeUi[" + std::to_string(std::distance(costumes.begin(), tile)) + "]/costumeButton");
+    game.Tap("CostumePopup/purchaseButton");
+    game.TapWhenReady("ContentsGainPopup/okButton");
+    ASSERT_TRUE(user().dicCostumeDatas.At(costumeId).isPurchase);
+    EXPECT_FALSE(Shows(Product(kCostumeProduct) + "/purchaseLimitOnRoot"));
+    game.TakeRequests();
+
+    game.Tap("CostumePopup/closeButton");
+    EXPECT_EQ(TopPopup(), "EventShopPopup");
+    EXPECT_TRUE(Shows(Product(kCostumeProduct) + "/purchaseLimitOnRoot")) << "the shop reads the event again";
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE EventLimitData"));
+}
+
 TEST_F(EventShop, ASoldOutOrUnaffordableProductChangesNothing) {
     EnterAs([](UserData& player) {
         player.coinData.SetCurrentCoin(kEventCoin, 100);

@@ -156,5 +156,33 @@ TEST_F(StagePasses, EachCategoryKeepsItsChosenPassWhileThePopupIsOpen) {
     EXPECT_FALSE(Shows("StagePassGroup[12]"));
 }
 
+TEST_F(StagePasses, TheTracksHeadersChangeWithTheCategory) {
+    EnterAs([](UserData&) {});
+    OpenPasses();
+    const auto headers = [this] {
+        std::string pictures;
+        for (const NodeReport& node : game.Screen().Dump()) {
+            for (const char* id : {"freeBgImage", "freeImage", "purchaseBgImage", "purchaseImage"}) {
+                if (node.path.ends_with(std::string("/") + id)) {
+                    pictures += node.sprite + " ";
+                }
+            }
+        }
+        return pictures;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"categoryButton1", "Pass_Glow_RiftStage Pass_Free_RiftStage Pass_Glow_RiftStage Pass_Paid_RiftStage "},
+        {"categoryButton2",
+         "Pass_Glow_RiftHardStage Pass_Free_RiftHardStage Pass_Glow_RiftHardStage Pass_Paid_RiftHardStage "},
+        {"categoryButton3", "Pass_Glow_Level Pass_Free_Level Pass_Glow_Level Pass_Paid_Level "},
+        {"categoryButton0", "Pass_Glow_Stage Pass_Free_Stage Pass_Glow_Stage Pass_Paid_Stage "},
+    };
+    EXPECT_EQ(headers(), cases[3].second);
+    for (const auto& [tab, pictures] : cases) {
+        game.TapWhenReady(tab);
+        EXPECT_EQ(headers(), pictures) << tab;
+    }
+}
+
 } // namespace
 } // namespace varnok

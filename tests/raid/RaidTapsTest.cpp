@@ -5,6 +5,7 @@
 #include "rules/raid/RaidEntry.h"
 #include "rules/raid/RaidScore.h"
 #include "tests/play/PlayTest.h"
+#include "tests/state/ChartItems.h"
 
 namespace varnok {
 namespace {
@@ -75,6 +76,37 @@ TEST_F(RaidByTaps, ThePartyOrderIsChosenByTapsSavedAtEachChoiceAndKeptAfterARest
     game.Relaunch();
     game.Enter();
     EXPECT_THAT(user().raidCharacterOrderData.liRaidChracterOrder, ElementsAre("-1", "-1", "-1", "Sword"));
+}
+
+TEST_F(RaidByTaps, TheWardrobeOpenedFromThePartyOrderHidesItsFiguresAndRedrawsThemWhenItCloses) {
+    EnterTheRaid([](UserData& player) {
+        player.dicCostumeDatas.At(kGoldCostume) = {.costumeId = kGoldCostume, .isPurchase = true};
+        for (auto& [id, scene] : player.dicCutSceneDatas) {
+            scene.isCheck = true;
+        }
+    });
+    const auto leaderPortrait = [this] {
+        for (const NodeReport& node : game.Screen().Dump()) {
+            if (node.path.find("raidCharacterOrderView0") != std::string::npos && node.path.ends_with("costumeImage")) {
+                return node.sprite;
+            }
+        }
+        return std::string("(hidden)");
+    };
+    const std::string gold =
+        CSpriteManager::GetCostumeSprites(CDataManager::dicCostumeTable.At(kGoldCostume).costumePortraitId);
+    OpenTheTab();
+    game.Tap("orderButton");
+    ASSERT_NE(leaderPortrait(), gold);
+
+    game.Tap("raidOrderSettingPopup/costumeButton");
+    game.Until("CostumePopup");
+    EXPECT_EQ(leaderPortrait(), "(hidden)") << "the party's figures would stand over the wardrobe";
+    game.Tap("CostumeUi[1]/costumeButton");
+    game.Tap("CostumePopup/equipButton");
+    game.Tap("CostumePopup/closeButton");
+    EXPECT_EQ(TopPopup(), "Battle_RaidStage");
+    EXPECT_EQ(leaderPortrait(), gold);
 }
 
 TEST_F(RaidByTaps, TheHeroLeavesTheLobbyInTheLeadersCostumeAndWeapon) {

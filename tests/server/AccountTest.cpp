@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "server/Catalogue.h"
+#include "server/store/Database.h"
+#include "server/store/Store.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
@@ -53,20 +57,41 @@ TEST_F(Accounts, ANicknameFollowsTheRulesAndIsChosenOnce) {
     Join("Taken");
     TestClient player = Join();
     const std::pair<std::string, int> attempts[] = {
-        {"", 405},
-        {"a b", 405},
-        {"x'--", 405},
-        {"abcdefghijk", 406},
-        {"Taken", 409},
-        {"검객劍客", 200},
-        {"검객劍客", 200},
-        {"Second", 409},
-        {Catalogue().ForbiddenNicknameWords().at(0), 405},
+        {"", 405},         {"a b", 405},      {"x'--", 405},   {"abcdefghijk", 406},
+        {"Taken", 409},    {"tAKEN", 409},    {"Varnok", 409}, {"VARNOK", 409},
+        {"검객劍客", 200}, {"검객劍客", 200}, {"Second", 409}, {Catalogue().ForbiddenNicknameWords().at(0), 405},
     };
     for (const auto& [name, status] : attempts) {
         EXPECT_EQ(player.StatusOf("DB_CREATE_NICKNAME", Json::Object({{"nickname", name}})), status) << name;
     }
     EXPECT_EQ(player.Ask("DB_USER_INFO")["row"]["nickname"], "검객劍客");
+}
+
+TEST_F(Accounts, AStoreWhoseNicknamesDifferOnlyByCaseKeepsBothPlayers) {
+    TestClient kaya = Join("Kaya");
+    TestClient other = Join("Other");
+    other.Save("PetData", R"({"count":7})");
+    server.reset();
+    // A store of the second version told names apart by their case.
+    Database(folder.Path() / Store::kFileName, Database::Mode::OpenExisting)
+        .RunScript(
+            "DROP INDEX nicknames_in_any_case; ALTER TABLE accounts DROP COLUMN nickname_clash;"
+            "UPDATE accounts SET nickname = 'KAYA' WHERE nickname = 'Other'; PRAGMA user_version = 2");
+    Start();
+    kaya.Connect(server->Address());
+    other.Connect(server->Address());
+
+    EXPECT_EQ(kaya.Ask("DB_USER_INFO")["row"]["nickname"], "Kaya");
+    EXPECT_EQ(other.Ask("DB_USER_INFO")["row"]["nickname"], "KAYA");
+    EXPECT_EQ(other.Load("PetData"), R"([{"count":7}])");
+    EXPECT_EQ(Join().StatusOf("DB_CREATE_NICKNAME", Json::Object({{"nickname", "kaya"}})), 409);
+    try {
+        Console().FindPlayer("kaya");
+        ADD_FAILURE() << "the operator must choose between the two";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr(fmt::format("\"Kaya\" (player {}), \"KAYA\" (player {})", kaya.hid, other.hid)));
+    }
 }
 
 TEST_F(Accounts, TheRegistryAgreesWithTheCommandsAboutMaintenanceAndBarring) {
@@ -79,7 +104,7 @@ TEST_F(Accounts, TheRegistryAgreesWithTheCommandsAboutMaintenanceAndBarring) {
               R"({"maintenance":true,"notice":"Back soon","barred":false,"reason":""})");
     Console().SetMaintenance(std::nullopt);
 
-    Console().SetBarred(Console().FindPlayer("Mira"), "Rude");
+    Console().SetBarred(Console().FindPlayer("MIRA"), "Rude");
     EXPECT_EQ(player.Save("PetData", "{}"), 403);
     EXPECT_EQ(player.StatusOf("GM_LOGIN", player.PlatformFields()), 403);
     EXPECT_EQ(player.Sdk("status").Dump(), R"({"maintenance":false,"notice":"","barred":true,"reason":"Rude"})");

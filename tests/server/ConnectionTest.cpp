@@ -1,6 +1,7 @@
 #include <future>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -81,7 +82,18 @@ void AllowDescriptors(rlim_t wanted) {
     }
 }
 
-using Connections = ServerTest;
+class Connections : public ServerTest {
+protected:
+    /// The status of a new player's save while `held` stay open; 0 when it is not answered within the patience.
+    int SaveBeside(std::vector<RawConnection>& held) const {
+        std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
+        const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
+        // Without them the save goes through in any case, so that the test ends.
+        held.clear();
+        const int status = save.get();
+        return isAnswered ? status : 0;
+    }
+};
 
 TEST_F(Connections, ASaveIsAnsweredBesideAThousandClientsThatSendNothingOrHalfAHead) {
     constexpr int kIdleClients = 1000;
@@ -94,12 +106,85 @@ TEST_F(Connections, ASaveIsAnsweredBesideAThousandClientsThatSendNothingOrHalfAH
         }
     }
 
-    std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
-    const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
-    // Without them the save goes through in any case, so that the test ends.
-    idle.clear();
-    EXPECT_TRUE(isAnswered);
-    EXPECT_EQ(save.get(), 200);
+    EXPECT_EQ(SaveBeside(idle), 200);
+}
+
+TEST_F(Connections, ASaveIsAnsweredBesideThreeHundredClientsThatSendTheirBodiesSlowly) {
+    constexpr int kSlowClients = 300;
+    AllowDescriptors(3 * kSlowClients + 256);
+    const std::string starts[] = {
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n7\r\nreq",
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 100\r\n\r\n",
+    };
+    std::vector<RawConnection> slow;
+    for (int i = 0; i < kSlowClients; ++i) {
+        slow.emplace_back(server->Port()).Send(starts[i % 2]);
+    }
+
+    EXPECT_EQ(SaveBeside(slow), 200);
+}
+
+TEST_F(Connections, ABadOrOversizedBodyIsRefusedAtOnce) {
+    struct Case {
+        std::string headers;
+        std::string body;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"Content-Length: 4\r\nContent-Length: 4", "", "400 Bad Request"},
+        {"Content-Length: 4, 4", "", "400 Bad Request"},
+        {"Content-Length: +4", "", "400 Bad Request"},
+        {"Content-Length: -4", "", "400 Bad Request"},
+        {"Content-Length: 0x4", "", "400 Bad Request"},
+        {"Content-Length: 8388609", "request=", "413 Payload Too Large"},
+        {"Content-Length: 184467440737095516160", "", "413 Payload Too Large"},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 4", "", "400 Bad Request"},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked", "", "400 Bad Request"},
+        {"Transfer-Encoding: gzip", "", "501 Not Implemented"},
+        {"Transfer-Encoding: chunked", "zz\r\n", "400 Bad Request"},
+        {"Transfer-Encoding: chunked", "-4\r\n", "400 Bad Request"},
+        {"Transfer-Encoding: chunked", "4\r\nreq=XY", "400 Bad Request"},
+        {"Transfer-Encoding: chunked", "800001\r\n", "413 Payload Too Large"},
+        {"Transfer-Encoding: chunked", "4\r\nreq=\r\n7ffffd\r\n", "413 Payload Too Large"},
+        {"Expect: 100-continue\r\nContent-Length: 9000000", "", "413 Payload Too Large"},
+        {"Expect: a-miracle\r\nContent-Length: 4", "", "417 Expectation Failed"},
+    };
+    for (const auto& [headers, body, status] : cases) {
+        RawConnection client(server->Port());
+        client.Send("POST /main.php HTTP/1.1\r\nHost: a\r\n" + headers + "\r\n\r\n" + body);
+        // Well before the request's deadline, which is what a worker waiting for the body would reach.
+        EXPECT_THAT(StatusLines(client.ReadUntilClosed(3s)), testing::ElementsAre("HTTP/1.1 " + status)) << headers;
+        EXPECT_TRUE(client.isClosed) << headers;
+    }
+}
+
+TEST_F(Connections, ABodyInChunksOrAfterTheInvitationIsAnsweredOnceWhole) {
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    RawConnection chunked(server->Port());
+    const std::string pieces[] = {
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n" + form + "\r\n7;x=1\r\nreq",
+        "uest\r\n12\r\n=DB_GET_SERVERTIME\r\n",
+        "0\r\nTrailing: yes\r\n\r\nHEAD /tq/service/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+    };
+    for (const std::string& piece : pieces) {
+        chunked.Send(piece);
+        std::this_thread::sleep_for(50ms);
+    }
+    const std::string replies = chunked.ReadUntilClosed();
+    EXPECT_THAT(StatusLines(replies), testing::ElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 200 OK"));
+    EXPECT_THAT(replies, HasSubstr(R"("message":"Success")"));
+
+    RawConnection invited(server->Port());
+    const std::string body = "request=DB_GET_SERVERTIME";
+    invited.Send(
+        fmt::format("POST /main.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n{}Content-Length: {}\r\n"
+                    "Expect: 100-continue\r\n\r\n",
+                    form, body.size()));
+    EXPECT_EQ(invited.ReadUntilClosed(500ms), "HTTP/1.1 100 Continue\r\n\r\n");
+    invited.Send(body);
+    const std::string reply = invited.ReadUntilClosed();
+    EXPECT_THAT(StatusLines(reply), testing::ElementsAre("HTTP/1.1 200 OK"));
+    EXPECT_THAT(reply, HasSubstr(R"("message":"Success")"));
 }
 
 TEST_F(Connections, RequestsSentInOneWriteAreAnsweredInOrder) {
@@ -143,6 +228,30 @@ TEST_F(Limited, AClientThatIdlesOrTricklesIsCutOffWhateverItHasSent) {
         EXPECT_EQ(reply, "") << sent;
     }
     EXPECT_EQ(TestClient(server->Address()).Head("/tq/service/").status, 200);
+}
+
+TEST_F(Limited, BodiesPastWhatTheServerBuffersInAllAreRefusedNewestFirst) {
+    Start({.maxBufferedBytes = 512 * 1024});
+    const std::string body = "request=DB_GET_SERVERTIME&padding=" + std::string(400 * 1024, 'x');
+    const std::string start = fmt::format(
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        body.size(), body.substr(0, body.size() / 2));
+    RawConnection older(server->Port());
+    older.Send(start);
+    std::this_thread::sleep_for(100ms);
+    RawConnection newer(server->Port());
+    newer.Send(start);
+    EXPECT_THAT(StatusLines(newer.ReadUntilClosed(3s)), testing::ElementsAre("HTTP/1.1 503 Service Unavailable"));
+
+    // A small request needs no room of the kind.
+    TestClient bystander(server->Address());
+    EXPECT_EQ(bystander.Post("/main.php", "request=DB_GET_SERVERTIME", "application/x-www-form-urlencoded").status,
+              200);
+    older.Send(body.substr(body.size() / 2));
+    const std::string reply = older.ReadUntilClosed();
+    EXPECT_THAT(StatusLines(reply), testing::ElementsAre("HTTP/1.1 200 OK"));
+    EXPECT_THAT(reply, HasSubstr(R"("message":"Success")"));
 }
 
 TEST_F(Limited, ANewClientPastTheLimitClosesTheConnectionIdleLongest) {

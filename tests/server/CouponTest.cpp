@@ -16,7 +16,7 @@ std::string Refusal(TestClient& player, const std::string& code) {
     return reply["message"].AsString();
 }
 
-TEST_F(Coupons, EachPlayerRedeemsOnceUntilTheUsesAreSpent) {
+TEST_F(Coupons, EachPlayerRedeemsOnceInAnyCaseUntilTheUsesAreSpent) {
     Console().AddCoupon({.code = "SPRING-500", .gift = CoinGift{"Gem", 500}, .uses = 2});
     TestClient ann = Join("Ann");
     TestClient bo = Join("Bo");
@@ -27,6 +27,7 @@ TEST_F(Coupons, EachPlayerRedeemsOnceUntilTheUsesAreSpent) {
     EXPECT_EQ(paid["returnValue"].Dump(),
               R"({"items":{"CoinTable_Title":"Gem","chartFileName":"CoinTable.xlsx"},"itemsCount":500})");
     EXPECT_THAT(Refusal(ann, "SPRING-500"), HasSubstr("이미 사용하신 쿠폰입니다"));
+    EXPECT_THAT(Refusal(ann, "Spring-500"), HasSubstr("이미 사용하신 쿠폰입니다"));
     EXPECT_EQ(Redeem(bo, "SPRING-500")["statusCode"].AsInt(), 200);
     EXPECT_THAT(Refusal(cy, "SPRING-500"), HasSubstr("전부 사용 된"));
     // Having used it counts before its being spent, so Ann is told what she did.
@@ -62,9 +63,11 @@ TEST_F(Coupons, AStoreFromBeforeCouponsGainsThemAndKeepsItsPlayers) {
     TestClient ann = Join("Ann");
     ann.Save("PetData", R"({"count":7})");
     server.reset();
-    // A store of the first version is today's without the coupon tables.
+    // A store of the first version is today's without the coupon tables and with names told apart by case.
     Database(folder.Path() / "varnok.db", Database::Mode::OpenExisting)
-        .RunScript("DROP TABLE coupon_uses; DROP TABLE coupons; PRAGMA user_version = 1");
+        .RunScript(
+            "DROP TABLE coupon_uses; DROP TABLE coupons; DROP INDEX nicknames_in_any_case;"
+            "ALTER TABLE accounts DROP COLUMN nickname_clash; PRAGMA user_version = 1");
     Start();
     ann.Connect(server->Address());
 

@@ -123,8 +123,8 @@ TEST(ServerProgram, AFullDiskRefusesTheSaveAndLosesNothing) {
 
     process.LimitFileSize(500'000);
     const Json reply = player.Send("DB_UPDATE", player.Signed("PetData", Counter(2, 1'000'000)));
-    EXPECT_EQ(reply["statusCode"], 500);
-    EXPECT_THAT(reply["message"].AsString(), HasSubstr("disk"));
+    // The database's own words are for the operator's log, not for the player.
+    EXPECT_EQ(reply.Dump(), R"({"statusCode":500,"message":"The server could not carry out the command"})");
     EXPECT_EQ(LoadCounter(player), 1);
 
     process.LimitFileSize(RLIM_INFINITY);

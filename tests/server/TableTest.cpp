@@ -29,11 +29,11 @@ TEST_F(Tables, ALargeSaveArrivesInEitherEncodingAndAHugeOneIsRefused) {
         player.sendsMultipart = multipart;
         const std::string row = Json::Object({{"items", std::string(1'000'000, multipart ? '-' : '%')}}).Dump();
         EXPECT_EQ(player.Save("InventoryData", row), 200);
-        EXPECT_EQ(player.SendForm("DB_UPDATE", std::string(9'000'000, 'x')).Dump(),
-                  R"({"statusCode":422,"message":"The request is larger than 8 MB"})");
-        player.Connect(server->Address());
         EXPECT_TRUE(player.Load("InventoryData") == "[" + row + "]");
     }
+    const std::string huge = "request=DB_UPDATE&data=" + std::string(9'000'000, 'x');
+    EXPECT_EQ(player.Post("/main.php", huge, "application/x-www-form-urlencoded").status, 413);
+    EXPECT_EQ(player.Save("InventoryData", "{}"), 200);
 }
 
 TEST_F(Tables, FourTablesHaveADefaultRowThatNeverReplacesProgress) {

@@ -137,6 +137,33 @@ TEST_F(CostumeRules, TheCostumeBandsAreThoseOfTheEquipmentAndANarrowBandHoldsIts
     }
 }
 
+TEST(CostumePotentialRange, TwoDecimalEndsArePaddedOnlyWithThePercentMark) {
+    struct Case {
+        int decimals;
+        bool isPercent;
+        int min;
+        int max;
+        std::string_view range;
+    };
+    const Case cases[] = {
+        {0, false, 1000, 2000, "(1,000 - <color=#00F9FF>2,000</color>)"},
+        {0, true, 1, 6, "(1% - <color=#00F9FF>6%</color>)"},
+        {2, false, 1, 6, "(1 - <color=#00F9FF>6</color>)"},
+        {2, false, 1000, 2000, "(1,000 - <color=#00F9FF>2,000</color>)"},
+        {2, true, 1, 6, "(1.00% - <color=#00F9FF>6.00%</color>)"},
+        {2, true, 0, 1234, "(.00% - <color=#00F9FF>1,234.00%</color>)"},
+    };
+    for (const Case& test : cases) {
+        CostumeTable row;
+        row.potential_DataRound = test.decimals;
+        row.isPotential_PassiveSkill_MarkPercent = test.isPercent;
+        row.potential_PassiveSkill_MinValue = test.min;
+        row.potential_PassiveSkill_MaxValue = test.max;
+        EXPECT_EQ(FormatCostumePotentialRange(row, "Attack +3"), "Attack +3\n" + std::string(test.range))
+            << test.decimals << " " << test.isPercent << " " << test.min;
+    }
+}
+
 TEST_F(CostumeRules, SetStepsAreBoughtFromThreeOwnedCostumesOneAfterAnotherUntilAllAre) {
     const CostumeSetTable& set = CDataManager::dicCostumeSetTable.At(kFirstSet);
     CostumeSetData& data = user().dicCostumeSetDatas.At(kFirstSet);

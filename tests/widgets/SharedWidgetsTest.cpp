@@ -4,6 +4,7 @@
 #include "widgets/GameBasicCoins.h"
 #include "widgets/MingradeStarView.h"
 #include "widgets/UITouchEffect.h"
+#include "widgets/panels/MaterialSettingPopup.h"
 #include "widgets/rewards/ContentsGainPopup.h"
 
 namespace varnok {
@@ -49,6 +50,14 @@ TEST_F(SharedWidgets, LimitUpsTurnStarsGreenFromTheLeft) {
     stars.SetStar(2);
     EXPECT_FALSE(isGreen("gradeStar1"));
     EXPECT_FALSE(screen.IsVisible("gradeStar2"));
+}
+
+TEST_F(SharedWidgets, TheGradeUpFiltersPadlocksKeepOffTheStarsThatTheyCover) {
+    auto& filter = Spawn<MaterialSettingPopup>(Node::Of(Layer::Popups));
+    filter.SetMaterialSettingPopup(eMaterialSetting::GradeUpgradeSetting, 5);
+    filter.Root().SetActive(true);
+    EXPECT_THAT(screen.IllegibleTexts(), testing::IsEmpty());
+    Inspect("grade-up-filter");
 }
 
 TEST_F(SharedWidgets, ALockKeepsItsConditionAndCanDimWithoutThePadlock) {

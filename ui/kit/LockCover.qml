@@ -20,6 +20,8 @@ Picture {
         anchors.verticalCenter: _cover.aside ? parent.verticalCenter : undefined
 
         Icon {
+            readonly property bool showsLock: true
+
             anchors.horizontalCenter: parent.horizontalCenter
             size: Math.min(40, _cover.height * 0.5)
             sprite: "Icon_Lock"

@@ -57,7 +57,8 @@ Item {
                 x: 102
                 y: 23
                 width: 198
-                height: 44
+                // Two lines keep clear of the bar under them.
+                height: 41
                 style: Theme.paperBody
                 size: 16
                 wrap: true

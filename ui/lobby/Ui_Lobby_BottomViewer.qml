@@ -64,6 +64,7 @@ Item {
             ContentsLock {
                 id: costumeLock
                 shaded: false
+                liesOverPictures: true
                 iconSize: 30
                 iconOffset: 26
             }
@@ -81,6 +82,7 @@ Item {
             ContentsLock {
                 id: petLock
                 shaded: false
+                liesOverPictures: true
                 iconSize: 30
                 iconOffset: 26
             }
@@ -110,6 +112,7 @@ Item {
             ContentsLock {
                 id: collectionLock
                 shaded: false
+                liesOverPictures: true
                 iconSize: 30
                 iconOffset: 26
             }
@@ -127,6 +130,7 @@ Item {
             ContentsLock {
                 id: legacyLock
                 shaded: false
+                liesOverPictures: true
                 iconSize: 30
                 iconOffset: 26
             }

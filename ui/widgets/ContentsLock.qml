@@ -9,6 +9,8 @@ Item {
     property bool shaded: true
     property real iconSize: Math.min(40, Math.round(height * 0.5))
     property real iconOffset: 0
+    // Its padlock sits on the corner of the button's icon, as a badge does.
+    property bool liesOverPictures: false
 
     anchors.fill: parent
 
@@ -26,6 +28,8 @@ Item {
         anchors.horizontalCenterOffset: _lock.iconOffset
         visible: false
         Icon {
+            readonly property bool showsLock: true
+
             anchors.horizontalCenter: parent.horizontalCenter
             size: _lock.iconSize
             sprite: "Icon_Lock"

@@ -39,7 +39,9 @@ Tappable {
             }
         }
     }
+    // Its padlock keeps to the right end, clear of the stars.
     LockCover {
         visible: !_tick.interactable
+        aside: true
     }
 }

@@ -15,7 +15,19 @@ class Widget;
 struct NodeState;
 
 /// The screen's layers, from the bottom up.
-enum class Layer { World, Scene, Chat, Popups, ScreenSaver, Indicator, ServerPopups, SdkViews, Fade, TouchEffect };
+enum class Layer {
+    World,
+    Scene,
+    Chat,
+    Guide,
+    Popups,
+    ScreenSaver,
+    Indicator,
+    ServerPopups,
+    SdkViews,
+    Fade,
+    TouchEffect
+};
 
 /// A weak handle to one item of a template. Copies are cheap; once the item is gone, every operation does nothing.
 /// Lengths are canvas pixels with y down. An unknown id or property is reported as an error that names it.

@@ -12,6 +12,7 @@ Widget::Widget(const WidgetSource& source) {
     }
     if (!source.templateName.empty()) {
         item = &Stage::Current().Templates().Copy(source.templateName, *item);
+        Stage::Current().NoteLifted(*item);
     }
     root = NodeState::HandleTo(*item);
     root.state->widget = this;

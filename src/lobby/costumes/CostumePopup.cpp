@@ -39,22 +39,11 @@ void ShowRefusal(const Refusal& refusal) {
     ShowToast(refusal.GetMessage());
 }
 
-std::string RangeText(const CostumeTable& row, const std::string& value) {
-    const std::string mark = row.isPotential_PassiveSkill_MarkPercent ? "%" : "";
-    const double min = row.potential_PassiveSkill_MinValue;
-    const double max = row.potential_PassiveSkill_MaxValue;
-    // The top of the range is lit: the value a reroll is after.
-    if (row.potential_DataRound == 0) {
-        return Format("{0}\n({1}{3} - <color=#00F9FF>{2}{3}</color>)", value,
-                      Define::GetThousandCutValue(row.potential_PassiveSkill_MinValue),
-                      Define::GetThousandCutValue(row.potential_PassiveSkill_MaxValue), mark);
-    }
-    return Format("{0}\n({1:#,##0.00}{3} - <color=#00F9FF>{2:#,##0.00}{3}</color>)", value, min, max, mark);
-}
-
 } // namespace
 
-void CostumePopup::SetCostumePopup() {
+void CostumePopup::SetCostumePopup(eCostumeOpenPosition openPosition, Action closeAction) {
+    costumeOpenPosition = openPosition;
+    actCloseAction = std::move(closeAction);
     UpdateGameBasicCoins(true, false, true, true);
     currentUserWeaponType = User().currentEquipmentTypeData.currentEquipmentType;
     for (const auto& [id, row] : CDataManager::dicCostumeTable) {
@@ -151,7 +140,7 @@ void CostumePopup::UpdatePotentialPassive() {
     const CostumeData& costume = User().dicCostumeDatas.At(currentCostumeId);
     const std::string value = Format(CDataManager::GetStrTableLocale(row.potential_PassiveSkillDesc),
                                      Define::GetThousandCutValue(static_cast<double>(costume.potentialValue)));
-    potentialText.SetRichText(RangeText(row, value));
+    potentialText.SetRichText(FormatCostumePotentialRange(row, value));
     const bool isRolled = costume.potentialValue != 0;
     const bool isTop = costume.potentialValue == static_cast<float>(row.potential_PassiveSkill_MaxValue);
     potentialText.SetColor(costume.isPurchase && isRolled ? Color::Rgb(0xFFFFFF) : Define::deActivate_GrayColor);
@@ -317,7 +306,11 @@ bool CostumePopup::OnBackButton() {
 }
 
 void CostumePopup::OnClickClose() {
-    LobbyRefresh::actUpdateGuideMission();
+    if (costumeOpenPosition == eCostumeOpenPosition::Lobby) {
+        LobbyRefresh::actUpdateGuideMission();
+    } else if (actCloseAction) {
+        actCloseAction();
+    }
     if (CLobbyDirectionManager* lobby = CLobbyDirectionManager::FindInstance()) {
         lobby->UpdateCostumeAppearance("None");
         lobby->UpdateWeaponAppearance("None", false);

@@ -12,13 +12,17 @@ namespace varnok {
 struct CostumeData;
 struct CostumeTable;
 
+/// Where the wardrobe was opened from, which decides what its close refreshes.
+enum class eCostumeOpenPosition { Lobby, RaidCharacterSettingPopup, EventPopup };
+
 /// The wardrobe: every costume, the four weapon styles that wear them, and the shown costume's price, bonus and
 /// potential.
 class CostumePopup : public CPopupBase {
 public:
     using CPopupBase::CPopupBase;
 
-    void SetCostumePopup();
+    /// `closeAction` is what an opener other than the lobby redraws once the wardrobe closes.
+    void SetCostumePopup(eCostumeOpenPosition openPosition = eCostumeOpenPosition::Lobby, Action closeAction = {});
 
     void OnClickUserWeaponTypeButton(const std::string& weaponType);
     void OnClickEquipment();
@@ -74,6 +78,8 @@ private:
     std::vector<CostumeUi*> tiles;
     int currentCostumeId = 0;
     std::string logValue_Name;
+    eCostumeOpenPosition costumeOpenPosition = eCostumeOpenPosition::Lobby;
+    Action actCloseAction;
 };
 
 } // namespace varnok

@@ -49,7 +49,7 @@ void TimeRewardUpgradeInfo::SetInfo(TimeRewardTrack upgradeTrack, int rewardKind
 void TimeRewardUpgradeInfo::UpdateView() {
     const UserData& user = CDataManager::userData();
     const TimeRewardOffer offer = OfferTimeRewardUpgrade(user, kind, track);
-    titleText.SetRichText(Format("{0} <color=#6A5038>({1}/{2})</color>", CDataManager::GetStrTableLocale(offer.titleId),
+    titleText.SetRichText(Format("{0} <color=#FFFFFF>({1}/{2})</color>", CDataManager::GetStrTableLocale(offer.titleId),
                                  offer.level, offer.maxLevel));
     const std::string value = track == TimeRewardTrack::BaseAmout ? Define::GetThousandCutValue(offer.baseValue)
                                                                   : Define::GetClockTimeKoreanTime(offer.baseValue);

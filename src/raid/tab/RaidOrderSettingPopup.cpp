@@ -127,7 +127,10 @@ void RaidOrderSettingPopup::OnClickInventoryPopup() {
 }
 
 void RaidOrderSettingPopup::OnClickCostumePopup() {
-    actOpenCostumes();
+    if (actOpenCostumes) {
+        characterRoot.SetActive(false);
+        actOpenCostumes([this] { SetRaidOrderSettingPopup(*userData); });
+    }
 }
 
 } // namespace varnok

@@ -87,8 +87,8 @@ public:
 
     /// The bag, opened for the raid party; it calls back when it closes.
     static inline Slot<void(Action onClosed)> actOpenInventory;
-    /// The wardrobe. The panel shows what was changed there when it is next opened.
-    static inline Slot<void()> actOpenCostumes;
+    /// The wardrobe, opened for the raid party; it calls back when it closes.
+    static inline Slot<void(Action onClosed)> actOpenCostumes;
 
 private:
     Node characterRoot{this, "characterRoot"};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
+#include "core/define/Numbers.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "data/rows/CollectibleTables.h"
@@ -101,6 +103,24 @@ EquipmentLimitTable PotentialRangeOf(const CostumeTable& row) {
         .isMarkPercent = row.isPotential_PassiveSkill_MarkPercent,
         .passiveSkillValueGap = row.potential_PassiveSkill_ValueGap,
     };
+}
+
+std::string FormatCostumePotentialRange(const CostumeTable& row, std::string_view valueText) {
+    const int min = row.potential_PassiveSkill_MinValue;
+    const int max = row.potential_PassiveSkill_MaxValue;
+    if (row.potential_DataRound == 0) {
+        const std::string_view mark = row.isPotential_PassiveSkill_MarkPercent ? "%" : "";
+        return Format("{0}\n({1}{3} - <color=#00F9FF>{2}{3}</color>)", valueText, Define::GetThousandCutValue(min),
+                      Define::GetThousandCutValue(max), mark);
+    }
+    if (row.isPotential_PassiveSkill_MarkPercent) {
+        return Format("{0}\n({1:#,##.00}% - <color=#00F9FF>{2:#,##.00}%</color>)", valueText, static_cast<float>(min),
+                      static_cast<float>(max));
+    }
+    // Without the mark the ends arrive as texts already, so the two-decimal pattern has nothing to pad.
+    return Format("{0}\n({1} - <color=#00F9FF>{2}</color>)", valueText,
+                  Define::GetThousandCutValue(static_cast<double>(min)),
+                  Define::GetThousandCutValue(static_cast<double>(max)));
 }
 
 std::optional<Refusal> CheckCostumeRoll(const UserData& user, const CostumeTable& row, const CostumeData& costume,

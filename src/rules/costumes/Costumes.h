@@ -37,6 +37,8 @@ std::optional<std::string> WearCostume(UserData& user, int costumeId, std::strin
 
 /// The potential's range as the value-band functions of the equipment read it.
 EquipmentLimitTable PotentialRangeOf(const CostumeTable& row);
+/// The rolled value's text over the potential's range, whose top is lit: the value a reroll is after.
+std::string FormatCostumePotentialRange(const CostumeTable& row, std::string_view valueText);
 /// Refused while locked, for a row whose bands cannot win at all, and without the coins; nothing is spent then.
 std::optional<Refusal> CheckCostumeRoll(const UserData& user, const CostumeTable& row, const CostumeData& costume,
                                         int price);

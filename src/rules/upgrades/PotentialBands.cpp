@@ -93,7 +93,7 @@ std::string FormatPotentialBand(const EquipmentLimitTable& row, int band) {
         return Format("{0}{3} - {1}{3} ({2}%)", range.low, range.high, chance, mark);
     }
     const auto decimal = [](int hundredths) { return static_cast<double>(hundredths) / kHundredths; };
-    return Format("{0:#,##0.00}{3} - {1:#,##0.00}{3} ({2}%)", decimal(range.low), decimal(range.high), chance, mark);
+    return Format("{0:#,##.00}{3} - {1:#,##.00}{3} ({2}%)", decimal(range.low), decimal(range.high), chance, mark);
 }
 
 } // namespace varnok

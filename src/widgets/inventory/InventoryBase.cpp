@@ -146,7 +146,9 @@ void InventoryBase::UnlockInventoryBagSlot(int bagSlotNumber) {
             ShowNotice(*refusal);
             return;
         }
-        if (CheckBagPurchase(*userData, bagSlotNumber)) {
+        // The wallet may have changed while the question showed.
+        if (const std::optional<Refusal> now = CheckBagPurchase(*userData, bagSlotNumber)) {
+            ShowNotice(*now);
             return;
         }
         BuyBag(*userData, bagSlotNumber);

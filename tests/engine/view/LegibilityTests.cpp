@@ -63,5 +63,59 @@ TEST_F(Legibility, APaleTextOnPaperIsFaultedButNotADarkOneOrAnOutlinedOne) {
                 UnorderedElementsAre(HasSubstr("\"Pale on paper\" (Note) hardly stands out from its ground")));
 }
 
+TEST_F(Legibility, APadlockOnAStarATabOnACounterAndTwoCrossesSideBySideAreFaultedButABadgeIsNot) {
+    Define({{"Crowded", R"(Item {
+        anchors.fill: parent
+        Picture { x: 100; y: 100; width: 30; height: 30; sprite: "Kit/White" }
+        Picture { readonly property bool showsLock: true; x: 115; y: 105; width: 40; height: 40; sprite: "Kit/White" }
+        Picture { x: 100; y: 300; width: 40; height: 40; sprite: "Kit/White" }
+        Picture { readonly property bool liesOverPictures: true; x: 125; y: 290; width: 24; height: 24; sprite: "Kit/White" }
+        Item {
+            readonly property bool counts: true
+            x: 300; y: 100; width: 150; height: 40
+            Picture { anchors.fill: parent; sprite: "Kit/White" }
+        }
+        Picture { x: 430; y: 95; width: 130; height: 50; sprite: "Kit/White" }
+        Item { readonly property bool closes: true; x: 700; y: 100; width: 52; height: 58 }
+        Item { readonly property bool closes: true; x: 770; y: 104; width: 52; height: 58 }
+        Item { readonly property bool closes: true; x: 1000; y: 100; width: 52; height: 58 }
+        Item { readonly property bool closes: true; x: 1000; y: 180; width: 52; height: 58 }
+    })"}});
+    Show("Crowded");
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre(HasSubstr("Crowded lies across Crowded"), HasSubstr("Crowded lies across Crowded"),
+                                     HasSubstr("two close buttons stand side by side")));
+}
+
+TEST_F(Legibility, TheGuidesHandStandsOverTheChatsBarsAndIsFaultedWhereAnythingCoversIt) {
+    Define({{"Hand", R"(Item {
+        anchors.fill: parent
+        Item {
+            objectName: "holder"
+            x: 100; y: 400
+            Item {
+                readonly property bool liesOverChat: true
+                Rectangle { width: 40; height: 60; color: "white" }
+            }
+        }
+    })"},
+            {"Bar", R"(Item {
+        property bool liesOverScene: true
+        anchors.fill: parent
+        Rectangle { x: 0; y: 420; width: 600; height: 30; color: "black" }
+    })"},
+            {"Note", R"(Item {
+        anchors.fill: parent
+        Rectangle { x: 0; y: 420; width: 600; height: 30; color: "black" }
+    })"}});
+    // In the scene it is lifted over the chat; in a popup it stays in place, under what comes after.
+    Show("Hand", Layer::Scene);
+    Show("Bar", Layer::Chat);
+    EXPECT_THAT(screen.IllegibleTexts(), testing::IsEmpty());
+    Show("Hand", Layer::Popups);
+    Show("Note", Layer::Popups);
+    EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("the guide's hand (Hand) is covered by Note")));
+}
+
 } // namespace
 } // namespace varnok

@@ -47,6 +47,8 @@ TEST(PotentialBands, TheRatePopupShowsEachBandsEndsAndItsOwnChance) {
     EXPECT_EQ(FormatPotentialBand(percent, 4), "1.81% - 2.00% (3%)");
     EXPECT_EQ(FormatPotentialBand(Row(10, 20, 0), 1), "13 - 14 (30%)");
     EXPECT_EQ(FormatPotentialBand(Row(5000, 20000, 0), 4), "17001 - 20000 (3%)");
+    // The two-decimal pattern writes no zero before the point.
+    EXPECT_EQ(FormatPotentialBand(Row(0, 1, 2), 1), ".21 - .40 (30%)");
 }
 
 TEST(PotentialBands, TheBandPickTriesTheTopBandFirstAndFallsBackToBandZeroWithoutAChance) {

@@ -24,6 +24,9 @@ void Passes(Tour& tour) {
     game.Enter();
     tour.Open("stagePassIcon", "passes");
     tour.Open("passSubButton2", "passes-third");
+    // Each category heads its tracks with its own medallions.
+    tour.Open("categoryButton1", "passes-rift");
+    tour.Open("categoryButton2", "passes-deep-rift");
     tour.Open("categoryButton3", "passes-level");
     game.Back();
     user.coinData.SetCurrentCoin("Event_GoldDragon", 4'200);

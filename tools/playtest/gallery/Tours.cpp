@@ -71,13 +71,28 @@ void FirstMinutes(Tour& tour) {
     tour.LookAndLeave("exit");
 }
 
-/// The guide points at the Buff Shrine, the step at which it opens.
+/// The number of the first step of the guide that asks for this.
+int FirstStepOfType(std::string_view missionType) {
+    for (const auto& [step, row] : CDataManager::dicGuideMissionTable) {
+        if (row.mission_Type == missionType) {
+            return step;
+        }
+    }
+    throw std::runtime_error(fmt::format("no step of the guide asks for {}", missionType));
+}
+
+/// The guide points at the Buff Shrine, the step at which it opens, and at the bottom bar's force tab, whose hand
+/// stands over the chat's bar and the locked forge's sign.
 void GuideAtTheShrine(Tour& tour) {
     tour.game.Enter();
     TourPlayer().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
     RebuildLobby(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby-guide-buff");
+    TourPlayer().guideMissionData.guideMissionNumber = FirstStepOfType("Force_Menu_Equiped_Force");
+    RebuildLobby(tour.game);
+    tour.game.Wait(2);
+    tour.Shot("lobby-guide-force-tab");
 }
 
 void Return(Tour& tour) {
@@ -218,14 +233,17 @@ void Mailbox(Tour& tour) {
 void Calendars(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
-    TourPlayer().beginnerAttendanceData = {3, true};
+    TourPlayer().beginnerAttendanceData = {4, false};
     TourPlayer().monthlyAttendanceData = {10, false};
     TourPlayer().seasonAttendanceData = {{40, false}, 0};
     RebuildLobby(game);
     tour.Walk({
         stop::Visit("timeRewardIcon", "time-reward"),
         stop::Visit("playTimeIcon", "play-time"),
-        stop::Visit("beginnerAttendanceIcon", "attendance-beginner"),
+        stop::Open("beginnerAttendanceIcon", "attendance-beginner"),
+        stop::Open("BeginnerAttendancePopup/AttendanceDay[4]/button", "attendance-reward"),
+        stop::Back(),
+        stop::Back(),
         stop::Open("menuButton", "menu-badges"),
         stop::Visit("monthlyButton", "attendance-monthly"),
         stop::Visit("seasonButton", "attendance-season"),
@@ -413,10 +431,15 @@ void Unlinked(Tour& tour) {
     game.Enter();
     OpenPopup<CollectionInsertPopup>().SetCollectionInsertPopup(CDataManager::dicCollectionTable.begin()->second, 0);
     tour.LookAndLeave("collection-insert");
+    // A wallet after weeks of play, whose counters take the room that they need.
     TourPlayer().coinData.SetCurrentCoin("Gold", 1'000'000);
+    TourPlayer().coinData.SetCurrentCoin("TrainingPoint", 12'864'200);
+    TourPlayer().coinData.SetCurrentCoin("Gem", 31'500);
+    TourPlayer().coinData.SetCurrentCoin("RiftPoint", 124'000);
     OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
     tour.Look("legacies");
     tour.Walk({
+        stop::Open("VarnokLegacyInfo[1]/explainButton", "legacy-explain"),
         stop::Visit("rateButton", "legacy-chances"),
         stop::Visit("purchaseOneButton", "legacy-draw"),
         stop::Lobby(),
@@ -470,6 +493,7 @@ void EquipmentUpgrades(Tour& tour) {
     tour.game.Wait(3);
     tour.Walk({
         stop::Open("LevelUpgradeCompletePopup/closeButton", "grade-up"),
+        stop::Visit("GradeUpgradePopup/materialSettingButton", "grade-up-filter"),
         stop::Open("GradeUpgradePopup/ItemSlot[0]/slotButton", "grade-up-chosen"),
         stop::Open("GradeUpgradePopup/ItemSlot[1]/slotButton", "grade-up-full"),
         stop::Open("addFinalMaterialButton", "grade-up-fill"),

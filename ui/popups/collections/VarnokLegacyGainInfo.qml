@@ -11,6 +11,25 @@ Item {
     height: frameImage.height + 46
 
     Picture {
+        id: effect_Basic
+
+        anchors.centerIn: frameImage
+        width: frameImage.width * 1.25
+        height: width
+        visible: false
+        sprite: "Kit/GlowWhite"
+        opacity: 0.6
+    }
+    Picture {
+        id: effect_MingradeUp
+
+        anchors.centerIn: frameImage
+        width: frameImage.width * 1.35
+        height: width
+        visible: false
+        sprite: "Kit/Glow"
+    }
+    Picture {
         id: frameImage
 
         anchors.horizontalCenter: parent.horizontalCenter
@@ -18,11 +37,18 @@ Item {
         height: width
         sprite: "Item_Slot_None"
 
+        Picture {
+            id: backgroundImage
+
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            height: width
+        }
         Icon {
             id: markImage
 
             anchors.centerIn: parent
-            size: parent.width * 2 / 3
+            size: parent.width * 0.56
         }
     }
     Label {

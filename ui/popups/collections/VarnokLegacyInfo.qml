@@ -9,6 +9,17 @@ Card {
     width: 500
     height: 84
 
+    Tappable {
+        id: explainButton
+
+        anchors.fill: parent
+    }
+    // Where the bubble that explains the passive takes its place and size from.
+    Item {
+        id: explainAnchor
+
+        anchors.fill: parent
+    }
     Picture {
         x: 10
         y: 6

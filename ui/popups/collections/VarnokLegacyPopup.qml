@@ -14,6 +14,8 @@ Dialog {
         id: gameBasicCoins
 
         anchors.right: parent.right
+        // It shrinks rather than run over the tabs.
+        maxWidth: parent.width - _tabs.width - Theme.gap
         visible: !rateRoot.visible
         y: -4
     }
@@ -22,6 +24,8 @@ Dialog {
         visible: !gainRoot.visible && !rateRoot.visible
 
         Row {
+            id: _tabs
+
             spacing: 4
 
             Tab {
@@ -57,6 +61,35 @@ Dialog {
                 anchors.fill: parent
                 anchors.margins: Theme.gap
                 columns: 2
+            }
+        }
+        // The passive of a tapped row, over its neighbour for two seconds.
+        Picture {
+            id: legacyExplain
+
+            // The tapped row is above it, or below it at the foot of the list; the tail points at its mark.
+            property bool pointsUp: true
+
+            width: 500
+            height: 84
+            visible: false
+            sprite: "Battle/Hint"
+
+            Picture {
+                x: 34
+                y: legacyExplain.pointsUp ? 7 - height : legacyExplain.height - 7
+                rotation: legacyExplain.pointsUp ? 180 : 0
+                sprite: "Battle/HintTail"
+            }
+
+            Label {
+                id: legacyExplainText
+
+                anchors.fill: parent
+                anchors.margins: 12
+                centered: true
+                wrap: true
+                style: Theme.paperBody
             }
         }
         Row {

@@ -24,8 +24,15 @@ Card {
             size: 56
         }
     }
+    // The kind of stage that the mission sends the player to.
+    Icon {
+        id: missionImage
+        x: 120
+        y: 22
+        size: 64
+    }
     Row {
-        x: 124
+        x: 200
         y: 72
         spacing: 6
 
@@ -35,25 +42,25 @@ Card {
         }
         Label {
             id: rewardNameText
-            width: 440
+            width: 380
             height: 26
             style: Theme.paperCaption
         }
     }
     Label {
         id: missionTitleText
-        x: 124
+        x: 200
         y: 8
-        width: 470
+        width: 400
         height: 34
         style: Theme.paperName
         size: 20
     }
     Label {
         id: missionDescText
-        x: 124
+        x: 200
         y: 42
-        width: 470
+        width: 400
         height: 30
         style: Theme.paperBody
         color: Theme.textSecondary

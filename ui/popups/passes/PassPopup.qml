@@ -67,21 +67,64 @@ Dialog {
             selectedFace: Theme.goldFace
         }
     }
+    // Each track's header over its column of rewards: the pass's medallion on its glow, and the track's name.
     Row {
-        x: 300
-        y: 118
-        spacing: 24
+        x: 287
+        y: 105
+        spacing: 10
 
-        Repeater {
-            model: [TextId.PassFreeTrack, TextId.PassPaidTrack]
+        Row {
+            spacing: 4
 
+            Item {
+                width: 42
+                height: 42
+
+                Picture {
+                    id: freeBgImage
+                    anchors.centerIn: parent
+                    width: 58
+                    height: 58
+                }
+                Icon {
+                    id: freeImage
+                    anchors.centerIn: parent
+                    size: 42
+                }
+            }
             Label {
-                width: 120
-                height: 26
-                centered: true
+                width: 88
+                height: 42
                 style: Theme.paperName
                 size: 18
-                text: Texts.ex(modelData)
+                text: Texts.ex(TextId.PassFreeTrack)
+            }
+        }
+        Row {
+            spacing: 4
+
+            Item {
+                width: 42
+                height: 42
+
+                Picture {
+                    id: purchaseBgImage
+                    anchors.centerIn: parent
+                    width: 58
+                    height: 58
+                }
+                Icon {
+                    id: purchaseImage
+                    anchors.centerIn: parent
+                    size: 42
+                }
+            }
+            Label {
+                width: 88
+                height: 42
+                style: Theme.paperName
+                size: 18
+                text: Texts.ex(TextId.PassPaidTrack)
             }
         }
     }

@@ -9,6 +9,8 @@ Dialog {
     readonly property real lineWidth: 672
 
     title: Texts.ex(TextId.GainTitle)
+    // Its OK closes it; a cross of its own would stand beside that of the screen under it.
+    closable: false
     dark: true
     panelWidth: lineWidth + 80
     panelHeight: _list.y + _list.height + 168

@@ -38,7 +38,8 @@ FullScreen {
             anchors.fill: hardModeButton
             ContentsLock {
                 id: hardModeLock
-                // Over the tab's icon, clear of its caption.
+                // On the corner of the tab's icon, clear of its caption.
+                liesOverPictures: true
                 iconSize: 28
                 iconOffset: 32 - width / 2
             }

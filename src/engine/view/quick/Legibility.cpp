@@ -61,6 +61,14 @@ struct Painting {
     const QQuickItem* layer = nullptr;
     /// It stays over the scene's texts, as the chat's bars do, and so must keep off them as if it were in their layer.
     bool liesOverScene = false;
+    /// It is the padlock of a lock (`showsLock`).
+    bool padlock = false;
+    /// The counter of the coin bar that it belongs to (`counts`).
+    const QQuickItem* counter = nullptr;
+    /// It is meant to lie across the edge of another picture, as a badge on a button does.
+    bool liesOverPictures = false;
+    /// The guide's hand or its caption, which nothing may cover (`liesOverChat`), and the item that lifts it.
+    const QQuickItem* guide = nullptr;
 };
 
 QColor RectangleColor(const QQuickItem& item) {
@@ -77,14 +85,28 @@ QRectF PaintedBounds(QQuickItem& item, const QTransform& toCanvas) {
     return toCanvas.mapRect(quads ? quads->PaintedRect() : QRectF({}, item.size()));
 }
 
-void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame, std::vector<Painting>& paintings) {
+/// What is drawn, and the close buttons among it, whatever lies over them.
+struct Seen {
+    std::vector<Painting> paintings;
+    std::vector<const QQuickItem*> closers;
+};
+
+void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame, Seen& seen) {
+    std::vector<Painting>& paintings = seen.paintings;
     for (QQuickItem* child : InDrawingOrder(parent)) {
         if (!child->isVisible() || frame.opacity * child->opacity() < kFaintOpacity ||
             child->property("passesOverTexts").toBool()) {
             continue;
         }
+        if (child->property("closes").toBool()) {
+            seen.closers.push_back(child);
+        }
         Painting painting = frame;
         painting.item = child;
+        painting.guide = child->property("liesOverChat").toBool() ? child : frame.guide;
+        painting.liesOverPictures = frame.liesOverPictures || child->property("liesOverPictures").toBool();
+        painting.counter = child->property("counts").toBool() ? child : frame.counter;
+        painting.padlock = frame.padlock || child->property("showsLock").toBool();
         painting.opacity *= child->opacity();
         painting.toCanvas = child->itemTransform(&canvas, nullptr);
         painting.bounds = PaintedBounds(*child, painting.toCanvas);
@@ -116,7 +138,8 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
         painting.inList = painting.inList || child->inherits(Scroller::kClassName);
         painting.layer = &parent == &canvas ? child : frame.layer;
         painting.liesOverScene = frame.liesOverScene || child->property("liesOverScene").toBool();
-        Collect(canvas, *child, painting, paintings);
+
+        Collect(canvas, *child, painting, seen);
     }
 }
 
@@ -144,6 +167,17 @@ QImage Draw(const Painting& painting, const QRect& area, bool whole) {
 
 int AlphaAt(const QImage& image, int x, int y) {
     return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+}
+
+/// How many pixels of the one, at least `least` opaque, the other hides.
+int HiddenPixels(const QImage& under, int least, const QImage& over) {
+    int hidden = 0;
+    for (int y = 0; y < under.height(); ++y) {
+        for (int x = 0; x < under.width(); ++x) {
+            hidden += AlphaAt(under, x, y) >= least && AlphaAt(over, x, y) >= kCoverAlpha ? 1 : 0;
+        }
+    }
+    return hidden;
 }
 
 /// The pixels within the gap of a text's letters.
@@ -343,9 +377,11 @@ void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF&
         }
         const QImage pixels = Draw(cover, area, false);
         // A lid over the whole text, such as a lock's shade or a countdown over a button, is meant to be there. What
-        // lies on a lid that hides the text does not touch the text.
+        // lies on a lid that hides the text, or on a dimmer's shade over part of a screen, does not touch the text.
         if (!isText && cover.bounds.contains(letters.ink.translated(area.topLeft()))) {
-            if (letters.IsHiddenBy(pixels)) {
+            const bool isShade = !qobject_cast<const QuadItem*>(cover.item) &&
+                                 cover.opacity * RectangleColor(*cover.item).alphaF() >= kVeilOpacity;
+            if (isShade || letters.IsHiddenBy(pixels)) {
                 break;
             }
             continue;
@@ -357,15 +393,107 @@ void Examine(const std::vector<Painting>& paintings, size_t index, const QRectF&
     }
 }
 
+/// The guide's hand and its caption stand over every bar and sign, of whatever layer.
+void ExamineGuide(const std::vector<Painting>& paintings, size_t index, std::vector<std::string>& faults) {
+    const Painting& hand = paintings[index];
+    const QRect area = hand.bounds.toAlignedRect();
+    if (area.isEmpty()) {
+        return;
+    }
+    const QImage drawn = Draw(hand, area, false);
+    for (size_t above = index + 1; above < paintings.size(); ++above) {
+        const Painting& cover = paintings[above];
+        // A popup or a toast may lie over the scene's hand, but no bar.
+        if (cover.guide == hand.guide || (cover.layer != hand.layer && !cover.liesOverScene) ||
+            !cover.bounds.intersects(area)) {
+            continue;
+        }
+        if (HiddenPixels(drawn, kInkAlpha, Draw(cover, area, false)) >= kLeastTouchingPixels) {
+            faults.push_back(fmt::format("the guide's hand ({}) is covered by {}", Describe(*hand.item), Where(cover)));
+            return;
+        }
+    }
+}
+
+/// A padlock that lies across the edge of an icon, such as a star, spoils both; so does anything that lies across a
+/// counter of the coin bar, such as a tab. A picture on its parent, or inside another picture's box, lies on it as on
+/// its ground, and one that covers another whole is a lid.
+void ExaminePictures(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    constexpr int kLeastOverlap = 16;
+    constexpr qreal kIconSize = 64;
+    const auto isPicture = [](const Painting& painting) {
+        return !painting.quad && !painting.liesOverPictures && qobject_cast<const QuadItem*>(painting.item);
+    };
+    const auto isIcon = [&](const Painting& painting) {
+        return painting.text.isEmpty() && painting.bounds.width() <= kIconSize && painting.bounds.height() <= kIconSize;
+    };
+    for (size_t below = first; below < paintings.size(); ++below) {
+        const Painting& under = paintings[below];
+        if (!isPicture(under)) {
+            continue;
+        }
+        for (size_t above = below + 1; above < paintings.size(); ++above) {
+            const Painting& over = paintings[above];
+            const QRectF both = under.bounds & over.bounds;
+            const bool isCounted = (under.counter != nullptr) != (over.counter != nullptr);
+            if (!isPicture(over) || over.layer != under.layer || both.isEmpty() ||
+                !((isIcon(under) && isIcon(over) && (under.padlock || over.padlock)) || isCounted) ||
+                under.item->isAncestorOf(over.item) || under.bounds.adjusted(-1, -1, 1, 1).contains(over.bounds) ||
+                over.bounds.adjusted(-1, -1, 1, 1).contains(under.bounds)) {
+                continue;
+            }
+            const QRect area = both.toAlignedRect();
+            const int overlap = HiddenPixels(Draw(under, area, false), kCoverAlpha, Draw(over, area, false));
+            // A dimmer's shade between them puts the one under it out of play.
+            const auto isShadeOver = [&](const Painting& between) {
+                return !qobject_cast<const QuadItem*>(between.item) && between.bounds.contains(under.bounds) &&
+                       between.opacity * RectangleColor(*between.item).alphaF() >= kVeilOpacity;
+            };
+            if (overlap >= kLeastOverlap &&
+                std::none_of(paintings.begin() + static_cast<std::ptrdiff_t>(below) + 1,
+                             paintings.begin() + static_cast<std::ptrdiff_t>(above), isShadeOver)) {
+                faults.push_back(fmt::format("{} lies across {}", Where(over), Where(under)));
+            }
+        }
+    }
+}
+
+/// Two close buttons in one row, less than a button's width apart, leave the player to guess which one closes what,
+/// even when a popup dims one of them.
+void ExamineClosers(const QQuickItem& canvas, const std::vector<const QQuickItem*>& closers,
+                    std::vector<std::string>& faults) {
+    const auto bounds = [&](const QQuickItem& item) { return item.mapRectToItem(&canvas, QRectF({}, item.size())); };
+    for (size_t one = 0; one < closers.size(); ++one) {
+        for (size_t other = one + 1; other < closers.size(); ++other) {
+            const QRectF left = bounds(*closers[one]);
+            const QRectF right = bounds(*closers[other]);
+            const qreal shared = std::min(left.bottom(), right.bottom()) - std::max(left.top(), right.top());
+            const bool inOneRow = shared >= std::min(left.height(), right.height()) / 2;
+            const qreal gap = std::max(left.left(), right.left()) - std::min(left.right(), right.right());
+            // One in the place of the other is hidden by the screen that it belongs to.
+            if (inOneRow && gap >= 0 && gap < std::min(left.width(), right.width())) {
+                faults.push_back(fmt::format("two close buttons stand side by side: {} and {}", Describe(*closers[one]),
+                                             Describe(*closers[other])));
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> FindIllegibleTexts(QQuickItem& canvas, const QRectF& screen) {
-    std::vector<Painting> paintings;
-    Collect(canvas, canvas, {.clip = screen}, paintings);
+    Seen seen;
+    Collect(canvas, canvas, {.clip = screen}, seen);
+    const std::vector<Painting>& paintings = seen.paintings;
     std::vector<std::string> faults;
+    ExamineClosers(canvas, seen.closers, faults);
+    ExaminePictures(paintings, LastVeil(paintings, screen), faults);
     for (size_t index = LastVeil(paintings, screen); index < paintings.size(); ++index) {
         if (!paintings[index].text.trimmed().isEmpty()) {
             Examine(paintings, index, screen, faults);
+        }
+        if (paintings[index].guide && !paintings[index].quad) {
+            ExamineGuide(paintings, index, faults);
         }
     }
     return faults;

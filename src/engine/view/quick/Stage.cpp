@@ -5,6 +5,7 @@
 #include <QInputMethod>
 #include <QQuickRenderTarget>
 #include <QTimer>
+#include <QtMath>
 
 #include "base/Log.h"
 #include "base/Paths.h"
@@ -168,6 +169,7 @@ void Stage::AnimateWindow(double seconds) {
         decorationClock.CatchUp();
     }
     if (isLively || !isAtRest) {
+        FollowLifted();
         aboutToDraw();
     }
 }
@@ -201,6 +203,7 @@ void Stage::CatchUp(double seconds) {
     decorationClock.Pass(seconds);
     decorationClock.CatchUp();
     renderControl->polishItems();
+    FollowLifted();
 }
 
 const QImage& Stage::DrawFrame() {
@@ -293,6 +296,55 @@ void Stage::MakeLayers() {
             inputLock->setVisible(false);
         }
         layers.push_back(new QQuickItem(canvas.get()));
+    }
+}
+
+void Stage::NoteLifted(QQuickItem& copy) {
+    if (copy.property("liesOverChat").toBool()) {
+        lifted.push_back({&copy, copy.parentItem()});
+        return;
+    }
+    for (QQuickItem* child : copy.childItems()) {
+        NoteLifted(*child);
+    }
+}
+
+void Stage::FollowLifted() {
+    std::erase_if(lifted, [](const Lifted& one) { return !one.item || !one.holder; });
+    QQuickItem& guide = LayerItem(Layer::Guide);
+    for (const Lifted& one : lifted) {
+        QQuickItem* layer = one.holder;
+        qreal opacity = 1;
+        for (; layer && layer->parentItem() != canvas.get(); layer = layer->parentItem()) {
+            opacity *= layer->opacity();
+        }
+        // In a popup it is over the chat already, and under the popups that come after.
+        const auto isBelow = [&] {
+            return layer &&
+                   std::find(layers.begin(), layers.end(), layer) < layers.begin() + static_cast<int>(Layer::Guide);
+        };
+        QQuickItem& item = *one.item;
+        if (!isBelow()) {
+            if (item.parentItem() != one.holder) {
+                item.setParentItem(one.holder);
+                item.setPosition({});
+                item.setScale(1);
+                item.setRotation(0);
+                item.setOpacity(1);
+                item.setVisible(true);
+            }
+            continue;
+        }
+        if (item.parentItem() != &guide) {
+            item.setParentItem(&guide);
+        }
+        const QTransform toGuide = one.holder->itemTransform(&guide, nullptr);
+        item.setTransformOrigin(QQuickItem::TopLeft);
+        item.setPosition({toGuide.dx(), toGuide.dy()});
+        item.setScale(std::sqrt(std::abs(toGuide.determinant())));
+        item.setRotation(qRadiansToDegrees(std::atan2(toGuide.m12(), toGuide.m11())));
+        item.setOpacity(opacity * layer->opacity());
+        item.setVisible(one.holder->isVisible());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAnimationDriver>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
@@ -70,6 +71,10 @@ public:
     /// Paints the whole picture again as it stands, without letting time pass, into an image of its own.
     QImage DrawStillFrame();
 
+    /// Finds what in a new copy lies over the chat's bars (`liesOverChat`), which `FollowLifted` keeps in the guide's
+    /// layer while its holder lies below that layer.
+    void NoteLifted(QQuickItem& copy);
+
     /// For whatever brings its picture up to date only when it is going to be seen.
     Signal<> aboutToDraw;
     Signal<> safeAreaChanged;
@@ -83,6 +88,8 @@ private:
     void Refit();
     void FollowLanguage();
     void AnimateWindow(double seconds);
+    /// Draws each lifted item where its holder would have drawn it.
+    void FollowLifted();
 
     Display& display;
     const bool software;
@@ -96,6 +103,12 @@ private:
     std::unique_ptr<QQuickItem> canvas;
     std::vector<QQuickItem*> layers;
     QQuickItem* inputLock = nullptr;
+    /// An item that lies over the chat's bars, and the item that holds it in its template.
+    struct Lifted {
+        QPointer<QQuickItem> item;
+        QPointer<QQuickItem> holder;
+    };
+    std::vector<Lifted> lifted;
 
     qreal pixelScale = 1;
     QRectF safeShare{0, 0, 1, 1};

@@ -5,15 +5,23 @@ Card {
     width: 760
     height: 84
 
-    Label {
-        id: titleText
-        x: 16
-        y: 8
-        width: 440
-        height: 32
-        style: Theme.paperName
-        size: 20
-        rich: true
+    // The level after the name is white, which only ink carries.
+    Picture {
+        x: 8
+        y: 6
+        width: 470
+        height: 36
+        sprite: "Kit/SwashInk"
+
+        Label {
+            id: titleText
+            x: 16
+            width: parent.width - 60
+            height: parent.height
+            style: Theme.name
+            size: 20
+            rich: true
+        }
     }
     Label {
         id: descText
