@@ -63,9 +63,9 @@ void Ui_Raid_PlayerUiViewer::UpdateMpStateDirection(int64_t startMp, int64_t end
                                 [bar = mpFillAmountImage](float fill) { bar.SetFill(fill); });
     // The count is a new text in every frame, and in a raid four of them may run at once.
     mpText.SetHasty(true);
-    mpCountChange = tween::Count(*this, startMp, endMp, kMpChangeSeconds,
-                                 [text = mpText, maxMp](int64_t mp) { text.SetText(Define::OutOf(mp, maxMp)); })
-                        .OnComplete([text = mpText] { text.SetHasty(false); });
+    mpCountChange = tween::Count(*this, startMp, endMp, kMpChangeSeconds, [text = mpText, maxMp](int64_t mp) {
+                        text.SetText(Define::OutOf(mp, maxMp));
+                    }).OnComplete([text = mpText] { text.SetHasty(false); });
 }
 
 void Ui_Raid_PlayerUiViewer::UpdateForceResetMent() {
