@@ -21,7 +21,8 @@ constexpr std::array<Vec2, CRaidManager::kPositions> battlePositions{
     Vec2{-7.9f, MapView::kGroundY - 0.4f}};
 constexpr float kMemberScale = 0.72f;
 /// Every hit changes every member's share, and laying out their ten texts in each frame was a third of a raid step
-/// and more of its picture: the meters catch up ten times a second, which reads the same.
+/// and more of its picture: the meters catch up ten times a second, which reads the same. Each row takes its turn in
+/// another frame, so that the texts of the five rows are not all painted in the same one.
 constexpr int kFramesPerMeterRefresh = 6;
 constexpr Vec2 kEnemyPosition{5.5f, MapView::kGroundY};
 /// The pets run in beside the leader.
@@ -185,16 +186,19 @@ void RaidScene::UpdateUi() {
         shownDamage = meters.playerAllDamage;
         monsterHpBar->UpdateMonsterHpState(enemy.GetHealth());
     }
-    framesSinceMeters = std::min(framesSinceMeters + 1, kFramesPerMeterRefresh);
-    if (meters.playerAllDamage == metersDamage || framesSinceMeters < kFramesPerMeterRefresh) {
+    meterTurn = (meterTurn + 1) % kFramesPerMeterRefresh;
+    if (meterTurn >= static_cast<int>(shownMeters.size())) {
         return;
     }
-    metersDamage = meters.playerAllDamage;
-    framesSinceMeters = 0;
-    for (int i = 0; i < CRaidManager::kPositions; ++i) {
-        raidDamageCalculatorViewers[i]->UpdateDamageCalculator(meters.members[i]);
+    const bool isPet = meterTurn == CRaidManager::kPositions;
+    const RaidMeterRow& row = isPet ? meters.pet : meters.members[meterTurn];
+    RaidMeterRow& shown = shownMeters[meterTurn];
+    if (row.accureDamage == shown.accureDamage && row.shownShare == shown.shownShare) {
+        return;
     }
-    whiteTigerCalculatorViewer->UpdateDamageCalculator(meters.pet);
+    shown = row;
+    RaidDamageCalculatorViewer& viewer = isPet ? *whiteTigerCalculatorViewer : *raidDamageCalculatorViewers[meterTurn];
+    viewer.UpdateDamageCalculator(row);
 }
 
 Routine RaidScene::SetStartDirection() {

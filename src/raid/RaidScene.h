@@ -105,9 +105,9 @@ private:
          {this, "dynamicBuffManager2"},
          {this, "dynamicBuffManager3"}}};
     double shownDamage = -1;
-    /// The meters lag the hits by at most a few frames.
-    double metersDamage = -1;
-    int framesSinceMeters = 0;
+    /// The meters' rows as last shown, the pet's last: each row catches up in a frame of its own.
+    std::array<RaidMeterRow, CRaidManager::kPositions + 1> shownMeters;
+    int meterTurn = 0;
     int shownTime = -1;
 
     bool isGameEndPopupState = false;

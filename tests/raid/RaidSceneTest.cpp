@@ -171,21 +171,35 @@ TEST_F(RaidCalmFight, EachMetersDamageAndShareAreThoseOfAtMostATenthOfASecondBef
     constexpr size_t kFramesLate = 6;
     RaidScene& scene = Enter(5);
     EnterFight(scene);
-    std::deque<std::string> recent; // What the leader's row would have shown in the last frames.
-    std::string shown;
+    const RaidMeters& meters = scene.raidManager.meters;
+    struct Row {
+        std::string viewer;
+        const RaidMeterRow* values;
+        std::deque<std::string> recent; // What it would have shown in the last frames.
+        std::string shown;
+    };
+    std::vector<Row> rows;
+    for (int position = 0; position < RaidMeters::kPositions; ++position) {
+        rows.push_back({fmt::format("raidDamageCalculatorViewer{}", position), &meters.members[position]});
+    }
+    rows.push_back({"whiteTigerCalculatorViewer", &meters.pet});
     for (int frame = 0; frame < 3 * 60; ++frame) {
         Step();
-        const RaidMeterRow& leader = scene.raidManager.meters.members[0];
-        recent.push_back(Define::GetNumSeparator(leader.accureDamage, true) + " " +
-                         FormatMeterShare(leader.shownShare));
-        if (recent.size() > kFramesLate + 1) { // A hit after the scene's own frame shows in the next.
-            recent.pop_front();
+        for (Row& row : rows) {
+            row.recent.push_back(Define::GetNumSeparator(row.values->accureDamage, true) + " " +
+                                 FormatMeterShare(row.values->shownShare));
+            if (row.recent.size() > kFramesLate + 1) { // A hit after the scene's own frame shows in the next.
+                row.recent.pop_front();
+            }
+            row.shown =
+                screen.TextOf(row.viewer + "/damageText") + " " + screen.TextOf(row.viewer + "/percentDamageText");
+            EXPECT_TRUE(std::ranges::find(row.recent, row.shown) != row.recent.end())
+                << row.viewer << " shows " << row.shown << " in frame " << frame;
         }
-        shown = screen.TextOf("raidDamageCalculatorViewer0/damageText") + " " +
-                screen.TextOf("raidDamageCalculatorViewer0/percentDamageText");
-        EXPECT_TRUE(std::ranges::find(recent, shown) != recent.end()) << shown << " in frame " << frame;
     }
-    EXPECT_NE(shown, "0 0%") << "he has hit the boss";
+    for (const Row& row : rows | std::views::take(RaidMeters::kPositions)) {
+        EXPECT_NE(row.shown, "0 0%") << row.viewer << " has hit the boss";
+    }
 }
 
 TEST_F(RaidSceneFight, AMembersStatusButtonOpensHisTwentyStatsUnderTheirTextsAndASecondTapClosesThem) {

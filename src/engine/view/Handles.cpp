@@ -82,6 +82,10 @@ void Label::SetGradient(Gradient gradient) const {
     WriteProperty(label, "bottomColor", ToQt(gradient.bottom));
 }
 
+void Label::SetHasty(bool hasty) const {
+    WriteProperty(PartOf<LabelItem>(this, "a label"), "hasty", hasty);
+}
+
 float Label::PreferredWidth() const {
     const auto* label = PartOf<LabelItem>(this, "a label");
     return label ? static_cast<float>(label->PreferredWidth()) : 0;

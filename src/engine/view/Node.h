@@ -101,6 +101,10 @@ public:
     void SetColor(Color color) const;
     void SetGradient(Gradient gradient) const;
     float PreferredWidth() const;
+
+    /// For a text that changes in every frame for a while, such as a count: its outline is a little rougher, and
+    /// takes a fraction of the time to paint.
+    void SetHasty(bool hasty) const;
 };
 
 /// Makes outside text safe to put inside a rich text: it then shows as it stands.

@@ -51,6 +51,19 @@ void WorldNode::SetWorldPosition(Vec2 worldPosition) {
     position = FromQt(WorldPainter::WorldTransform(Parent()).inverted().map(ToQt(worldPosition)));
 }
 
+float WorldNode::SeenScale() const {
+    float seen = 1;
+    for (const Object* node = this; node; node = node->Parent()) {
+        if (const auto* placed = dynamic_cast<const WorldNode*>(node)) {
+            seen *= std::sqrt(std::abs(placed->scale.x * placed->scale.y));
+        }
+        if (const auto* world = dynamic_cast<const World*>(node)) {
+            return seen * Camera::kDefaultSize / world->MainCamera().Size();
+        }
+    }
+    return seen;
+}
+
 struct WorldSprite::Look : WorldPicture {
     void AddQuads(const WorldPlacement& placement, std::vector<Quad>& quads) override {
         if (!info) {
@@ -73,7 +86,7 @@ struct WorldSprite::Look : WorldPicture {
     /// A picture that has shrunk a little, as all do when the camera draws back, keeps its raster.
     QSize RasterSize(const WorldPlacement& placement) const {
         constexpr qreal kToleratedShrink = 0.65;
-        const qreal detail = soft ? placement.pixelScale * WorldPlacement::kAtRest : placement.Detail();
+        const qreal detail = soft ? placement.pixelScale * WorldPlacement::kAtRest * seenScale : placement.Detail();
         const QSize needed = WholePixels(info->size * detail);
         const int width = raster ? raster->Size().width() : 0;
         return needed.width() < width && needed.width() > width * kToleratedShrink ? raster->Size() : needed;
@@ -126,6 +139,7 @@ struct WorldSprite::Look : WorldPicture {
     float fill = 1;
     bool tiled = false;
     bool soft = false;
+    float seenScale = 1;
 
     RasterPtr raster;
     SpriteLook rasterLook;
@@ -167,8 +181,13 @@ void WorldSprite::SetTiled(bool tiled) {
     look->tiled = tiled;
 }
 
-void WorldSprite::SetSoft(bool soft) {
+bool WorldSprite::IsSoft() const {
+    return look->soft;
+}
+
+void WorldSprite::SetSoft(bool soft, float seenScale) {
     look->soft = soft;
+    look->seenScale = seenScale;
 }
 
 Vec2 WorldSprite::Size() const {
@@ -192,11 +211,12 @@ struct WorldText::Look : WorldPicture {
         if (text.empty()) {
             return;
         }
-        // A text that pops and shrinks keeps the finest raster that it has needed.
-        const qreal expected = placement.pixelScale * WorldPlacement::kAtRest * expectedScale;
+        // A text that pops and shrinks keeps the finest raster that it has needed. It is painted no coarser than the
+        // art around it, which a scaled fighter or a camera drawn back shows smaller.
+        const qreal expected = placement.pixelScale * WorldPlacement::kAtRest * expectedScale * seenScale;
         const qreal needed = expectedScale > 0 ? expected : placement.Detail();
         if (!raster || needed > detail) {
-            detail = std::max(needed, placement.pixelScale);
+            detail = std::max(needed, placement.pixelScale * seenScale);
             const TextInk ink{ToQt(gradient.top), ToQt(gradient.bottom), font.size * kOutlineShare, ToQt(kOutlineColor),
                               true};
             raster = std::make_shared<Raster>(Block().PaintedSize(ink, detail), [block = Block(), ink, scale = detail] {
@@ -218,6 +238,7 @@ struct WorldText::Look : WorldPicture {
     RasterPtr raster;
     qreal detail = 0;
     float expectedScale = 0;
+    float seenScale = 1;
 };
 
 WorldText::WorldText(Face face, float size) : look(std::make_unique<Look>()) {
@@ -244,8 +265,9 @@ void WorldText::SetGradient(Gradient gradient) {
     }
 }
 
-void WorldText::ExpectScale(float scale) {
+void WorldText::ExpectScale(float scale, float seenScale) {
     look->expectedScale = scale;
+    look->seenScale = seenScale;
 }
 
 float WorldText::Width() const {

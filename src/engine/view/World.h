@@ -37,6 +37,10 @@ public:
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 worldPosition);
 
+    /// How large it is drawn against the same node at the top of a world whose camera is at its default size: its
+    /// own scale, those of the nodes above it, and the camera's zoom.
+    float SeenScale() const;
+
 protected:
     /// Just before it is drawn: the place for work that only the picture needs. It may change what is below it.
     virtual void OnDraw() {}
@@ -77,7 +81,9 @@ public:
     void SetTiled(bool tiled);
 
     /// For a glow or a fleeting effect: one raster serves every scale, and software draws it unfiltered, which is fast.
-    void SetSoft(bool soft);
+    /// That raster is for a camera at its default size, and `seenScale` makes it finer or coarser.
+    void SetSoft(bool soft, float seenScale = 1);
+    bool IsSoft() const;
 
     /// In world units, before scaling.
     Vec2 Size() const;
@@ -103,8 +109,9 @@ public:
     const std::string& Text() const;
     void SetGradient(Gradient gradient);
 
-    /// The scale that it is about to grow to, so that it is painted once and not at every size on the way.
-    void ExpectScale(float scale);
+    /// The scale that it is about to grow to, so that it is painted once and not at every size on the way;
+    /// `seenScale` is the `SeenScale` of its parent, by which it is painted finer or coarser.
+    void ExpectScale(float scale, float seenScale = 1);
 
     /// In world units, before scaling.
     float Width() const;

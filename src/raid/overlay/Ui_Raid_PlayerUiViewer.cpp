@@ -61,8 +61,11 @@ void Ui_Raid_PlayerUiViewer::UpdateMpStateDirection(int64_t startMp, int64_t end
     mpCountChange.Kill();
     mpFillChange = tween::Value(*this, FillOf(startMp, maxMp), FillOf(endMp, maxMp), kMpChangeSeconds,
                                 [bar = mpFillAmountImage](float fill) { bar.SetFill(fill); });
-    mpCountChange = tween::Count(*this, startMp, endMp, kMpChangeSeconds,
-                                 [text = mpText, maxMp](int64_t mp) { text.SetText(Define::OutOf(mp, maxMp)); });
+    // The count is a new text in every frame, and in a raid four of them may run at once.
+    mpText.SetHasty(true);
+    mpCountChange = tween::Count(*this, startMp, endMp, kMpChangeSeconds, [text = mpText, maxMp](int64_t mp) {
+                        text.SetText(Define::OutOf(mp, maxMp));
+                    }).OnComplete([text = mpText] { text.SetHasty(false); });
 }
 
 void Ui_Raid_PlayerUiViewer::UpdateForceResetMent() {

@@ -1,5 +1,8 @@
 #include "widgets/effects/Burst.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Format.h"
 #include "engine/Tween.h"
 
@@ -16,6 +19,10 @@ void Burst::Play(std::string_view sprite, const BurstMotion& motion, Vec2 place,
     SetSprite(sprite);
     SetActive(true);
     show(0);
+    // A raid's slashes are seen smaller than a stage's, and drawn from a raster of their own size rather than one with
+    // four times the pixels; one seen larger keeps a stage's.
+    const float seen = SeenScale() / std::sqrt(std::abs(motion.fromScale.x * motion.fromScale.y));
+    SetSoft(IsSoft(), std::min(seen, 1.0f));
     tween::Value(*this, 0, 1, motion.seconds, show).SetEase(Ease::Linear).OnComplete([this] { SetActive(false); });
 }
 

@@ -126,11 +126,13 @@ void End(DamageNumber& number) {
     number.SetActive(false);
 }
 
-/// Gives the last tween of the pop.
-Tween Pop(DamageNumber& number, const Motion& motion) {
+/// Gives the last tween of the pop. A raid's numbers are seen smaller than a stage's, over a smaller fighter and
+/// through a camera drawn back, and are painted so: at the stage's size they took four to seven times the pixels.
+Tween Pop(DamageNumber& number, const Motion& motion, float seenScale) {
     const auto scale = [&](Leg leg) { return tween::Scale(number, number, {leg.to, leg.to}, leg.seconds); };
     number.SetScale(kOriginScale);
-    number.ExpectScale(motion.settle.to);
+    number.ExpectScale(motion.settle.to, seenScale);
+    number.ExpectParts(seenScale);
     const Tween pop = scale(motion.pop);
     return pop.Then(scale(motion.settle));
 }
@@ -142,8 +144,12 @@ DamageNumber::DamageNumber()
       prefix(Add<WorldText>(Face::Serif, kPrefixSize)),
       arrow(Add<WorldText>(Face::Sans, kArrowSize)) {
     prefix.SetPosition(kPrefixPlace);
-    prefix.ExpectScale(kGreatHit.pop.to);
-    arrow.ExpectScale(kGreatHit.settle.to);
+    ExpectParts(1);
+}
+
+void DamageNumber::ExpectParts(float seenScale) {
+    prefix.ExpectScale(kGreatHit.pop.to, seenScale);
+    arrow.ExpectScale(kGreatHit.settle.to, seenScale);
 }
 
 void DamageNumber::SetArrow(eAttributeFightState fightState) {
@@ -185,7 +191,8 @@ void DamageText::SetDamageText(Object& parentObject, int64_t attackPower, bool i
     number->SetPosition({lane.x * spread, lane.y});
 
     const Action end = [number] { End(*number); };
-    const Tween popped = Pop(*number, style.motion);
+    // Seen larger, as through a camera drawn close, a number keeps a stage's raster and is stretched.
+    const Tween popped = Pop(*number, style.motion, std::min(SeenScale(), 1.0f));
     if (attackObjectType == eAttackObjectType::Pet) {
         const Vec2 target = number->WorldPosition() + kPetFlight;
         Start(Curve::CurveRoutineNonAngles(parentObject, *number, target, kPetFlightSeconds, kPetFlightBow, end));

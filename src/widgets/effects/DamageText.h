@@ -15,6 +15,8 @@ public:
     DamageNumber();
 
     void SetArrow(eAttributeFightState fightState);
+    /// Its name and its arrow are painted for the size that they settle at, as seen at `seenScale`.
+    void ExpectParts(float seenScale);
 
     WorldText& prefix;
 

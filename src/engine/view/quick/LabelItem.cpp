@@ -84,13 +84,13 @@ std::vector<Quad> LabelItem::Quads(qreal scale) {
         return {};
     }
     const Fitted fitted = Fit();
-    const TextInk ink{color, bottomColor.alpha() > 0 ? bottomColor : color, outline, outlineColor};
+    const TextInk ink{color, bottomColor.alpha() > 0 ? bottomColor : color, outline, outlineColor, hasty};
     const qreal paintScale = scale * fitted.shrink;
     const QString key =
         text + FontFamily(serif) +
-        QString::asprintf("|%d%d|%g|%g|%g|%d|%x|%x|%g|%x", rich, bold, fontSize, paintScale, WrapWidth().value_or(0),
-                          horizontalAlignment, ink.top.rgba(), ink.bottom.rgba(), outline, outlineColor.rgba());
-    RasterPtr raster = Stage::Current().Sprites().Cached(
+        QString::asprintf("|%d%d|%g|%g|%g|%d|%x|%x|%g|%x|%d", rich, bold, fontSize, paintScale, WrapWidth().value_or(0),
+                          horizontalAlignment, ink.top.rgba(), ink.bottom.rgba(), outline, outlineColor.rgba(), hasty);
+    RasterPtr raster = Stage::Current().Sprites().CachedWords(
         key, fitted.block.PaintedSize(ink, paintScale),
         [block = fitted.block, ink, paintScale] { return block.Paint(ink, paintScale); });
 

@@ -21,6 +21,7 @@ class LabelItem : public QuadItem {
     Q_PROPERTY(QColor bottomColor MEMBER bottomColor NOTIFY inkChanged)
     Q_PROPERTY(qreal outline MEMBER outline NOTIFY inkChanged)
     Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY inkChanged)
+    Q_PROPERTY(bool hasty MEMBER hasty NOTIFY inkChanged)
 
 public:
     LabelItem();
@@ -75,6 +76,7 @@ private:
     QColor bottomColor = Qt::transparent;
     qreal outline = 0;
     QColor outlineColor = Qt::black;
+    bool hasty = false;
 
     StyledText styled;
     TextBlock block;

@@ -16,6 +16,8 @@ namespace {
 
 /// On a screen of the canvas's size: room for a battle with its map at both zooms, in 48 MB.
 constexpr qsizetype kCachedPixels = 12'000'000;
+/// Room for the texts of several screens, in 12 MB.
+constexpr qsizetype kCachedWordPixels = 3'000'000;
 
 QMarginsF ReadBorder(const Json* border) {
     if (!border) {
@@ -97,7 +99,7 @@ QString KeyOf(const SpriteInfo& sprite, const SpriteLook& look) {
 
 } // namespace
 
-SpriteLibrary::SpriteLibrary(const std::filesystem::path& artFolder) : cache(kCachedPixels) {
+SpriteLibrary::SpriteLibrary(const std::filesystem::path& artFolder) : cache(kCachedPixels), words(kCachedWordPixels) {
     const Json table = Json::Parse(ReadFile(artFolder / "sprites.json"));
     for (const auto& [name, row] : table.Members()) {
         sprites.insert(ToQt(name), ReadSprite(row, artFolder));
@@ -145,6 +147,14 @@ RasterPtr SpriteLibrary::Resample(const RasterPtr& raster, QSize size) {
 }
 
 RasterPtr SpriteLibrary::Cached(const QString& key, QSize size, Raster::Paint paint) {
+    return Cached(cache, key, size, std::move(paint));
+}
+
+RasterPtr SpriteLibrary::CachedWords(const QString& key, QSize size, Raster::Paint paint) {
+    return Cached(words, key, size, std::move(paint));
+}
+
+RasterPtr SpriteLibrary::Cached(Cache& cache, const QString& key, QSize size, Raster::Paint paint) {
     constexpr qsizetype kLeastCost = 2000; // Bounds the number of entries as well.
     const QString sizedKey = key + QString::asprintf("@%dx%d", size.width(), size.height());
     if (Entry* found = cache.object(sizedKey)) {
@@ -157,6 +167,11 @@ RasterPtr SpriteLibrary::Cached(const QString& key, QSize size, Raster::Paint pa
 }
 
 void SpriteLibrary::ReleaseUnused() {
+    ReleaseUnused(cache);
+    ReleaseUnused(words);
+}
+
+void SpriteLibrary::ReleaseUnused(Cache& cache) {
     constexpr int kScenesKept = 2;
     // A look-up counts as a use, so the stalest go first: a full cache then still drops them first.
     std::multimap<int, QString, std::greater<>> byAge;
@@ -173,7 +188,9 @@ void SpriteLibrary::ReleaseUnused() {
 }
 
 void SpriteLibrary::FitCacheTo(qreal pixelScale) {
-    cache.setMaxCost(qRound64(kCachedPixels * std::max(1.0, pixelScale * pixelScale)));
+    const qreal area = std::max(1.0, pixelScale * pixelScale);
+    cache.setMaxCost(qRound64(kCachedPixels * area));
+    words.setMaxCost(qRound64(kCachedWordPixels * area));
 }
 
 QImage RenderSvg(const QString& file, QSize size) {

@@ -50,12 +50,18 @@ public:
 
     /// The raster that `key` describes completely; `paint` makes it if it is not at hand.
     RasterPtr Cached(const QString& key, QSize size, Raster::Paint paint);
+    /// The same for a text. Texts have room of their own: the numbers of a fight change with every blow, and would
+    /// push out the pictures of its map and fighters, which would then be drawn again in the middle of the fight.
+    RasterPtr CachedWords(const QString& key, QSize size, Raster::Paint paint);
 
     /// For a change of scene. It keeps what the last two scenes asked for, since the player goes back and forth.
     void ReleaseUnused();
 
     /// Whatever is on show keeps its own raster.
-    void Clear() { cache.clear(); }
+    void Clear() {
+        cache.clear();
+        words.clear();
+    }
 
     /// A larger screen needs a larger cache for the same pictures.
     void FitCacheTo(qreal pixelScale);
@@ -65,9 +71,14 @@ private:
         RasterPtr raster;
         int releasesUnused = 0;
     };
+    using Cache = QCache<QString, Entry>;
+
+    static RasterPtr Cached(Cache& cache, const QString& key, QSize size, Raster::Paint paint);
+    static void ReleaseUnused(Cache& cache);
 
     QHash<QString, SpriteInfo> sprites;
-    QCache<QString, Entry> cache;
+    Cache cache;
+    Cache words;
 };
 
 /// Blank, and reported, when the file is not a drawing.
