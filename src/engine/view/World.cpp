@@ -52,6 +52,8 @@ void WorldNode::SetWorldPosition(Vec2 worldPosition) {
 }
 
 struct WorldSprite::Look : WorldPicture {
+    bool IsBadge() const override { return badge; }
+
     void AddQuads(const WorldPlacement& placement, std::vector<Quad>& quads) override {
         if (!info) {
             return;
@@ -126,6 +128,7 @@ struct WorldSprite::Look : WorldPicture {
     float fill = 1;
     bool tiled = false;
     bool soft = false;
+    bool badge = false;
 
     RasterPtr raster;
     SpriteLook rasterLook;
@@ -169,6 +172,10 @@ void WorldSprite::SetTiled(bool tiled) {
 
 void WorldSprite::SetSoft(bool soft) {
     look->soft = soft;
+}
+
+void WorldSprite::SetBadge(bool badge) {
+    look->badge = badge;
 }
 
 Vec2 WorldSprite::Size() const {

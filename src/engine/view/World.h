@@ -79,6 +79,9 @@ public:
     /// For a glow or a fleeting effect: one raster serves every scale, and software draws it unfiltered, which is fast.
     void SetSoft(bool soft);
 
+    /// It is a badge that a figure wears, such as his title, and which must not lie on a building's drawing.
+    void SetBadge(bool badge);
+
     /// In world units, before scaling.
     Vec2 Size() const;
 
