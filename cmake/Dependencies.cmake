@@ -14,6 +14,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
 
 # The sound synthesiser needs NumPy, which a privately installed Python earlier on the path may lack.
 function(varnok_python_has_numpy result candidate)

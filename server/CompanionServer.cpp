@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "server/Catalogue.h"
+#include "server/DescriptorBudget.h"
 #include "server/Registry.h"
 #include "server/Secrets.h"
 #include "server/chat/ChatServer.h"
@@ -23,19 +24,32 @@ Clock ChooseClock(const ServerOptions& options) {
     return [clock = options.clock] { return std::chrono::floor<Time::duration>(clock()); };
 }
 
-/// The chat believes a player only with the session key of his latest login.
-std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, Store& store) {
+/// The chat believes a player only with the session key of his latest login, and lets no barred player in.
+std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const DescriptorBudget& budget, Store& store) {
     if (!options.chatPort) {
         return nullptr;
     }
-    ChatServerOptions chat{.host = options.host, .port = *options.chatPort};
+    ChatServerOptions chat{.host = options.host, .port = *options.chatPort, .limits = options.chat};
+    chat.limits.maxLinks = budget.ChatLinks(chat.limits.maxLinks);
     chat.findSessionNickname = [&store](int64_t usn, std::string_view key) -> std::optional<std::string> {
         Transaction transaction(store);
         const std::optional<Account> account = transaction.accounts.FindBySerialNumber(usn);
-        if (!account || account->nickname.empty() || key.empty() || !MatchesDigest(key, account->sessionHash)) {
+        if (!account || account->nickname.empty() || key.empty() || !MatchesDigest(key, account->sessionHash) ||
+            transaction.players.BarredFor(account->hid)) {
             return std::nullopt;
         }
         return account->nickname;
+    };
+    chat.findBarred = [&store](const std::vector<int64_t>& usns) {
+        Transaction transaction(store);
+        std::vector<int64_t> barred;
+        for (const int64_t usn : usns) {
+            const std::optional<Account> account = transaction.accounts.FindBySerialNumber(usn);
+            if (!account || transaction.players.BarredFor(account->hid)) {
+                barred.push_back(usn);
+            }
+        }
+        return barred;
     };
     chat.takeAnnouncements = [&store] {
         Transaction transaction(store);
@@ -49,25 +63,33 @@ std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, Store& store
     return std::make_unique<ChatServer>(chat);
 }
 
+ConnectionLimits HttpLimits(const ServerOptions& options, const DescriptorBudget& budget) {
+    ConnectionLimits limits = options.connections;
+    limits.maxConnections = budget.HttpConnections(limits.maxConnections);
+    return limits;
+}
+
 } // namespace
 
 /// In the order of their start: the lock comes before the database, and requests end before anything they use.
 struct CompanionServer::Parts {
     explicit Parts(const ServerOptions& options)
         : host(options.host),
+          budget(options.chatPort.has_value()),
           lock(options.dataFolder),
           store(options.dataFolder, Database::Mode::Create),
           commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()())),
           registry(store, ChooseClock(options)),
-          chat(StartChat(options, store)),
+          chat(StartChat(options, budget, store)),
           http(
               options.host, options.port,
               [this](const HttpRequest& request) {
                   return Route(request, commands, registry, chat ? chat->Port() : 0);
               },
-              options.connections) {}
+              HttpLimits(options, budget)) {}
 
     std::string host;
+    DescriptorBudget budget;
     FolderLock lock;
     Store store;
     Catalogue catalogue;

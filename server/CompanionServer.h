@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/FolderLock.h"
+#include "server/chat/ChatServer.h"
 #include "server/http/ConnectionLimits.h"
 
 namespace varnok::server {
@@ -26,6 +27,7 @@ struct ServerOptions {
     ConnectionLimits connections;
     /// Runs the chat on this port (0 takes a free one); no chat without it. A game starts Qt before its server.
     std::optional<int> chatPort;
+    ChatLimits chat;
 };
 
 /// The game's server, content server and platform registry. It serves on threads of its own until it is destroyed.

@@ -5,6 +5,11 @@ say() {
     printf '==> %s\n' "$*" >&2
 }
 
+# The folder of a preset's build, as CMakePresets.json names it.
+build_folder() {
+    echo "build/$1"
+}
+
 # listed_packages <play|test>
 listed_packages() {
     local last='$'
@@ -19,11 +24,84 @@ missing_packages() {
     listed_packages "$1" | grep -vxFf <(echo "$installed") || true
 }
 
+has_terminal() {
+    { : </dev/tty; } 2>/dev/null
+}
+
+# How packages can be installed here, found out without asking for a password:
+#   root           this is root
+#   sudo           sudo lets this user in without a password
+#   sudo-password  sudo will ask for the password, once
+#   no-sudo, not-allowed, no-terminal: not at all, and why
+# Debian lets the group sudo run everything after its password. A user whom the sudoers name by himself, or for some
+# commands only, sudo would tell apart only once it had his password, and a wrong guess would ask him in vain.
+install_route() {
+    if (($(id -u) == 0)); then
+        echo root
+    elif ! command -v sudo >/dev/null; then
+        echo no-sudo
+    elif sudo -n true 2>/dev/null; then
+        echo sudo
+    elif ! id -Gn | tr ' ' '\n' | grep -qx sudo; then
+        echo not-allowed
+    elif ! has_terminal; then
+        echo no-terminal
+    else
+        echo sudo-password
+    fi
+}
+
+# Runs as root: the status of apt goes to standard error, to be drawn as progress, and all the rest is the log.
+readonly apt_as_root='
+exec 3>&2 2>&1
+echo "phase:Refreshing the package lists" >&3
+apt-get -q -o APT::Status-Fd=3 update || echo "refresh:failed" >&3
+echo "phase:Downloading" >&3
+apt-get -q -o APT::Status-Fd=3 install --yes --no-install-recommends "$@"
+'
+
+# Turns the status lines of apt into one line of progress, and passes on whatever else is said, such as sudo's
+# "Sorry, try again".
+show_progress() {
+    local line kind what percent message phase='' drawn=''
+    while IFS= read -r line; do
+        IFS=: read -r kind what percent message <<<"$line"
+        case $kind in
+        phase) phase=$what percent=0 ;;
+        dlstatus) ;;
+        pmstatus) phase=Installing ;;
+        *)
+            [[ -z $drawn || ! -t 2 ]] || printf '\r\033[K' >&2
+            case $kind in
+            refresh) say "Some package lists could not be refreshed; trying with what there is" ;;
+            pmerror) say "$what: $message" ;;
+            *) echo "$line" >&2 ;;
+            esac
+            continue
+            ;;
+        esac
+        if [[ -t 2 ]]; then
+            printf '\r\033[K==> %s %s%%' "$phase" "${percent%%.*}" >&2
+            drawn=yes
+        elif [[ $phase != "$drawn" ]]; then
+            say "$phase"
+            drawn=$phase
+        fi
+    done
+    [[ -z $drawn || ! -t 2 ]] || printf '\r\033[K' >&2
+}
+
+# print_install_line PACKAGE...
+print_install_line() {
+    say "Install them as root, and then run the script again:"
+    printf '    apt-get install --no-install-recommends %s\n' "$*" >&2
+}
+
 # install_packages <play|test>
 install_packages() {
-    local missing as_root=()
+    local missing route as_root=() refusal='' log
     if ! command -v apt-get >/dev/null; then
-        if [[ ! -f build/build.ninja ]]; then
+        if [[ ! -f $(build_folder "$1")/build.ninja ]]; then
             say "This system has no apt. If the build fails, install its equivalents of these Debian packages:"
             listed_packages "$1" | xargs | fold -s >&2
         fi
@@ -32,16 +110,95 @@ install_packages() {
 
     mapfile -t missing < <(missing_packages "$1")
     ((${#missing[@]} > 0)) || return 0
-    if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
-            say "Packages are missing. As root, run: apt-get install --no-install-recommends ${missing[*]}"
-            return 1
-        fi
-        as_root=(sudo)
+    say "${#missing[@]} packages are missing: ${missing[*]}" 2>&1 | fold -s -w 116 | sed -e 's/ $//' -e '2,$s/^/    /' >&2
+    route=$(install_route)
+    case $route in
+    root) ;;
+    sudo) as_root=(sudo) ;;
+    sudo-password) as_root=(sudo -p "[sudo] password for %p, to install them: ") ;;
+    no-sudo) refusal="Installing needs root, and sudo is not installed." ;;
+    not-allowed) refusal="Installing needs root; $(id -un) is not in the group sudo, so sudo is not asked." ;;
+    no-terminal) refusal="Installing needs sudo, which asks for a password, and there is no terminal to type it in." ;;
+    esac
+    if [[ -n $refusal ]]; then
+        say "$refusal"
+        print_install_line "${missing[@]}"
+        return 1
     fi
-    say "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update || say "Some package lists could not be refreshed; trying with what there is"
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+
+    mkdir -p build
+    log=$PWD/build/packages.log
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive bash -c "$apt_as_root" bash "${missing[@]}" \
+        2>&1 >"$log" | show_progress; then
+        if [[ -s $log ]]; then
+            grep '^E: ' "$log" | tail -n 3 >&2 || true
+            say "The install failed; $log has all that it said."
+        else
+            say "The install did not start."
+        fi
+        print_install_line "${missing[@]}"
+        return 1
+    fi
+    say "Installed ${#missing[@]} packages; $log has the details"
+}
+
+# why_no_display: why the game could not open a window, before there is a game to ask; it asks the display itself.
+why_no_display() {
+    if [[ -z ${QT_QPA_PLATFORM-} && -z ${DISPLAY-} && -z ${WAYLAND_DISPLAY-} ]]; then
+        echo "Varnok opens a window, and needs a graphical session for it: neither DISPLAY nor WAYLAND_DISPLAY is" \
+            "set. Start it from a desktop, or over SSH with X forwarding (ssh -X)."
+    fi
+}
+
+is_port() {
+    [[ $1 =~ ^0*([0-9]{1,5})$ ]] && ((10#${BASH_REMATCH[1]} >= 1 && 10#${BASH_REMATCH[1]} <= 65535))
+}
+
+# why_not_server_address ADDRESS: the game's own rule, for the same reason.
+why_not_server_address() {
+    local address=$1 authority host port has_port=''
+    if [[ $address != http://* && $address != https://* ]]; then
+        echo "a server's address begins with http:// or https://, like http://HOST:8080"
+        return
+    fi
+    authority=${address#*//}
+    authority=${authority%%[/?#]*}
+    host=$authority
+    # The last colon, unless it lies inside an IPv6 address's brackets.
+    if [[ $authority =~ ^(.*):([^]]*)$ ]]; then
+        host=${BASH_REMATCH[1]}
+        port=${BASH_REMATCH[2]}
+        has_port=yes
+    fi
+    if [[ ! $host =~ ^[A-Za-z0-9.-]+$ && ! $host =~ ^\[[0-9A-Fa-f:.]+\]$ ]]; then
+        echo "the address names no host that can be reached, like http://HOST:8080"
+    elif [[ -n $has_port ]] && ! is_port "$port"; then
+        echo "the port after the host is a number from 1 to 65535"
+    fi
+}
+
+# why_not_play GAME-OPTION...: what the game would refuse at its start, said before the set-up, which takes minutes.
+why_not_play() {
+    local reason
+    while (($# > 0)); do
+        case $1 in
+        --server=*) set -- --server "${1#--server=}" "${@:2}" ;;
+        --server)
+            if (($# < 2)); then
+                echo "--server needs an address, like http://HOST:8080"
+                return 0
+            fi
+            reason=$(why_not_server_address "$2")
+            if [[ -n $reason ]]; then
+                echo "--server $2: $reason"
+                return 0
+            fi
+            shift 2
+            ;;
+        *) shift ;;
+        esac
+    done
+    why_no_display
 }
 
 # One compiler for each processor, as far as the memory goes.
@@ -54,7 +211,7 @@ build_jobs() {
 
 # build <preset>
 build() {
-    say "Building ($1)"
+    say "Building ($1, in $(build_folder "$1"))"
     cmake --build --preset "$1" --parallel "$(build_jobs)" >&2
 }
 

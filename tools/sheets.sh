@@ -4,10 +4,10 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-output=${1:-$root/build/sheets}
-rasterize=${RASTERIZE:-$root/build/bin/rasterize}
+output=${1:-$root/build/test/sheets}
+rasterize=${RASTERIZE:-$root/build/test/bin/rasterize}
 
-python3 -B "$root/content/art/sheets.py" "$root/build/assets/art" "$output" "${2:-}" | while read -r sheet; do
+python3 -B "$root/content/art/sheets.py" "$root/build/test/assets/art" "$output" "${2:-}" | while read -r sheet; do
     "$rasterize" "$sheet" "${sheet%.svg}.png"
     rm "$sheet"
     echo "${sheet%.svg}.png"

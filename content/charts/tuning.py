@@ -14,7 +14,7 @@ BOSS_EVERY = 10
 BOSS_SECONDS = 60
 HARD_EXTRA_DEPTH = 30
 # Past stage 180 the foes grow by under one percent a stage, so that the last chapter falls within two months of play.
-FOE_HEALTH = Curve({1: 1_300, 2: 3_200, 4: 9_000, 5: 12_000, 6: 30_000, 10: 65_000, 18: 215_000, 20: 250_000,
+FOE_HEALTH = Curve({1: 1_300, 2: 3_200, 4: 9_000, 5: 12_000, 6: 33_000, 10: 65_000, 18: 215_000, 20: 250_000,
                     30: 600_000, 45: 3.5e6, 60: 18e6, 90: 120e6, 120: 480e6, 170: 2.93e9, 180: 3.4e9, 240: 5.6e9,
                     300: 9.2e9, 400: 20e9})
 FOE_DAMAGE = Curve({1: 4, 5: 11, 10: 28, 20: 66, 30: 105, 45: 290, 60: 740, 90: 1_700, 120: 2_600, 170: 4_630,

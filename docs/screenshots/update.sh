@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/../.."
 
-gallery=${1:-build/gallery/en}
+gallery=${1:-build/test/gallery/en}
 # The README's name for each, and the gallery's.
 shots=(
     battle:battle
@@ -19,5 +19,5 @@ shots=(
     costumes:costumes
 )
 for shot in "${shots[@]}"; do
-    QT_QPA_PLATFORM=offscreen build/bin/rasterize "$gallery/${shot#*:}.png" "docs/screenshots/${shot%%:*}.jpg"
+    QT_QPA_PLATFORM=offscreen build/test/bin/rasterize "$gallery/${shot#*:}.png" "docs/screenshots/${shot%%:*}.jpg"
 done

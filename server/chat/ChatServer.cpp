@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -29,6 +30,7 @@ namespace varnok::server {
 namespace {
 
 constexpr int kAnnouncementPollMs = 1000;
+constexpr int kClosingGraceMs = 2000;
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr std::string_view kChannelListPath = "/chat/GetChannelList.php";
 constexpr std::string_view kChannelPrefix = "varnok-";
@@ -36,6 +38,17 @@ constexpr std::string_view kChannelPrefix = "varnok-";
 struct Member {
     QWebSocket* socket = nullptr;
     std::string nickname; ///< Empty until the session is accepted.
+    int64_t usn = 0;
+    /// Set once the link is to be dropped, so that nothing more is queued for it.
+    bool isDropped = false;
+};
+
+/// A connection to the chat's port, from its accept until it closes. It asks for the channel list or upgrades; then
+/// the socket is the link's.
+struct Link {
+    QPointer<QTcpSocket> connection;
+    QPointer<QWebSocket> socket;
+    bool isSignedIn = false;
 };
 
 struct Line {
@@ -64,8 +77,11 @@ Json MessagesFrame(const std::string& channel, const std::vector<const Line*>& l
         {{"op", "messages"}, {"channel", channel}, {"senders", std::move(senders)}, {"messages", std::move(messages)}});
 }
 
-/// Only a player's own line in the game's form: type 0 and his own nickname.
+/// Only a player's own line in the game's form, type 0 and his own nickname, and not too long.
 bool IsOwnPlayerLine(std::string_view text, const std::string& nickname) {
+    if (text.size() > ChatServer::kMaxMessageBytes) {
+        return false;
+    }
     const std::optional<Json> line = Json::TryParse(text);
     if (!line || !line->IsObject()) {
         return false;
@@ -92,8 +108,7 @@ struct ChatServer::Parts {
         });
         QObject::connect(http.get(), &QTcpServer::newConnection, [this] {
             while (QTcpSocket* socket = http->nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { ReadRequest(socket); });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                Admit(socket);
             }
         });
         if (!http->listen(QHostAddress(QString::fromStdString(options.host)), static_cast<quint16>(options.port))) {
@@ -106,7 +121,10 @@ struct ChatServer::Parts {
             AddChannel();
         }
         poll = std::make_unique<QTimer>();
-        QObject::connect(poll.get(), &QTimer::timeout, [this] { PollAnnouncement(); });
+        QObject::connect(poll.get(), &QTimer::timeout, [this] {
+            PollBars();
+            PollAnnouncement();
+        });
         poll->start(kAnnouncementPollMs);
         ready.set_value(http->serverPort());
     }
@@ -119,9 +137,67 @@ struct ChatServer::Parts {
             delete socket;
         }
         members.clear();
+        links.clear();
         channels.clear();
         sockets.reset();
         http.reset();
+    }
+
+    // The connections to the chat's port, counted from their accept, and their deadlines.
+
+    void Admit(QTcpSocket* connection) {
+        std::erase_if(links, [](const Link& link) { return !link.connection && !link.socket; });
+        if (links.size() >= options.limits.maxLinks && !CloseOldestNewcomer()) {
+            connection->abort();
+            connection->deleteLater();
+            return;
+        }
+        links.push_back({connection, nullptr, false});
+        QObject::connect(connection, &QTcpSocket::readyRead, connection,
+                         [this, connection] { ReadRequest(connection); });
+        QObject::connect(connection, &QTcpSocket::disconnected, connection, [this, connection] {
+            Forget(connection);
+            connection->deleteLater();
+        });
+        // The context is the server, not the connection: the WebSocket side takes the connection over, and may end it.
+        QTimer::singleShot(options.limits.upgrade, http.get(), [this, connection = QPointer(connection)] {
+            const auto link =
+                std::ranges::find_if(links, [&](const Link& link) { return link.connection == connection; });
+            if (connection && link != links.end() && !link->socket) {
+                Close(link);
+            }
+        });
+    }
+
+    /// False when every link has signed in.
+    bool CloseOldestNewcomer() {
+        const auto oldest = std::ranges::find(links, false, &Link::isSignedIn);
+        if (oldest == links.end()) {
+            return false;
+        }
+        Close(oldest);
+        return true;
+    }
+
+    /// The link stops counting at once, though its socket may close only later.
+    void Close(std::list<Link>::iterator link) {
+        const QPointer<QTcpSocket> connection = link->connection;
+        const QPointer<QWebSocket> socket = link->socket;
+        links.erase(link);
+        if (socket) {
+            socket->abort();
+        } else if (connection) {
+            connection->abort();
+            connection->deleteLater();
+        }
+    }
+
+    std::list<Link>::iterator LinkOf(const QWebSocket* socket) {
+        return std::ranges::find_if(links, [socket](const Link& link) { return link.socket == socket; });
+    }
+
+    void Forget(QTcpSocket* connection) {
+        links.remove_if([connection](const Link& link) { return link.connection == connection && !link.socket; });
     }
 
     // The channel list, and the hand-over of upgrade requests.
@@ -195,6 +271,18 @@ struct ChatServer::Parts {
     // The players' links.
 
     void Accept(QWebSocket* socket) {
+        // The upgraded link is the connection that was handed over: the one from the same place.
+        const auto link = std::ranges::find_if(links, [socket](const Link& link) {
+            return link.connection && !link.socket && link.connection->peerPort() == socket->peerPort() &&
+                   link.connection->peerAddress() == socket->peerAddress();
+        });
+        if (link == links.end()) {
+            // Closed for a newcomer, or past its deadline, while it was upgrading.
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        link->socket = socket;
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
         members[socket] = Member{socket, {}};
@@ -202,22 +290,46 @@ struct ChatServer::Parts {
                          [this, socket](const QString& text) { Read(socket, text.toStdString()); });
         QObject::connect(socket, &QWebSocket::binaryMessageReceived, [socket] { socket->close(); });
         QObject::connect(socket, &QWebSocket::disconnected, [this, socket] { Drop(socket); });
+        QTimer::singleShot(options.limits.authentication, socket, [this, socket] {
+            if (const auto link = LinkOf(socket); link != links.end() && !link->isSignedIn) {
+                Close(link);
+            }
+        });
     }
 
     void Drop(QWebSocket* socket) {
+        links.remove_if([socket](const Link& link) { return link.socket == socket; });
         const auto found = members.find(socket);
         if (found == members.end()) {
             return;
         }
-        for (Channel& channel : channels) {
-            std::erase(channel.members, &found->second);
-        }
+        LeaveEveryChannel(found->second);
         members.erase(found);
         socket->deleteLater();
     }
 
-    static void Send(QWebSocket* socket, const Json& json) {
-        socket->sendTextMessage(QString::fromStdString(Frame(json)));
+    /// More waits for the link than the system will take, even once it is handed what it can take now.
+    bool IsBackedUp(QWebSocket& socket) const {
+        const auto waiting = [&socket] { return static_cast<size_t>(socket.bytesToWrite()); };
+        if (waiting() <= options.limits.maxQueuedBytes) {
+            return false;
+        }
+        // Frames queued in one burst would leave only on the event loop's next turn.
+        socket.flush();
+        return waiting() > options.limits.maxQueuedBytes;
+    }
+
+    /// A reader that lets his frames pile up is dropped, later, since a caller may be walking a channel's members.
+    void Send(Member& member, const Json& json) const {
+        if (member.isDropped) {
+            return;
+        }
+        if (IsBackedUp(*member.socket)) {
+            member.isDropped = true;
+            QTimer::singleShot(0, member.socket, [socket = member.socket] { socket->abort(); });
+            return;
+        }
+        member.socket->sendTextMessage(QString::fromStdString(Frame(json)));
     }
 
     void Read(QWebSocket* socket, const std::string& text) {
@@ -228,7 +340,7 @@ struct ChatServer::Parts {
         }
         Member& member = found->second;
         const std::optional<Json> frame = Json::TryParse(text);
-        if (!frame || !frame->IsObject()) {
+        if (member.isDropped || !frame || !frame->IsObject()) {
             return;
         }
         const std::string op = SafeGetString(*frame, "op");
@@ -255,7 +367,7 @@ struct ChatServer::Parts {
         } else if (op == "private") {
             SendPrivate(member, SafeGetString(*frame, "to"), SafeGetString(*frame, "text"));
         }
-        Send(member.socket, done);
+        Send(member, done);
     }
 
     void Authenticate(Member& member, const Json& frame) {
@@ -273,12 +385,31 @@ struct ChatServer::Parts {
             return;
         }
         if (user.empty() || owner != user) {
-            Send(member.socket, Json::Object({{"op", "refused"}}));
-            member.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            Refuse(member);
             return;
         }
         member.nickname = user;
-        Send(member.socket, Json::Object({{"op", "welcome"}, {"user", user}}));
+        member.usn = usn->AsLong();
+        if (const auto link = LinkOf(member.socket); link != links.end()) {
+            link->isSignedIn = true;
+        }
+        Send(member, Json::Object({{"op", "welcome"}, {"user", user}}));
+    }
+
+    /// He hears and says nothing more on this link.
+    void Refuse(Member& member) {
+        Send(member, Json::Object({{"op", "refused"}}));
+        member.isDropped = true;
+        LeaveEveryChannel(member);
+        member.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        // A client that does not answer the close, or reads nothing, is not waited for.
+        QTimer::singleShot(kClosingGraceMs, member.socket, [socket = member.socket] { socket->abort(); });
+    }
+
+    void LeaveEveryChannel(Member& member) {
+        for (Channel& channel : channels) {
+            std::erase(channel.members, &member);
+        }
     }
 
     Channel* Find(const std::string& name) {
@@ -294,7 +425,7 @@ struct ChatServer::Parts {
             channel->members.push_back(&member);
             KeepRoom();
         }
-        Send(member.socket, Json::Object({{"op", "subscribed"}, {"channel", name}, {"joined", joins || isMember}}));
+        Send(member, Json::Object({{"op", "subscribed"}, {"channel", name}, {"joined", joins || isMember}}));
         if (!joins) {
             return;
         }
@@ -305,7 +436,7 @@ struct ChatServer::Parts {
             lines.push_back(&channel->history[i]);
         }
         if (!lines.empty()) {
-            Send(member.socket, MessagesFrame(name, lines));
+            Send(member, MessagesFrame(name, lines));
         }
     }
 
@@ -313,12 +444,12 @@ struct ChatServer::Parts {
         if (Channel* channel = Find(name)) {
             std::erase(channel->members, &member);
         }
-        Send(member.socket, Json::Object({{"op", "unsubscribed"}, {"channel", name}}));
+        Send(member, Json::Object({{"op", "unsubscribed"}, {"channel", name}}));
     }
 
     void Publish(const Member& member, const std::string& name, const std::string& text) {
         Channel* channel = Find(name);
-        if (!channel || text.size() > kMaxMessageBytes || !IsOwnPlayerLine(text, member.nickname) ||
+        if (!channel || !IsOwnPlayerLine(text, member.nickname) ||
             std::ranges::find(channel->members, &member) == channel->members.end()) {
             return;
         }
@@ -331,19 +462,57 @@ struct ChatServer::Parts {
             channel.history.pop_front();
         }
         const Json frame = MessagesFrame(channel.name, {&channel.history.back()});
-        for (const Member* member : channel.members) {
-            Send(member->socket, frame);
+        for (Member* member : channel.members) {
+            Send(*member, frame);
         }
     }
 
+    /// Only to signed-in links, and only what a channel would pass on.
     void SendPrivate(const Member& member, const std::string& to, const std::string& text) {
-        if (text.size() > kMaxMessageBytes) {
+        if (to.empty() || !IsOwnPlayerLine(text, member.nickname)) {
             return;
         }
-        for (const auto& [socket, other] : members) {
+        for (auto& [socket, other] : members) {
             if (other.nickname == to) {
-                Send(socket, Json::Object({{"op", "private"}, {"from", member.nickname}, {"text", text}}));
+                Send(other, Json::Object({{"op", "private"}, {"from", member.nickname}, {"text", text}}));
             }
+        }
+    }
+
+    /// Closes the links of players barred since they signed in.
+    void PollBars() {
+        if (!options.findBarred) {
+            return;
+        }
+        std::vector<int64_t> usns;
+        for (const auto& [socket, member] : members) {
+            if (!member.nickname.empty() && !member.isDropped) {
+                usns.push_back(member.usn);
+            }
+        }
+        std::ranges::sort(usns);
+        usns.erase(std::ranges::unique(usns).begin(), usns.end());
+        if (usns.empty()) {
+            return;
+        }
+        std::vector<int64_t> barred;
+        try {
+            barred = options.findBarred(usns);
+        } catch (const std::exception& error) {
+            // The next poll asks again.
+            LogWarning(fmt::format("The chat could not check the bars: {}", error.what()));
+            return;
+        }
+        std::vector<Member*> refused;
+        for (auto& [socket, member] : members) {
+            if (!member.nickname.empty() && !member.isDropped &&
+                std::ranges::find(barred, member.usn) != barred.end()) {
+                refused.push_back(&member);
+            }
+        }
+        // Apart from the walk above, since a closing link may leave the members at once.
+        for (Member* member : refused) {
+            Refuse(*member);
         }
     }
 
@@ -378,6 +547,7 @@ struct ChatServer::Parts {
     std::unique_ptr<QWebSocketServer> sockets;
     std::unique_ptr<QTimer> poll;
     std::map<QWebSocket*, Member> members;
+    std::list<Link> links;       ///< In the order they were accepted.
     std::list<Channel> channels; ///< A list, so that members keep their address as channels are added.
     int port = 0;
 };

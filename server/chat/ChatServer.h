@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,14 +12,33 @@
 
 namespace varnok::server {
 
+/// How long a chat client may take, and how much it may hold, so that silent or stalled clients cannot shut out the
+/// others or grow the server without bound.
+struct ChatLimits {
+    /// From connecting to the upgrade to WebSocket, or to the whole request for the channel list.
+    std::chrono::milliseconds upgrade{10'000};
+    /// From the upgrade to the welcome.
+    std::chrono::milliseconds authentication{10'000};
+    /// Open connections to the chat's port, those still upgrading or signing in included. Past it, a newcomer closes
+    /// the oldest that has not signed in, or is closed himself when all have.
+    size_t maxLinks = 1024;
+    /// A link is dropped when a frame is due while more than this waits to be sent to it.
+    size_t maxQueuedBytes = 256 * 1024;
+};
+
 struct ChatServerOptions {
     std::string host = "127.0.0.1";
     /// 0 takes a free one.
     int port = 0;
-    /// The nickname of the account whose session this is, or nothing. Called from the chat's thread.
+    /// The nickname of the account whose session this is, when he may chat; nothing when he may not. Called from the
+    /// chat's thread.
     std::function<std::optional<std::string>(int64_t usn, std::string_view sessionKey)> findSessionNickname;
+    /// Those of the signed-in accounts that may no longer chat, whose links are closed. Asked every second from the
+    /// chat's thread.
+    std::function<std::vector<int64_t>(const std::vector<int64_t>& usns)> findBarred;
     /// The operator's announcements that wait, oldest first. Asked every second from the chat's thread.
     std::function<std::vector<std::string>()> takeAnnouncements;
+    ChatLimits limits;
 };
 
 /// The game's chat: named channels that players join over WebSocket, and the channel list over HTTP, on one port.

@@ -10,11 +10,11 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/Text.h"
+#include "server/DescriptorBudget.h"
 
 namespace varnok::server {
 namespace {
@@ -27,8 +27,6 @@ constexpr uint64_t kWakeEvent = 1;
 constexpr uint64_t kStopEvent = 2;
 constexpr int kEventsAtOnce = 64;
 constexpr size_t kReadChunk = 64 * 1024;
-/// Descriptors kept for the database and the charts when the connections are capped by the process's limit.
-constexpr size_t kSpareDescriptors = 64;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 /// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it.
@@ -158,16 +156,6 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
     }
 }
 
-size_t ConnectionCap(size_t wanted) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return wanted;
-    }
-    const size_t available =
-        limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : kSpareDescriptors;
-    return std::min(wanted, available);
-}
-
 std::string_view ReasonOf(int status) {
     switch (status) {
     case kBadRequest:
@@ -255,7 +243,7 @@ Frame FrameRequest(Connection& connection, const ConnectionLimits& limits) {
 
 ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve serve)
     : limits([&] {
-          wanted.maxConnections = ConnectionCap(wanted.maxConnections);
+          wanted.maxConnections = DescriptorBudget(false).HttpConnections(wanted.maxConnections);
           return wanted;
       }()),
       serve(std::move(serve)),

@@ -5,7 +5,7 @@
 
 #include "app/Game.h"
 #include "base/Paths.h"
-#include "engine/view/quick/Application.h"
+#include "engine/view/quick/WindowSystem.h"
 #include "net/ServerAddress.h"
 
 namespace {

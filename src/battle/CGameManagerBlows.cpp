@@ -1,7 +1,7 @@
 #include "battle/CGameManager.h"
 #include "battle/field/CStageManager.h"
 #include "battle/overlay/Ui_Game.h"
-#include "core/CSpriteManager.h"
+#include "widgets/effects/AttributeResultBadge.h"
 
 // The blows and the buffs of a battle. What they are worth is in rules/combat/.
 
@@ -9,13 +9,6 @@ namespace varnok {
 namespace {
 
 constexpr float kSecondStrikeAfter = 0.1f;
-
-std::string BadgeOf(eAttributeFightState fightState) {
-    if (fightState == eAttributeFightState::Draw) {
-        return CSpriteManager::GetLocaleSprites("Draw_Text");
-    }
-    return CSpriteManager::GetLocaleSprites(fightState == eAttributeFightState::Win ? "Win_Text" : "Lose_Text");
-}
 
 } // namespace
 
@@ -33,7 +26,7 @@ void CGameManager::ApplyAttackPlayerToMonster(std::string_view playerAttribute, 
         return;
     }
     const eAttributeFightState fightState = Define::GetAttributeFight(playerAttribute, monster->monsterInfo.attribute);
-    player->SetAttributeResult(BadgeOf(fightState));
+    player->SetAttributeResult(AttributeResultBadge::GetResultSprite(fightState));
     player->AbsorbHp(GetHpAbsorption(characterStatus));
     const int64_t power = GetHeroHitPower(characterStatus, rewardBuffManager->isActivingAttackPerBuff, fightState,
                                           critical, RollDamageSpread());

@@ -48,7 +48,7 @@ void ChatInfo::ResetLanguage() {
 void ChatInfo::ResetVarnokTitle() {
     const VarnokTitleTable* title = CDataManager::dicVarnokTitleTable.Find(m_contents.varnokTitleId());
     m_varnokTitleImage.SetSprite(title ? CSpriteManager::GetVarnokTitleSprites(title->varnokTitleResName)
-                                       : std::string("None"));
+                                       : CSpriteManager::GetDynamicSprites(CSpriteManager::kNoneImage));
 }
 
 void ChatInfo::SetBlockState(bool isBlockText) {

@@ -29,6 +29,8 @@ public:
     static constexpr Gradient petUpgradeCriticalColorGradient{Define::petHexColor_UpgradeCriticalUp,
                                                               Define::petHexColor_Down};
     static constexpr Gradient criticalColorGradient{Define::criticalHexColor_Up, Define::criticalHexColor_Down};
+    /// The shared picture of nothing, which keeps its place in a row.
+    static constexpr std::string_view kNoneImage = "NoneImage";
 
     /// The general icons go by their bare names, so a picture can also be given one directly.
     static std::string GetDynamicSprites(std::string_view spriteName) { return InAtlas("", spriteName); }

@@ -145,6 +145,7 @@ void CRaidManager::ApplyAttackPlayerToMonster(std::string_view playerAttribute, 
     const CharacterStatus& status = party.liCharacterStatuses.at(playerIndex);
     Player_Raid& member = *players.at(playerIndex);
     const eAttributeFightState fight = Define::GetAttributeFight(playerAttribute, enemy->enemyInfo.attribute);
+    member.SetAttributeResult(AttributeResultBadge::GetResultSprite(fight));
     member.AbsorbHp(GetHpAbsorption(status));
     const float spread = RollDamageSpread();
     const int64_t power = Scale(GetHeroHitPower(status, isRewardAttackBuff, fight, critical, spread),

@@ -44,6 +44,17 @@ protected:
     }
 
     CSkillManager& bar() { return *overlay->skillManager; }
+
+    /// Fights until the slot's cover is gone: the steps that took, and the last time that the cover showed.
+    std::pair<int, std::string> StepsUntilReady(std::string_view slot) {
+        const std::string time = fmt::format("{}/coolTimeText", slot);
+        std::pair<int, std::string> wait;
+        for (; screen.IsVisible(time); ++wait.first) {
+            wait.second = screen.TextOf(time);
+            Fight(1);
+        }
+        return wait;
+    }
     std::vector<std::string> TakeCasts() { return std::exchange(casts, {}); }
 
     void Fight(int steps) {
@@ -106,22 +117,28 @@ TEST_F(SkillBar, AForceNeedsAnEnemyAndItsOwnWeaponButTheBuffNeedsNeither) {
     EXPECT_EQ(mana, 2200);
 }
 
-TEST_F(SkillBar, EveryCastLengthensAForcesNextWaitByATenth) {
+TEST_F(SkillBar, EveryWaitLastsExactlyItsLengthAndEveryCastLengthensAForcesNextByATenth) {
     Begin();
     std::vector<int> waits;
     for (int cast = 0; cast < 4; ++cast) {
         Fight(1);
         screen.Tap("forceSkill0/skillButton");
-        Fight(9 * kSecond);
-        int steps = 9 * kSecond;
-        for (; screen.IsVisible("forceSkill0/coolTimeText"); ++steps) {
-            Fight(1);
-        }
-        waits.push_back(steps);
+        // The others that were ready wait 3 seconds, while the cast's own runs on.
+        const auto [lockout, lockoutEnd] = StepsUntilReady("forceSkill1");
+        EXPECT_EQ(lockout, 3 * kSecond);
+        EXPECT_EQ(lockoutEnd, "0.1") << "no tick of 0.0";
+        const auto [rest, end] = StepsUntilReady("forceSkill0");
+        EXPECT_EQ(end, "0.1");
+        waits.push_back(lockout + rest);
     }
-    // Counting down in single precision may leave one tick more.
-    EXPECT_THAT(waits[0], testing::AnyOf(600, 606));
-    EXPECT_THAT(waits[3], testing::AnyOf(618, 624));
+    EXPECT_THAT(waits, ElementsAre(600, 606, 612, 618));
+
+    TakeCasts();
+    screen.Tap("buffSkill/skillButton");
+    Fight(5 * kSecond - 1);
+    EXPECT_THAT(TakeCasts(), ElementsAre("buff on"));
+    Fight(1);
+    EXPECT_THAT(TakeCasts(), ElementsAre("buff off")) << "its effect lasts its 5 seconds";
 }
 
 TEST_F(SkillBar, AutoBattleCastsTheLowestReadyForceOnceTheLastHasEnded) {

@@ -80,6 +80,11 @@ protected:
         game.Wait(0.1);
     }
 
+    /// The title's picture on the newest line.
+    static std::string LastTitle() {
+        return Picture(CChatManager::Instance()->Scroll().Rows().back(), "varnokTitleImage").Sprite();
+    }
+
     /// The shown lines, "name: text", oldest first.
     std::vector<std::string> Lines() {
         std::vector<std::string> lines;
@@ -127,6 +132,11 @@ TEST_F(ChatByTaps, AForgedSenderNeverArrivesAndMarkupIsShownAsItStands) {
     ExpectLast("Rival: new look");
     EXPECT_EQ(CChatManager::Instance()->Scroll().Rows().back()->Contents().costumeId(),
               ChatItemContents::AnnounceCostumeId);
+    // A sender without a title, or with one that this game does not know, has the picture of nothing in its place.
+    EXPECT_EQ(LastTitle(), "NoneImage");
+    rival->Say(R"({"a":0,"msg":"unknown title","m":"","c":100,"l":3,"r":0,"n":"Rival","t":987654})");
+    ExpectLast("Rival: unknown title");
+    EXPECT_EQ(LastTitle(), "NoneImage");
 }
 
 TEST_F(ChatByTaps, ABlockedPlayersLinesStopUntilHeIsUnblocked) {

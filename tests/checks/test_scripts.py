@@ -1,26 +1,65 @@
-"""The two commands of the README, asked for their help: they answer at once, without installing or building; and the
-formatter, given a name that is no file."""
+"""The two commands of the README and their set-up, with stand-ins for the tools that would install, build or ask for a
+password; and the formatter, given a name that is no file."""
 
+import fcntl
 import os
+import shutil
 import subprocess
 import tempfile
+import termios
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+WINDOW_SYSTEM = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
 
 
-class ScriptHelpTest(unittest.TestCase):
-    """The tools that would install, configure, build or test are stand-ins that note being called, and fail."""
+class ScriptTest(unittest.TestCase):
+    """Each stand-in notes its arguments in `calls` and fails, unless a test writes a script of its own for it. The
+    user is no root, and may not use sudo."""
+
+    STAND_INS = ("apt-get", "cmake", "ctest", "dpkg-query", "ninja", "sudo")
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.tools = self.folder / "tools"
+        self.tools.mkdir()
         self.calls = self.folder / "calls"
-        for tool in ("apt-get", "cmake", "ctest", "dpkg-query", "ninja", "sudo"):
-            stand_in = self.folder / tool
-            stand_in.write_text(f'#!/bin/sh\necho {tool} >> "{self.calls}"\nexit 1\n')
-            stand_in.chmod(0o755)
+        for tool in self.STAND_INS:
+            self.stand_in(tool, "exit 1")
+        self.user(1000, "newcomer")
 
+    def stand_in(self, tool, body):
+        path = self.tools / tool
+        path.write_text(f'#!/bin/bash\necho "{tool} $*" >> "{self.calls}"\n{body}\n')
+        path.chmod(0o755)
+
+    def user(self, uid, groups, sudo_without_password=False):
+        self.stand_in("id", f'case $1 in -u) echo {uid} ;; -Gn) echo "{groups}" ;; *) echo newcomer ;; esac')
+        self.stand_in("sudo", f'[[ $* == "-n true" ]] && exit {0 if sudo_without_password else 1}\n'
+                              'while [[ $1 == -* ]]; do [[ $1 == -p ]] && shift; shift; done\n"$@"')
+
+    def called(self):
+        return self.calls.read_text().splitlines() if self.calls.exists() else []
+
+    def run_in(self, command, environment=None, terminal=False, cwd=ROOT):
+        """Runs without a controlling terminal, or on a pseudo-terminal of its own."""
+        kept = {name: value for name, value in os.environ.items() if name not in WINDOW_SYSTEM}
+        environment = kept | {"PATH": f"{self.tools}:{os.environ['PATH']}"} | (environment or {})
+        if not terminal:
+            return subprocess.run(command, env=environment, cwd=cwd, capture_output=True, text=True, timeout=30,
+                                  check=False, start_new_session=True, stdin=subprocess.DEVNULL)
+        leader, follower = os.openpty()
+        self.addCleanup(os.close, leader)
+        try:
+            return subprocess.run(command, env=environment, cwd=cwd, capture_output=True, text=True, timeout=30,
+                                  check=False, start_new_session=True, stdin=follower,
+                                  preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        finally:
+            os.close(follower)
+
+
+class RunAndTestScriptTest(ScriptTest):
     def test_each_script_prints_its_own_usage(self):
         for script, usage, more in (
             ("test.sh", "Usage: ./test.sh [CTEST OPTION...]", "ctest --help"),
@@ -28,14 +67,110 @@ class ScriptHelpTest(unittest.TestCase):
         ):
             for flag in ("--help", "-h"):
                 with self.subTest(script=script, flag=flag):
-                    environment = os.environ | {"PATH": f"{self.folder}:{os.environ['PATH']}"}
-                    result = subprocess.run(
-                        [ROOT / script, flag], env=environment, capture_output=True, text=True, timeout=30, check=False
-                    )
+                    result = self.run_in([ROOT / script, flag])
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertTrue(result.stdout.startswith(usage), result.stdout)
                     self.assertIn(more, result.stdout)
-                    self.assertFalse(self.calls.exists(), self.calls.read_text() if self.calls.exists() else "")
+                    self.assertEqual(self.called(), [])
+
+    def test_run_sh_refuses_what_the_game_would_refuse_before_any_set_up(self):
+        display = {"DISPLAY": ":0"}
+        for arguments, environment, refusal in (
+            ([], {}, "run.sh: Varnok opens a window, and needs a graphical session for it"),
+            (["--data", "d", "--server", "game.example"], display, "run.sh: --server game.example: a server's address"),
+            (["--server=http://game.example:0"], display, "run.sh: --server http://game.example:0: the port"),
+            (["--server"], display, "run.sh: --server needs an address"),
+        ):
+            with self.subTest(arguments=arguments, environment=environment):
+                result = self.run_in([ROOT / "run.sh", *arguments], environment)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(refusal), result.stderr)
+                self.assertEqual(self.called(), [])
+
+    def test_run_sh_goes_on_to_the_set_up_with_a_display_and_a_server_that_can_be(self):
+        for environment in ({"DISPLAY": ":0"}, {"WAYLAND_DISPLAY": "wayland-0"}, {"QT_QPA_PLATFORM": "offscreen"}):
+            with self.subTest(environment):
+                self.calls.unlink(missing_ok=True)
+                self.run_in([ROOT / "run.sh", "--server", "http://[::1]:8080/eu"], environment)
+                self.assertIn("dpkg-query", " ".join(self.called()))
+
+
+class InstallTest(ScriptTest):
+    """The set-up's own functions, in a copy of the checkout that holds only them and the package list."""
+
+    def setUp(self):
+        super().setUp()
+        self.checkout = self.folder / "checkout"
+        (self.checkout / "tools").mkdir(parents=True)
+        for name in ("tools/setup.sh", "tools/packages.txt"):
+            shutil.copy(ROOT / name, self.checkout / name)
+        self.log = self.checkout / "build" / "packages.log"
+
+    def set_up(self, function, **run):
+        return self.run_in(["bash", "-c", f"set -euo pipefail && source tools/setup.sh && {function}"],
+                           cwd=self.checkout, **run)
+
+    def test_sudo_is_asked_for_a_password_only_where_it_would_take_one_and_a_terminal_can_give_it(self):
+        for uid, groups, without_password, terminal, route in (
+            (0, "root", False, False, "root"),
+            (1000, "newcomer", True, False, "sudo"),
+            (1000, "newcomer users", False, True, "not-allowed"),
+            (1000, "newcomer sudo", False, False, "no-terminal"),
+            (1000, "newcomer sudo", False, True, "sudo-password"),
+        ):
+            with self.subTest(route):
+                self.calls.unlink(missing_ok=True)
+                self.user(uid, groups, without_password)
+                result = self.set_up("install_route", terminal=terminal)
+                self.assertEqual(result.stdout, f"{route}\n", result.stderr)
+                self.assertEqual([call for call in self.called() if call.startswith("sudo")],
+                                 [] if uid == 0 else ["sudo -n true"])
+
+    def apt_get(self, body):
+        """Missing cmake and g++; apt-get says its status on the file that it is given, and the rest on stdout."""
+        self.stand_in("dpkg-query", 'grep "^[a-z0-9]" tools/packages.txt | grep -vx "cmake\\|g++" | '
+                                    'sed "s/^/installed /"')
+        self.stand_in("apt-get", body)
+
+    def test_an_install_shows_the_packages_and_its_progress_and_keeps_the_rest_in_its_log(self):
+        self.user(1000, "newcomer sudo", sudo_without_password=True)
+        self.apt_get('[[ $* == *Status-Fd=3* ]] || exit 3\n'
+                     'echo "Unpacking $*"\n'
+                     '[[ $* == *update* ]] && exit 1\n'
+                     'echo "pmstatus:cmake:50.0000:Installing cmake" >&3\n'
+                     'echo "pmstatus:g++:100.0000:Installed g++" >&3')
+        result = self.set_up("install_packages play")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr.splitlines(), [
+            "==> 2 packages are missing: cmake g++",
+            "==> Refreshing the package lists",
+            "==> Some package lists could not be refreshed; trying with what there is",
+            "==> Downloading",
+            "==> Installing",
+            f"==> Installed 2 packages; {self.log} has the details",
+        ])
+        self.assertIn("Unpacking -q -o APT::Status-Fd=3 install --yes --no-install-recommends cmake g++",
+                      self.log.read_text())
+
+    def test_an_install_that_cannot_run_or_fails_prints_the_line_to_run_as_root(self):
+        line = "    apt-get install --no-install-recommends cmake g++"
+        for groups, terminal, failing_apt, said in (
+            ("newcomer", True, "exit 1", "newcomer is not in the group sudo, so sudo is not asked"),
+            ("newcomer sudo", False, "exit 1", "there is no terminal to type it in"),
+            ("newcomer sudo", True, 'echo "E: Unable to fetch some archives"; exit 100', "E: Unable to fetch"),
+        ):
+            with self.subTest(said):
+                self.calls.unlink(missing_ok=True)
+                self.user(1000, groups)
+                self.apt_get(failing_apt)
+                result = self.set_up("install_packages play", terminal=terminal)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(said, result.stderr)
+                self.assertEqual(result.stderr.splitlines()[-1], line)
+                ran = "apt-get -q -o APT::Status-Fd=3 update" in self.called()
+                self.assertEqual(ran, said.startswith("E:"), self.called())
+                if ran:
+                    self.assertIn(f"The install failed; {self.log} has all that it said.", result.stderr)
 
 
 class FormatterTest(unittest.TestCase):

@@ -3,6 +3,7 @@
 #include "base/Rand.h"
 #include "base/RandomSource.h"
 #include "core/CSoundManager.h"
+#include "core/CSpriteManager.h"
 #include "data/CDataManager.h"
 #include "engine/view/World.h"
 #include "raid/CRaidManager.h"
@@ -29,7 +30,8 @@ protected:
     };
 
     RaidFight() {
-        engine.Scene().Add<CSoundManager>(); // A fallen member cries out.
+        engine.Scene().Add<CSoundManager>();  // A fallen member cries out.
+        engine.Scene().Add<CSpriteManager>(); // A blow's word is in the player's language.
         user().raidCharacterOrderData.liRaidChracterOrder = {"Sword", "-1", "Axe", "Spear"};
         user().raidData.currentEnemyHp = Stage().enemyHp;
     }
@@ -134,6 +136,30 @@ TEST_F(RaidFight, AMembersBlowsSlashAndAnEmptyPlaceNever) {
     }
     EXPECT_TRUE(seen);
     EXPECT_FALSE(slashing(1)) << "an empty place";
+}
+
+TEST_F(RaidFight, AMembersBlowShowsHowHisElementFaredAgainstTheBosssAsOnTheStage) {
+    struct Case {
+        const char* member;
+        const char* boss;
+        const char* word;
+    };
+    const Case cases[] = {{"Rock", "Scissors", "Win_Text"},
+                          {"Rock", "Rock", "Draw_Text"},
+                          {"Rock", "Paper", "Lose_Text"},
+                          {"None", "Paper", "Draw_Text"}};
+    for (const Case& each : cases) {
+        CRaidManager& manager = Fight(4, 0);
+        boss->enemyInfo.attribute = each.boss;
+        manager.ApplyAttackPlayerToMonster(each.member, {}, false, 1, "Sword", 2);
+        const auto shown = [this](int position) {
+            const std::vector<Burst*>& words = members[position]->attributeResultSprites.Slots();
+            const auto word = std::ranges::find_if(words, &Burst::IsActiveSelf);
+            return word == words.end() ? std::string() : (*word)->Sprite();
+        };
+        EXPECT_EQ(shown(2), CSpriteManager::GetLocaleSprites(each.word)) << each.member << " on " << each.boss;
+        EXPECT_EQ(shown(0), "") << "only on the striker";
+    }
 }
 
 TEST_F(RaidFight, LifeStealHealsTheStrikerUpToHisStartAndShowsTheAmountOverHim) {

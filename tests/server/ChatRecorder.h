@@ -22,7 +22,9 @@ struct ChatRecorder : IChatClientListener {
             texts.push_back(messages[i]);
         }
     }
-    void OnPrivateMessage(const std::string&, const std::string&) override {}
+    void OnPrivateMessage(const std::string& sender, const std::string& message) override {
+        privates.push_back(sender + ": " + SafeGetString(Json::Parse(message), "msg"));
+    }
     void OnSubscribed(const std::string&, bool isJoined) override { subscriptions.push_back(isJoined); }
     void OnUnsubscribed(const std::string&) override {}
     void OnStatusUpdate(const std::string&, int) override {}
@@ -34,6 +36,7 @@ struct ChatRecorder : IChatClientListener {
     std::vector<bool> subscriptions;
     std::vector<std::string> lines; ///< "sender: msg"
     std::vector<std::string> texts;
+    std::vector<std::string> privates; ///< "sender: msg"
 };
 
 /// A player's line in the game's form.

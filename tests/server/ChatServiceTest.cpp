@@ -1,15 +1,22 @@
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <future>
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "base/JsonValueExtention.h"
 #include "engine/chat/ChatClient.h"
 #include "server/chat/ChatServer.h"
 #include "server/store/Database.h"
 #include "tests/server/ChatRecorder.h"
+#include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
@@ -19,9 +26,11 @@ using testing::ElementsAre;
 
 class ChatServiceTest : public ServerTest {
 protected:
-    ChatServiceTest() {
+    ChatServiceTest() { Restart({}); }
+
+    void Restart(const ChatLimits& limits) {
         server.reset();
-        server.emplace(ServerOptions{.dataFolder = folder.Path(), .randomSeed = 1, .chatPort = 0});
+        server.emplace(ServerOptions{.dataFolder = folder.Path(), .randomSeed = 1, .chatPort = 0, .chat = limits});
     }
 
     struct Player {
@@ -33,15 +42,29 @@ protected:
     std::unique_ptr<Player> Enter(const std::string& nickname, const std::string& claimedName = {},
                                   const std::string& key = {}, std::optional<int> chatPort = {}) {
         auto player = std::make_unique<Player>(Player{Join(nickname), {}, nullptr});
-        player->link = MakeChatClient(player->heard, ChatConnectionProtocol::Udp);
-        player->link->SetServerAddress(
-            fmt::format("ws://127.0.0.1:{}/chat/socket", chatPort.value_or(server->ChatPort())));
-        EXPECT_TRUE(player->link->Connect("varnok", "2.0.0",
-                                          {claimedName.empty() ? nickname : claimedName, player->account.usn,
-                                           key.empty() ? player->account.sessionKey : key}));
-        players.push_back(player.get());
-        Until([&] { return player->heard.connections + player->heard.disconnections > 0; });
+        if (!key.empty()) {
+            player->account.sessionKey = key;
+        }
+        Link(*player, claimedName.empty() ? nickname : claimedName, chatPort);
         return player;
+    }
+
+    /// Another link of the player's account, as from a second device.
+    std::unique_ptr<Player> EnterAgain(const Player& player, const std::string& nickname) {
+        auto again = std::make_unique<Player>(Player{NewDevice(), {}, nullptr});
+        again->account.usn = player.account.usn;
+        again->account.sessionKey = player.account.sessionKey;
+        Link(*again, nickname);
+        return again;
+    }
+
+    void Link(Player& player, const std::string& nickname, std::optional<int> chatPort = {}) {
+        player.link = MakeChatClient(player.heard, ChatConnectionProtocol::Udp);
+        player.link->SetServerAddress(
+            fmt::format("ws://127.0.0.1:{}/chat/socket", chatPort.value_or(server->ChatPort())));
+        EXPECT_TRUE(player.link->Connect("varnok", "2.0.0", {nickname, player.account.usn, player.account.sessionKey}));
+        players.push_back(&player);
+        Until([&] { return player.heard.connections + player.heard.disconnections > 0; });
     }
 
     /// Services every link, as the game's fixed steps do, until `done` holds.
@@ -63,8 +86,48 @@ protected:
         Until([&] { return player.heard.subscriptions.size() > before; });
     }
 
+    /// The members of a channel, as the channel list counts them.
+    int MembersOf(const std::string& channel) const {
+        TestClient web(fmt::format("http://127.0.0.1:{}", server->ChatPort()));
+        const HttpAnswer answer = web.Post("/chat/GetChannelList.php?now=1", "", "application/x-www-form-urlencoded");
+        const Json list = Json::Parse(answer.body);
+        for (const Json& entry : list["channel_list"].Elements()) {
+            if (SafeGetString(entry, "name") == channel) {
+                return SafeGetInt(entry, "user_count");
+            }
+        }
+        return -1;
+    }
+
+    /// A link upgraded by hand, and signed in when given an account; it reads only when a test says so.
+    RawConnection RawLink(const TestClient* account = nullptr, const std::string& nickname = {},
+                          int receiveBuffer = 0) const {
+        RawConnection link(server->ChatPort(), receiveBuffer);
+        link.Send(WebSocketUpgrade());
+        EXPECT_THAT(link.ReadUntilClosed(200ms), HasSubstr("101 Switching Protocols"));
+        if (account) {
+            link.Send(WebSocketText(
+                Json::Object({{"op", "auth"}, {"user", nickname}, {"usn", account->usn}, {"key", account->sessionKey}})
+                    .Dump()));
+            EXPECT_THAT(link.ReadUntilClosed(200ms), HasSubstr("welcome"));
+        }
+        return link;
+    }
+
     std::vector<Player*> players;
 };
+
+/// Texts from Ana that no one is to hear, beside her own lines in the game's form.
+std::vector<std::string> TextsNotPassedOn() {
+    return {
+        LineOf("Bo", "I am Bo"),               // another's name
+        LineOf("Ana", "announcement", -999),   // an announcement's mark
+        LineOf("Ana", "system", 486),          // a system line's
+        "hello/100/1/1/Ana/0",                 // the older form
+        "{\"a\":0,\"n\":\"Ana\"",              // damaged
+        LineOf("Ana", std::string(2000, 'x')), // too long
+    };
+}
 
 TEST_F(ChatServiceTest, EveryMemberHearsEachLineUnchangedAndInOrderAndTheSenderToo) {
     auto ana = Enter("Ana");
@@ -120,15 +183,7 @@ TEST_F(ChatServiceTest, OnlyAPlayersOwnLineInTheGamesFormIsPassedOn) {
     auto bo = Enter("Bo");
     JoinChannel(*ana, "varnok-1");
     JoinChannel(*bo, "varnok-1");
-    const std::string refused[] = {
-        LineOf("Bo", "I am Bo"),               // another's name
-        LineOf("Ana", "announcement", -999),   // an announcement's mark
-        LineOf("Ana", "system", 486),          // a system line's
-        "hello/100/1/1/Ana/0",                 // the older form
-        "{\"a\":0,\"n\":\"Ana\"",              // damaged
-        LineOf("Ana", std::string(2000, 'x')), // too long
-    };
-    for (const std::string& text : refused) {
+    for (const std::string& text : TextsNotPassedOn()) {
         ana->link->PublishMessage("varnok-1", text, true);
     }
     ana->link->PublishMessage("varnok-2", LineOf("Ana", "not a member there"), true);
@@ -201,6 +256,216 @@ TEST_F(ChatServiceTest, TheChannelListNamesEveryChannelWithItsMembersInAStableOr
     EXPECT_EQ(Json::Parse(answer.body)["channel_list"].Dump(),
               R"([{"name":"varnok-1","user_count":0},{"name":"varnok-2","user_count":1},)"
               R"({"name":"varnok-3","user_count":0}])");
+}
+
+} // namespace
+} // namespace varnok::server
+
+namespace varnok::server {
+namespace {
+
+TEST_F(ChatServiceTest, APrivateTextReachesOnlyItsSignedInAddresseeAndOnlyInTheGamesForm) {
+    auto ana = Enter("Ana");
+    auto bo = Enter("Bo");
+    RawConnection notSignedIn = RawLink();
+    ana->link->SendPrivateMessage("", LineOf("Ana", "to no name"), true);
+    for (const std::string& text : TextsNotPassedOn()) {
+        ana->link->SendPrivateMessage("Bo", text, true);
+    }
+    ana->link->SendPrivateMessage("Bo", LineOf("Ana", "fine"), true);
+    Until([&] { return !bo->heard.privates.empty(); });
+    EXPECT_THAT(bo->heard.privates, ElementsAre("Ana: fine"));
+    EXPECT_EQ(notSignedIn.ReadUntilClosed(300ms), "");
+}
+
+TEST_F(ChatServiceTest, ABarredPlayerIsRefusedANewLinkAndHisOpenLinkCloses) {
+    auto ana = Enter("Ana");
+    auto bo = Enter("Bo");
+    JoinChannel(*ana, "varnok-1");
+    JoinChannel(*bo, "varnok-1");
+    Console().SetBarred(ana->account.hid, "Abusive chat");
+
+    auto again = EnterAgain(*ana, "Ana");
+    EXPECT_EQ(again->heard.connections, 0);
+    EXPECT_EQ(again->link->DisconnectedCause(), ChatDisconnectCause::InvalidAuthentication);
+    Until([&] { return ana->heard.disconnections == 1; });
+    EXPECT_EQ(ana->link->DisconnectedCause(), ChatDisconnectCause::InvalidAuthentication);
+    EXPECT_EQ(MembersOf("varnok-1"), 1);
+    EXPECT_EQ(bo->heard.connections, 1);
+    EXPECT_EQ(bo->heard.disconnections, 0);
+}
+
+TEST_F(ChatServiceTest, AConnectionThatNeitherUpgradesNorSignsInInTimeIsClosed) {
+    Restart({.upgrade = 300ms, .authentication = 300ms});
+    const std::string halfAHead = WebSocketUpgrade().substr(0, 40);
+    for (const std::string& sent : {std::string(), halfAHead, WebSocketUpgrade()}) {
+        RawConnection client(server->ChatPort());
+        client.Send(sent);
+        const std::string received = client.ReadUntilClosed(3s);
+        EXPECT_TRUE(client.isClosed) << sent;
+        if (sent != WebSocketUpgrade()) {
+            EXPECT_EQ(received, "") << sent;
+        }
+    }
+    auto ana = Enter("Ana");
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(ana->heard.disconnections, 0);
+    EXPECT_TRUE(ana->link->CanChat());
+}
+
+TEST_F(ChatServiceTest, PastTheCapANewcomerClosesTheOldestLinkNotSignedInOrIsClosedWhenAllAre) {
+    Restart({.maxLinks = 3});
+    auto ana = Enter("Ana");
+    std::vector<RawConnection> silent;
+    for (int i = 0; i < 2; ++i) {
+        silent.emplace_back(server->ChatPort());
+        std::this_thread::sleep_for(50ms);
+    }
+    auto bo = Enter("Bo");
+    EXPECT_EQ(bo->heard.connections, 1);
+    silent.front().ReadUntilClosed(2s);
+    EXPECT_TRUE(silent.front().isClosed);
+    silent.back().ReadUntilClosed(100ms);
+    EXPECT_FALSE(silent.back().isClosed);
+
+    auto cy = Enter("Cy");
+    EXPECT_EQ(cy->heard.connections, 1);
+    auto dee = Enter("Dee");
+    EXPECT_EQ(dee->heard.connections, 0);
+    EXPECT_EQ(ana->heard.disconnections + bo->heard.disconnections + cy->heard.disconnections, 0);
+}
+
+TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
+    Restart({.maxQueuedBytes = 64 * 1024});
+    auto ana = Enter("Ana");
+    JoinChannel(*ana, "varnok-1");
+    const TestClient bo = Join("Bo");
+    RawConnection stalled = RawLink(&bo, "Bo", 4096);
+    stalled.Send(WebSocketText(R"({"op":"subscribe","channel":"varnok-1","history":0})"));
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (MembersOf("varnok-1") != 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(MembersOf("varnok-1"), 2);
+
+    // Far more than the kernel's buffers on both sides take in, a hundred lines at a time.
+    const std::string text(900, 'x');
+    size_t sent = 0;
+    for (; sent < 20'000 && MembersOf("varnok-1") == 2; sent += 100) {
+        for (int i = 0; i < 100; ++i) {
+            ana->link->PublishMessage("varnok-1", LineOf("Ana", text), true);
+        }
+        Until([&] { return ana->heard.lines.size() == sent + 100; });
+    }
+    EXPECT_EQ(MembersOf("varnok-1"), 1);
+    EXPECT_LT(sent, 20'000u);
+    EXPECT_TRUE(ana->link->CanChat());
+}
+
+/// The process's descriptor limit, lowered for as long as this lives.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = std::min(limit, saved.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved); }
+
+private:
+    rlimit saved{};
+};
+
+/// A client that connects and says no more than `start`.
+struct HeldConnection {
+    int port = 0;
+    std::string_view start;
+};
+
+/// A process of its own that opens the connections, a few at a time, and holds them until it is killed. It tells
+/// `ready` once each has been accepted or closed. It makes only system calls, as a child of a process with threads
+/// must.
+template <size_t count>
+pid_t HoldConnections(const std::array<HeldConnection, count>& held, int ready) {
+    std::array<pollfd, count> connections{};
+    const pid_t child = ::fork();
+    if (child != 0) {
+        return child;
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    // The server's descriptors, copied here, would keep its closed connections in its poller.
+    for (int descriptor = 3; descriptor < static_cast<int>(limit.rlim_cur); ++descriptor) {
+        if (descriptor != ready) {
+            ::close(descriptor);
+        }
+    }
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    // A few at a time, so that the server's queue of connections to accept never overflows.
+    for (size_t i = 0; i < count; ++i) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(held[i].port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connections[i] = {.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .events = POLLOUT};
+        ::connect(connections[i].fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (i % 20 == 19) {
+            const timespec pause{.tv_sec = 0, .tv_nsec = 10'000'000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+    // A connection that the server has not accepted yet may be waiting for its handshake to be sent again.
+    for (size_t settled = 0, round = 0; settled < count && round < 30; ++round) {
+        ::poll(connections.data(), count, 100);
+        settled = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (connections[i].events != 0 && connections[i].revents != 0) {
+                connections[i].events = 0;
+                ::send(connections[i].fd, held[i].start.data(), held[i].start.size(), MSG_NOSIGNAL);
+            }
+            settled += connections[i].events == 0 ? 1 : 0;
+        }
+    }
+    const char done = 1;
+    [[maybe_unused]] const ssize_t written = ::write(ready, &done, 1);
+    while (true) {
+        ::pause();
+    }
+}
+
+TEST_F(ChatServiceTest, ASaveIsAnsweredWithinASecondBesideSlowBodiesAndSilentChatSocketsUnderALimitOf1024Descriptors) {
+    // Together more than the limit: the chat's sockets alone would take every descriptor but for their budget.
+    constexpr size_t kSlowBodies = 300;
+    constexpr size_t kSilentChatSockets = 1100;
+    const std::string_view slowStarts[] = {
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n7\r\nreq",
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nrequest=",
+    };
+    const DescriptorLimit limit(1024);
+    Restart({});
+    TestClient player = Join("Ana");
+    std::array<HeldConnection, kSlowBodies + kSilentChatSockets> held;
+    for (size_t i = 0; i < held.size(); ++i) {
+        held[i] =
+            i < kSlowBodies ? HeldConnection{server->Port(), slowStarts[i % 2]} : HeldConnection{server->ChatPort()};
+    }
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const pid_t holder = HoldConnections(held, ready[1]);
+    ASSERT_GT(holder, 0);
+    pollfd watch{.fd = ready[0], .events = POLLIN};
+    EXPECT_EQ(::poll(&watch, 1, 30'000), 1);
+
+    player.Connect(server->Address()); // on a connection of its own, as a device that comes back
+    std::future<int> save = std::async(std::launch::async, [&player] { return player.Save("PetData", "{\"z\":1}"); });
+    const bool isAnswered = save.wait_for(1s) == std::future_status::ready;
+    // Without them the save goes through in any case, so that the test ends.
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(isAnswered);
+    EXPECT_EQ(save.get(), 200);
 }
 
 } // namespace

@@ -1,68 +1,13 @@
 #include <future>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
 namespace {
-
-/// Longer than any answer takes, and shorter than the idle and request deadlines of a server left as it is.
-constexpr auto kPatience = 8s;
-
-/// A client that says only what a test writes, byte for byte.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            throw std::runtime_error("cannot connect to the server");
-        }
-    }
-    RawConnection(RawConnection&& other) noexcept : socket(std::exchange(other.socket, -1)) {}
-    ~RawConnection() {
-        if (socket >= 0) {
-            ::close(socket);
-        }
-    }
-
-    void Send(std::string_view bytes) const {
-        ASSERT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
-    }
-
-    /// What arrives before the server closes the connection, or before the patience runs out.
-    std::string ReadUntilClosed(std::chrono::milliseconds patience = kPatience) {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        std::string received;
-        for (auto left = patience; left > 0ms;
-             left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())) {
-            pollfd watch{.fd = socket, .events = POLLIN};
-            if (::poll(&watch, 1, static_cast<int>(left.count())) <= 0) {
-                break;
-            }
-            char buffer[4096];
-            const ssize_t count = ::recv(socket, buffer, sizeof buffer, 0);
-            if (count <= 0) {
-                isClosed = true;
-                break;
-            }
-            received.append(buffer, static_cast<size_t>(count));
-        }
-        return received;
-    }
-
-    bool isClosed = false;
-
-private:
-    int socket;
-};
 
 /// The status lines of the replies, in order.
 std::vector<std::string> StatusLines(const std::string& replies) {

@@ -13,8 +13,9 @@ SERVER_LAYERS = ("base", "protocol", "data", "server")
 
 # The start of a third party's header names, and the places that may include them.
 THIRD_PARTIES = {
-    # The chat's socket, and what the server's chat needs to run it: a thread with an event loop and a listener.
-    r"Q(t)?WebSocket|QTcp|QHostAddress|QCoreApplication|QThread|QTimer": ("engine", "server"),
+    # The chat's socket, and what the server's chat needs to run it: a thread with an event loop, a listener, and guarded
+    # pointers to the sockets that the WebSocket side may delete.
+    r"Q(t)?WebSocket|QTcp|QHostAddress|QCoreApplication|QThread|QTimer|QPointer": ("engine", "server"),
     r"Q[A-Zt]|q[a-z]+\.h|private/q": ("engine",),
     r"curl/|SDL": ("engine",),
     r"nlohmann/|openssl/|zip\.h": ("base",),

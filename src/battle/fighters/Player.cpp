@@ -27,15 +27,12 @@ constexpr Vec2 kMpPlace{0, 4.66f};
 constexpr Vec2 kTitlePlace{0, 5.35f};
 constexpr Vec2 kBubblePlace{0.6f, 5.6f};
 constexpr Vec2 kNumbersPlace{-1.8f, 4.1f};
-constexpr Vec2 kResultPlace{1.8f, 4.6f};
 constexpr Vec2 kForceNamePlace{0, 6.1f};
 constexpr Vec2 kSpeedLinesPlace{17, 3.6f};
 constexpr Vec2 kDustPlace{-0.6f, 0};
 constexpr Vec2 kElementOnGauge{-1.05f, -0.1f};
 constexpr Vec2 kElementScale{0.45f, 0.45f};
 
-constexpr BurstMotion kResult{
-    .seconds = 0.4f, .fromScale = {0.42f, 0.42f}, .toScale = {0.52f, 0.52f}, .fadesFrom = 0.8f};
 constexpr BurstMotion kSkillFlash{.seconds = 0.3f, .fromScale = {0.4f, 0.4f}, .toScale = {1.4f, 1.4f}};
 constexpr BurstMotion kDust{
     .seconds = 0.35f, .fromScale = {0.6f, 0.6f}, .toScale = {1.2f, 1.2f}, .drift = {-1.6f, 0}, .fadesFrom = 0.2f};
@@ -154,7 +151,7 @@ void Player::AbsorbHp(int64_t amount) {
 }
 
 void Player::SetAttributeResult(std::string_view resultSprite) {
-    attributeResultSprites.Play(resultSprite, kResult, kResultPlace);
+    attributeResultSprites.Show(resultSprite);
 }
 
 void Player::SetBuffEffectAnimation(int buffId, std::string_view buffColor, int64_t consumeMp, bool isPlus) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/fighters/EnemyBase.h"
+#include "widgets/effects/AttributeResultBadge.h"
 #include "widgets/effects/BuffEffect.h"
 #include "widgets/figures/JumpTrail.h"
 #include "widgets/figures/PlayerBase.h"
@@ -99,7 +100,7 @@ private:
     BuffEffect& buffEffect = Add<BuffEffect>();
     SwingEffects swingEffects{*this};
     Pool<WorldText> forceDescriptions;
-    BurstPool attributeResultSprites{*this, 1, DrawOrder::kWords};
+    AttributeResultBadge attributeResultSprites{*this};
     BurstPool skillFlashes{*this, 1, DrawOrder::kBehindFighters};
     BurstPool strideEffects{*this, 3, DrawOrder::kBehindFighters};
 };

@@ -24,13 +24,8 @@ void Pet_RedBird::SetRedBird(bool starts) {
 }
 
 void Pet_RedBird::DoUpdate(float deltaTime) {
-    if (!isStart) {
-        return;
-    }
-    timeCheck += deltaTime;
-    if (timeCheck >= cooldown) {
+    if (IsCooledDown(deltaTime)) {
         Action();
-        timeCheck = 0;
         GrantBuff();
     }
 }

@@ -25,12 +25,20 @@ void Pet_WhiteTiger::DoUpdate(float deltaTime) {
         return;
     }
     timeCheck += deltaTime;
-    isDoubleAttack = isAttack && RollSkill(doubleAttackChance);
-    isTwoMultyAttack = isAttack && RollSkill(twoMultyChance);
-    if (isAttack && timeCheck >= cooldown) {
+    if (!isAttack) {
+        isDoubleAttack = isTwoMultyAttack = false;
+        return;
+    }
+    RollChances();
+    if (timeCheck >= cooldown) {
         Action();
         timeCheck = 0;
     }
+}
+
+void Pet_WhiteTiger::RollChances() {
+    isDoubleAttack = RollSkill(doubleAttackChance);
+    isTwoMultyAttack = RollSkill(twoMultyChance);
 }
 
 void Pet_WhiteTiger::Run() {

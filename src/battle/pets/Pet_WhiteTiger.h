@@ -18,8 +18,13 @@ public:
     void SetEvent(SkillAction action) { actSkill = std::move(action); }
     void SetWhiteTiger(bool starts);
     void SetAttackState(bool attacks) { isAttack = attacks; }
-    void DoUpdate(float deltaTime);
+    /// On the stage his chances are rolled in every frame of a fight, and those of the frame of his blow count.
+    virtual void DoUpdate(float deltaTime);
     void Run() override;
+
+protected:
+    /// Rolls the second hit first, then the double damage.
+    void RollChances();
 
 private:
     void SetAttackEffect();

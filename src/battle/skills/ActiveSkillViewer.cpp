@@ -29,9 +29,10 @@ void ActiveSkillViewer::StartCountdown(float seconds) {
 }
 
 Routine ActiveSkillViewer::CoolTimeAsync(float seconds) {
-    for (float remaining = seconds; remaining > 0; remaining -= kSkillTickSeconds) {
-        coolTimeText.SetText(GetCoolTimeString(remaining));
-        coolTimeFillImage.SetFill(remaining / seconds);
+    const int ticks = GetSkillTicks(seconds);
+    for (int left = ticks; left > 0; --left) {
+        coolTimeText.SetText(GetCoolTimeString(static_cast<float>(left) * kSkillTickSeconds));
+        coolTimeFillImage.SetFill(static_cast<float>(left) / static_cast<float>(ticks));
         co_await Seconds(kSkillTickSeconds);
     }
     ResetSkill();

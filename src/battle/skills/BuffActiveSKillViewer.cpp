@@ -74,7 +74,7 @@ void BuffActiveSKillViewer::OnClickBuffActiveSkill() {
 Routine BuffActiveSKillViewer::AsyncSkill() {
     const auto duration = static_cast<float>(buffStatTable->buffSkill_DurationTime);
     SwitchEffect(true);
-    for (float elapsed = 0; elapsed < duration; elapsed += kSkillTickSeconds) {
+    for (int tick = GetSkillTicks(duration); tick > 0; --tick) {
         co_await Seconds(kSkillTickSeconds);
     }
     SwitchEffect(false);

@@ -1,5 +1,7 @@
 #include "battle/skills/SkillRules.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "base/Numeric.h"
 #include "data/CDataManager.h"
@@ -76,6 +78,10 @@ eBuffStatusType GetBuffStatusTypeStringToEnum(std::string_view buffSkillId) {
     });
     const auto found = std::ranges::find(kBuffs, buffSkillId, &Entry::first);
     return found == kBuffs.end() ? None : found->second;
+}
+
+int GetSkillTicks(float seconds) {
+    return static_cast<int>(std::lround(seconds / kSkillTickSeconds));
 }
 
 std::string GetCoolTimeString(float remainTime) {

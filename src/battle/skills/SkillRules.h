@@ -12,6 +12,10 @@ namespace varnok {
 /// Cool times and buffs are counted in steps of this many seconds.
 constexpr float kSkillTickSeconds = 0.1f;
 
+/// How many steps a wait of that many seconds, a whole number of tenths, counts. A wait counts whole steps: taking a
+/// tenth off again and again in single precision can leave a sliver above zero, and with it one step too many.
+int GetSkillTicks(float seconds);
+
 /// After a cast, the other forces that were ready wait this long.
 constexpr float kForceLockoutSeconds = 3;
 

@@ -27,15 +27,10 @@ void Pet_RedBird_Raid::SetRedBird(bool starts, const std::vector<int>& enablePla
 }
 
 void Pet_RedBird_Raid::DoUpdate(float deltaTime) {
-    if (!isStart) {
-        return;
-    }
-    timeCheck += deltaTime;
-    if (timeCheck < cooldown) {
+    if (!IsCooledDown(deltaTime)) {
         return;
     }
     Action();
-    timeCheck = 0;
     for (size_t k = 0; k < liEnablePlayerOrders.size(); ++k) {
         CastOn(k);
     }

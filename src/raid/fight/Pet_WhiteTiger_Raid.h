@@ -9,6 +9,9 @@ class Pet_WhiteTiger_Raid : public Pet_WhiteTiger {
 public:
     void SetEvent_Raid(SkillAction action) { SetEvent(std::move(action)); }
     void SetWhiteTiger_Raid(bool starts) { SetWhiteTiger(starts); }
+    /// He rolls his chances only in the frame that his cool time comes round, so that the frames between draw nothing
+    /// from the shared pool, on which every other chance of the raid depends.
+    void DoUpdate(float deltaTime) override;
 };
 
 } // namespace varnok

@@ -8,6 +8,7 @@
 #include "rules/combat/HitFormulas.h"
 #include "rules/raid/RaidBoss.h"
 #include "rules/raid/RaidMember.h"
+#include "widgets/effects/AttributeResultBadge.h"
 #include "widgets/effects/BuffEffect.h"
 #include "widgets/effects/Burst.h"
 #include "widgets/figures/JumpTrail.h"
@@ -43,6 +44,8 @@ public:
     void SpendMp(int64_t amount);
     /// Tells his row in the overlay his health and mana.
     void UpdateHpMpStateView();
+    /// How his element fared against the boss's in his blow, as on the stage.
+    void SetAttributeResult(std::string_view resultSprite) { attributeResultSprites.Show(resultSprite); }
     /// The aura of the bird's buffs about his feet.
     void SetPetBuffEffectAnimation(bool isPlus);
     /// He falls and flies off, to the left from the outer places and to the right from the inner ones, and is gone.
@@ -61,6 +64,7 @@ public:
     BuffEffect& petBuffEffect = Add<BuffEffect>();
     JumpTrail& jumpEffect = Add<JumpTrail>();
     SwingEffects swingEffects{*this};
+    AttributeResultBadge attributeResultSprites{*this};
 
 private:
     void OnAnimationEvent(std::string_view name);

@@ -20,6 +20,18 @@ const PetSkillTypes& PetBase::SetUpCooldown(bool starts, float firstUseAfter) {
     return skills;
 }
 
+bool PetBase::IsCooledDown(float deltaTime) {
+    if (!isStart) {
+        return false;
+    }
+    timeCheck += deltaTime;
+    if (timeCheck < cooldown) {
+        return false;
+    }
+    timeCheck = 0;
+    return true;
+}
+
 const PetSkillTypes& PetBase::Skills() const {
     const int level = CDataManager::userData().dicPetDatas.At(petId).petLevel;
     return CDataManager::dicPetTable.At(petId).at(level - 1).petSkillTypes;

@@ -36,6 +36,8 @@ protected:
     /// What every pet's set-up shares: the cool time of its first skill, which has `firstUseAfter` seconds left to run,
     /// and whether it runs. Gives its skills, for the values that are the pet's own.
     const PetSkillTypes& SetUpCooldown(bool starts, float firstUseAfter);
+    /// Counts the frame into its cool time, once it runs. True when that has come round, which starts it again.
+    bool IsCooledDown(float deltaTime);
 
     float cooldown = 0;
     float timeCheck = 0;

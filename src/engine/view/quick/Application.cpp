@@ -49,16 +49,6 @@ void SetEnvironment(bool headless) {
 
 } // namespace
 
-std::optional<std::string> WhyNoWindowSystem() {
-    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (!qEnvironmentVariableIsEmpty(variable)) {
-            return std::nullopt;
-        }
-    }
-    return "Varnok opens a window, and needs a graphical session for it: neither DISPLAY nor WAYLAND_DISPLAY is "
-           "set. Start it from a desktop, or over SSH with X forwarding (ssh -X).";
-}
-
 void StartApplication(bool headless) {
     if (QGuiApplication::instance()) {
         return;
