@@ -13,21 +13,29 @@ Backdrop {
         height: 720
 
         Picture {
+            readonly property bool showsBuilding: true
+
             x: 966
             y: 135
             sprite: "Scene/MindTower"
         }
         Picture {
+            readonly property bool showsBuilding: true
+
             x: 421
             y: 227
             sprite: "Scene/ForceHall"
         }
         Picture {
+            readonly property bool showsBuilding: true
+
             x: 801
             y: 338
             sprite: "Scene/BuffShrine"
         }
         Picture {
+            readonly property bool showsBuilding: true
+
             x: 151
             y: 342
             sprite: "Scene/Forge"

@@ -65,6 +65,8 @@ float WorldNode::SeenScale() const {
 }
 
 struct WorldSprite::Look : WorldPicture {
+    bool IsBadge() const override { return badge; }
+
     void AddQuads(const WorldPlacement& placement, std::vector<Quad>& quads) override {
         if (!info) {
             return;
@@ -140,6 +142,7 @@ struct WorldSprite::Look : WorldPicture {
     bool tiled = false;
     bool soft = false;
     float seenScale = 1;
+    bool badge = false;
 
     RasterPtr raster;
     SpriteLook rasterLook;
@@ -188,6 +191,10 @@ bool WorldSprite::IsSoft() const {
 void WorldSprite::SetSoft(bool soft, float seenScale) {
     look->soft = soft;
     look->seenScale = seenScale;
+}
+
+void WorldSprite::SetBadge(bool badge) {
+    look->badge = badge;
 }
 
 Vec2 WorldSprite::Size() const {

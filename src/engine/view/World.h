@@ -85,6 +85,9 @@ public:
     void SetSoft(bool soft, float seenScale = 1);
     bool IsSoft() const;
 
+    /// It is a badge that a figure wears, such as his title, and which must not lie on a building's drawing.
+    void SetBadge(bool badge);
+
     /// In world units, before scaling.
     Vec2 Size() const;
 

@@ -87,6 +87,7 @@ PlayerBase::PlayerBase() {
     varnokTitleSpriteRenderer.SetPosition(figure.rig.headTop + kTitleAboveHead);
     varnokTitleSpriteRenderer.SetScale(kTitleScale);
     varnokTitleSpriteRenderer.SetSortingOrder(DrawOrder::kGauges);
+    varnokTitleSpriteRenderer.SetBadge(true);
 }
 
 void PlayerBase::SetPlayerAppearance(std::string_view weaponType) {

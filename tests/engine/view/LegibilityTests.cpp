@@ -1,3 +1,4 @@
+#include "engine/view/World.h"
 #include "tests/engine/view/ViewTest.h"
 
 namespace varnok {
@@ -115,6 +116,32 @@ TEST_F(Legibility, TheGuidesHandStandsOverTheChatsBarsAndIsFaultedWhereAnythingC
     Show("Hand", Layer::Popups);
     Show("Note", Layer::Popups);
     EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("the guide's hand (Hand) is covered by Note")));
+}
+
+TEST_F(Legibility, AFiguresBadgeOnABuildingIsFaultedButNotHisBodyThereNorTheBadgeOnSceneryOrUnderAShade) {
+    Define({{"Peaks", R"(Item {
+        anchors.fill: parent
+        Picture { x: 100; y: 100; width: 200; height: 200; sprite: "Kit/White"; readonly property bool showsBuilding: true }
+        Picture { x: 400; y: 100; width: 200; height: 200; sprite: "Kit/White" }
+        Picture { x: 700; y: 100; width: 200; height: 200; sprite: "Kit/Disc"; readonly property bool showsBuilding: true }
+        Rectangle { x: 690; y: 90; width: 220; height: 220; color: "#99000000" }
+        Item { id: field; anchors.fill: parent }
+    })"}});
+    World& world = engine.Scene().Add<World>(Node(&Show("Peaks", Layer::Scene), "field"));
+    world.MainCamera().SetSize(6); // Sixty canvas pixels to the unit, about the middle of the canvas.
+    const auto place = [&](Vec2 canvas, bool isBadge) {
+        WorldSprite& square = world.Add<WorldSprite>("Kit/White");
+        square.SetWorldPosition({(canvas.x - 640) / 60, (360 - canvas.y) / 60});
+        square.SetBadge(isBadge);
+    };
+    place({200, 140}, false); // The figure's body stands before the building.
+    place({200, 260}, true);
+    place({500, 200}, true);
+    place({332, 200}, true); // Beside the building, clear of it.
+    place({800, 200}, true);
+    screen.DrawFrame(); // A world's pictures are those of the last frame drawn.
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre("a figure's badge (Peaks/field) lies on the building Kit/White (Peaks)"));
 }
 
 } // namespace

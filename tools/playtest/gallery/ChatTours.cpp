@@ -1,5 +1,6 @@
 #include "chat/CChatManager.h"
 #include "engine/services/Preferences.h"
+#include "engine/view/SceneRest.h"
 #include "tools/playtest/gallery/Gallery.h"
 
 namespace varnok {
@@ -9,7 +10,9 @@ void Chat(Tour& tour) {
     Playtest& game = tour.game;
     game.Enter();
     Prefs().SetString(CChatManager::kBlockListKey, R"(["Rival"])");
-    game.WaitFor("the chat's bar", [&] { return game.Screen().IsVisible("openChatButton"); });
+    // Until he stands in his place, the hero's title passes across the halls.
+    game.WaitFor("the chat's bar and the hero in his place",
+                 [&] { return game.Screen().IsVisible("openChatButton") && actIsSceneAtRest(); });
     tour.Shot("chat-bar");
     tour.Open("openChatButton", "chat");
     for (const std::string_view line : {"Good morning, masters!", "Who is up for the raid?"}) {

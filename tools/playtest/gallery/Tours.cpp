@@ -81,18 +81,22 @@ int FirstStepOfType(std::string_view missionType) {
     throw std::runtime_error(fmt::format("no step of the guide asks for {}", missionType));
 }
 
-/// The guide points at the Buff Shrine, the step at which it opens, and at the bottom bar's force tab, whose hand
-/// stands over the chat's bar and the locked forge's sign.
+/// The guide points at the Buff Shrine, the step at which it opens; at the bottom bar's force tab, whose hand stands
+/// over the chat's bar and the locked forge's sign; and at the pet tab, whose hand and caption rise to just below the
+/// hero's title.
 void GuideAtTheShrine(Tour& tour) {
     tour.game.Enter();
     TourPlayer().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
     RebuildLobby(tour.game);
     tour.game.Wait(2);
     tour.Shot("lobby-guide-buff");
-    TourPlayer().guideMissionData.guideMissionNumber = FirstStepOfType("Force_Menu_Equiped_Force");
-    RebuildLobby(tour.game);
-    tour.game.Wait(2);
-    tour.Shot("lobby-guide-force-tab");
+    for (const auto& [missionType, shot] : {std::pair{"Force_Menu_Equiped_Force", "lobby-guide-force-tab"},
+                                            {"Pet_Menu_Level_Up", "lobby-guide-pet-tab"}}) {
+        TourPlayer().guideMissionData.guideMissionNumber = FirstStepOfType(missionType);
+        RebuildLobby(tour.game);
+        tour.game.Wait(2);
+        tour.Shot(shot);
+    }
 }
 
 void Return(Tour& tour) {

@@ -21,6 +21,8 @@ constexpr qreal kLeastTextSize = 14;
 constexpr int kLeastGap = 3;
 /// Fewer pixels than this within the gap are the fringes of smoothing.
 constexpr int kLeastTouchingPixels = 4;
+/// Two pictures that share fewer opaque pixels than this only touch at their smoothed edges.
+constexpr int kLeastOverlap = 16;
 /// A letter's pixel at least this opaque is seen, greyed ones too; a cover's at least this opaque hides what is under
 /// it.
 constexpr int kInkAlpha = 64;
@@ -69,6 +71,10 @@ struct Painting {
     bool liesOverPictures = false;
     /// The guide's hand or its caption, which nothing may cover (`liesOverChat`), and the item that lifts it.
     const QQuickItem* guide = nullptr;
+    /// It is a building's drawing (`showsBuilding`), or of a world's quads, a badge that a figure wears, which keeps
+    /// off it.
+    bool building = false;
+    bool badge = false;
 };
 
 QColor RectangleColor(const QQuickItem& item) {
@@ -107,6 +113,7 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
         painting.liesOverPictures = frame.liesOverPictures || child->property("liesOverPictures").toBool();
         painting.counter = child->property("counts").toBool() ? child : frame.counter;
         painting.padlock = frame.padlock || child->property("showsLock").toBool();
+        painting.building = frame.building || child->property("showsBuilding").toBool();
         painting.opacity *= child->opacity();
         painting.toCanvas = child->itemTransform(&canvas, nullptr);
         painting.bounds = PaintedBounds(*child, painting.toCanvas);
@@ -118,10 +125,14 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
                 part.bounds = painting.toCanvas.mapRect(quads[index].transform.mapRect(QRectF(quads[index].source)));
                 paintings.push_back(part);
             }
+            const size_t firstQuad = paintings.size() - quads.size();
             for (const WorldPainter::ShownText& text : world->ShownTexts()) {
-                Painting& part = paintings[paintings.size() - quads.size() + text.quad];
+                Painting& part = paintings[firstQuad + text.quad];
                 part.text = text.text;
                 part.textSize = text.size;
+            }
+            for (const size_t badge : world->ShownBadges()) {
+                paintings[firstQuad + badge].badge = true;
             }
         } else if (Paints(*child)) {
             if (const auto* label = qobject_cast<const LabelItem*>(child)) {
@@ -415,11 +426,23 @@ void ExamineGuide(const std::vector<Painting>& paintings, size_t index, std::vec
     }
 }
 
+/// A dimmer's shade over the whole of what is under it puts that out of play.
+bool IsShadeOver(const Painting& between, const Painting& under) {
+    return !qobject_cast<const QuadItem*>(between.item) && between.bounds.contains(under.bounds) &&
+           between.opacity * RectangleColor(*between.item).alphaF() >= kVeilOpacity;
+}
+
+/// Whether something between the two, in the order of drawing, shades the lower one out.
+bool IsShadedBetween(const std::vector<Painting>& paintings, size_t below, size_t above) {
+    return std::any_of(paintings.begin() + static_cast<std::ptrdiff_t>(below) + 1,
+                       paintings.begin() + static_cast<std::ptrdiff_t>(above),
+                       [&](const Painting& between) { return IsShadeOver(between, paintings[below]); });
+}
+
 /// A padlock that lies across the edge of an icon, such as a star, spoils both; so does anything that lies across a
 /// counter of the coin bar, such as a tab. A picture on its parent, or inside another picture's box, lies on it as on
 /// its ground, and one that covers another whole is a lid.
 void ExaminePictures(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
-    constexpr int kLeastOverlap = 16;
     constexpr qreal kIconSize = 64;
     const auto isPicture = [](const Painting& painting) {
         return !painting.quad && !painting.liesOverPictures && qobject_cast<const QuadItem*>(painting.item);
@@ -444,15 +467,32 @@ void ExaminePictures(const std::vector<Painting>& paintings, size_t first, std::
             }
             const QRect area = both.toAlignedRect();
             const int overlap = HiddenPixels(Draw(under, area, false), kCoverAlpha, Draw(over, area, false));
-            // A dimmer's shade between them puts the one under it out of play.
-            const auto isShadeOver = [&](const Painting& between) {
-                return !qobject_cast<const QuadItem*>(between.item) && between.bounds.contains(under.bounds) &&
-                       between.opacity * RectangleColor(*between.item).alphaF() >= kVeilOpacity;
-            };
-            if (overlap >= kLeastOverlap &&
-                std::none_of(paintings.begin() + static_cast<std::ptrdiff_t>(below) + 1,
-                             paintings.begin() + static_cast<std::ptrdiff_t>(above), isShadeOver)) {
+            if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, below, above)) {
                 faults.push_back(fmt::format("{} lies across {}", Where(over), Where(under)));
+            }
+        }
+    }
+}
+
+/// A badge that a figure wears, such as his title, would read as the sign of a building that it lay on.
+void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    for (size_t one = first; one < paintings.size(); ++one) {
+        const Painting& badge = paintings[one];
+        if (!badge.badge) {
+            continue;
+        }
+        for (size_t other = first; other < paintings.size(); ++other) {
+            const Painting& building = paintings[other];
+            const QRectF both = badge.bounds & building.bounds;
+            if (!building.building || building.layer != badge.layer || both.isEmpty()) {
+                continue;
+            }
+            const QRect area = both.toAlignedRect();
+            const int overlap = HiddenPixels(Draw(building, area, false), kCoverAlpha, Draw(badge, area, false));
+            if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
+                faults.push_back(fmt::format("a figure's badge ({}) lies on the building {} ({})", Where(badge),
+                                             building.item->property("sprite").toString().toStdString(),
+                                             Where(building)));
             }
         }
     }
@@ -488,6 +528,7 @@ std::vector<std::string> FindIllegibleTexts(QQuickItem& canvas, const QRectF& sc
     std::vector<std::string> faults;
     ExamineClosers(canvas, seen.closers, faults);
     ExaminePictures(paintings, LastVeil(paintings, screen), faults);
+    ExamineBadges(paintings, LastVeil(paintings, screen), faults);
     for (size_t index = LastVeil(paintings, screen); index < paintings.size(); ++index) {
         if (!paintings[index].text.trimmed().isEmpty()) {
             Examine(paintings, index, screen, faults);

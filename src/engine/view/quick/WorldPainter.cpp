@@ -56,6 +56,7 @@ void WorldPainter::Refresh() {
     const QTransform artToUnits = QTransform::fromScale(1 / kArtPixelsPerUnit, -1 / kArtPixelsPerUnit);
     std::vector<Quad> fresh;
     texts.clear();
+    badges.clear();
     for (const Entry& entry : entries) {
         const QTransform toViewport = artToUnits * entry.toViewport;
         const size_t first = fresh.size();
@@ -64,6 +65,11 @@ void WorldPainter::Refresh() {
             const qreal drawn = std::sqrt(std::abs(toViewport.determinant()));
             const qreal scale = words->settledScale > 0 ? words->settledScale * WorldPlacement::kAtRest : drawn;
             texts.push_back({words->text, first, words->size * scale});
+        }
+        if (entry.picture->IsBadge()) {
+            for (size_t quad = first; quad < fresh.size(); ++quad) {
+                badges.push_back(quad);
+            }
         }
     }
     if (fresh != quads) {

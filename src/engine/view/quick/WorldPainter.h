@@ -32,6 +32,8 @@ struct WorldPicture {
     virtual ~WorldPicture() = default;
     virtual void AddQuads(const WorldPlacement& placement, std::vector<Quad>& quads) = 0;
     virtual std::optional<Words> ShownWords() const { return std::nullopt; }
+    /// It is a figure's badge (`WorldSprite::SetBadge`).
+    virtual bool IsBadge() const { return false; }
 };
 
 /// The item that shows a World. It reads the world's nodes just before a frame is drawn, and at no other time.
@@ -56,6 +58,8 @@ public:
     /// What the last frame showed, in the order of drawing.
     const std::vector<Quad>& ShownQuads() const { return quads; }
     const std::vector<ShownText>& ShownTexts() const { return texts; }
+    /// The quads of the last frame that are figures' badges.
+    const std::vector<size_t>& ShownBadges() const { return badges; }
 
 private:
     struct Entry {
@@ -73,6 +77,7 @@ private:
     World& world;
     std::vector<Quad> quads;
     std::vector<ShownText> texts;
+    std::vector<size_t> badges;
 };
 
 } // namespace varnok
