@@ -401,9 +401,11 @@ struct ChatServer::Parts {
         Send(member, Json::Object({{"op", "refused"}}));
         member.isDropped = true;
         LeaveEveryChannel(member);
-        member.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        // Closing may drop the member at once, and his socket only later: what follows keeps to the socket.
+        QWebSocket* const socket = member.socket;
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
         // A client that does not answer the close, or reads nothing, is not waited for.
-        QTimer::singleShot(kClosingGraceMs, member.socket, [socket = member.socket] { socket->abort(); });
+        QTimer::singleShot(kClosingGraceMs, socket, [socket] { socket->abort(); });
     }
 
     void LeaveEveryChannel(Member& member) {
