@@ -1,12 +1,23 @@
 #include "widgets/effects/Burst.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/Format.h"
 #include "engine/Tween.h"
 
 namespace varnok {
+namespace {
+
+float HolderSeenScale(const WorldNode& node) {
+    for (const Object* above = node.Parent(); above; above = above->Parent()) {
+        if (const auto* placed = dynamic_cast<const WorldNode*>(above)) {
+            return placed->SeenScale();
+        }
+    }
+    return 1;
+}
+
+} // namespace
 
 void Burst::Play(std::string_view sprite, const BurstMotion& motion, Vec2 place, float angle) {
     const auto show = [=, this](float progress) {
@@ -20,9 +31,9 @@ void Burst::Play(std::string_view sprite, const BurstMotion& motion, Vec2 place,
     SetActive(true);
     show(0);
     // A raid's slashes are seen smaller than a stage's, and drawn from a raster of their own size rather than one with
-    // four times the pixels; one seen larger keeps a stage's.
-    const float seen = SeenScale() / std::sqrt(std::abs(motion.fromScale.x * motion.fromScale.y));
-    SetSoft(IsSoft(), std::min(seen, 1.0f));
+    // four times the pixels; one seen larger keeps a stage's. The size is that of what holds it, since its own scale
+    // plays the motion and may start from nothing.
+    SetSoft(IsSoft(), std::min(HolderSeenScale(*this), 1.0f));
     tween::Value(*this, 0, 1, motion.seconds, show).SetEase(Ease::Linear).OnComplete([this] { SetActive(false); });
 }
 
