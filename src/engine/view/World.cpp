@@ -88,10 +88,18 @@ struct WorldSprite::Look : WorldPicture {
     /// A picture that has shrunk a little, as all do when the camera draws back, keeps its raster.
     QSize RasterSize(const WorldPlacement& placement) const {
         constexpr qreal kToleratedShrink = 0.65;
-        const qreal detail = soft ? placement.pixelScale * WorldPlacement::kAtRest * seenScale : placement.Detail();
+        const qreal detail = soft ? placement.pixelScale * WorldPlacement::kAtRest * SoftStep() : placement.Detail();
         const QSize needed = WholePixels(info->size * detail);
         const int width = raster ? raster->Size().width() : 0;
         return needed.width() < width && needed.width() > width * kToleratedShrink ? raster->Size() : needed;
+    }
+
+    /// `seenScale` on one of steps an eighth of an octave apart. A soft picture is drawn unfiltered at whatever scale
+    /// its motion gives it, so a step off is not seen; but while a camera zooms, each effect that starts on the way
+    /// would otherwise ask for a raster of its own, drawn anew in the middle of a fight.
+    qreal SoftStep() const {
+        constexpr qreal kStepsPerOctave = 8;
+        return std::exp2(std::round(std::log2(seenScale) * kStepsPerOctave) / kStepsPerOctave);
     }
 
     void Add(const RasterPtr& source, uint8_t alpha, const WorldPlacement& placement, std::vector<Quad>& quads) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "engine/view/World.h"
 #include "tests/engine/view/ViewTest.h"
 
@@ -73,6 +76,30 @@ TEST_F(Worlds, AStretchedSoftSpriteBlendsEachOfItsRowsOnce) {
         ASSERT_EQ(screen.ColorAt({700, y}), blended) << y;
     }
     EXPECT_EQ(screen.ColorAt({700, 424}), kBlack);
+}
+
+TEST_F(Worlds, ATurnedSoftSpriteCoversItsOwnShapeAndNothingElse) {
+    WorldSprite& glow = AddSquare(world, kRed);
+    glow.SetSoft(true);
+    glow.SetScale({3, 3}); // 180 pixels a side, of which the outermost three on each are clear.
+    glow.SetRotation(30);
+    const auto along = [](float angle, float distance) {
+        const float radians = angle * std::numbers::pi_v<float> / 180;
+        return Vec2{640 + distance * std::cos(radians), 360 - distance * std::sin(radians)};
+    };
+    for (const float angle : {30.0f, 120.0f, 210.0f, 300.0f}) { // The middles of its sides.
+        EXPECT_EQ(screen.ColorAt(along(angle, 83)), kRed) << angle;
+        EXPECT_EQ(screen.ColorAt(along(angle, 92)), kBlack) << angle;
+    }
+    EXPECT_EQ(screen.ColorAt(along(75, 105)), kRed) << "towards a corner";
+    EXPECT_EQ(screen.ColorAt(along(45, 115)), kBlack) << "beside a corner";
+
+    glow.SetAlpha(0.5f);
+    glow.SetRotation(-170);
+    const Color blended = screen.ColorAt({640, 360});
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_EQ(screen.ColorAt(along(-170, 83)), blended);
+    EXPECT_EQ(screen.ColorAt(along(-170, 92)), kBlack);
 }
 
 TEST_F(Worlds, ATiledSpriteLeavesNoGapFarAlongTheMapOrWhileZooming) {

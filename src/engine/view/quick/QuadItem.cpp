@@ -1,5 +1,7 @@
 #include "engine/view/quick/QuadItem.h"
 
+#include <span>
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -48,10 +50,26 @@ std::vector<int> NearestPixels(int first, int last, qreal scale, qreal shift, in
     return pixels;
 }
 
-/// Draws an upright quad unfiltered. Qt blends several times faster what it need not stretch as well, so the pixels are
-/// picked here, a strip at a time that stays in the processor's cache.
-void DrawStretched(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRect& clipOnScreen) {
+/// Blends `area` of the screen from pixels that `pickRow` picks, one row of the area at a time. Qt blends several times
+/// faster what it need not stretch or turn as well, and a strip of rows stays in the processor's cache.
+template <class PickRow>
+void BlendPicked(QPainter& painter, const QRect& area, QImage::Format format, PickRow pickRow) {
     constexpr int kStripHeight = 16;
+    QImage strip(area.width(), kStripHeight, format);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.scale(1 / ratio, 1 / ratio);
+    for (int top = 0; top < area.height(); top += kStripHeight) {
+        const int height = std::min(kStripHeight, area.height() - top);
+        for (int y = 0; y < height; ++y) {
+            pickRow(top + y, std::span(reinterpret_cast<QRgb*>(strip.scanLine(y)), area.width()));
+        }
+        painter.drawImage(area.topLeft() + QPoint(0, top), strip, QRect(0, 0, area.width(), height));
+    }
+    painter.resetTransform();
+}
+
+/// Draws an upright quad unfiltered.
+void DrawStretched(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRect& clipOnScreen) {
     const QRectF exact = toScreen.mapRect(QRectF(quad.source));
     const QRect area = QRect(exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1)) & clipOnScreen;
     if (area.isEmpty()) {
@@ -61,22 +79,57 @@ void DrawStretched(QPainter& painter, const Quad& quad, const QTransform& toScre
     const auto xs = NearestPixels(area.left(), area.right(), toScreen.m11(), toScreen.dx(), from.left(), from.right());
     const auto ys = NearestPixels(area.top(), area.bottom(), toScreen.m22(), toScreen.dy(), from.top(), from.bottom());
     const QImage& image = quad.raster->Image();
-    QImage strip(area.width(), kStripHeight, image.format());
-    const qreal ratio = painter.device()->devicePixelRatio();
-    painter.scale(1 / ratio, 1 / ratio);
-    for (int top = 0; top < area.height(); top += kStripHeight) {
-        const int height = std::min(kStripHeight, area.height() - top);
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(ys[top + y]));
-            auto* picked = reinterpret_cast<QRgb*>(strip.scanLine(y));
+    BlendPicked(painter, area, image.format(), [&](int y, std::span<QRgb> picked) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(ys[y]));
+        auto* to = picked.data();
 #pragma GCC unroll 8
-            for (const int x : xs) {
-                *picked++ = row[x];
-            }
+        for (const int x : xs) {
+            *to++ = row[x];
         }
-        painter.drawImage(area.topLeft() + QPoint(0, top), strip, QRect(0, 0, area.width(), height));
+    });
+}
+
+/// The pixels `i` from 0 to `count` for which `start + i * step` lies from `lowest` up to, but not including,
+/// `highest`.
+std::pair<int, int> RunWithin(qreal start, qreal step, qreal lowest, qreal highest, int count) {
+    constexpr qreal kFlat = 1e-9;
+    if (std::abs(step) < kFlat) {
+        return start >= lowest && start < highest ? std::pair(0, count) : std::pair(0, 0);
     }
-    painter.resetTransform();
+    const qreal from = ((step > 0 ? lowest : highest) - start) / step;
+    const qreal to = ((step > 0 ? highest : lowest) - start) / step;
+    // A falling step meets the highest bound first.
+    const qreal first = step > 0 ? std::ceil(from) : std::floor(from) + 1;
+    const qreal last = step > 0 ? std::ceil(to) : std::floor(to) + 1;
+    return {static_cast<int>(std::clamp<qreal>(first, 0, count)), static_cast<int>(std::clamp<qreal>(last, 0, count))};
+}
+
+/// Draws a turned quad unfiltered: each screen pixel whose middle falls on the quad takes the raster's pixel there,
+/// as Qt's own way would, which fetches every pixel through a general path several times slower.
+void DrawTurned(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRect& clipOnScreen) {
+    const QRect area = toScreen.mapRect(QRectF(quad.source)).toAlignedRect() & clipOnScreen;
+    if (area.isEmpty() || !toScreen.isInvertible()) {
+        return;
+    }
+    const QTransform back = toScreen.inverted();
+    const QRectF from(quad.source);
+    const QImage& image = quad.raster->Image();
+    BlendPicked(painter, area, QImage::Format_ARGB32_Premultiplied, [&](int y, std::span<QRgb> picked) {
+        const QPointF start = back.map(QPointF(area.left() + 0.5, area.top() + y + 0.5));
+        const auto [firstX, lastX] = RunWithin(start.x(), back.m11(), from.left(), from.right(), area.width());
+        const auto [firstY, lastY] = RunWithin(start.y(), back.m12(), from.top(), from.bottom(), area.width());
+        const int first = std::max(firstX, firstY);
+        const int last = std::max(first, std::min(lastX, lastY));
+        std::fill(picked.begin(), picked.begin() + first, 0);
+        for (int i = first; i < last; ++i) {
+            const int x =
+                std::clamp(static_cast<int>(start.x() + i * back.m11()), quad.source.left(), quad.source.right());
+            const int y =
+                std::clamp(static_cast<int>(start.y() + i * back.m12()), quad.source.top(), quad.source.bottom());
+            picked[i] = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+        }
+        std::fill(picked.begin() + last, picked.end(), 0);
+    });
 }
 
 /// One rectangle of the clip at a time, since Qt's fast ways of drawing take no other shape.
@@ -93,10 +146,13 @@ void DrawClipped(QPainter& painter, const Quad& quad, const QTransform& toScreen
             continue;
         }
         painter.setClipRect(area);
-        if (exact || toScreen.isRotating()) {
+        const QRect areaOnScreen = QTransform::fromScale(ratio, ratio).mapRect(area);
+        if (exact || toScreen.type() == QTransform::TxProject) {
             Draw(painter, quad, toDevice);
+        } else if (toScreen.isRotating()) {
+            DrawTurned(painter, quad, toScreen, areaOnScreen);
         } else {
-            DrawStretched(painter, quad, toScreen, QTransform::fromScale(ratio, ratio).mapRect(area));
+            DrawStretched(painter, quad, toScreen, areaOnScreen);
         }
     }
 }
