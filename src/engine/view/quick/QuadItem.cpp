@@ -1,6 +1,6 @@
 #include "engine/view/quick/QuadItem.h"
 
-#include <span>
+#include <array>
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -50,20 +50,39 @@ std::vector<int> NearestPixels(int first, int last, qreal scale, qreal shift, in
     return pixels;
 }
 
-/// Blends `area` of the screen from pixels that `pickRow` picks, one row of the area at a time. Qt blends several times
-/// faster what it need not stretch or turn as well, and a strip of rows stays in the processor's cache.
-template <class PickRow>
-void BlendPicked(QPainter& painter, const QRect& area, QImage::Format format, PickRow pickRow) {
+/// Blends `area` of the screen from pixels that are picked a row at a time: `runOf(y)` gives the columns of row `y`
+/// that show the quad, and `pick(y, first, last, row)` fills those. Qt blends several times faster what it need not
+/// stretch or turn as well, and a strip of rows stays in the processor's cache; it is blended only between its
+/// outermost runs.
+template <class RunOf, class Pick>
+void BlendPicked(QPainter& painter, const QRect& area, QImage::Format format, RunOf runOf, Pick pick) {
     constexpr int kStripHeight = 16;
     QImage strip(area.width(), kStripHeight, format);
     const qreal ratio = painter.device()->devicePixelRatio();
     painter.scale(1 / ratio, 1 / ratio);
+    std::array<std::pair<int, int>, kStripHeight> runs;
     for (int top = 0; top < area.height(); top += kStripHeight) {
         const int height = std::min(kStripHeight, area.height() - top);
+        int left = area.width();
+        int right = 0;
         for (int y = 0; y < height; ++y) {
-            pickRow(top + y, std::span(reinterpret_cast<QRgb*>(strip.scanLine(y)), area.width()));
+            runs[y] = runOf(top + y);
+            if (runs[y].first < runs[y].second) {
+                left = std::min(left, runs[y].first);
+                right = std::max(right, runs[y].second);
+            }
         }
-        painter.drawImage(area.topLeft() + QPoint(0, top), strip, QRect(0, 0, area.width(), height));
+        if (left >= right) {
+            continue;
+        }
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
+            const auto [first, last] = runs[y].first < runs[y].second ? runs[y] : std::pair(left, left);
+            std::fill(row + left, row + first, 0);
+            pick(top + y, first, last, row);
+            std::fill(row + last, row + right, 0);
+        }
+        painter.drawImage(area.topLeft() + QPoint(left, top), strip, QRect(left, 0, right - left, height));
     }
     painter.resetTransform();
 }
@@ -79,14 +98,15 @@ void DrawStretched(QPainter& painter, const Quad& quad, const QTransform& toScre
     const auto xs = NearestPixels(area.left(), area.right(), toScreen.m11(), toScreen.dx(), from.left(), from.right());
     const auto ys = NearestPixels(area.top(), area.bottom(), toScreen.m22(), toScreen.dy(), from.top(), from.bottom());
     const QImage& image = quad.raster->Image();
-    BlendPicked(painter, area, image.format(), [&](int y, std::span<QRgb> picked) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(ys[y]));
-        auto* to = picked.data();
+    BlendPicked(
+        painter, area, image.format(), [&](int) { return std::pair(0, area.width()); },
+        [&](int y, int, int, QRgb* to) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(ys[y]));
 #pragma GCC unroll 8
-        for (const int x : xs) {
-            *to++ = row[x];
-        }
-    });
+            for (const int x : xs) {
+                *to++ = row[x];
+            }
+        });
 }
 
 /// The pixels `i` from 0 to `count` for which `start + i * step` lies from `lowest` up to, but not including,
@@ -96,9 +116,9 @@ std::pair<int, int> RunWithin(qreal start, qreal step, qreal lowest, qreal highe
     if (std::abs(step) < kFlat) {
         return start >= lowest && start < highest ? std::pair(0, count) : std::pair(0, 0);
     }
+    // A falling step meets the highest bound first.
     const qreal from = ((step > 0 ? lowest : highest) - start) / step;
     const qreal to = ((step > 0 ? highest : lowest) - start) / step;
-    // A falling step meets the highest bound first.
     const qreal first = step > 0 ? std::ceil(from) : std::floor(from) + 1;
     const qreal last = step > 0 ? std::ceil(to) : std::floor(to) + 1;
     return {static_cast<int>(std::clamp<qreal>(first, 0, count)), static_cast<int>(std::clamp<qreal>(last, 0, count))};
@@ -107,29 +127,38 @@ std::pair<int, int> RunWithin(qreal start, qreal step, qreal lowest, qreal highe
 /// Draws a turned quad unfiltered: each screen pixel whose middle falls on the quad takes the raster's pixel there,
 /// as Qt's own way would, which fetches every pixel through a general path several times slower.
 void DrawTurned(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRect& clipOnScreen) {
+    constexpr qreal kFixedOne = 1 << 16; // Raster positions are stepped in fixed point, with 16 bits of fraction.
     const QRect area = toScreen.mapRect(QRectF(quad.source)).toAlignedRect() & clipOnScreen;
     if (area.isEmpty() || !toScreen.isInvertible()) {
         return;
     }
     const QTransform back = toScreen.inverted();
     const QRectF from(quad.source);
+    const auto startOf = [&](int y) { return back.map(QPointF(area.left() + 0.5, area.top() + y + 0.5)); };
     const QImage& image = quad.raster->Image();
-    BlendPicked(painter, area, QImage::Format_ARGB32_Premultiplied, [&](int y, std::span<QRgb> picked) {
-        const QPointF start = back.map(QPointF(area.left() + 0.5, area.top() + y + 0.5));
-        const auto [firstX, lastX] = RunWithin(start.x(), back.m11(), from.left(), from.right(), area.width());
-        const auto [firstY, lastY] = RunWithin(start.y(), back.m12(), from.top(), from.bottom(), area.width());
-        const int first = std::max(firstX, firstY);
-        const int last = std::max(first, std::min(lastX, lastY));
-        std::fill(picked.begin(), picked.begin() + first, 0);
-        for (int i = first; i < last; ++i) {
-            const int x =
-                std::clamp(static_cast<int>(start.x() + i * back.m11()), quad.source.left(), quad.source.right());
-            const int y =
-                std::clamp(static_cast<int>(start.y() + i * back.m12()), quad.source.top(), quad.source.bottom());
-            picked[i] = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-        }
-        std::fill(picked.begin() + last, picked.end(), 0);
-    });
+    const uchar* bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    const QRect& within = quad.source;
+    const auto stepX = static_cast<int>(std::lround(back.m11() * kFixedOne));
+    const auto stepY = static_cast<int>(std::lround(back.m12() * kFixedOne));
+    BlendPicked(
+        painter, area, QImage::Format_ARGB32_Premultiplied,
+        [&](int y) {
+            const QPointF start = startOf(y);
+            const auto [firstX, lastX] = RunWithin(start.x(), back.m11(), from.left(), from.right(), area.width());
+            const auto [firstY, lastY] = RunWithin(start.y(), back.m12(), from.top(), from.bottom(), area.width());
+            return std::pair(std::max(firstX, firstY), std::min(lastX, lastY));
+        },
+        [&](int y, int first, int last, QRgb* row) {
+            const QPointF start = startOf(y) + first * QPointF(back.m11(), back.m12());
+            auto atX = static_cast<int>(std::lround(start.x() * kFixedOne));
+            auto atY = static_cast<int>(std::lround(start.y() * kFixedOne));
+            for (int i = first; i < last; ++i, atX += stepX, atY += stepY) {
+                const int column = std::clamp(atX >> 16, within.left(), within.right());
+                const int line = std::clamp(atY >> 16, within.top(), within.bottom());
+                row[i] = reinterpret_cast<const QRgb*>(bits + line * stride)[column];
+            }
+        });
 }
 
 /// One rectangle of the clip at a time, since Qt's fast ways of drawing take no other shape.
