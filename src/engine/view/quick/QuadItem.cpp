@@ -134,29 +134,54 @@ void DrawTurned(QPainter& painter, const Quad& quad, const QTransform& toScreen,
     }
     const QTransform back = toScreen.inverted();
     const QRectF from(quad.source);
-    const auto startOf = [&](int y) { return back.map(QPointF(area.left() + 0.5, area.top() + y + 0.5)); };
+    // The raster's position under the middle of the area's top left pixel, and its steps across and down the screen.
+    const QPointF corner = back.map(QPointF(area.left() + 0.5, area.top() + 0.5));
+    const QPointF across(back.m11(), back.m12());
+    const QPointF down(back.m21(), back.m22());
     const QImage& image = quad.raster->Image();
     const uchar* bits = image.constBits();
     const qsizetype stride = image.bytesPerLine();
     const QRect& within = quad.source;
-    const auto stepX = static_cast<int>(std::lround(back.m11() * kFixedOne));
-    const auto stepY = static_cast<int>(std::lround(back.m12() * kFixedOne));
+    const auto stepX = static_cast<int>(std::lround(across.x() * kFixedOne));
+    const auto stepY = static_cast<int>(std::lround(across.y() * kFixedOne));
     BlendPicked(
         painter, area, QImage::Format_ARGB32_Premultiplied,
         [&](int y) {
-            const QPointF start = startOf(y);
-            const auto [firstX, lastX] = RunWithin(start.x(), back.m11(), from.left(), from.right(), area.width());
-            const auto [firstY, lastY] = RunWithin(start.y(), back.m12(), from.top(), from.bottom(), area.width());
+            const QPointF start = corner + y * down;
+            const auto [firstX, lastX] = RunWithin(start.x(), across.x(), from.left(), from.right(), area.width());
+            const auto [firstY, lastY] = RunWithin(start.y(), across.y(), from.top(), from.bottom(), area.width());
             return std::pair(std::max(firstX, firstY), std::min(lastX, lastY));
         },
         [&](int y, int first, int last, QRgb* row) {
-            const QPointF start = startOf(y) + first * QPointF(back.m11(), back.m12());
-            auto atX = static_cast<int>(std::lround(start.x() * kFixedOne));
-            auto atY = static_cast<int>(std::lround(start.y() * kFixedOne));
-            for (int i = first; i < last; ++i, atX += stepX, atY += stepY) {
+            const QPointF start = corner + y * down + first * across;
+            const auto startX = static_cast<int>(std::lround(start.x() * kFixedOne));
+            const auto startY = static_cast<int>(std::lround(start.y() * kFixedOne));
+            const int steps = last - 1 - first;
+            // Along a run the position moves in a line, so it stays in the raster if both of its ends do, and then
+            // needs no bounds of its own; rounding can put an end a hair outside, to be held to the raster's edge.
+            const auto inside = [](int at, int lowest, int highest) {
+                return at >> 16 >= lowest && at >> 16 <= highest;
+            };
+            const bool held = !inside(startX, within.left(), within.right()) ||
+                              !inside(startX + steps * stepX, within.left(), within.right()) ||
+                              !inside(startY, within.top(), within.bottom()) ||
+                              !inside(startY + steps * stepY, within.top(), within.bottom());
+            const uchar* const pixels = bits; // Apart from the captures, which the stores might be taken to change.
+            const qsizetype rowBytes = stride;
+            const int byX = stepX;
+            const int byY = stepY;
+            int atX = startX;
+            int atY = startY;
+            if (!held) {
+                for (int i = first; i < last; ++i, atX += byX, atY += byY) {
+                    row[i] = reinterpret_cast<const QRgb*>(pixels + (atY >> 16) * rowBytes)[atX >> 16];
+                }
+                return;
+            }
+            for (int i = first; i < last; ++i, atX += byX, atY += byY) {
                 const int column = std::clamp(atX >> 16, within.left(), within.right());
                 const int line = std::clamp(atY >> 16, within.top(), within.bottom());
-                row[i] = reinterpret_cast<const QRgb*>(bits + line * stride)[column];
+                row[i] = reinterpret_cast<const QRgb*>(pixels + line * rowBytes)[column];
             }
         });
 }
