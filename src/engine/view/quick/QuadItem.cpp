@@ -125,7 +125,7 @@ std::pair<int, int> RunWithin(qreal start, qreal step, qreal lowest, qreal highe
 }
 
 /// Draws a turned quad unfiltered: each screen pixel whose middle falls on the quad takes the raster's pixel there,
-/// as Qt's own way would, which fetches every pixel through a general path several times slower.
+/// as Qt's own way would, which fetches every pixel through a general path and takes nearly twice as long.
 void DrawTurned(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRect& clipOnScreen) {
     constexpr qreal kFixedOne = 1 << 16; // Raster positions are stepped in fixed point, with 16 bits of fraction.
     const QRect area = toScreen.mapRect(QRectF(quad.source)).toAlignedRect() & clipOnScreen;
