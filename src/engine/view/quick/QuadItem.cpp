@@ -127,7 +127,8 @@ std::pair<int, int> RunWithin(qreal start, qreal step, qreal lowest, qreal highe
 /// Draws a turned quad unfiltered: each screen pixel whose middle falls on the quad takes the raster's pixel there,
 /// as Qt's own way would, which fetches every pixel through a general path and takes nearly twice as long.
 void DrawTurned(QPainter& painter, const Quad& quad, const QTransform& toScreen, const QRect& clipOnScreen) {
-    constexpr qreal kFixedOne = 1 << 16; // Raster positions are stepped in fixed point, with 16 bits of fraction.
+    constexpr int kFraction = 16; // Raster positions are stepped in fixed point, with this many bits of fraction.
+    constexpr qreal kFixedOne = 1 << kFraction;
     const QRect area = toScreen.mapRect(QRectF(quad.source)).toAlignedRect() & clipOnScreen;
     if (area.isEmpty() || !toScreen.isInvertible()) {
         return;
@@ -160,7 +161,7 @@ void DrawTurned(QPainter& painter, const Quad& quad, const QTransform& toScreen,
             // Along a run the position moves in a line, so it stays in the raster if both of its ends do, and then
             // needs no bounds of its own; rounding can put an end a hair outside, to be held to the raster's edge.
             const auto inside = [](int at, int lowest, int highest) {
-                return at >> 16 >= lowest && at >> 16 <= highest;
+                return at >> kFraction >= lowest && at >> kFraction <= highest;
             };
             const bool held = !inside(startX, within.left(), within.right()) ||
                               !inside(startX + steps * stepX, within.left(), within.right()) ||
@@ -174,13 +175,13 @@ void DrawTurned(QPainter& painter, const Quad& quad, const QTransform& toScreen,
             int atY = startY;
             if (!held) {
                 for (int i = first; i < last; ++i, atX += byX, atY += byY) {
-                    row[i] = reinterpret_cast<const QRgb*>(pixels + (atY >> 16) * rowBytes)[atX >> 16];
+                    row[i] = reinterpret_cast<const QRgb*>(pixels + (atY >> kFraction) * rowBytes)[atX >> kFraction];
                 }
                 return;
             }
             for (int i = first; i < last; ++i, atX += byX, atY += byY) {
-                const int column = std::clamp(atX >> 16, within.left(), within.right());
-                const int line = std::clamp(atY >> 16, within.top(), within.bottom());
+                const int column = std::clamp(atX >> kFraction, within.left(), within.right());
+                const int line = std::clamp(atY >> kFraction, within.top(), within.bottom());
                 row[i] = reinterpret_cast<const QRgb*>(pixels + line * rowBytes)[column];
             }
         });
