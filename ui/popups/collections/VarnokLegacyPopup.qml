@@ -6,8 +6,22 @@ Dialog {
 
     property bool wideGrid: false
 
+    // As wide as its name needs at the size that every tab uses, so that a long name is not set smaller.
+    component LegacyTab: Tab {
+        width: Math.max(130, _name.implicitWidth + 28)
+
+        Label {
+            id: _name
+
+            visible: false
+            style: Theme.button
+            size: 19
+            text: parent.text
+        }
+    }
+
     title: Texts.ex(TextId.LegacyTitle)
-    panelWidth: 1120
+    panelWidth: 1180
     panelHeight: 640
 
     GameBasicCoins {
@@ -28,24 +42,20 @@ Dialog {
 
             spacing: 4
 
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton0
-                width: 130
                 text: Texts.ex(TextId.LegacyGold)
             }
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton1
-                width: 130
                 text: Texts.ex(TextId.LegacyTraining)
             }
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton2
-                width: 130
                 text: Texts.ex(TextId.LegacyGem)
             }
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton3
-                width: 130
                 text: Texts.ex(TextId.LegacyRift)
             }
         }
