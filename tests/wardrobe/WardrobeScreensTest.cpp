@@ -221,9 +221,13 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
     game.TapWhenReady("petTab");
     game.Until("PetPopup");
     EXPECT_TRUE(Shows("PetUi[3]/purchaseButton")); // The shop's pet leads to the shop.
+    // Owning none, he sees none: neither skills nor a name strip over nobody.
+    EXPECT_FALSE(Shows("PetPopup/skillRoot"));
+    EXPECT_FALSE(Shows("PetPopup/petNameText"));
     game.Tap("PetUi[0]/purchaseButton");
     EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
     CloseGain();
+    EXPECT_TRUE(Shows("PetPopup/petNameText"));
     EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 0), 50);
     EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 1), 0);
 
