@@ -175,13 +175,14 @@ void Forge(Tour& tour) {
     constexpr double kDrawOut = 3;
     tour.game.Wait(kDrawOut);
     tour.Shot("forge-result");
-    // The rare box is taken, and cools with its button grey.
+    // The rare box gives one piece, and then cools with its button grey.
     tour.Walk({
         stop::Back(),
         stop::Tap("rareBox/price1Button"),
         stop::Tap("openBoxButton"),
     });
     tour.game.Wait(kDrawOut);
+    tour.Shot("forge-result-one");
     tour.game.Back();
     tour.Look("forge-boxes-cooling");
     tour.Walk({

@@ -5,6 +5,7 @@ Dialog {
     id: _popup
 
     property bool wideGrid: false
+    property int gainCount: 0
 
     // As wide as its name needs at the size that every tab uses, so that a long name is not set smaller.
     component LegacyTab: Tab {
@@ -138,16 +139,27 @@ Dialog {
             anchors.margins: -20
         }
         Panel {
+            id: gainPanel
+
             anchors.fill: parent
             anchors.bottomMargin: 80
         }
+        // A draw that fits the panel stands in its middle, as a row when it is short; a long one fills the panel
+        // and scrolls.
         ScrollGrid {
             id: gainGrid
 
-            anchors.fill: parent
-            anchors.margins: Theme.gap
-            anchors.bottomMargin: 90
-            columns: _popup.wideGrid ? 10 : 5
+            readonly property int fullColumns: _popup.wideGrid ? 10 : 5
+            readonly property real room: parent.height - Theme.gap - 90
+            readonly property real cellWidth: Math.floor((parent.width - 2 * Theme.gap - barRoom - spacing * (fullColumns - 1)) / fullColumns)
+            readonly property real cellsWidth: columns * cellWidth + (columns - 1) * spacing
+            readonly property bool fits: content.height <= room
+
+            x: fits ? (parent.width - cellsWidth) / 2 : Theme.gap
+            y: fits ? Theme.gap + (room - height) / 2 : Theme.gap
+            width: cellsWidth + barRoom
+            height: Math.min(room, content.height)
+            columns: Math.max(1, Math.min(_popup.gainCount, fullColumns))
             spacing: 6
         }
         Row {
