@@ -209,6 +209,7 @@ void VarnokLegacyPopup::OpenGainPanel(const std::vector<int>& drawn) {
     gainRoot.SetActive(true);
     isPossibleRepurchase = false;
     Root().SetFlag("wideGrid", drawn.size() > 10);
+    Root().SetNumber("gainCount", static_cast<double>(drawn.size()));
     Grow(gainInfos, gainGrid, drawn.size());
     for (size_t i = 0; i < drawn.size(); ++i) {
         gainInfos[i]->SetVarnokLegacyInfo(CDataManager::userData().dicVarnokLegacyData.At(drawn[i]));

@@ -201,6 +201,35 @@ TEST_F(CollectionScreens, ATappedLegacyExplainsItsPassiveAtItsNeighboursPlaceFor
     EXPECT_FALSE(screen.IsVisible("legacyExplain")) << "another type's rows are under it";
 }
 
+// Ten draws make two full rows of five, which fit the panel; a hundred fill it and scroll.
+TEST_F(CollectionScreens, ADrawThatFitsItsPanelStandsInTheMiddleOfItAsOneCellOrFullRows) {
+    constexpr float kTolerance = 2;
+    const auto cell = [this](int index) { return screen.BoundsOf(fmt::format("VarnokLegacyGainInfo[{}]", index)); };
+    const auto expectCentred = [&](int count) {
+        const Vec2 middle = screen.BoundsOf("gainPanel").Centre();
+        const Rect first = cell(0);
+        const Rect last = cell(count - 1);
+        EXPECT_NEAR((first.position.x + last.position.x + last.size.x) / 2, middle.x, kTolerance) << count;
+        EXPECT_NEAR((first.position.y + last.position.y + last.size.y) / 2, middle.y, kTolerance) << count;
+        EXPECT_FALSE(screen.IsVisible(fmt::format("VarnokLegacyGainInfo[{}]", count))) << count;
+    };
+    user().coinData.SetCurrentCoin("Gold", 1'000'000'000);
+    OpenPopup<VarnokLegacyPopup>().SetVarnokLegacyPopup();
+    Step(60); // The popup has grown to its size.
+    screen.Tap("purchaseOneButton");
+    Step();
+    expectCentred(1);
+    Step(60);
+    screen.Tap("repurchaseButton1");
+    Step();
+    expectCentred(10);
+    Step(60);
+    screen.Tap("repurchaseButton3");
+    Step();
+    EXPECT_NEAR(cell(0).position.x, screen.BoundsOf("gainPanel").position.x + 8, kTolerance)
+        << "a hundred start at the panel's left";
+}
+
 TEST_F(CollectionScreens, ADrawnLegacysCellStandsOnItsColourAndGlowsFromTheSecondMinimumGrade) {
     struct Case {
         int legacyId;

@@ -109,6 +109,32 @@ TEST_F(RaidByTaps, TheWardrobeOpenedFromThePartyOrderHidesItsFiguresAndRedrawsTh
     EXPECT_EQ(leaderPortrait(), gold);
 }
 
+// A new player's sword wears the first costume and his axe none.
+TEST_F(RaidByTaps, AStyleWithoutACostumeShowsThePlainFaceAndAnEmptyPlaceShowsItsFrameInTheTabAndTheOrder) {
+    EnterTheRaid([](UserData& player) {
+        player.raidCharacterOrderData.liRaidChracterOrder = {"Sword", "Axe", "-1", "-1"};
+    });
+    const auto face = [this](std::string_view place) {
+        for (const NodeReport& node : game.Screen().Dump()) {
+            if (node.path.find(place) != std::string::npos && node.path.ends_with("costumeImage")) {
+                return node.sprite;
+            }
+        }
+        return std::string("(hidden)");
+    };
+    const std::string plain = CSpriteManager::GetCostumeSprites("Ch_None_Portrait");
+    OpenTheTab();
+    EXPECT_EQ(face("raidCharacterInfoView0"), CSpriteManager::GetCostumeSprites("Costume_Portrait_100"));
+    EXPECT_EQ(face("raidCharacterInfoView1"), plain);
+    EXPECT_FALSE(Shows("raidCharacterInfoView1/emptyRoot"));
+    EXPECT_TRUE(Shows("raidCharacterInfoView2/emptyRoot"));
+    EXPECT_TRUE(Shows("raidCharacterInfoView3/emptyRoot"));
+
+    game.Tap("orderButton");
+    EXPECT_EQ(face("raidCharacterOrderView1"), plain);
+    EXPECT_TRUE(Shows("raidCharacterOrderView2/characterEmptyRoot"));
+}
+
 TEST_F(RaidByTaps, TheHeroLeavesTheLobbyInTheLeadersCostumeAndWeapon) {
     // He is dressed for the sword; the axe leads the party, in a costume of another look.
     EnterTheRaid([](UserData& player) {

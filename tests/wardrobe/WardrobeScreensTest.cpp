@@ -45,6 +45,16 @@ protected:
     static constexpr double kToastWait = 1.2;
 
     CostumeData& Costume(int id) { return user().dicCostumeDatas.At(id); }
+
+    /// The face in the lobby's top bar, under whatever popup is open.
+    std::string LobbyPortrait() {
+        for (const NodeReport& node : game.Screen().Dump()) {
+            if (node.path.ends_with("topViewer/portraitImage")) {
+                return node.sprite;
+            }
+        }
+        return "no portrait";
+    }
 };
 
 TEST_F(WardrobeScreens, ACostumeIsBoughtForCoinsAndByAdvertsWornOnTheAxeAndKeptAfterARestart) {
@@ -82,18 +92,21 @@ TEST_F(WardrobeScreens, ACostumeIsBoughtForCoinsAndByAdvertsWornOnTheAxeAndKeptA
 }
 
 // The gold costume brings its own clothes, and the tiger follows into a stage before his own, the fifteenth, once
-// bought.
+// bought. The portrait in the lobby's top bar shows only what he wears, at once.
 TEST_F(WardrobeScreens, TheLobbyAndBattleFiguresWearTheCostumeAndABoughtPetFollowsIntoBattle) {
     constexpr size_t kBody = 1;
     EnterWith();
     const auto lobbyBody = [] { return CLobbyDirectionManager::Instance().LobbyPlayer().figure.SlotSprite(kBody); };
     EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_100");
+    EXPECT_EQ(LobbyPortrait(), "Costume/Costume_Portrait_100");
     OpenWardrobe();
     game.Tap("CostumeUi[1]/costumeButton");
     EXPECT_EQ(lobbyBody(), "Costume/Costume_Wear_Body_200") << "the lobby figure tries it on";
+    EXPECT_EQ(LobbyPortrait(), "Costume/Costume_Portrait_100") << "a costume tried on is not worn";
     game.Tap("CostumePopup/purchaseButton");
     CloseGain();
     game.Tap("CostumePopup/equipButton");
+    EXPECT_EQ(LobbyPortrait(), "Costume/Costume_Portrait_200");
     AfterToast();
     game.Back();
     game.TapWhenReady("petTab");
@@ -208,9 +221,13 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
     game.TapWhenReady("petTab");
     game.Until("PetPopup");
     EXPECT_TRUE(Shows("PetUi[3]/purchaseButton")); // The shop's pet leads to the shop.
+    // Owning none, he sees none: neither skills nor a name strip over nobody.
+    EXPECT_FALSE(Shows("PetPopup/skillRoot"));
+    EXPECT_FALSE(Shows("PetPopup/petNameText"));
     game.Tap("PetUi[0]/purchaseButton");
     EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
     CloseGain();
+    EXPECT_TRUE(Shows("PetPopup/petNameText"));
     EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 0), 50);
     EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 1), 0);
 

@@ -96,6 +96,29 @@ TEST_F(DrawWidgets, ASkippedRevealPlacesACellAFrameAndDrawsAgainOnlyOnceItHasEnd
     EXPECT_FALSE(CPopupManager::Instance().IsOpenPopup<ItemGachaOpenPopup>());
 }
 
+// A one-draw offers nothing again, so its one cell has the whole panel; three stand as a row in its middle, each where
+// it first came to rest.
+TEST_F(DrawWidgets, AFewItemsAreRevealedInTheMiddleOfThePanelWithoutMovingAsTheOthersCome) {
+    constexpr int kAtRest = 20; // The first cell's pop is over; the second and the third are still coming.
+    constexpr float kTolerance = 1;
+    for (const int count : {1, 3}) {
+        ItemGachaOpenPopup& popup = OpenResult(Box("RareBoxWeapon_1"), count);
+        screen.Tap("openBoxButton");
+        Step(kAtRest);
+        const Rect first = screen.BoundsOf("ItemGachaOpenPopup/ItemSlot[0]");
+        Step(60);
+        ASSERT_EQ(Cells(), count);
+        EXPECT_EQ(screen.BoundsOf("ItemGachaOpenPopup/ItemSlot[0]").position, first.position) << count;
+        const Rect last = screen.BoundsOf("ItemGachaOpenPopup/ItemSlot[" + std::to_string(count - 1) + "]");
+        const Vec2 middle = screen.BoundsOf("boxOpenRoot").Centre();
+        EXPECT_NEAR((first.position.x + last.position.x + last.size.x) / 2, middle.x, kTolerance) << count;
+        EXPECT_NEAR(first.Centre().y, middle.y, kTolerance) << count;
+        EXPECT_EQ(last.position.y, first.position.y) << count;
+        popup.CloseThis();
+        Step();
+    }
+}
+
 TEST_F(DrawWidgets, TheBackKeyFirstOpensTheBoxThenClosesItAndRunsTheCallersAction) {
     bool isOk = false;
     ItemGachaOpenPopup& popup = OpenPopup<ItemGachaOpenPopup>();

@@ -120,6 +120,9 @@ def _costume_sprites(costume_id, look):
 def sprites():
     """The rig, the costumes and the plain clothes."""
     yield _rig(dressed(COSTUMES[100]))
-    yield from _slot_sprites(dressed(PLAIN_CLOTHES), PLAIN_PARTS)
+    plain = dressed(PLAIN_CLOTHES)
+    yield from _slot_sprites(plain, PLAIN_PARTS)
+    # The face of a style that wears no costume.
+    yield portraits.portrait("Costume/Ch_None_Portrait", plain, PLAIN_CLOTHES.accent)
     for costume_id, look in COSTUMES.items():
         yield from _costume_sprites(costume_id, look)

@@ -19,8 +19,10 @@ LEGACY_COLOURS = {
     "Pink": "#f060e0",
     "Purple": "#9c2cec",
 }
+# What each relic is named after, by the last digit of its legacy's id: the Sun Mirror, the Moon Cup, the Flame Censer,
+# the Thunder Drum, the Cloud Flute, the Wave Bell, the Mountain Seal and the Leaf Charm.
 LEGACY_MARKS = (
-    glyphs.leaf, glyphs.wave, glyphs.bolt, glyphs.sun, glyphs.cloud, glyphs.moon, glyphs.flame, glyphs.mountain,
+    glyphs.sun, glyphs.moon, glyphs.flame, glyphs.bolt, glyphs.cloud, glyphs.wave, glyphs.mountain, glyphs.leaf,
 )
 # Metal and ribbon of ranks 1 to 5, then of ranks 6 to 10.
 MEDALS = (

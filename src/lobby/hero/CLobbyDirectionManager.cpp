@@ -71,6 +71,7 @@ void CLobbyDirectionManager::UpdateWeaponAppearance(std::string_view weaponType,
 
 void CLobbyDirectionManager::UpdateCostumeAppearance(std::string_view weaponType) {
     lobbyPlayer.UpdateCostumeAppearance(weaponType);
+    costumeChanged();
 }
 
 void CLobbyDirectionManager::UpdateVarnokTitleAppearance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Singleton.h"
+#include "engine/Slot.h"
 #include "engine/Tween.h"
 #include "engine/view/Node.h"
 #include "widgets/figures/Player_Ui.h"
@@ -23,6 +24,9 @@ public:
     void PrevealCostumeUi(const CostumeData& costumeData, std::string_view weaponType);
 
     const Player_Ui& LobbyPlayer() const { return lobbyPlayer; }
+
+    /// After the hero has been dressed again, for what else in the lobby shows his face.
+    Signal<> costumeChanged;
 
 protected:
     void OnCreated() override;

@@ -41,6 +41,8 @@ void ShowFinger(GuideFingers& finger, bool isShown) {
 void Ui_Lobby::OnCreated() {
     BindLocks();
     BindFingers();
+    // The portrait follows the hero as soon as he wears another costume or takes up another style.
+    directionManager.costumeChanged.Add(*this, [this] { topViewer->UpdatePortrait(); });
     CContentUpdateStateManager::Instance().AddBadge<Collection_Once>(
         std::bind_front(&Node::SetActive, Node(&*bottomViewer, "collectionBadge")));
     CContentUpdateStateManager::Instance().AddBadge<ShopFreeGem_Once>(

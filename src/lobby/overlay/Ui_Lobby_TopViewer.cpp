@@ -66,11 +66,15 @@ void Ui_Lobby_TopViewer::SetTopViewer() {
 void Ui_Lobby_TopViewer::UpdateTopViewer() {
     const PlayerData& player = CDataManager::userData().playerData;
     const float ratio = ExpRatio(player);
-    portraitImage.SetSprite(GetHeroPortraitSprite());
+    UpdatePortrait();
     userLevel.SetText(Format(CDataManager::GetStrExTableLocale(TextId::LevelNumber), player.level));
     userExpProgressBar.SetFill(ratio);
     userExpPercent.SetText(ExpPercentText(ratio));
     SetLobbyPackageIcons();
+}
+
+void Ui_Lobby_TopViewer::UpdatePortrait() {
+    portraitImage.SetSprite(GetHeroPortraitSprite());
 }
 
 void Ui_Lobby_TopViewer::SetLobbyPackageIcons() {

@@ -15,6 +15,8 @@ public:
 
     void SetTopViewer();
     void UpdateTopViewer();
+    /// The face of the costume worn on the current style.
+    void UpdatePortrait();
     void UpdateGuideMission();
     void UpdateLeftIcons();
     /// The icons of the packages: the first-purchase gift until it is owned, and each package's own icon.

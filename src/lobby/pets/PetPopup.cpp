@@ -164,7 +164,10 @@ void PetPopup::SetPetPopup() {
     if (owned != pets.end()) {
         ShowPet(owned->first);
     } else {
+        // Until a pet is tapped the sheet stays bare: no skills, and no strip or hint that would name nobody.
         skillRoot.SetActive(false);
+        petNameText.SetActive(false);
+        gainHintText.SetActive(false);
     }
 }
 
@@ -179,6 +182,7 @@ void PetPopup::ShowPet(int petId) {
     const std::span<const PetTable> rows = FindPetRows(petId);
     shownPetId = petId;
     skillRoot.SetActive(true);
+    petNameText.SetActive(true);
     petNameText.SetText(CDataManager::GetStrTableLocale(rows.front().petNameTitleId));
     petFullImage.SetSprite(CSpriteManager::GetDynamicSprites(Format("PetFull/{0}", petId)));
     gainHintText.SetActive(!pet.isPurchase);

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "rules/raid/RaidEntry.h"
 #include "state/UserData.h"
+#include "widgets/figures/PlayerBase.h"
 
 namespace varnok {
 namespace {
@@ -30,12 +31,9 @@ void Ui_Raid_PlayerUiViewer::SetPlayerUiViewr(const UserData& user, const Charac
     statusButton.OnClick([this] { OnClickTestStatus(); });
     forceResetRoot.SetActive(false);
     playerOrderText.SetText(Define::GetCharacterOrderName(playerIndex));
-    // Without a costume worn by his style, the template's face stays.
-    if (const CostumeData* costume = FindRaidCostume(user, weaponType)) {
-        if (const CostumeTable* row = CDataManager::dicCostumeTable.Find(costume->costumeId)) {
-            costumeImage.SetSprite(CSpriteManager::GetCostumeSprites(row->costumePortraitId));
-        }
-    }
+    const CostumeData* costume = FindRaidCostume(user, weaponType);
+    costumeImage.SetSprite(
+        PlayerBase::PortraitOf(costume ? CDataManager::dicCostumeTable.Find(costume->costumeId) : nullptr));
     // He begins whole.
     const auto hp = static_cast<int64_t>(status.hp);
     const auto mp = static_cast<int64_t>(status.mp);

@@ -8,6 +8,7 @@
 #include "rules/raid/RaidEntry.h"
 #include "rules/raid/RaidParty.h"
 #include "state/UserData.h"
+#include "widgets/figures/PlayerBase.h"
 
 namespace varnok {
 namespace {
@@ -32,7 +33,7 @@ void RaidCharacterInfoView::SetCharacterImage() {
     const CostumeData* costume = FindRaidCostume(*userData, weaponType);
     costumeId = costume ? costume->costumeId : 0;
     const CostumeTable* costumeRow = costume ? CDataManager::dicCostumeTable.Find(costume->costumeId) : nullptr;
-    costumeImage.SetSprite(costumeRow ? CSpriteManager::GetCostumeSprites(costumeRow->costumePortraitId) : "");
+    costumeImage.SetSprite(PlayerBase::PortraitOf(costumeRow));
     std::string weapon;
     const ItemData* item = FindRaidWeapon(*userData, weaponType);
     isHavingWeapon = item != nullptr;

@@ -83,6 +83,8 @@ Routine ItemGachaOpenPopup::Reveal() {
     itemGridRoot.SetNumber("columnSpacing", tuning.spacing.x + shrunk);
     itemGridRoot.SetNumber("rowSpacing", tuning.spacing.y + shrunk);
     itemGridRoot.SetNumber("topPadding", shrunk / 2);
+    itemGridRoot.SetNumber("cellSize", restSize);
+    itemGridRoot.SetNumber("cellCount", static_cast<double>(liGachaBoxItemList.size()));
     const bool isSkip = Prefs().GetInt(PreferenceKey::kGachaDirectionState) == 1;
     for (const ItemPtr& item : ItemList(liGachaBoxItemList)) {
         PlaySound(eSound::Main_Gacha_Open);

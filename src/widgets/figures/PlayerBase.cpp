@@ -28,6 +28,7 @@ constexpr std::array<PlainPart, CostumeTable::kWornParts> kPlainClothes = {{{"Co
                                                                             {"Ch_None_Foot_Left", 2},
                                                                             {"Ch_None_Foot_Right", 2}}};
 constexpr int kWeaponSortingIndex = 6;
+constexpr std::string_view kPlainPortrait = "Ch_None_Portrait";
 
 constexpr Vec2 kTitleAboveHead{0, 0.45f};
 constexpr Vec2 kTitleScale{0.72f, 0.72f};
@@ -88,6 +89,10 @@ PlayerBase::PlayerBase() {
     varnokTitleSpriteRenderer.SetScale(kTitleScale);
     varnokTitleSpriteRenderer.SetSortingOrder(DrawOrder::kGauges);
     varnokTitleSpriteRenderer.SetBadge(true);
+}
+
+std::string PlayerBase::PortraitOf(const CostumeTable* costume) {
+    return CSpriteManager::GetCostumeSprites(costume ? std::string_view(costume->costumePortraitId) : kPlainPortrait);
 }
 
 void PlayerBase::SetPlayerAppearance(std::string_view weaponType) {

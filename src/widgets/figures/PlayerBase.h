@@ -35,6 +35,8 @@ public:
     void SetGreenMaterial();
 
     static bool IsWeaponData(const ItemData& itemData);
+    /// The round face of the hero in that costume, or in his plain clothes when there is none.
+    static std::string PortraitOf(const CostumeTable* costume);
     /// The ring of one swing of that weapon style; other styles are silent.
     static void SetAttackSound(std::string_view weaponType, bool isCritical);
 

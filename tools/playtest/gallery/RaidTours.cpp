@@ -6,6 +6,35 @@
 
 namespace varnok {
 
+namespace {
+
+/// The third place left empty, and the second member's style without its costume, in the party order and then in
+/// the tab; afterwards the party is as it was, and the tab shows it so.
+void PartyWithGaps(Tour& tour) {
+    UserData& user = CDataManager::userData();
+    std::vector<std::string>& order = user.raidCharacterOrderData.liRaidChracterOrder;
+    const std::vector<std::string> party = order;
+    std::vector<int> undressed;
+    for (auto& [id, costume] : user.dicCostumeDatas) {
+        if (costume.equipmentState == order.at(1)) {
+            costume.equipmentState = "-1";
+            undressed.push_back(id);
+        }
+    }
+    order.at(2) = "-1";
+    tour.Open("orderButton", "raid-order-gaps");
+    tour.game.Back();
+    tour.Look("raid-tab-gaps");
+    order = party;
+    for (const int id : undressed) {
+        user.dicCostumeDatas.At(id).equipmentState = party.at(1);
+    }
+    tour.game.TapWhenReady("orderButton");
+    tour.game.Back();
+}
+
+} // namespace
+
 void Raid(Tour& tour) {
     Playtest& game = tour.game;
     EnterAsVeteran(game);
@@ -23,6 +52,7 @@ void Raid(Tour& tour) {
     tour.Open("rankingButton", "raid-ranking");
     tour.Open("rankRewardCategory1", "raid-rank-rewards");
     game.Back();
+    PartyWithGaps(tour);
 
     game.TapWhenReady("battleStartButton");
     // The boss rises while his name is announced, and the bird's word is on every row. A member's stats are opened

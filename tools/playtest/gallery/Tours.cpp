@@ -83,7 +83,7 @@ int FirstStepOfType(std::string_view missionType) {
 
 /// The guide points at the Buff Shrine, the step at which it opens; at the bottom bar's force tab, whose hand stands
 /// over the chat's bar and the locked forge's sign; and at the pet tab, whose hand and caption rise to just below the
-/// hero's title.
+/// hero's title; there the pets' menu opens with nothing chosen.
 void GuideAtTheShrine(Tour& tour) {
     tour.game.Enter();
     TourPlayer().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
@@ -97,6 +97,8 @@ void GuideAtTheShrine(Tour& tour) {
         tour.game.Wait(2);
         tour.Shot(shot);
     }
+    // He owns no pet yet, so none is chosen.
+    tour.Visit("petTab", "pets-none");
 }
 
 void Return(Tour& tour) {
@@ -173,13 +175,14 @@ void Forge(Tour& tour) {
     constexpr double kDrawOut = 3;
     tour.game.Wait(kDrawOut);
     tour.Shot("forge-result");
-    // The rare box is taken, and cools with its button grey.
+    // The rare box gives one piece, and then cools with its button grey.
     tour.Walk({
         stop::Back(),
         stop::Tap("rareBox/price1Button"),
         stop::Tap("openBoxButton"),
     });
     tour.game.Wait(kDrawOut);
+    tour.Shot("forge-result-one");
     tour.game.Back();
     tour.Look("forge-boxes-cooling");
     tour.Walk({

@@ -6,7 +6,8 @@ Card {
 
     property string background: "Legacy_Inactive"
 
-    width: 500
+    // A column of the list that holds it.
+    width: parent && parent.columns > 0 ? Math.floor((parent.width - parent.spacing * (parent.columns - 1)) / parent.columns) : 500
     height: 84
 
     Tappable {
@@ -38,7 +39,7 @@ Card {
     Picture {
         x: 90
         y: 6
-        width: 396
+        width: parent.width - 104
         height: 38
         sprite: "Kit/SwashInk"
 
@@ -57,7 +58,7 @@ Card {
 
         x: 96
         y: 46
-        width: 390
+        width: parent.width - 110
         height: 26
         style: Theme.paperBody
     }

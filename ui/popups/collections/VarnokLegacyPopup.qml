@@ -5,9 +5,24 @@ Dialog {
     id: _popup
 
     property bool wideGrid: false
+    property int gainCount: 0
+
+    // As wide as its name needs at the size that every tab uses, so that a long name is not set smaller.
+    component LegacyTab: Tab {
+        width: Math.max(130, _name.implicitWidth + 28)
+
+        Label {
+            id: _name
+
+            visible: false
+            style: Theme.button
+            size: 19
+            text: parent.text
+        }
+    }
 
     title: Texts.ex(TextId.LegacyTitle)
-    panelWidth: 1120
+    panelWidth: 1180
     panelHeight: 640
 
     GameBasicCoins {
@@ -28,24 +43,20 @@ Dialog {
 
             spacing: 4
 
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton0
-                width: 130
                 text: Texts.ex(TextId.LegacyGold)
             }
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton1
-                width: 130
                 text: Texts.ex(TextId.LegacyTraining)
             }
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton2
-                width: 130
                 text: Texts.ex(TextId.LegacyGem)
             }
-            Tab {
+            LegacyTab {
                 id: legacyTypeButton3
-                width: 130
                 text: Texts.ex(TextId.LegacyRift)
             }
         }
@@ -128,16 +139,27 @@ Dialog {
             anchors.margins: -20
         }
         Panel {
+            id: gainPanel
+
             anchors.fill: parent
             anchors.bottomMargin: 80
         }
+        // A draw that fits the panel stands in its middle, as a row when it is short; a long one fills the panel
+        // and scrolls.
         ScrollGrid {
             id: gainGrid
 
-            anchors.fill: parent
-            anchors.margins: Theme.gap
-            anchors.bottomMargin: 90
-            columns: _popup.wideGrid ? 10 : 5
+            readonly property int fullColumns: _popup.wideGrid ? 10 : 5
+            readonly property real room: parent.height - Theme.gap - 90
+            readonly property real cellWidth: Math.floor((parent.width - 2 * Theme.gap - barRoom - spacing * (fullColumns - 1)) / fullColumns)
+            readonly property real cellsWidth: columns * cellWidth + (columns - 1) * spacing
+            readonly property bool fits: content.height <= room
+
+            x: fits ? (parent.width - cellsWidth) / 2 : Theme.gap
+            y: fits ? Theme.gap + (room - height) / 2 : Theme.gap
+            width: cellsWidth + barRoom
+            height: Math.min(room, content.height)
+            columns: Math.max(1, Math.min(_popup.gainCount, fullColumns))
             spacing: 6
         }
         Row {

@@ -48,17 +48,30 @@ Dialog {
         anchors.fill: parent
         visible: false
 
+        // As large as the whole draw from its first cell on, so that no cell moves as the others come, and in the
+        // middle of the room above the buttons: one item stands alone at the centre, a few make a row.
         Grid {
             id: itemGridRoot
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            // Fixed, so that a new row moves none of the cells already shown.
-            y: 40
+            property int cellCount: 0
+            property real cellSize: 120
+            readonly property int usedColumns: Math.min(cellCount, columns)
+            readonly property int usedRows: Math.ceil(cellCount / columns)
+            readonly property real room: parent.height - (_buttons.shown ? _buttons.height + Theme.gap : 0)
+
+            x: (parent.width - width) / 2
+            y: Math.max(0, (room - height) / 2)
+            width: Math.max(0, usedColumns * cellSize + (usedColumns - 1) * columnSpacing)
+            height: Math.max(0, 2 * topPadding + usedRows * cellSize + (usedRows - 1) * rowSpacing)
             columns: 5
             columnSpacing: 50
             rowSpacing: 80
         }
         Row {
+            id: _buttons
+
+            readonly property bool shown: rePurchaseRoot.visible || rePurchaseRoot_rate5.visible
+
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             spacing: 24

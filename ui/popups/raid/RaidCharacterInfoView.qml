@@ -1,10 +1,17 @@
 import QtQuick
 import Varnok
 
-// A member of the raid party: the costume worn by his style, and his weapon.
+// A member of the raid party: the costume worn by his style, and his weapon; or the place left empty.
 Item {
     width: 150
     height: 170
+
+    RaidEmptyPlace {
+        id: emptyRoot
+
+        visible: !characterRoot.visible
+        style: Theme.body
+    }
 
     Item {
         id: characterRoot

@@ -19,27 +19,10 @@ Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 44
     }
-    Item {
+    RaidEmptyPlace {
         id: characterEmptyRoot
         anchors.horizontalCenter: parent.horizontalCenter
         y: 44
-        width: 150
-        height: 170
-
-        Icon {
-            anchors.centerIn: parent
-            size: 84
-            sprite: "Icon_Plus"
-            opacity: 0.5
-        }
-        Label {
-            y: parent.height - 30
-            width: parent.width
-            height: 26
-            centered: true
-            style: Theme.paperBody
-            text: Texts.ex(TextId.RaidOrderEmpty)
-        }
     }
     Pill {
         id: characterCurrentWeaponRoot
