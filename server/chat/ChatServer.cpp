@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kAnnouncementPollMs = 1000;
 constexpr int kClosingGraceMs = 2000;
+constexpr int kListenBacklog = 4096;
+constexpr int kAdmittedInARow = 32;
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr std::string_view kChannelListPath = "/chat/GetChannelList.php";
 constexpr std::string_view kChannelPrefix = "varnok-";
@@ -111,11 +113,12 @@ struct ChatServer::Parts {
                 Accept(socket);
             }
         });
-        QObject::connect(http.get(), &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = http->nextPendingConnection()) {
-                Admit(socket);
-            }
-        });
+        // Qt accepts for as long as connections wait, and stops only once this many wait to be taken. Leaving the rest
+        // for the loop's next turn after a handful in a row lets what the links sent, and the sockets to delete, come
+        // between.
+        http->setMaxPendingConnections(kAdmittedInARow);
+        QObject::connect(http.get(), &QTcpServer::newConnection, [this] { AdmitPending(); });
+        http->setListenBacklogSize(kListenBacklog);
         if (!http->listen(QHostAddress(QString::fromStdString(options.host)), static_cast<quint16>(options.port))) {
             ready.set_exception(std::make_exception_ptr(std::runtime_error("The chat cannot listen on " + options.host +
                                                                            ":" + std::to_string(options.port) + ": " +
@@ -158,6 +161,23 @@ struct ChatServer::Parts {
     // The connections to the chat's port, counted from their accept, and their deadlines. A connection costs the same
     // however many came and went before it: its deadline is a time in its link, and one timer, set for the nearest,
     // closes those that are past theirs.
+
+    void AdmitPending() {
+        for (; admittedInARow < kAdmittedInARow && http->hasPendingConnections(); ++admittedInARow) {
+            Admit(http->nextPendingConnection());
+        }
+        if (admittedInARow == kAdmittedInARow && !isYielding) {
+            isYielding = true;
+            QMetaObject::invokeMethod(
+                http.get(),
+                [this] {
+                    isYielding = false;
+                    admittedInARow = 0;
+                    AdmitPending();
+                },
+                Qt::QueuedConnection);
+        }
+    }
 
     void Admit(QTcpSocket* connection) {
         if (newcomers.size() + signedIn.size() >= options.limits.maxLinks) {
@@ -574,6 +594,8 @@ struct ChatServer::Parts {
     std::unique_ptr<QWebSocketServer> sockets;
     std::unique_ptr<QTimer> poll;
     std::unique_ptr<QTimer> deadlines;
+    int admittedInARow = 0;
+    bool isYielding = false;
     Clock::time_point nextDeadline;
     std::map<QWebSocket*, Member> members;
     Links newcomers; ///< Those that have not signed in, in the order they were accepted.
