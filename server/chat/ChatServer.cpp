@@ -154,7 +154,8 @@ struct ChatServer::Parts {
         // The connections' handlers hold their links, and go with the servers.
         sockets.reset();
         http.reset();
-        newcomers.clear();
+        silent.clear();
+        upgrading.clear();
         signedIn.clear();
     }
 
@@ -180,28 +181,32 @@ struct ChatServer::Parts {
     }
 
     void Admit(QTcpSocket* connection) {
-        if (newcomers.size() + signedIn.size() >= options.limits.maxLinks) {
-            if (newcomers.empty()) {
+        if (silent.size() + upgrading.size() + signedIn.size() >= options.limits.maxLinks) {
+            // One that has asked for nothing yet goes first, so that sockets that only connect, however fast they
+            // come back, cannot close a player on his way in.
+            if (!silent.empty()) {
+                Close(silent, silent.begin());
+            } else if (!upgrading.empty()) {
+                Close(upgrading, upgrading.begin());
+            } else {
                 connection->abort();
                 connection->deleteLater();
                 return;
             }
-            Close(newcomers.begin());
         }
-        const auto link =
-            newcomers.insert(newcomers.end(), {connection, nullptr, Clock::now() + options.limits.upgrade});
+        const auto link = silent.insert(silent.end(), {connection, nullptr, Clock::now() + options.limits.upgrade});
         // The server is the context of every handler that holds a link, so that the link's end takes back exactly
         // these.
         QObject::connect(connection, &QTcpSocket::readyRead, http.get(), [this, link] { ReadRequest(link); });
-        QObject::connect(connection, &QTcpSocket::disconnected, http.get(), [this, link] { Close(link); });
+        QObject::connect(connection, &QTcpSocket::disconnected, http.get(), [this, link] { Close(silent, link); });
         KeepDeadline(link->deadline);
     }
 
     /// A link that has not signed in; it stops counting at once, though its socket may close only later.
-    void Close(Links::iterator link) {
+    void Close(Links& links, Links::iterator link) {
         const QPointer<QTcpSocket> connection = link->connection;
         const QPointer<QWebSocket> socket = link->socket;
-        newcomers.erase(link);
+        links.erase(link);
         if (socket) {
             socket->abort();
         } else if (connection) {
@@ -223,12 +228,14 @@ struct ChatServer::Parts {
     void CloseLate() {
         const Clock::time_point now = Clock::now();
         std::optional<Clock::time_point> next;
-        for (auto link = newcomers.begin(); link != newcomers.end();) {
-            const auto current = link++;
-            if (current->deadline <= now) {
-                Close(current);
-            } else if (!next || current->deadline < *next) {
-                next = current->deadline;
+        for (Links* links : {&silent, &upgrading}) {
+            for (auto link = links->begin(); link != links->end();) {
+                const auto current = link++;
+                if (current->deadline <= now) {
+                    Close(*links, current);
+                } else if (!next || current->deadline < *next) {
+                    next = current->deadline;
+                }
             }
         }
         if (next) {
@@ -251,8 +258,9 @@ struct ChatServer::Parts {
         const std::string headers = head.left(headEnd).toLower().toStdString();
         if (Contains(headers, "upgrade: websocket")) {
             QObject::disconnect(socket, nullptr, http.get(), nullptr);
+            upgrading.splice(upgrading.end(), silent, link);
             // A request that the WebSocket side refuses ends with the connection, and the link goes with it.
-            QObject::connect(socket, &QObject::destroyed, http.get(), [this, link] { newcomers.erase(link); });
+            QObject::connect(socket, &QObject::destroyed, http.get(), [this, link] { upgrading.erase(link); });
             sockets->handleConnection(socket);
             return;
         }
@@ -311,11 +319,11 @@ struct ChatServer::Parts {
 
     void Accept(QWebSocket* socket) {
         // The upgraded link is the connection that was handed over: the one from the same place.
-        const auto link = std::ranges::find_if(newcomers, [socket](const Link& link) {
+        const auto link = std::ranges::find_if(upgrading, [socket](const Link& link) {
             return link.connection && !link.socket && link.connection->peerPort() == socket->peerPort() &&
                    link.connection->peerAddress() == socket->peerAddress();
         });
-        if (link == newcomers.end()) {
+        if (link == upgrading.end()) {
             // Closed for a newcomer, or past its deadline, while it was upgrading.
             socket->abort();
             socket->deleteLater();
@@ -336,7 +344,7 @@ struct ChatServer::Parts {
 
     void Drop(QWebSocket* socket) {
         const auto hasSocket = [socket](const Link& link) { return link.socket == socket; };
-        newcomers.remove_if(hasSocket);
+        upgrading.remove_if(hasSocket);
         signedIn.remove_if(hasSocket);
         const auto found = members.find(socket);
         if (found == members.end()) {
@@ -430,9 +438,9 @@ struct ChatServer::Parts {
         member.nickname = user;
         member.usn = usn->AsLong();
         const auto link =
-            std::ranges::find_if(newcomers, [&member](const Link& link) { return link.socket == member.socket; });
-        if (link != newcomers.end()) {
-            signedIn.splice(signedIn.end(), newcomers, link);
+            std::ranges::find_if(upgrading, [&member](const Link& link) { return link.socket == member.socket; });
+        if (link != upgrading.end()) {
+            signedIn.splice(signedIn.end(), upgrading, link);
         }
         Send(member, Json::Object({{"op", "welcome"}, {"user", user}}));
     }
@@ -598,7 +606,9 @@ struct ChatServer::Parts {
     bool isYielding = false;
     Clock::time_point nextDeadline;
     std::map<QWebSocket*, Member> members;
-    Links newcomers; ///< Those that have not signed in, in the order they were accepted.
+    // Each in the order it was reached.
+    Links silent;    ///< Accepted, and have asked for nothing yet.
+    Links upgrading; ///< Have asked to upgrade, and not signed in yet.
     Links signedIn;
     std::list<Channel> channels; ///< A list, so that members keep their address as channels are added.
     int port = 0;

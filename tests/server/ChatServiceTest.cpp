@@ -335,6 +335,19 @@ TEST_F(ChatServiceTest, PastTheCapANewcomerClosesTheOldestLinkNotSignedInOrIsClo
     EXPECT_EQ(ana->heard.disconnections + bo->heard.disconnections + cy->heard.disconnections, 0);
 }
 
+TEST_F(ChatServiceTest, PastTheCapANewcomerClosesAConnectionThatAskedForNothingBeforeOneThatIsSigningIn) {
+    Restart({.maxLinks = 2});
+    RawConnection signingIn = RawLink();
+    RawConnection silent(server->ChatPort());
+    std::this_thread::sleep_for(50ms);
+    auto ana = Enter("Ana");
+    EXPECT_EQ(ana->heard.connections, 1);
+    silent.ReadUntilClosed(2s);
+    EXPECT_TRUE(silent.isClosed);
+    signingIn.ReadUntilClosed(100ms);
+    EXPECT_FALSE(signingIn.isClosed);
+}
+
 TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
     Restart({.maxQueuedBytes = 64 * 1024});
     auto ana = Enter("Ana");
