@@ -33,6 +33,7 @@ constexpr int kAnnouncementPollMs = 1000;
 constexpr int kClosingGraceMs = 2000;
 constexpr int kListenBacklog = 4096;
 constexpr int kAdmittedInARow = 32;
+constexpr int kAcceptAgainMs = 100;
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr std::string_view kChannelListPath = "/chat/GetChannelList.php";
 constexpr std::string_view kChannelPrefix = "varnok-";
@@ -118,6 +119,10 @@ struct ChatServer::Parts {
         // between.
         http->setMaxPendingConnections(kAdmittedInARow);
         QObject::connect(http.get(), &QTcpServer::newConnection, [this] { AdmitPending(); });
+        // Out of descriptors, Qt stops accepting for good; others close soon, and it tries again.
+        QObject::connect(http.get(), &QTcpServer::acceptError, http.get(), [this] {
+            QTimer::singleShot(kAcceptAgainMs, http.get(), [this] { http->resumeAccepting(); });
+        });
         http->setListenBacklogSize(kListenBacklog);
         if (!http->listen(QHostAddress(QString::fromStdString(options.host)), static_cast<quint16>(options.port))) {
             ready.set_exception(std::make_exception_ptr(std::runtime_error("The chat cannot listen on " + options.host +

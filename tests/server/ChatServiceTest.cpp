@@ -553,6 +553,29 @@ pid_t ChurnSilentConnections(int port, std::chrono::seconds span, int report) {
     ::_exit(0);
 }
 
+TEST_F(ChatServiceTest, AChatThatRanOutOfDescriptorsTakesPlayersAgainOnceOthersClose) {
+    const DescriptorLimit limit(256);
+    Restart({});
+    TestClient ana = Join("Ana");
+    std::vector<int> taken;
+    for (int descriptor = ::dup(0); descriptor >= 0; descriptor = ::dup(0)) {
+        taken.push_back(descriptor);
+    }
+    ::close(taken.back());
+    taken.pop_back();
+    {
+        // It takes the last descriptor, and leaves the chat none to accept it with.
+        RawConnection unaccepted(server->ChatPort());
+        std::this_thread::sleep_for(200ms);
+        for (const int descriptor : taken) {
+            ::close(descriptor);
+        }
+    }
+    auto player = std::make_unique<Player>(Player{std::move(ana), {}, nullptr});
+    Link(*player, "Ana");
+    EXPECT_EQ(player->heard.connections, 1);
+}
+
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kCountsMemory = false; // Its shadow and quarantine are memory of its own.
 #else
