@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -558,9 +559,10 @@ TEST_F(ChatServiceTest, AChatThatRanOutOfDescriptorsTakesPlayersAgainOnceOthersC
     Restart({});
     TestClient ana = Join("Ana");
     std::vector<int> taken;
-    for (int descriptor = ::dup(0); descriptor >= 0; descriptor = ::dup(0)) {
+    for (int descriptor = ::eventfd(0, EFD_CLOEXEC); descriptor >= 0; descriptor = ::eventfd(0, EFD_CLOEXEC)) {
         taken.push_back(descriptor);
     }
+    ASSERT_FALSE(taken.empty());
     ::close(taken.back());
     taken.pop_back();
     {
