@@ -537,7 +537,8 @@ pid_t ChurnSilentConnections(int port, std::chrono::seconds span, int report) {
         for (int e = 0; e < ready; ++e) {
             const uint32_t i = events[e].data.u32;
             char byte = 0;
-            if (::recv(sockets[i], &byte, 1, 0) > 0 || errno == EAGAIN) {
+            if (const ssize_t received = ::recv(sockets[i], &byte, 1, 0);
+                received > 0 || (received < 0 && errno == EAGAIN)) {
                 continue;
             }
             age(i, now);
