@@ -31,6 +31,9 @@ namespace {
 
 constexpr int kAnnouncementPollMs = 1000;
 constexpr int kClosingGraceMs = 2000;
+constexpr int kListenBacklog = 4096;
+constexpr int kAdmittedInARow = 32;
+constexpr int kAcceptAgainMs = 100;
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr std::string_view kChannelListPath = "/chat/GetChannelList.php";
 constexpr std::string_view kChannelPrefix = "varnok-";
@@ -43,13 +46,18 @@ struct Member {
     bool isDropped = false;
 };
 
+using Clock = std::chrono::steady_clock;
+
 /// A connection to the chat's port, from its accept until it closes. It asks for the channel list or upgrades; then
 /// the socket is the link's.
 struct Link {
     QPointer<QTcpSocket> connection;
     QPointer<QWebSocket> socket;
-    bool isSignedIn = false;
+    /// To upgrade, or once upgraded to sign in.
+    Clock::time_point deadline;
 };
+
+using Links = std::list<Link>;
 
 struct Line {
     std::string sender;
@@ -106,11 +114,16 @@ struct ChatServer::Parts {
                 Accept(socket);
             }
         });
-        QObject::connect(http.get(), &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = http->nextPendingConnection()) {
-                Admit(socket);
-            }
+        // Qt accepts for as long as connections wait, and stops only once this many wait to be taken. Leaving the rest
+        // for the loop's next turn after a handful in a row lets what the links sent, and the sockets to delete, come
+        // between.
+        http->setMaxPendingConnections(kAdmittedInARow);
+        QObject::connect(http.get(), &QTcpServer::newConnection, [this] { AdmitPending(); });
+        // Out of descriptors, Qt stops accepting for good; others close soon, and it tries again.
+        QObject::connect(http.get(), &QTcpServer::acceptError, http.get(), [this] {
+            QTimer::singleShot(kAcceptAgainMs, http.get(), [this] { http->resumeAccepting(); });
         });
+        http->setListenBacklogSize(kListenBacklog);
         if (!http->listen(QHostAddress(QString::fromStdString(options.host)), static_cast<quint16>(options.port))) {
             ready.set_exception(std::make_exception_ptr(std::runtime_error("The chat cannot listen on " + options.host +
                                                                            ":" + std::to_string(options.port) + ": " +
@@ -120,6 +133,10 @@ struct ChatServer::Parts {
         for (int i = 0; i < kFirstChannels; ++i) {
             AddChannel();
         }
+        deadlines = std::make_unique<QTimer>();
+        deadlines->setSingleShot(true);
+        deadlines->setTimerType(Qt::PreciseTimer);
+        QObject::connect(deadlines.get(), &QTimer::timeout, [this] { CloseLate(); });
         poll = std::make_unique<QTimer>();
         QObject::connect(poll.get(), &QTimer::timeout, [this] {
             PollBars();
@@ -131,78 +148,110 @@ struct ChatServer::Parts {
 
     void Stop() {
         poll.reset();
+        deadlines.reset();
         for (auto& [socket, member] : members) {
             socket->disconnect();
             socket->abort();
             delete socket;
         }
         members.clear();
-        links.clear();
         channels.clear();
+        // The connections' handlers hold their links, and go with the servers.
         sockets.reset();
         http.reset();
+        silent.clear();
+        upgrading.clear();
+        signedIn.clear();
     }
 
-    // The connections to the chat's port, counted from their accept, and their deadlines.
+    // The connections to the chat's port, counted from their accept, and their deadlines. A connection costs the same
+    // however many came and went before it: its deadline is a time in its link, and one timer, set for the nearest,
+    // closes those that are past theirs.
+
+    void AdmitPending() {
+        for (; admittedInARow < kAdmittedInARow && http->hasPendingConnections(); ++admittedInARow) {
+            Admit(http->nextPendingConnection());
+        }
+        if (admittedInARow == kAdmittedInARow && !isYielding) {
+            isYielding = true;
+            QMetaObject::invokeMethod(
+                http.get(),
+                [this] {
+                    isYielding = false;
+                    admittedInARow = 0;
+                    AdmitPending();
+                },
+                Qt::QueuedConnection);
+        }
+    }
 
     void Admit(QTcpSocket* connection) {
-        std::erase_if(links, [](const Link& link) { return !link.connection && !link.socket; });
-        if (links.size() >= options.limits.maxLinks && !CloseOldestNewcomer()) {
-            connection->abort();
-            connection->deleteLater();
-            return;
-        }
-        links.push_back({connection, nullptr, false});
-        QObject::connect(connection, &QTcpSocket::readyRead, connection,
-                         [this, connection] { ReadRequest(connection); });
-        QObject::connect(connection, &QTcpSocket::disconnected, connection, [this, connection] {
-            Forget(connection);
-            connection->deleteLater();
-        });
-        // The context is the server, not the connection: the WebSocket side takes the connection over, and may end it.
-        QTimer::singleShot(options.limits.upgrade, http.get(), [this, connection = QPointer(connection)] {
-            const auto link =
-                std::ranges::find_if(links, [&](const Link& link) { return link.connection == connection; });
-            if (connection && link != links.end() && !link->socket) {
-                Close(link);
+        if (silent.size() + upgrading.size() + signedIn.size() >= options.limits.maxLinks) {
+            // One that has asked for nothing yet goes first, so that sockets that only connect, however fast they
+            // come back, cannot close a player on his way in.
+            if (!silent.empty()) {
+                Close(silent, silent.begin());
+            } else if (!upgrading.empty()) {
+                Close(upgrading, upgrading.begin());
+            } else {
+                connection->abort();
+                connection->deleteLater();
+                return;
             }
-        });
-    }
-
-    /// False when every link has signed in.
-    bool CloseOldestNewcomer() {
-        const auto oldest = std::ranges::find(links, false, &Link::isSignedIn);
-        if (oldest == links.end()) {
-            return false;
         }
-        Close(oldest);
-        return true;
+        const auto link = silent.insert(silent.end(), {connection, nullptr, Clock::now() + options.limits.upgrade});
+        // The server is the context of every handler that holds a link, so that the link's end takes back exactly
+        // these.
+        QObject::connect(connection, &QTcpSocket::readyRead, http.get(), [this, link] { ReadRequest(link); });
+        QObject::connect(connection, &QTcpSocket::disconnected, http.get(), [this, link] { Close(silent, link); });
+        KeepDeadline(link->deadline);
     }
 
-    /// The link stops counting at once, though its socket may close only later.
-    void Close(std::list<Link>::iterator link) {
+    /// A link that has not signed in; it stops counting at once, though its socket may close only later.
+    void Close(Links& links, Links::iterator link) {
         const QPointer<QTcpSocket> connection = link->connection;
         const QPointer<QWebSocket> socket = link->socket;
         links.erase(link);
         if (socket) {
             socket->abort();
         } else if (connection) {
+            QObject::disconnect(connection, nullptr, http.get(), nullptr);
             connection->abort();
             connection->deleteLater();
         }
     }
 
-    std::list<Link>::iterator LinkOf(const QWebSocket* socket) {
-        return std::ranges::find_if(links, [socket](const Link& link) { return link.socket == socket; });
+    void KeepDeadline(Clock::time_point deadline) {
+        if (deadlines->isActive() && deadline >= nextDeadline) {
+            return;
+        }
+        nextDeadline = deadline;
+        deadlines->start(std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()),
+                                  std::chrono::milliseconds(0)));
     }
 
-    void Forget(QTcpSocket* connection) {
-        links.remove_if([connection](const Link& link) { return link.connection == connection && !link.socket; });
+    void CloseLate() {
+        const Clock::time_point now = Clock::now();
+        std::optional<Clock::time_point> next;
+        for (Links* links : {&silent, &upgrading}) {
+            for (auto link = links->begin(); link != links->end();) {
+                const auto current = link++;
+                if (current->deadline <= now) {
+                    Close(*links, current);
+                } else if (!next || current->deadline < *next) {
+                    next = current->deadline;
+                }
+            }
+        }
+        if (next) {
+            KeepDeadline(*next);
+        }
     }
 
     // The channel list, and the hand-over of upgrade requests.
 
-    void ReadRequest(QTcpSocket* socket) {
+    void ReadRequest(Links::iterator link) {
+        QTcpSocket* const socket = link->connection;
         const QByteArray head = socket->peek(kMaxRequestBytes);
         const qsizetype headEnd = head.indexOf("\r\n\r\n");
         if (headEnd < 0) {
@@ -213,7 +262,10 @@ struct ChatServer::Parts {
         }
         const std::string headers = head.left(headEnd).toLower().toStdString();
         if (Contains(headers, "upgrade: websocket")) {
-            socket->disconnect();
+            QObject::disconnect(socket, nullptr, http.get(), nullptr);
+            upgrading.splice(upgrading.end(), silent, link);
+            // A request that the WebSocket side refuses ends with the connection, and the link goes with it.
+            QObject::connect(socket, &QObject::destroyed, http.get(), [this, link] { upgrading.erase(link); });
             sockets->handleConnection(socket);
             return;
         }
@@ -272,17 +324,20 @@ struct ChatServer::Parts {
 
     void Accept(QWebSocket* socket) {
         // The upgraded link is the connection that was handed over: the one from the same place.
-        const auto link = std::ranges::find_if(links, [socket](const Link& link) {
+        const auto link = std::ranges::find_if(upgrading, [socket](const Link& link) {
             return link.connection && !link.socket && link.connection->peerPort() == socket->peerPort() &&
                    link.connection->peerAddress() == socket->peerAddress();
         });
-        if (link == links.end()) {
+        if (link == upgrading.end()) {
             // Closed for a newcomer, or past its deadline, while it was upgrading.
             socket->abort();
             socket->deleteLater();
             return;
         }
+        QObject::disconnect(link->connection, nullptr, http.get(), nullptr);
         link->socket = socket;
+        link->deadline = Clock::now() + options.limits.authentication;
+        KeepDeadline(link->deadline);
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
         members[socket] = Member{socket, {}};
@@ -290,15 +345,12 @@ struct ChatServer::Parts {
                          [this, socket](const QString& text) { Read(socket, text.toStdString()); });
         QObject::connect(socket, &QWebSocket::binaryMessageReceived, [socket] { socket->close(); });
         QObject::connect(socket, &QWebSocket::disconnected, [this, socket] { Drop(socket); });
-        QTimer::singleShot(options.limits.authentication, socket, [this, socket] {
-            if (const auto link = LinkOf(socket); link != links.end() && !link->isSignedIn) {
-                Close(link);
-            }
-        });
     }
 
     void Drop(QWebSocket* socket) {
-        links.remove_if([socket](const Link& link) { return link.socket == socket; });
+        const auto hasSocket = [socket](const Link& link) { return link.socket == socket; };
+        upgrading.remove_if(hasSocket);
+        signedIn.remove_if(hasSocket);
         const auto found = members.find(socket);
         if (found == members.end()) {
             return;
@@ -390,8 +442,10 @@ struct ChatServer::Parts {
         }
         member.nickname = user;
         member.usn = usn->AsLong();
-        if (const auto link = LinkOf(member.socket); link != links.end()) {
-            link->isSignedIn = true;
+        const auto link =
+            std::ranges::find_if(upgrading, [&member](const Link& link) { return link.socket == member.socket; });
+        if (link != upgrading.end()) {
+            signedIn.splice(signedIn.end(), upgrading, link);
         }
         Send(member, Json::Object({{"op", "welcome"}, {"user", user}}));
     }
@@ -404,8 +458,12 @@ struct ChatServer::Parts {
         // Closing may drop the member at once, and his socket only later: what follows keeps to the socket.
         QWebSocket* const socket = member.socket;
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
-        // A client that does not answer the close, or reads nothing, is not waited for.
-        QTimer::singleShot(kClosingGraceMs, socket, [socket] { socket->abort(); });
+        // A client that does not answer the close, or reads nothing, is not waited for. The timer goes with the socket,
+        // so that refusals in bulk leave none behind.
+        auto* const grace = new QTimer(socket);
+        grace->setSingleShot(true);
+        QObject::connect(grace, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        grace->start(kClosingGraceMs);
     }
 
     void LeaveEveryChannel(Member& member) {
@@ -548,8 +606,15 @@ struct ChatServer::Parts {
     std::unique_ptr<QTcpServer> http;
     std::unique_ptr<QWebSocketServer> sockets;
     std::unique_ptr<QTimer> poll;
+    std::unique_ptr<QTimer> deadlines;
+    int admittedInARow = 0;
+    bool isYielding = false;
+    Clock::time_point nextDeadline;
     std::map<QWebSocket*, Member> members;
-    std::list<Link> links;       ///< In the order they were accepted.
+    // Each in the order it was reached.
+    Links silent;    ///< Accepted, and have asked for nothing yet.
+    Links upgrading; ///< Have asked to upgrade, and not signed in yet.
+    Links signedIn;
     std::list<Channel> channels; ///< A list, so that members keep their address as channels are added.
     int port = 0;
 };

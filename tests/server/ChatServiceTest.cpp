@@ -2,12 +2,15 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -22,7 +25,9 @@
 namespace varnok::server {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Le;
 
 class ChatServiceTest : public ServerTest {
 protected:
@@ -335,6 +340,19 @@ TEST_F(ChatServiceTest, PastTheCapANewcomerClosesTheOldestLinkNotSignedInOrIsClo
     EXPECT_EQ(ana->heard.disconnections + bo->heard.disconnections + cy->heard.disconnections, 0);
 }
 
+TEST_F(ChatServiceTest, PastTheCapANewcomerClosesAConnectionThatAskedForNothingBeforeOneThatIsSigningIn) {
+    Restart({.maxLinks = 2});
+    RawConnection signingIn = RawLink();
+    RawConnection silent(server->ChatPort());
+    std::this_thread::sleep_for(50ms);
+    auto ana = Enter("Ana");
+    EXPECT_EQ(ana->heard.connections, 1);
+    silent.ReadUntilClosed(2s);
+    EXPECT_TRUE(silent.isClosed);
+    signingIn.ReadUntilClosed(100ms);
+    EXPECT_FALSE(signingIn.isClosed);
+}
+
 TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
     Restart({.maxQueuedBytes = 64 * 1024});
     auto ana = Enter("Ana");
@@ -383,12 +401,10 @@ struct HeldConnection {
     std::string_view start;
 };
 
-/// A process of its own that opens the connections, a few at a time, and holds them until it is killed. It tells
-/// `ready` once each has been accepted or closed. It makes only system calls, as a child of a process with threads
-/// must.
-template <size_t count>
-pid_t HoldConnections(const std::array<HeldConnection, count>& held, int ready) {
-    std::array<pollfd, count> connections{};
+/// A process of clients, which gets 0 where its parent gets its id. Of the server's descriptors it keeps only `kept`,
+/// and it may open as many as the system lets it. It makes only system calls, as a child of a process with threads
+/// must, and so does what it runs.
+pid_t ForkClients(int kept) {
     const pid_t child = ::fork();
     if (child != 0) {
         return child;
@@ -397,12 +413,23 @@ pid_t HoldConnections(const std::array<HeldConnection, count>& held, int ready) 
     ::getrlimit(RLIMIT_NOFILE, &limit);
     // The server's descriptors, copied here, would keep its closed connections in its poller.
     for (int descriptor = 3; descriptor < static_cast<int>(limit.rlim_cur); ++descriptor) {
-        if (descriptor != ready) {
+        if (descriptor != kept) {
             ::close(descriptor);
         }
     }
     limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &limit);
+    return 0;
+}
+
+/// A process of its own that opens the connections, a few at a time, and holds them until it is killed. It tells
+/// `ready` once each has been accepted or closed.
+template <size_t count>
+pid_t HoldConnections(const std::array<HeldConnection, count>& held, int ready) {
+    std::array<pollfd, count> connections{};
+    if (const pid_t child = ForkClients(ready); child != 0) {
+        return child;
+    }
     // A few at a time, so that the server's queue of connections to accept never overflows.
     for (size_t i = 0; i < count; ++i) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(held[i].port))};
@@ -466,6 +493,161 @@ TEST_F(ChatServiceTest, ASaveIsAnsweredWithinASecondBesideSlowBodiesAndSilentCha
     ::close(ready[1]);
     EXPECT_TRUE(isAnswered);
     EXPECT_EQ(save.get(), 200);
+}
+
+/// What the silent sockets saw of the chat.
+struct Churn {
+    int64_t closed = 0;
+    std::chrono::milliseconds longestOpen{0};
+};
+
+/// A process of its own that keeps `count` silent connections to `port` open, each opened again as soon as the server
+/// closes it, for `span`, and then writes a `Churn` to `report`.
+template <size_t count>
+pid_t ChurnSilentConnections(int port, std::chrono::seconds span, int report) {
+    using Clock = std::chrono::steady_clock;
+    std::array<int, count> sockets{};
+    std::array<Clock::time_point, count> opened{};
+    std::array<epoll_event, 256> events{};
+    if (const pid_t child = ForkClients(report); child != 0) {
+        return child;
+    }
+    const int poller = ::epoll_create1(0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const auto open = [&](uint32_t i) {
+        sockets[i] = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        opened[i] = Clock::now();
+        ::connect(sockets[i], reinterpret_cast<sockaddr*>(&address), sizeof address);
+        epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP, .data = {.u32 = i}};
+        ::epoll_ctl(poller, EPOLL_CTL_ADD, sockets[i], &wanted);
+    };
+    Churn churn;
+    const auto age = [&](uint32_t i, Clock::time_point now) {
+        churn.longestOpen =
+            std::max(churn.longestOpen, std::chrono::duration_cast<std::chrono::milliseconds>(now - opened[i]));
+    };
+    for (uint32_t i = 0; i < count; ++i) {
+        open(i);
+    }
+    const Clock::time_point end = Clock::now() + span;
+    while (Clock::now() < end) {
+        const int ready = ::epoll_wait(poller, events.data(), events.size(), 100);
+        const Clock::time_point now = Clock::now();
+        for (int e = 0; e < ready; ++e) {
+            const uint32_t i = events[e].data.u32;
+            char byte = 0;
+            if (const ssize_t received = ::recv(sockets[i], &byte, 1, 0);
+                received > 0 || (received < 0 && errno == EAGAIN)) {
+                continue;
+            }
+            age(i, now);
+            ::close(sockets[i]);
+            ++churn.closed;
+            open(i);
+        }
+    }
+    // Those still open count as well.
+    for (uint32_t i = 0; i < count; ++i) {
+        age(i, Clock::now());
+    }
+    [[maybe_unused]] const ssize_t written = ::write(report, &churn, sizeof churn);
+    ::_exit(0);
+}
+
+TEST_F(ChatServiceTest, AChatThatRanOutOfDescriptorsTakesPlayersAgainOnceOthersClose) {
+    const DescriptorLimit limit(256);
+    Restart({});
+    TestClient ana = Join("Ana");
+    std::vector<int> taken;
+    for (int descriptor = ::eventfd(0, EFD_CLOEXEC); descriptor >= 0; descriptor = ::eventfd(0, EFD_CLOEXEC)) {
+        taken.push_back(descriptor);
+    }
+    ASSERT_FALSE(taken.empty());
+    ::close(taken.back());
+    taken.pop_back();
+    {
+        // It takes the last descriptor, and leaves the chat none to accept it with.
+        RawConnection unaccepted(server->ChatPort());
+        std::this_thread::sleep_for(200ms);
+        for (const int descriptor : taken) {
+            ::close(descriptor);
+        }
+    }
+    auto player = std::make_unique<Player>(Player{std::move(ana), {}, nullptr});
+    Link(*player, "Ana");
+    EXPECT_EQ(player->heard.connections, 1);
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kCountsMemory = false; // Its shadow and quarantine are memory of its own.
+#else
+constexpr bool kCountsMemory = true;
+#endif
+
+/// This process's resident memory.
+size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stoul(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST_F(ChatServiceTest,
+       PlayersSignInWithinASecondWhileSilentSocketsReopenAsSoonAsTheChatClosesThemUnderALimitOf1024Descriptors) {
+    // Far more than the chat's quarter of the descriptors: each newcomer closes the oldest, who comes straight back.
+    constexpr size_t kSilentSockets = 1100;
+    constexpr int kPlayers = 20;
+    constexpr auto kChurnSpan = 30s;
+    constexpr auto kBetweenPlayers = 1400ms;
+    const DescriptorLimit limit(1024);
+    Restart({});
+    std::vector<TestClient> accounts;
+    for (int i = 0; i < kPlayers; ++i) {
+        accounts.push_back(Join(fmt::format("Player{}", i)));
+    }
+    const size_t memoryBefore = ResidentBytes();
+    int report[2];
+    ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+    const pid_t churning = ChurnSilentConnections<kSilentSockets>(server->ChatPort(), kChurnSpan, report[1]);
+    ASSERT_GT(churning, 0);
+
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<int64_t> millisecondsToWelcome;
+    size_t mostMemory = 0;
+    for (int i = 0; i < kPlayers; ++i) {
+        std::this_thread::sleep_for(kBetweenPlayers);
+        const auto start = std::chrono::steady_clock::now();
+        players.push_back(std::make_unique<Player>(Player{std::move(accounts[i]), {}, nullptr}));
+        Link(*players.back(), fmt::format("Player{}", i));
+        if (players.back()->heard.connections == 1) {
+            millisecondsToWelcome.push_back(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        mostMemory = std::max(mostMemory, ResidentBytes());
+    }
+    Churn churn;
+    pollfd watch{.fd = report[0], .events = POLLIN};
+    EXPECT_EQ(::poll(&watch, 1, 20'000), 1);
+    EXPECT_EQ(::read(report[0], &churn, sizeof churn), static_cast<ssize_t>(sizeof churn));
+    ::kill(churning, SIGKILL);
+    ::waitpid(churning, nullptr, 0);
+    ::close(report[0]);
+    ::close(report[1]);
+
+    EXPECT_EQ(millisecondsToWelcome.size(), static_cast<size_t>(kPlayers));
+    EXPECT_THAT(millisecondsToWelcome, Each(Le(1000)));
+    EXPECT_LT(churn.longestOpen.count(), 11'000);
+    // The sockets did come back, again and again.
+    EXPECT_GT(churn.closed, static_cast<int64_t>(10 * kSilentSockets));
+    if (kCountsMemory) {
+        // What takes a server that starts at 22 MB to 50.
+        EXPECT_LT(mostMemory - memoryBefore, 28u << 20);
+    }
 }
 
 } // namespace
