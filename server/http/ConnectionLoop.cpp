@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -36,6 +37,10 @@ constexpr size_t kFreeBytes = 128 * 1024;
 constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// A chunk's size line, its extensions included.
 constexpr size_t kMaxChunkLineBytes = 1024;
+/// Replies that have gone or been dropped, past which the loop gives the memory that they held back to the system, at
+/// most once in a while. Without it the allocator keeps what a burst of large replies took, as if they were still there.
+constexpr size_t kTrimAfterBytes = 1024 * 1024;
+constexpr std::chrono::milliseconds kTrimInterval{1'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr int kBadRequest = 400;
@@ -358,6 +363,7 @@ void ConnectionLoop::Run() {
         }
         // Closed connections leave only now, since an event of this round may still name them.
         std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return !IsOpen(c); });
+        GiveBackMemory(now);
     }
 }
 
@@ -484,9 +490,7 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
             return;
         }
     }
-    std::string().swap(connection.output);
-    connection.sentBytes = 0;
-    unsentBytes -= std::exchange(connection.unsentCharge, 0);
+    ReleaseOutput(connection);
     if (connection.closesAfterOutput) {
         // Closing at once could reset the connection before the client has read the reply, if it is still sending.
         if (::shutdown(connection.socket, SHUT_WR) != 0) {
@@ -568,7 +572,27 @@ void ConnectionLoop::Close(Connection& connection) {
     connection.socket = -1;
     connection.interest = 0;
     bufferedBytes -= std::exchange(connection.chargedBytes, 0);
+    ReleaseOutput(connection);
+}
+
+void ConnectionLoop::ReleaseOutput(Connection& connection) {
+    releasedBytes += connection.output.capacity();
+    std::string().swap(connection.output);
+    connection.sentBytes = 0;
     unsentBytes -= std::exchange(connection.unsentCharge, 0);
+}
+
+void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
+    if (releasedBytes < kTrimAfterBytes) {
+        return;
+    }
+    if (now < nextTrim) {
+        SetExpiry(nextTrim);
+        return;
+    }
+    releasedBytes = 0;
+    nextTrim = now + kTrimInterval;
+    ::malloc_trim(0);
 }
 
 void ConnectionLoop::Dispatch(Connection& connection) {

@@ -112,6 +112,10 @@ private:
     void KeepWithinBuffer(Clock::time_point now);
     /// Closes the connections of the newest large replies, until all unsent replies together are within their cap.
     void KeepWithinUnsent();
+    /// Drops the connection's reply, which has gone or will never go.
+    void ReleaseOutput(Connection& connection);
+    /// Gives the system back the memory of the replies that have gone, once enough have and not too often.
+    void GiveBackMemory(Clock::time_point now);
     void Watch(Connection& connection, uint32_t interest);
     void Close(Connection& connection);
     /// Gives a worker the request at the front of the connection.
@@ -141,6 +145,9 @@ private:
     size_t bufferedBytes = 0;
     /// What the replies not yet taken by their clients hold.
     size_t unsentBytes = 0;
+    /// What replies have held since the memory was last given back.
+    size_t releasedBytes = 0;
+    Clock::time_point nextTrim;
     std::mutex returnedMutex;
     /// The replies that workers are done with, until the loop sends them.
     std::vector<std::pair<Connection*, Reply>> returned;

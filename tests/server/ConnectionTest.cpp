@@ -1,22 +1,17 @@
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+
+#include "base/Paths.h"
 
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
 namespace {
-
-/// The status lines of the replies, in order.
-std::vector<std::string> StatusLines(const std::string& replies) {
-    std::vector<std::string> lines;
-    for (size_t at = replies.find("HTTP/1.1 "); at != std::string::npos; at = replies.find("HTTP/1.1 ", at + 1)) {
-        lines.push_back(replies.substr(at, replies.find("\r\n", at) - at));
-    }
-    return lines;
-}
 
 void AllowDescriptors(rlim_t wanted) {
     rlimit limit{};
@@ -27,12 +22,20 @@ void AllowDescriptors(rlim_t wanted) {
     }
 }
 
+/// The resident memory of this process, which runs the server.
+size_t ResidentBytes() {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 class Connections : public ServerTest {
 protected:
-    /// The status of a new player's save while `held` stay open; 0 when it is not answered within the patience.
-    int SaveBeside(std::vector<RawConnection>& held) const {
+    /// The status of a new guest's sign-in and save while `held` stay open; 0 when it is not answered within the
+    /// patience.
+    int SaveBeside(std::vector<RawConnection>& held, std::chrono::milliseconds patience = kPatience) const {
         std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
-        const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
+        const bool isAnswered = save.wait_for(patience) == std::future_status::ready;
         // Without them the save goes through in any case, so that the test ends.
         held.clear();
         const int status = save.get();
@@ -67,6 +70,50 @@ TEST_F(Connections, ASaveIsAnsweredBesideThreeHundredClientsThatSendTheirBodiesS
     }
 
     EXPECT_EQ(SaveBeside(slow), 200);
+}
+
+TEST_F(Connections, ASaveIsAnsweredAtOnceBesideThreeHundredClientsThatAskForChartsAndNeverRead) {
+    constexpr int kReaders = 300;
+    constexpr int kRequestsEach = 150;
+    constexpr size_t kMaxResidentBytes = 200 * 1024 * 1024;
+    constexpr size_t kLeftBehindBytes = 16 * 1024 * 1024;
+    AllowDescriptors(3 * kReaders + 256);
+    const auto charts = std::filesystem::directory_iterator(Paths::Assets() / "charts/content/chart");
+    const std::filesystem::path largest =
+        std::ranges::max(charts, {}, [](const auto& entry) { return entry.file_size(); }).path();
+    std::string requests;
+    for (int i = 0; i < kRequestsEach; ++i) {
+        requests +=
+            fmt::format("GET /tq/service/info/chart/{} HTTP/1.1\r\nHost: a\r\n\r\n", largest.filename().string());
+    }
+    const size_t before = ResidentBytes();
+    std::atomic<bool> isWatching = true;
+    std::future<size_t> peak = std::async(std::launch::async, [&] {
+        size_t most = 0;
+        while (isWatching) {
+            most = std::max(most, ResidentBytes());
+            std::this_thread::sleep_for(10ms);
+        }
+        return most;
+    });
+    std::vector<RawConnection> readers;
+    for (int i = 0; i < kReaders; ++i) {
+        readers.emplace_back(server->Port(), 4096).Send(requests);
+    }
+    for (RawConnection& reader : readers) {
+        ASSERT_TRUE(reader.HasReplied());
+    }
+
+    // Each is sent its replies as fast as it takes them, which it never does, and no worker waits for it.
+    EXPECT_EQ(SaveBeside(readers, 1s), 200);
+    isWatching = false;
+    EXPECT_LT(peak.get(), kMaxResidentBytes);
+    // What they were still to be sent goes with them.
+    const auto patience = std::chrono::steady_clock::now() + kPatience;
+    while (ResidentBytes() > before + kLeftBehindBytes && std::chrono::steady_clock::now() < patience) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_LT(ResidentBytes(), before + kLeftBehindBytes);
 }
 
 TEST_F(Connections, ABadOrOversizedBodyIsRefusedAtOnce) {
