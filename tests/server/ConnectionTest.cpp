@@ -22,6 +22,13 @@ void AllowDescriptors(rlim_t wanted) {
     }
 }
 
+/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 /// The resident memory of this process, which runs the server.
 size_t ResidentBytes() {
     size_t pages = 0;
@@ -106,7 +113,11 @@ TEST_F(Connections, ASaveIsAnsweredAtOnceBesideThreeHundredClientsThatAskForChar
     // Each is sent its replies as fast as it takes them, which it never does, and no worker waits for it.
     EXPECT_EQ(SaveBeside(readers, 1s), 200);
     isWatching = false;
-    EXPECT_LT(peak.get(), kMaxResidentBytes);
+    const size_t most = peak.get();
+    if (!kMeasuresMemory) {
+        return;
+    }
+    EXPECT_LT(most, kMaxResidentBytes);
     // What they were still to be sent goes with them.
     const auto patience = std::chrono::steady_clock::now() + kPatience;
     while (ResidentBytes() > before + kLeftBehindBytes && std::chrono::steady_clock::now() < patience) {
