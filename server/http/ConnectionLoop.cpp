@@ -38,7 +38,8 @@ constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// A chunk's size line, its extensions included.
 constexpr size_t kMaxChunkLineBytes = 1024;
 /// Replies that have gone or been dropped, past which the loop gives the memory that they held back to the system, at
-/// most once in a while. Without it the allocator keeps what a burst of large replies took, as if they were still there.
+/// most once in a while. Without it the allocator keeps what a burst of large replies took, as if they were still
+/// there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -525,8 +526,8 @@ void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
     while (bufferedBytes > limits.maxBufferedBytes) {
         Connection* newest = nullptr;
         for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->phase == Connection::Phase::Reading &&
-                connection->chargedBytes > 0 && (!newest || connection->deadline > newest->deadline)) {
+            if (IsOpen(connection) && connection->phase == Connection::Phase::Reading && connection->chargedBytes > 0 &&
+                (!newest || connection->deadline > newest->deadline)) {
                 newest = connection.get();
             }
         }

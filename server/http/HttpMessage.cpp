@@ -60,7 +60,8 @@ std::string_view ReasonOf(int status) {
 } // namespace
 
 std::string_view RequestHead::Field(std::string_view name) const {
-    const auto found = std::ranges::find_if(fields, [&](const auto& field) { return EqualsIgnoreCase(field.first, name); });
+    const auto found =
+        std::ranges::find_if(fields, [&](const auto& field) { return EqualsIgnoreCase(field.first, name); });
     return found == fields.end() ? std::string_view() : std::string_view(found->second);
 }
 

@@ -97,9 +97,9 @@ int Listen(const std::string& host, int port) {
     for (const addrinfo* address = found; address && listening < 0; address = address->ai_next) {
         listening = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
         const int yes = 1;
-        if (listening >= 0 && (::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
-                               ::bind(listening, address->ai_addr, address->ai_addrlen) != 0 ||
-                               ::listen(listening, SOMAXCONN) != 0)) {
+        if (listening >= 0 &&
+            (::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+             ::bind(listening, address->ai_addr, address->ai_addrlen) != 0 || ::listen(listening, SOMAXCONN) != 0)) {
             ::close(listening);
             listening = -1;
         }

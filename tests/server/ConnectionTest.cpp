@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include "base/Paths.h"
-
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
 

@@ -20,7 +20,7 @@ TEST_F(Framing, ARequestThatCouldBeReadTwoWaysIsRefusedOnceAndItsConnectionClose
         {"a tab before a colon", post + "Content-Length\t: 49\r\n\r\n" + hidden},
         {"a length behind a bare CR", post + "X-A: a\rContent-Length: 49\r\n\r\n" + hidden},
         {"a length on a folded line", post + "X-A: a\r\n Content-Length: 49\r\n\r\n" + hidden},
-        {"a control character in a value", post + "X-A: a\x01" "b\r\n\r\n" + hidden},
+        {"a control character in a value", post + "X-A: a\001b\r\n\r\n" + hidden},
         {"a head whose lines end in bare LFs", "POST /sdk/status HTTP/1.1\nHost: x\n\n" + hidden},
         {"a head line that ends in a bare LF", post + "X-A: a\nContent-Length: 49\r\n\r\n" + hidden},
         {"a chunk size followed by text", chunked + "5 junk\r\n{\"a\":\r\n0\r\n\r\n" + hidden},
@@ -52,14 +52,16 @@ TEST_F(Framing, WellFormedHeadsAndChunksAreReadAsTheySay) {
     const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
     const Case cases[] = {
         {"blanks and tabs around a value",
-         "POST /main.php?now=1 HTTP/1.1\r\nHost: x\r\n" + form + "Content-Length:\t 25 \t\r\n\r\nrequest=DB_GET_SERVERTIME",
+         "POST /main.php?now=1 HTTP/1.1\r\nHost: x\r\n" + form +
+             "Content-Length:\t 25 \t\r\n\r\nrequest=DB_GET_SERVERTIME",
          R"("message":"Success")"},
         {"a chunk's extension and a trailer",
          "POST /main.php HTTP/1.1\r\nHost: x\r\n" + form +
              "Transfer-Encoding: chunked\r\n\r\n8;a=b\r\nrequest=\r\n11\r\nDB_GET_SERVERTIME\r\n0\r\nX-A: a\r\n\r\n",
          R"("message":"Success")"},
         {"an escaped path", "GET /public/api/get%54imezone HTTP/1.1\r\nHost: x\r\n\r\n", R"("zone_name":"Etc/UTC")"},
-        {"a version 1.0 request, which closes", "GET /public/api/getTimezone HTTP/1.0\r\n\r\n", R"("zone_name":"Etc/UTC")"},
+        {"a version 1.0 request, which closes", "GET /public/api/getTimezone HTTP/1.0\r\n\r\n",
+         R"("zone_name":"Etc/UTC")"},
     };
     for (const auto& [what, sent, answer] : cases) {
         RawConnection client(server->Port());
