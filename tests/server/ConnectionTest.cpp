@@ -255,6 +255,36 @@ TEST_F(Limited, BodiesPastWhatTheServerBuffersInAllAreRefusedNewestFirst) {
     EXPECT_THAT(reply, HasSubstr(R"("message":"Success")"));
 }
 
+TEST_F(Limited, AClientThatLeavesLargeRepliesUntakenPastWhatTheServerHoldsIsClosed) {
+    constexpr int kReadings = 3;
+    // More than the system lets a socket hold of what it sends, so that the reply cannot all go at once.
+    constexpr size_t kRowBytes = 6 * 1024 * 1024;
+    Start({.maxUnsentBytes = 512 * 1024});
+    TestClient player = JoinAsGuest(server->Address());
+    ASSERT_EQ(player.Save("PetData", Json::Object({{"z", std::string(kRowBytes, 'x')}}).Dump()), 200);
+    std::string data;
+    for (const unsigned char c :
+         Json::Object({{"table", "PetData"}, {"usn", player.usn}, {"hid", player.hid}, {"did", player.did}}).Dump()) {
+        data += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    const std::string body = "request=DB_PRIVATE_CONTENTS&data=" + data;
+    std::string readings;
+    for (int i = 0; i < kReadings; ++i) {
+        readings += fmt::format(
+            "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            body.size(), body);
+    }
+    RawConnection reader(server->Port(), 4096);
+    reader.Send(readings);
+
+    // Its first reply does not fit in what may wait, and nothing that follows is sent.
+    const std::vector<std::string> replies = StatusLines(reader.ReadUntilClosed());
+    EXPECT_LT(replies.size(), static_cast<size_t>(kReadings));
+    EXPECT_TRUE(reader.isClosed);
+    EXPECT_EQ(player.StatusOf("DB_GET_SERVERTIME"), 200);
+}
+
 TEST_F(Limited, ANewClientPastTheLimitClosesTheConnectionIdleLongest) {
     constexpr size_t kMaxConnections = 8;
     Start({.maxConnections = kMaxConnections});
