@@ -11,7 +11,7 @@ struct ConnectionLimits {
     std::chrono::milliseconds idle{20'000};
     /// From its first byte to its last, body included.
     std::chrono::milliseconds request{15'000};
-    /// Sending one reply.
+    /// A reply that its client has not taken whole within this closes the connection.
     std::chrono::milliseconds reply{30'000};
     /// Past this, a new client closes the connection that has waited longest without a request in service.
     size_t maxConnections = 4096;
@@ -23,6 +23,9 @@ struct ConnectionLimits {
     size_t maxBodyBytes = 8 * 1024 * 1024;
     /// What all connections together may hold beyond a head's worth each. The newest request past it is refused.
     size_t maxBufferedBytes = 64 * 1024 * 1024;
+    /// What the replies that their clients have not taken yet may hold together. Past it, the connection of the newest
+    /// large reply is closed.
+    size_t maxUnsentBytes = 64 * 1024 * 1024;
 };
 
 } // namespace varnok::server

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <system_error>
+#include <tuple>
 
 #include <fcntl.h>
-#include <fmt/format.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -29,12 +30,18 @@ constexpr int kEventsAtOnce = 64;
 constexpr size_t kReadChunk = 64 * 1024;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
-/// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it.
+/// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it. It is also as
+/// much as one turn of the loop reads from a connection, and the size from which a reply counts as large.
 constexpr size_t kFreeBytes = 128 * 1024;
-/// How long a refused client is given to read the refusal before its connection is closed.
-constexpr std::chrono::milliseconds kRefusalLinger{2'000};
+/// How long a client is given to read its last reply, a refusal included, before its connection is closed.
+constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// A chunk's size line, its extensions included.
 constexpr size_t kMaxChunkLineBytes = 1024;
+/// Replies that have gone or been dropped, past which the loop gives the memory that they held back to the system, at
+/// most once in a while. Without it the allocator keeps what a burst of large replies took, as if they were still
+/// there.
+constexpr size_t kTrimAfterBytes = 1024 * 1024;
+constexpr std::chrono::milliseconds kTrimInterval{1'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr int kBadRequest = 400;
@@ -55,46 +62,6 @@ void Signal(int eventDescriptor) {
     [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
 }
 
-/// The headers of a request's head that decide how its body is framed.
-struct BodyHeaders {
-    std::vector<std::string_view> lengths;
-    std::vector<std::string_view> encodings;
-    std::vector<std::string_view> expectations;
-    /// Where the line of the last expectation starts, and where the next line does.
-    size_t expectationStart = 0;
-    size_t expectationEnd = 0;
-};
-
-BodyHeaders ReadBodyHeaders(std::string_view head) {
-    BodyHeaders found;
-    for (size_t start = head.find('\n'); start != std::string_view::npos;) {
-        const size_t end = head.find('\n', start + 1);
-        std::string_view line = head.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
-        const size_t lineStart = start + 1;
-        start = end;
-        const size_t colon = line.find(':');
-        if (colon == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view name = line.substr(0, colon);
-        line.remove_prefix(colon + 1);
-        const size_t first = line.find_first_not_of(" \t");
-        const size_t last = line.find_last_not_of(" \t\r");
-        const std::string_view value =
-            first == std::string_view::npos ? std::string_view() : line.substr(first, last - first + 1);
-        if (EqualsIgnoreCase(name, "Content-Length")) {
-            found.lengths.push_back(value);
-        } else if (EqualsIgnoreCase(name, "Transfer-Encoding")) {
-            found.encodings.push_back(value);
-        } else if (EqualsIgnoreCase(name, "Expect")) {
-            found.expectations.push_back(value);
-            found.expectationStart = lineStart;
-            found.expectationEnd = end == std::string_view::npos ? head.size() : end + 1;
-        }
-    }
-    return found;
-}
-
 bool IsDigit(char c) {
     return '0' <= c && c <= '9';
 }
@@ -103,47 +70,163 @@ bool IsHexDigit(char c) {
     return IsDigit(c) || ('a' <= c && c <= 'f') || ('A' <= c && c <= 'F');
 }
 
+/// What a chunk's extension may hold: anything but control characters, tabs aside.
+bool IsExtensionCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x20 && byte != 0x7f) || c == '\t';
+}
+
 Frame Refused(int status) {
     return {.kind = Frame::Kind::Refused, .refusal = status};
 }
 
-/// Follows the chunks of a body from where the scan stopped, to the end of its trailer, which it takes out.
-Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
-    ChunkScan& scan = connection.scan;
-    while (true) {
-        const std::string_view rest = std::string_view(connection.input).substr(scan.next);
-        const size_t lineEnd = rest.find("\r\n");
-        if (lineEnd == std::string_view::npos) {
-            const bool isTooLong = rest.size() > (scan.trailerStart ? limits.maxHeadBytes : kMaxChunkLineBytes);
-            return isTooLong ? Refused(kBadRequest) : Frame();
+enum class LineKind { Unended, Whole, TooLong, Malformed };
+
+/// Reads the line that starts at `from` and must end, with a CR and an LF, before `end`. A line feed without its
+/// carriage return, or a carriage return without its line feed, makes it malformed as soon as it arrives.
+LineKind ReadLine(std::string_view input, size_t from, size_t end, std::string_view& line, size_t& next) {
+    const std::string_view searched = input.substr(from, std::min(input.size(), end) - from);
+    const size_t feed = searched.find('\n');
+    if (feed == std::string_view::npos) {
+        const size_t bareReturn = searched.find('\r');
+        if (bareReturn != std::string_view::npos && bareReturn + 1 < searched.size()) {
+            return LineKind::Malformed;
         }
-        if (scan.trailerStart != 0) {
-            if (lineEnd == 0) {
-                // What a trailer says is of no use to the server, and the parser behind the loop reads none.
-                connection.input.erase(scan.trailerStart, scan.next - scan.trailerStart);
-                scan.next = scan.trailerStart;
+        return input.size() >= end ? LineKind::TooLong : LineKind::Unended;
+    }
+    if (feed == 0 || searched[feed - 1] != '\r') {
+        return LineKind::Malformed;
+    }
+    line = searched.substr(0, feed - 1);
+    if (line.find('\r') != std::string_view::npos) {
+        return LineKind::Malformed;
+    }
+    next = from + feed + 1;
+    return LineKind::Whole;
+}
+
+/// Reads the head line by line from where the scan stopped; none once its empty line has been read.
+std::optional<Frame> FrameHead(Connection& connection, const ConnectionLimits& limits) {
+    RequestScan& scan = connection.scan;
+    while (scan.headBytes == 0) {
+        std::string_view line;
+        size_t next = 0;
+        switch (ReadLine(connection.input, scan.next, limits.maxHeadBytes, line, next)) {
+        case LineKind::Unended:
+            return Frame();
+        case LineKind::TooLong:
+            return Refused(0);
+        case LineKind::Malformed:
+            return Refused(kBadRequest);
+        case LineKind::Whole:
+            break;
+        }
+        scan.next = next;
+        if (scan.head.method.empty()) {
+            if (!ReadRequestLine(line, scan.head)) {
+                return Refused(kBadRequest);
+            }
+        } else if (line.empty()) {
+            scan.headBytes = next;
+        } else if (const auto field = ReadFieldLine(line)) {
+            scan.head.fields.emplace_back(field->first, field->second);
+        } else {
+            return Refused(kBadRequest);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Decides from the head how the body is framed; the refusal when it cannot be.
+std::optional<Frame> FrameBody(Connection& connection, const ConnectionLimits& limits) {
+    RequestScan& scan = connection.scan;
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> encodings;
+    std::vector<std::string_view> expectations;
+    for (const auto& [name, value] : scan.head.fields) {
+        for (auto [wanted, found] : {std::pair{"Content-Length", &lengths}, std::pair{"Transfer-Encoding", &encodings},
+                                     std::pair{"Expect", &expectations}}) {
+            if (EqualsIgnoreCase(name, wanted)) {
+                found->push_back(value);
+            }
+        }
+    }
+    if (expectations.size() > 1) {
+        return Refused(kBadRequest);
+    }
+    if (!expectations.empty()) {
+        if (!EqualsIgnoreCase(expectations.front(), "100-continue")) {
+            return Refused(kExpectationFailed);
+        }
+        // The loop sends the invitation itself, once the length is known to be fit.
+        connection.owesContinue = true;
+    }
+    if (encodings.size() + lengths.size() > 1) {
+        return Refused(kBadRequest);
+    }
+    if (!encodings.empty()) {
+        if (!EqualsIgnoreCase(encodings.front(), "chunked")) {
+            return Refused(kNotImplemented);
+        }
+        scan.isChunked = true;
+        return std::nullopt;
+    }
+    const std::string_view length = lengths.empty() ? "0" : lengths.front();
+    if (length.empty() || !std::ranges::all_of(length, IsDigit)) {
+        return Refused(kBadRequest);
+    }
+    if (std::from_chars(length.data(), length.data() + length.size(), scan.lengthBytes).ec != std::errc() ||
+        scan.lengthBytes > limits.maxBodyBytes) {
+        return Refused(kPayloadTooLarge);
+    }
+    return std::nullopt;
+}
+
+/// Follows the chunks of a body from where the scan stopped, to the end of its trailer, which is dropped.
+Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
+    RequestScan& scan = connection.scan;
+    const std::string_view input = connection.input;
+    while (true) {
+        std::string_view line;
+        size_t next = 0;
+        const size_t longest = scan.isInTrailer ? limits.maxHeadBytes : kMaxChunkLineBytes;
+        switch (ReadLine(input, scan.next, scan.next + longest + 2, line, next)) {
+        case LineKind::Unended:
+            return {};
+        case LineKind::TooLong:
+        case LineKind::Malformed:
+            return Refused(kBadRequest);
+        case LineKind::Whole:
+            break;
+        }
+        if (scan.isInTrailer) {
+            // What a trailer says is of no use to the server, but it is read as strictly as the head.
+            if (!line.empty() && !ReadFieldLine(line)) {
+                return Refused(kBadRequest);
+            }
+            scan.next = next;
+            if (line.empty()) {
                 return {.kind = Frame::Kind::Complete};
             }
-            scan.next += lineEnd + 2;
             continue;
         }
-        const std::string_view line = rest.substr(0, lineEnd);
         const size_t digits = std::ranges::find_if_not(line, IsHexDigit) - line.begin();
-        if (digits == 0 ||
-            (digits < line.size() && line[digits] != ';' && line[digits] != ' ' && line[digits] != '\t')) {
+        const std::string_view extension = line.substr(digits);
+        if (digits == 0 || (!extension.empty() && extension.front() != ';') ||
+            !std::ranges::all_of(extension, IsExtensionCharacter)) {
             return Refused(kBadRequest);
         }
         size_t size = 0;
         if (std::from_chars(line.data(), line.data() + digits, size, 16).ec != std::errc() ||
-            size > limits.maxBodyBytes - scan.bodyBytes) {
+            size > limits.maxBodyBytes - scan.chunkedBody.size()) {
             return Refused(kPayloadTooLarge);
         }
         if (size == 0) {
-            scan.next += lineEnd + 2;
-            scan.trailerStart = scan.next;
+            scan.next = next;
+            scan.isInTrailer = true;
             continue;
         }
-        const std::string_view data = rest.substr(lineEnd + 2);
+        const std::string_view data = input.substr(next);
         if (data.size() < size + 2) {
             // The size line is read again with the chunk.
             return {};
@@ -151,24 +234,36 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
         if (data.substr(size, 2) != "\r\n") {
             return Refused(kBadRequest);
         }
-        scan.bodyBytes += size;
-        scan.next += lineEnd + 2 + size + 2;
+        scan.chunkedBody.append(data.substr(0, size));
+        scan.next = next + size + 2;
     }
 }
 
-std::string_view ReasonOf(int status) {
-    switch (status) {
-    case kBadRequest:
-        return "Bad Request";
-    case kPayloadTooLarge:
-        return "Payload Too Large";
-    case kExpectationFailed:
-        return "Expectation Failed";
-    case kNotImplemented:
-        return "Not Implemented";
-    default:
-        return "Service Unavailable";
+/// Takes the request that has been framed whole from the front of the connection's input.
+Request TakeRequest(Connection& connection) {
+    RequestScan& scan = connection.scan;
+    Request request{.head = std::move(scan.head)};
+    size_t wholeBytes = scan.next;
+    if (scan.isChunked) {
+        request.body = std::move(scan.chunkedBody);
+    } else {
+        wholeBytes = scan.headBytes + scan.lengthBytes;
+        if (wholeBytes == connection.input.size() && scan.lengthBytes > kFreeBytes) {
+            // A large body alone in the input is not copied.
+            request.body = std::exchange(connection.input, {});
+            request.body.erase(0, scan.headBytes);
+            wholeBytes = 0;
+        } else {
+            request.body = connection.input.substr(scan.headBytes, scan.lengthBytes);
+        }
     }
+    connection.input.erase(0, wholeBytes);
+    scan = {};
+    // A large request that has been taken leaves its room behind.
+    if (connection.input.capacity() > connection.input.size() + kFreeBytes) {
+        connection.input.shrink_to_fit();
+    }
+    return request;
 }
 
 /// Sends what fits at once; false when not all of it did.
@@ -177,63 +272,28 @@ bool SendNow(int socket, std::string_view bytes) {
            static_cast<ssize_t>(bytes.size());
 }
 
+bool IsOpen(const std::unique_ptr<Connection>& connection) {
+    return connection->socket >= 0;
+}
+
 } // namespace
 
 Frame FrameRequest(Connection& connection, const ConnectionLimits& limits) {
-    const std::string_view input = connection.input;
-    // The head ends at its first empty line.
-    size_t headEnd = input.find("\r\n\r\n");
-    size_t headBytes = headEnd + 4;
-    if (const size_t bare = input.find("\n\n"); bare < headEnd) {
-        headEnd = bare;
-        headBytes = bare + 2;
-    }
-    if (headEnd == std::string_view::npos) {
-        return input.size() > limits.maxHeadBytes ? Refused(0) : Frame();
-    }
-    if (headBytes > limits.maxHeadBytes) {
-        return Refused(0);
-    }
-    const BodyHeaders headers = ReadBodyHeaders(input.substr(0, headEnd));
-    if (headers.expectations.size() > 1) {
-        return Refused(kBadRequest);
-    }
-    if (!headers.expectations.empty()) {
-        if (!EqualsIgnoreCase(headers.expectations.front(), "100-continue")) {
-            return Refused(kExpectationFailed);
+    if (connection.scan.headBytes == 0) {
+        if (const std::optional<Frame> head = FrameHead(connection, limits)) {
+            return *head;
         }
-        // The loop sends the invitation itself, once the length is known to be fit. The head's last line ends with
-        // the first half of the empty line's break.
-        const size_t end =
-            headers.expectationEnd < headEnd ? headers.expectationEnd : headEnd + (headBytes - headEnd) / 2;
-        connection.input.erase(headers.expectationStart, end - headers.expectationStart);
-        connection.owesContinue = true;
-        return FrameRequest(connection, limits);
+        if (const std::optional<Frame> refusal = FrameBody(connection, limits)) {
+            return *refusal;
+        }
     }
+    const RequestScan& scan = connection.scan;
     Frame frame;
-    if (headers.encodings.size() + headers.lengths.size() > 1) {
-        return Refused(kBadRequest);
-    }
-    if (!headers.encodings.empty()) {
-        if (!EqualsIgnoreCase(headers.encodings.front(), "chunked")) {
-            return Refused(kNotImplemented);
-        }
-        if (connection.scan.next == 0) {
-            connection.scan = {.next = headBytes};
-        }
+    if (scan.isChunked) {
         frame = FrameChunks(connection, limits);
     } else {
-        const std::string_view length = headers.lengths.empty() ? "0" : headers.lengths.front();
-        size_t bodyBytes = 0;
-        if (length.empty() || !std::ranges::all_of(length, IsDigit)) {
-            return Refused(kBadRequest);
-        }
-        if (std::from_chars(length.data(), length.data() + length.size(), bodyBytes).ec != std::errc() ||
-            bodyBytes > limits.maxBodyBytes) {
-            return Refused(kPayloadTooLarge);
-        }
-        frame.wholeBytes = headBytes + bodyBytes;
-        frame.kind = input.size() >= frame.wholeBytes ? Frame::Kind::Complete : Frame::Kind::Partial;
+        frame.wholeBytes = scan.headBytes + scan.lengthBytes;
+        frame.kind = connection.input.size() >= frame.wholeBytes ? Frame::Kind::Complete : Frame::Kind::Partial;
     }
     if (frame.kind != Frame::Kind::Partial) {
         connection.owesContinue = false;
@@ -264,14 +324,14 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
 ConnectionLoop::~ConnectionLoop() {
     Signal(stopSignal);
     thread.join();
-    for (const std::unique_ptr<Connection>& connection : waiting) {
-        if (connection && connection->socket >= 0) {
+    workers.Finish();
+    for (const auto& [connection, reply] : returned) {
+        SendNow(connection->socket, reply.bytes);
+    }
+    for (const std::unique_ptr<Connection>& connection : connections) {
+        if (IsOpen(connection)) {
             ::close(connection->socket);
         }
-    }
-    workers.Finish();
-    for (const std::unique_ptr<Connection>& connection : returned) {
-        ::close(connection->socket);
     }
     for (const int descriptor : {listening, poller, wakeSignal, stopSignal}) {
         ::close(descriptor);
@@ -294,12 +354,17 @@ void ConnectionLoop::Run() {
                 uint64_t ignored = 0;
                 [[maybe_unused]] const ssize_t read = ::read(wakeSignal, &ignored, sizeof ignored);
                 TakeBack(now);
-            } else {
-                Receive(*reinterpret_cast<Connection*>(tag), now);
+            } else if (Connection& connection = *reinterpret_cast<Connection*>(tag); connection.socket < 0) {
+                continue;
+            } else if (connection.phase == Connection::Phase::Sending) {
+                Flush(connection, now);
+            } else if (connection.phase != Connection::Phase::Serving) {
+                Receive(connection, now);
             }
         }
-        // Closed and dispatched connections leave only now, since an event of this round may still name them.
-        std::erase_if(waiting, [](const std::unique_ptr<Connection>& c) { return !c || c->socket < 0; });
+        // Closed connections leave only now, since an event of this round may still name them.
+        std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return !IsOpen(c); });
+        GiveBackMemory(now);
     }
 }
 
@@ -325,19 +390,20 @@ void ConnectionLoop::Accept(Clock::time_point now) {
         }
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        Watch(std::make_unique<Connection>(Connection{.socket = socket}), now);
+        Connection& connection = *connections.emplace_back(std::make_unique<Connection>(Connection{.socket = socket}));
+        SetDeadline(connection, now + limits.idle);
+        Watch(connection, EPOLLIN);
     }
 }
 
 void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
-    if (connection.socket < 0) {
-        return;
-    }
+    const bool isReading = connection.phase == Connection::Phase::Reading;
     char buffer[kReadChunk];
-    while (true) {
+    // What is left is read on the next turn, so that a client that sends fast cannot keep the loop to itself.
+    for (size_t taken = 0; taken < kFreeBytes;) {
         const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
         if (count > 0) {
-            if (!connection.isRefused) {
+            if (isReading) {
                 if (connection.input.empty()) {
                     SetDeadline(connection, now + limits.request);
                 }
@@ -346,6 +412,7 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
             if (static_cast<size_t>(count) < sizeof buffer) {
                 break;
             }
+            taken += static_cast<size_t>(count);
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -355,12 +422,12 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
             return;
         }
     }
-    if (!connection.isRefused) {
-        Advance(connection);
+    if (isReading) {
+        Advance(connection, now);
     }
 }
 
-void ConnectionLoop::Advance(Connection& connection) {
+void ConnectionLoop::Advance(Connection& connection, Clock::time_point now) {
     const Frame frame = FrameRequest(connection, limits);
     switch (frame.kind) {
     case Frame::Kind::Partial:
@@ -369,8 +436,8 @@ void ConnectionLoop::Advance(Connection& connection) {
             connection.input.reserve(frame.wholeBytes);
         }
         Charge(connection);
-        KeepWithinBuffer();
-        if (connection.owesContinue && !connection.isRefused) {
+        KeepWithinBuffer(now);
+        if (connection.owesContinue && connection.phase == Connection::Phase::Reading) {
             connection.owesContinue = false;
             if (!SendNow(connection.socket, kContinue)) {
                 Close(connection);
@@ -378,48 +445,88 @@ void ConnectionLoop::Advance(Connection& connection) {
         }
         return;
     case Frame::Kind::Refused:
-        Refuse(connection, frame.refusal);
+        Refuse(connection, frame.refusal, now);
         return;
     case Frame::Kind::Complete:
-        Charge(connection);
         Dispatch(connection);
         return;
     }
 }
 
-void ConnectionLoop::Refuse(Connection& connection, int status) {
+void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_point now) {
     if (status == 0) {
-        Close(connection);
-        return;
-    }
-    const std::string reply =
-        fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, ReasonOf(status));
-    // Closing at once could reset the connection before the client has read the answer, if it is still sending.
-    if (!SendNow(connection.socket, reply) || ::shutdown(connection.socket, SHUT_WR) != 0) {
         Close(connection);
         return;
     }
     std::string().swap(connection.input);
     connection.scan = {};
     connection.owesContinue = false;
-    connection.isRefused = true;
     Charge(connection);
-    SetDeadline(connection, std::min(connection.deadline, Clock::now() + kRefusalLinger));
+    connection.phase = Connection::Phase::Sending;
+    connection.output = FormatReply(status, {}, {}, true).bytes;
+    connection.closesAfterOutput = true;
+    SetDeadline(connection, std::min(connection.deadline, now + kCloseLinger));
+    Flush(connection, now);
 }
 
-void ConnectionLoop::Charge(Connection& connection) {
-    const size_t held = connection.input.capacity();
+void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
+    const std::string_view output = connection.output;
+    while (connection.sentBytes < output.size()) {
+        const ssize_t count = ::send(connection.socket, output.data() + connection.sentBytes,
+                                     output.size() - connection.sentBytes, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count > 0) {
+            connection.sentBytes += static_cast<size_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (connection.unsentCharge == 0) {
+                connection.unsentCharge = output.size();
+                unsentBytes += output.size();
+            }
+            Watch(connection, EPOLLOUT);
+            KeepWithinUnsent();
+            return;
+        } else {
+            Close(connection);
+            return;
+        }
+    }
+    ReleaseOutput(connection);
+    if (connection.closesAfterOutput) {
+        // Closing at once could reset the connection before the client has read the reply, if it is still sending.
+        if (::shutdown(connection.socket, SHUT_WR) != 0) {
+            Close(connection);
+            return;
+        }
+        std::string().swap(connection.input);
+        connection.scan = {};
+        Charge(connection);
+        connection.phase = Connection::Phase::Closing;
+        SetDeadline(connection, std::min(connection.deadline, now + kCloseLinger));
+        Watch(connection, EPOLLIN);
+        return;
+    }
+    connection.phase = Connection::Phase::Reading;
+    SetDeadline(connection, now + (connection.input.empty() ? limits.idle : limits.request));
+    Watch(connection, EPOLLIN);
+    if (connection.socket >= 0) {
+        Advance(connection, now);
+    }
+}
+
+void ConnectionLoop::Charge(Connection& connection, size_t serving) {
+    const size_t held = connection.input.capacity() + connection.scan.chunkedBody.capacity() + serving;
     const size_t charge = held > kFreeBytes ? held - kFreeBytes : 0;
     bufferedBytes += charge;
     bufferedBytes -= connection.chargedBytes;
     connection.chargedBytes = charge;
 }
 
-void ConnectionLoop::KeepWithinBuffer() {
+void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
     while (bufferedBytes > limits.maxBufferedBytes) {
         Connection* newest = nullptr;
-        for (const std::unique_ptr<Connection>& connection : waiting) {
-            if (connection && connection->socket >= 0 && connection->chargedBytes > 0 &&
+        for (const std::unique_ptr<Connection>& connection : connections) {
+            if (IsOpen(connection) && connection->phase == Connection::Phase::Reading && connection->chargedBytes > 0 &&
                 (!newest || connection->deadline > newest->deadline)) {
                 newest = connection.get();
             }
@@ -427,67 +534,101 @@ void ConnectionLoop::KeepWithinBuffer() {
         if (!newest) {
             return;
         }
-        Refuse(*newest, kServiceUnavailable);
+        Refuse(*newest, kServiceUnavailable, now);
     }
 }
 
-Connection* ConnectionLoop::Watch(std::unique_ptr<Connection> connection, Clock::time_point now) {
-    SetDeadline(*connection, now + (connection->input.empty() ? limits.idle : limits.request));
-    epoll_event event{.events = EPOLLIN, .data = {.u64 = reinterpret_cast<uint64_t>(connection.get())}};
-    if (::epoll_ctl(poller, EPOLL_CTL_ADD, connection->socket, &event) != 0) {
-        Close(*connection);
-        return nullptr;
+void ConnectionLoop::KeepWithinUnsent() {
+    while (unsentBytes > limits.maxUnsentBytes) {
+        // The deadline of a reply is its start and the same span for all.
+        Connection* newest = nullptr;
+        for (const std::unique_ptr<Connection>& connection : connections) {
+            if (IsOpen(connection) && connection->unsentCharge > kFreeBytes &&
+                (!newest || connection->deadline > newest->deadline)) {
+                newest = connection.get();
+            }
+        }
+        if (!newest) {
+            return;
+        }
+        Close(*newest);
     }
-    return waiting.emplace_back(std::move(connection)).get();
+}
+
+void ConnectionLoop::Watch(Connection& connection, uint32_t interest) {
+    if (connection.interest == interest || connection.socket < 0) {
+        return;
+    }
+    epoll_event event{.events = interest, .data = {.u64 = reinterpret_cast<uint64_t>(&connection)}};
+    const int operation = connection.interest == 0 ? EPOLL_CTL_ADD : interest == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
+    if (::epoll_ctl(poller, operation, connection.socket, &event) != 0) {
+        Close(connection);
+        return;
+    }
+    connection.interest = interest;
 }
 
 void ConnectionLoop::Close(Connection& connection) {
     ::close(connection.socket);
     connection.socket = -1;
+    connection.interest = 0;
     bufferedBytes -= std::exchange(connection.chargedBytes, 0);
+    ReleaseOutput(connection);
+}
+
+void ConnectionLoop::ReleaseOutput(Connection& connection) {
+    releasedBytes += connection.output.capacity();
+    std::string().swap(connection.output);
+    connection.sentBytes = 0;
+    unsentBytes -= std::exchange(connection.unsentCharge, 0);
+}
+
+void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
+    if (releasedBytes < kTrimAfterBytes) {
+        return;
+    }
+    if (now < nextTrim) {
+        SetExpiry(nextTrim);
+        return;
+    }
+    releasedBytes = 0;
+    nextTrim = now + kTrimInterval;
+    ::malloc_trim(0);
 }
 
 void ConnectionLoop::Dispatch(Connection& connection) {
-    ::epoll_ctl(poller, EPOLL_CTL_DEL, connection.socket, nullptr);
-    const auto owner = std::ranges::find(waiting, &connection, &std::unique_ptr<Connection>::get);
-    Connection* const served = owner->release();
-    ++busyCount;
-    workers.Run([this, served] {
-        std::unique_ptr<Connection> held(served);
-        bool keeps = false;
-        try {
-            keeps = serve(*held, *this);
-        } catch (const std::exception&) {
-        }
-        if (!keeps) {
-            ::close(held->socket);
-            bufferedBytes -= held->chargedBytes;
-            --busyCount;
-            return;
-        }
+    Request request = TakeRequest(connection);
+    // The body counts against the buffer until the reply has been made.
+    Charge(connection, request.body.capacity());
+    Watch(connection, 0);
+    if (connection.socket < 0) {
+        return;
+    }
+    connection.phase = Connection::Phase::Serving;
+    connection.deadline = Clock::time_point::max();
+    workers.Run([this, served = &connection, request = std::move(request)]() mutable {
+        Reply reply = serve(std::move(request));
         {
             const std::scoped_lock lock(returnedMutex);
-            returned.push_back(std::move(held));
+            returned.emplace_back(served, std::move(reply));
         }
         Signal(wakeSignal);
     });
 }
 
 void ConnectionLoop::TakeBack(Clock::time_point now) {
-    std::vector<std::unique_ptr<Connection>> back;
+    std::vector<std::pair<Connection*, Reply>> back;
     {
         const std::scoped_lock lock(returnedMutex);
         back.swap(returned);
     }
-    for (std::unique_ptr<Connection>& connection : back) {
-        --busyCount;
-        // A large request that has been answered leaves its room behind.
-        if (connection->input.capacity() > connection->input.size() + kFreeBytes) {
-            connection->input.shrink_to_fit();
-        }
-        if (Connection* watched = Watch(std::move(connection), now)) {
-            Advance(*watched);
-        }
+    for (auto& [connection, reply] : back) {
+        Charge(*connection);
+        connection->phase = Connection::Phase::Sending;
+        connection->output = std::move(reply.bytes);
+        connection->closesAfterOutput = reply.closes;
+        SetDeadline(*connection, now + limits.reply);
+        Flush(*connection, now);
     }
 }
 
@@ -503,8 +644,8 @@ void ConnectionLoop::SetExpiry(Clock::time_point when) {
 int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
     if (now >= nextExpiry) {
         nextExpiry = Clock::time_point::max();
-        for (const std::unique_ptr<Connection>& connection : waiting) {
-            if (!connection || connection->socket < 0) {
+        for (const std::unique_ptr<Connection>& connection : connections) {
+            if (!IsOpen(connection) || connection->phase == Connection::Phase::Serving) {
                 continue;
             }
             if (connection->deadline <= now) {
@@ -513,7 +654,7 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
                 SetExpiry(connection->deadline);
             }
         }
-        std::erase_if(waiting, [](const std::unique_ptr<Connection>& c) { return !c || c->socket < 0; });
+        std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return !IsOpen(c); });
         if (acceptResumes != Clock::time_point() && acceptResumes <= now) {
             acceptResumes = {};
             epoll_event event{.events = EPOLLIN, .data = {.u64 = kListeningEvent}};
@@ -530,16 +671,20 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
 }
 
 size_t ConnectionLoop::OpenCount() const {
-    return busyCount + static_cast<size_t>(std::ranges::count_if(
-                           waiting, [](const std::unique_ptr<Connection>& c) { return c && c->socket >= 0; }));
+    return static_cast<size_t>(std::ranges::count_if(connections, IsOpen));
 }
 
 bool ConnectionLoop::EvictLongestWaiting() {
-    // An idle connection gives way before one that is sending, and of each kind the one closest to its deadline.
+    // One that is closing gives way first, then one that is idle, then one that is sending or being sent to; of each
+    // kind the one closest to its deadline. One that a worker serves never does.
     Connection* chosen = nullptr;
-    const auto rank = [](const Connection& c) { return std::pair(!c.input.empty(), c.deadline); };
-    for (const std::unique_ptr<Connection>& connection : waiting) {
-        if (connection && connection->socket >= 0 && (!chosen || rank(*connection) < rank(*chosen))) {
+    const auto rank = [](const Connection& c) {
+        const bool isIdle = c.phase == Connection::Phase::Reading && c.input.empty();
+        return std::tuple(c.phase != Connection::Phase::Closing, !isIdle, c.deadline);
+    };
+    for (const std::unique_ptr<Connection>& connection : connections) {
+        if (IsOpen(connection) && connection->phase != Connection::Phase::Serving &&
+            (!chosen || rank(*connection) < rank(*chosen))) {
             chosen = connection.get();
         }
     }

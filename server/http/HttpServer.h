@@ -35,6 +35,8 @@ struct HttpResponse {
 };
 
 class ConnectionLoop;
+struct Reply;
+struct Request;
 
 /// Serves HTTP on threads of its own, from construction to destruction.
 class HttpServer {
@@ -49,10 +51,11 @@ public:
     int Port() const { return port; }
 
 private:
-    class Listener;
+    /// Runs on a worker.
+    Reply Serve(Request request) const;
 
-    std::unique_ptr<Listener> listener;
-    int port;
+    const Handler handler;
+    int port = 0;
     std::unique_ptr<ConnectionLoop> loop;
 };
 

@@ -1,22 +1,16 @@
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include "base/Paths.h"
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
 namespace {
-
-/// The status lines of the replies, in order.
-std::vector<std::string> StatusLines(const std::string& replies) {
-    std::vector<std::string> lines;
-    for (size_t at = replies.find("HTTP/1.1 "); at != std::string::npos; at = replies.find("HTTP/1.1 ", at + 1)) {
-        lines.push_back(replies.substr(at, replies.find("\r\n", at) - at));
-    }
-    return lines;
-}
 
 void AllowDescriptors(rlim_t wanted) {
     rlimit limit{};
@@ -27,12 +21,27 @@ void AllowDescriptors(rlim_t wanted) {
     }
 }
 
+/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
+/// The resident memory of this process, which runs the server.
+size_t ResidentBytes() {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 class Connections : public ServerTest {
 protected:
-    /// The status of a new player's save while `held` stay open; 0 when it is not answered within the patience.
-    int SaveBeside(std::vector<RawConnection>& held) const {
+    /// The status of a new guest's sign-in and save while `held` stay open; 0 when it is not answered within the
+    /// patience.
+    int SaveBeside(std::vector<RawConnection>& held, std::chrono::milliseconds patience = kPatience) const {
         std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
-        const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
+        const bool isAnswered = save.wait_for(patience) == std::future_status::ready;
         // Without them the save goes through in any case, so that the test ends.
         held.clear();
         const int status = save.get();
@@ -67,6 +76,53 @@ TEST_F(Connections, ASaveIsAnsweredBesideThreeHundredClientsThatSendTheirBodiesS
     }
 
     EXPECT_EQ(SaveBeside(slow), 200);
+}
+
+TEST_F(Connections, ASaveIsAnsweredAtOnceBesideThreeHundredClientsThatAskForChartsAndNeverRead) {
+    constexpr int kReaders = 300;
+    constexpr int kRequestsEach = 150;
+    constexpr size_t kMaxResidentBytes = 200 * 1024 * 1024;
+    constexpr size_t kLeftBehindBytes = 16 * 1024 * 1024;
+    AllowDescriptors(3 * kReaders + 256);
+    const auto charts = std::filesystem::directory_iterator(Paths::Assets() / "charts/content/chart");
+    const std::filesystem::path largest =
+        std::ranges::max(charts, {}, [](const auto& entry) { return entry.file_size(); }).path();
+    std::string requests;
+    for (int i = 0; i < kRequestsEach; ++i) {
+        requests +=
+            fmt::format("GET /tq/service/info/chart/{} HTTP/1.1\r\nHost: a\r\n\r\n", largest.filename().string());
+    }
+    const size_t before = ResidentBytes();
+    std::atomic<bool> isWatching = true;
+    std::future<size_t> peak = std::async(std::launch::async, [&] {
+        size_t most = 0;
+        while (isWatching) {
+            most = std::max(most, ResidentBytes());
+            std::this_thread::sleep_for(10ms);
+        }
+        return most;
+    });
+    std::vector<RawConnection> readers;
+    for (int i = 0; i < kReaders; ++i) {
+        readers.emplace_back(server->Port(), 4096).Send(requests);
+    }
+    // Every one of them is being answered by then, the last as the others.
+    EXPECT_TRUE(readers.back().HasReplied());
+
+    // Each is sent its replies as fast as it takes them, which it never does, and no worker waits for it.
+    EXPECT_EQ(SaveBeside(readers, 1s), 200);
+    isWatching = false;
+    const size_t most = peak.get();
+    if (!kMeasuresMemory) {
+        return;
+    }
+    EXPECT_LT(most, kMaxResidentBytes);
+    // What they were still to be sent goes with them.
+    const auto patience = std::chrono::steady_clock::now() + kPatience;
+    while (ResidentBytes() > before + kLeftBehindBytes && std::chrono::steady_clock::now() < patience) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_LT(ResidentBytes(), before + kLeftBehindBytes);
 }
 
 TEST_F(Connections, ABadOrOversizedBodyIsRefusedAtOnce) {
@@ -197,6 +253,36 @@ TEST_F(Limited, BodiesPastWhatTheServerBuffersInAllAreRefusedNewestFirst) {
     const std::string reply = older.ReadUntilClosed();
     EXPECT_THAT(StatusLines(reply), testing::ElementsAre("HTTP/1.1 200 OK"));
     EXPECT_THAT(reply, HasSubstr(R"("message":"Success")"));
+}
+
+TEST_F(Limited, AClientThatLeavesLargeRepliesUntakenPastWhatTheServerHoldsIsClosed) {
+    constexpr int kReadings = 3;
+    // More than the system lets a socket hold of what it sends, so that the reply cannot all go at once.
+    constexpr size_t kRowBytes = 6 * 1024 * 1024;
+    Start({.maxUnsentBytes = 512 * 1024});
+    TestClient player = JoinAsGuest(server->Address());
+    ASSERT_EQ(player.Save("PetData", Json::Object({{"z", std::string(kRowBytes, 'x')}}).Dump()), 200);
+    std::string data;
+    for (const unsigned char c :
+         Json::Object({{"table", "PetData"}, {"usn", player.usn}, {"hid", player.hid}, {"did", player.did}}).Dump()) {
+        data += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    const std::string body = "request=DB_PRIVATE_CONTENTS&data=" + data;
+    std::string readings;
+    for (int i = 0; i < kReadings; ++i) {
+        readings += fmt::format(
+            "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            body.size(), body);
+    }
+    RawConnection reader(server->Port(), 4096);
+    reader.Send(readings);
+
+    // Its first reply does not fit in what may wait, and nothing that follows is sent.
+    const std::vector<std::string> replies = StatusLines(reader.ReadUntilClosed());
+    EXPECT_LT(replies.size(), static_cast<size_t>(kReadings));
+    EXPECT_TRUE(reader.isClosed);
+    EXPECT_EQ(player.StatusOf("DB_GET_SERVERTIME"), 200);
 }
 
 TEST_F(Limited, ANewClientPastTheLimitClosesTheConnectionIdleLongest) {

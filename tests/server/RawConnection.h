@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -45,6 +46,12 @@ public:
         ASSERT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     }
 
+    /// Whether the server has begun to answer within the patience. Nothing is read.
+    bool HasReplied(std::chrono::milliseconds patience = kPatience) const {
+        pollfd watch{.fd = socket, .events = POLLIN};
+        return ::poll(&watch, 1, static_cast<int>(patience.count())) > 0;
+    }
+
     /// What arrives before the server closes the connection, or before the patience runs out.
     std::string ReadUntilClosed(std::chrono::milliseconds patience = kPatience) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -71,6 +78,15 @@ public:
 private:
     int socket;
 };
+
+/// The status lines of the replies, in order.
+inline std::vector<std::string> StatusLines(const std::string& replies) {
+    std::vector<std::string> lines;
+    for (size_t at = replies.find("HTTP/1.1 "); at != std::string::npos; at = replies.find("HTTP/1.1 ", at + 1)) {
+        lines.push_back(replies.substr(at, replies.find("\r\n", at) - at));
+    }
+    return lines;
+}
 
 /// The request that upgrades a connection to the chat's port to a WebSocket link.
 inline std::string WebSocketUpgrade() {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace varnok::server {
+
+/// A request's line and fields, read once by the connection loop, whose reading every later step takes as it is.
+struct RequestHead {
+    std::string method;
+    /// As sent: the path and its query.
+    std::string target;
+    bool isHttp10 = false;
+    std::vector<std::pair<std::string, std::string>> fields;
+
+    /// The value of the first field of that name, in any case of its letters; empty when there is none.
+    std::string_view Field(std::string_view name) const;
+    /// Whether the connection may serve another request after this one's reply.
+    bool KeepsAlive() const;
+    /// The target's path, without its query and with its escapes decoded.
+    std::string Path() const;
+};
+
+/// A request that has arrived whole, its body freed of any chunks.
+struct Request {
+    RequestHead head;
+    std::string body;
+};
+
+/// What is sent back, byte for byte, and whether the connection ends once it has gone.
+struct Reply {
+    std::string bytes;
+    bool closes = false;
+};
+
+/// Reads a request line, without its line break, into the head; false when it is not one.
+bool ReadRequestLine(std::string_view line, RequestHead& head);
+
+/// Reads a field line without its line break: a name, its colon at once, and a value of visible characters, blanks
+/// and tabs. Whitespace before the colon or at the start of the line is refused, never read past.
+std::optional<std::pair<std::string_view, std::string_view>> ReadFieldLine(std::string_view line);
+
+/// Decodes the escapes of a path or of a form's text, where a plus stands for a blank.
+std::string DecodeEscapes(std::string_view text, bool isPlusBlank);
+
+/// A whole reply with its length. Its body is left out when `withBody` is false, as a HEAD request's is.
+Reply FormatReply(int status, std::string_view contentType, std::string_view body, bool closes, bool withBody = true);
+
+} // namespace varnok::server
