@@ -91,10 +91,17 @@ show_progress() {
     [[ -z $drawn || ! -t 2 ]] || printf '\r\033[K' >&2
 }
 
-# print_install_line PACKAGE...
+# counted N ONE MANY: "1 package is" or "2 packages are", from counted N "package is" "packages are".
+counted() {
+    if (($1 == 1)); then echo "$1 $2"; else echo "$1 $3"; fi
+}
+
+# print_install_line PACKAGE...: the same commands as the install runs.
 print_install_line() {
-    say "Install them as root, and then run the script again:"
-    printf '    apt-get install --no-install-recommends %s\n' "$*" >&2
+    local them=them
+    (($# > 1)) || them=it
+    say "Install $them as root, and then run the script again:"
+    printf '    apt-get update && apt-get install --no-install-recommends %s\n' "$*" >&2
 }
 
 # install_packages <play|test>
@@ -110,7 +117,8 @@ install_packages() {
 
     mapfile -t missing < <(missing_packages "$1")
     ((${#missing[@]} > 0)) || return 0
-    say "${#missing[@]} packages are missing: ${missing[*]}" 2>&1 | fold -s -w 116 | sed -e 's/ $//' -e '2,$s/^/    /' >&2
+    say "$(counted ${#missing[@]} "package is" "packages are") missing: ${missing[*]}" 2>&1 | fold -s -w 116 |
+        sed -e 's/ $//' -e '2,$s/^/    /' >&2
     route=$(install_route)
     case $route in
     root) ;;
@@ -139,7 +147,7 @@ install_packages() {
         print_install_line "${missing[@]}"
         return 1
     fi
-    say "Installed ${#missing[@]} packages; $log has the details"
+    say "Installed $(counted ${#missing[@]} package packages); $log has the details"
 }
 
 # why_no_display: why the game could not open a window, before there is a game to ask; it asks the display itself.

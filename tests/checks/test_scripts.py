@@ -126,47 +126,59 @@ class InstallTest(ScriptTest):
                 self.assertEqual([call for call in self.called() if call.startswith("sudo")],
                                  [] if uid == 0 else ["sudo -n true"])
 
-    def apt_get(self, body):
-        """Missing cmake and g++; apt-get says its status on the file that it is given, and the rest on stdout."""
-        self.stand_in("dpkg-query", 'grep "^[a-z0-9]" tools/packages.txt | grep -vx "cmake\\|g++" | '
+    def apt_get(self, body, missing=("cmake", "g++")):
+        """Missing those packages; apt-get says its status on the file that it is given, and the rest on stdout."""
+        pattern = "\\|".join(missing)
+        self.stand_in("dpkg-query", f'grep "^[a-z0-9]" tools/packages.txt | grep -vx "{pattern}" | '
                                     'sed "s/^/installed /"')
         self.stand_in("apt-get", body)
 
     def test_an_install_shows_the_packages_and_its_progress_and_keeps_the_rest_in_its_log(self):
         self.user(1000, "newcomer sudo", sudo_without_password=True)
-        self.apt_get('[[ $* == *Status-Fd=3* ]] || exit 3\n'
-                     'echo "Unpacking $*"\n'
-                     '[[ $* == *update* ]] && exit 1\n'
-                     'echo "pmstatus:cmake:50.0000:Installing cmake" >&3\n'
-                     'echo "pmstatus:g++:100.0000:Installed g++" >&3')
-        result = self.set_up("install_packages play")
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(result.stderr.splitlines(), [
-            "==> 2 packages are missing: cmake g++",
-            "==> Refreshing the package lists",
-            "==> Some package lists could not be refreshed; trying with what there is",
-            "==> Downloading",
-            "==> Installing",
-            f"==> Installed 2 packages; {self.log} has the details",
-        ])
-        self.assertIn("Unpacking -q -o APT::Status-Fd=3 install --yes --no-install-recommends cmake g++",
-                      self.log.read_text())
+        for missing, counted, installed in (
+            (("cmake", "g++"), "2 packages are missing: cmake g++", "2 packages"),
+            (("g++",), "1 package is missing: g++", "1 package"),
+        ):
+            with self.subTest(missing):
+                self.apt_get('[[ $* == *Status-Fd=3* ]] || exit 3\n'
+                             'echo "Unpacking $*"\n'
+                             '[[ $* == *update* ]] && exit 1\n'
+                             'echo "pmstatus:cmake:50.0000:Installing cmake" >&3\n'
+                             'echo "pmstatus:g++:100.0000:Installed g++" >&3', missing)
+                result = self.set_up("install_packages play")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr.splitlines(), [
+                    f"==> {counted}",
+                    "==> Refreshing the package lists",
+                    "==> Some package lists could not be refreshed; trying with what there is",
+                    "==> Downloading",
+                    "==> Installing",
+                    f"==> Installed {installed}; {self.log} has the details",
+                ])
+                self.assertIn("Unpacking -q -o APT::Status-Fd=3 install --yes --no-install-recommends "
+                              + " ".join(missing), self.log.read_text())
 
     def test_an_install_that_cannot_run_or_fails_prints_the_line_to_run_as_root(self):
-        line = "    apt-get install --no-install-recommends cmake g++"
-        for groups, terminal, failing_apt, said in (
-            ("newcomer", True, "exit 1", "newcomer is not in the group sudo, so sudo is not asked"),
-            ("newcomer sudo", False, "exit 1", "there is no terminal to type it in"),
-            ("newcomer sudo", True, 'echo "E: Unable to fetch some archives"; exit 100', "E: Unable to fetch"),
+        """The line is the install's own: the package lists refreshed first, for a fresh system has none."""
+        failed = 'echo "E: Unable to fetch some archives"; exit 100'
+        for uid, groups, terminal, failing_apt, missing, said in (
+            (1000, "newcomer", True, "exit 1", ("cmake", "g++"), "newcomer is not in the group sudo, so sudo is not"),
+            (1000, "newcomer sudo", False, "exit 1", ("cmake", "g++"), "there is no terminal to type it in"),
+            (1000, "newcomer sudo", True, failed, ("cmake", "g++"), "E: Unable to fetch"),
+            (0, "root", False, failed, ("g++",), "E: Unable to fetch"),
         ):
-            with self.subTest(said):
+            with self.subTest(said, uid=uid):
                 self.calls.unlink(missing_ok=True)
-                self.user(1000, groups)
-                self.apt_get(failing_apt)
+                self.user(uid, groups)
+                self.apt_get(failing_apt, missing)
                 result = self.set_up("install_packages play", terminal=terminal)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(said, result.stderr)
-                self.assertEqual(result.stderr.splitlines()[-1], line)
+                them = "them" if len(missing) > 1 else "it"
+                self.assertEqual(result.stderr.splitlines()[-2:], [
+                    f"==> Install {them} as root, and then run the script again:",
+                    "    apt-get update && apt-get install --no-install-recommends " + " ".join(missing),
+                ])
                 ran = "apt-get -q -o APT::Status-Fd=3 update" in self.called()
                 self.assertEqual(ran, said.startswith("E:"), self.called())
                 if ran:
