@@ -185,27 +185,69 @@ why_not_server_address() {
     fi
 }
 
+# The game's options that take a value, with the value's name, as the game's --help lists them; app.Start holds the
+# two lists alike. -h and --help, its only others, run.sh answers itself.
+readonly game_options=("--data DIR" "--server URL")
+
+# game_option_value OPTION: the name of the value that the option takes; fails for a word that is no option.
+game_option_value() {
+    local option
+    for option in "${game_options[@]}"; do
+        if [[ $1 == "${option% *}" ]]; then
+            echo "${option#* }"
+            return
+        fi
+    done
+    return 1
+}
+
+# why_not_options GAME-OPTION...: what the game's parser would refuse. It takes the word after an option as its value,
+# whatever the word, and an empty value only after a space; each option at most once, and nothing else. A value that
+# begins with -- is refused here too, as an option whose value was forgotten: the game would make a folder of it.
+why_not_options() {
+    local given=' ' name value missing value_name reason
+    while (($# > 0)); do
+        if [[ $1 == -- ]]; then
+            shift
+            [[ $# == 0 ]] || echo "$1 is not an option of the game"
+            return 0
+        fi
+        name=$1 missing=''
+        if [[ $1 == --*=* ]]; then
+            name=${1%%=*} value=${1#*=}
+            [[ -n $value ]] || missing=yes
+            shift
+        elif (($# > 1)) && [[ $2 != --* ]]; then
+            value=$2
+            shift 2
+        else
+            missing=yes
+            shift
+        fi
+        if ! value_name=$(game_option_value "$name"); then
+            echo "$name is not an option of the game"
+        elif [[ -n $missing ]]; then
+            echo "$name needs a value: $name $value_name"
+        elif [[ $given == *" $name "* ]]; then
+            echo "$name is given twice"
+        elif [[ $name == --server ]] && reason=$(why_not_server_address "$value") && [[ -n $reason ]]; then
+            echo "--server $value: $reason"
+        else
+            given+="$name "
+            continue
+        fi
+        return 0
+    done
+}
+
 # why_not_play GAME-OPTION...: what the game would refuse at its start, said before the set-up, which takes minutes.
 why_not_play() {
     local reason
-    while (($# > 0)); do
-        case $1 in
-        --server=*) set -- --server "${1#--server=}" "${@:2}" ;;
-        --server)
-            if (($# < 2)); then
-                echo "--server needs an address, like http://HOST:8080"
-                return 0
-            fi
-            reason=$(why_not_server_address "$2")
-            if [[ -n $reason ]]; then
-                echo "--server $2: $reason"
-                return 0
-            fi
-            shift 2
-            ;;
-        *) shift ;;
-        esac
-    done
+    reason=$(why_not_options "$@")
+    if [[ -n $reason ]]; then
+        echo "$reason. ./run.sh --help lists the options."
+        return 0
+    fi
     why_no_display
 }
 

@@ -67,7 +67,9 @@ class RunAndTestScriptTest(ScriptTest):
         ):
             for flag in ("--help", "-h"):
                 with self.subTest(script=script, flag=flag):
-                    result = self.run_in([ROOT / script, flag])
+                    # The game's parser too answers help after a word that it would refuse.
+                    refused = ["-x"] if script == "run.sh" else []
+                    result = self.run_in([ROOT / script, *refused, flag])
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertTrue(result.stdout.startswith(usage), result.stdout)
                     self.assertIn(more, result.stdout)
@@ -75,16 +77,24 @@ class RunAndTestScriptTest(ScriptTest):
 
     def test_run_sh_refuses_what_the_game_would_refuse_before_any_set_up(self):
         display = {"DISPLAY": ":0"}
-        for arguments, environment, refusal in (
-            ([], {}, "run.sh: Varnok opens a window, and needs a graphical session for it"),
-            (["--data", "d", "--server", "game.example"], display, "run.sh: --server game.example: a server's address"),
-            (["--server=http://game.example:0"], display, "run.sh: --server http://game.example:0: the port"),
-            (["--server"], display, "run.sh: --server needs an address"),
+        listed = " ./run.sh --help lists the options.\n"
+        for arguments, environment, refusal, ending in (
+            ([], {}, "run.sh: Varnok opens a window, and needs a graphical session for it", "(ssh -X).\n"),
+            (["--data", "d", "--server", "game.example"], display, "run.sh: --server game.example: a server's", listed),
+            (["--server=http://game.example:0"], display, "run.sh: --server http://game.example:0: the port", listed),
+            (["--server"], display, "run.sh: --server needs a value: --server URL.", listed),
+            (["--bogus"], {}, "run.sh: --bogus is not an option of the game.", listed),
+            (["--data"], display, "run.sh: --data needs a value: --data DIR.", listed),
+            (["--data", "--server", "http://[::1]:8080"], display, "run.sh: --data needs a value", listed),
+            (["--data=d", "--data", "e"], display, "run.sh: --data is given twice.", listed),
+            (["--data", "d", "saves"], display, "run.sh: saves is not an option of the game.", listed),
         ):
             with self.subTest(arguments=arguments, environment=environment):
                 result = self.run_in([ROOT / "run.sh", *arguments], environment)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertTrue(result.stderr.startswith(refusal), result.stderr)
+                self.assertTrue(result.stderr.endswith(ending), result.stderr)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertEqual(self.called(), [])
 
     def test_run_sh_goes_on_to_the_set_up_with_a_display_and_a_server_that_can_be(self):
