@@ -33,7 +33,7 @@ fi
     install_packages play
     if [[ ! -f $(build_folder play)/build.ninja ]]; then
         say "The first build takes a few minutes; after it the game opens at once"
-        cmake --preset play --log-level=WARNING >&2
+        configure play
     fi
     build play
 )

@@ -259,17 +259,60 @@ build_jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((by_memory < processors ? by_memory : processors))}"
 }
 
+# configure <preset>: says only what CMake warns of, or all that it said if it failed; not the settings that it was
+# given, nor that it has done.
+configure() {
+    local said
+    if ! said=$(cmake --preset "$1" --log-level=WARNING 2>&1); then
+        echo "$said" >&2
+        return 1
+    fi
+    awk '
+        listing && (/^$/ || /^  /) { next }
+        { listing = 0 }
+        /^Preset [A-Za-z]+ variables:$/ { listing = 1; next }
+        !/^-- / { print }
+    ' <<<"$said" >&2
+}
+
+# show_build PRESET: passes on what the build says, but for what it says every time (its look at the globbed folders,
+# and that it had nothing to do) and CMake's account of a configuration that it redid; in a terminal it draws the steps
+# on one line, as Ninja would. The heading comes with the first step of real work, so that a build with nothing to do
+# says nothing.
+show_build() {
+    local line heading='' drawn='' width=80
+    [[ ! -t 2 ]] || read -r _ width < <(stty size <&2 2>/dev/null) || true
+    ((width > 1)) || width=80
+    while IFS= read -r line; do
+        case $line in
+        '['*'] Re-checking globbed directories...' | 'ninja: no work to do.' | '-- '*) continue ;;
+        esac
+        if [[ -z $heading ]]; then
+            say "Building ($1, in $(build_folder "$1"))"
+            heading=yes
+        fi
+        if [[ -t 2 && $line =~ ^\[[0-9]+/[0-9]+\]\  ]]; then
+            printf '\r\033[K%s' "${line:0:width-1}" >&2
+            drawn=yes
+        else
+            [[ -z $drawn ]] || printf '\r\033[K' >&2
+            drawn=''
+            printf '%s\n' "$line" >&2
+        fi
+    done
+    [[ -z $drawn ]] || printf '\r\033[K' >&2
+}
+
 # build <preset>
 build() {
-    say "Building ($1, in $(build_folder "$1"))"
-    cmake --build --preset "$1" --parallel "$(build_jobs)" >&2
+    cmake --build --preset "$1" --parallel "$(build_jobs)" 2>&1 | show_build "$1"
 }
 
 # build_and_test <preset> [ctest argument...]
 build_and_test() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level=WARNING
+    configure "$preset"
     build "$preset"
     say "Testing ($preset)"
     ctest --preset "$preset" --parallel "$(nproc)" "$@"

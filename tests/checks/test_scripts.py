@@ -4,6 +4,7 @@ password; and the formatter, given a name that is no file."""
 import fcntl
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import termios
@@ -193,6 +194,78 @@ class InstallTest(ScriptTest):
                 self.assertEqual(ran, said.startswith("E:"), self.called())
                 if ran:
                     self.assertIn(f"The install failed; {self.log} has all that it said.", result.stderr)
+
+
+class QuietStartTest(ScriptTest):
+    """run.sh in a copy of the checkout where every package is installed, CMake says what it would say, and the game
+    names its arguments."""
+
+    NO_WORK = ["[0/2] Re-checking globbed directories...", "ninja: no work to do."]
+    WORK = [
+        "[0/3] Re-checking globbed directories...",
+        "[1/3] Re-running CMake...",
+        "-- Configuring done",
+        "-- Generating done",
+        "-- Build files have been written to: build/play",
+        "[2/3] Drawing the art",
+        "art: drew 33 topics",
+        "[3/3] Linking CXX executable bin/varnok",
+    ]
+
+    def setUp(self):
+        super().setUp()
+        self.checkout = self.folder / "checkout"
+        (self.checkout / "tools").mkdir(parents=True)
+        for name in ("run.sh", "tools/setup.sh", "tools/packages.txt"):
+            shutil.copy(ROOT / name, self.checkout / name)
+        self.stand_in("dpkg-query", 'grep "^[a-z0-9]" tools/packages.txt | sed "s/^/installed /"')
+        self.build_says = self.folder / "build-says"
+        self.stand_in("cmake", f"""case $1 in
+            --preset) printf 'Preset CMake variables:\\n\\n  VARNOK_DEVTOOLS="OFF"\\n\\n-- Configuring done\\n'
+                      mkdir -p build/play/bin && touch build/play/build.ninja ;;
+            --build) cat "{self.build_says}"
+                     printf '#!/bin/bash\\necho "game $*"\\n' > build/play/bin/varnok
+                     chmod +x build/play/bin/varnok ;;
+            esac""")
+
+    def start(self, build_says):
+        self.build_says.write_text("".join(f"{line}\n" for line in build_says))
+        result = self.run_in([self.checkout / "run.sh", "--data", "saves"], {"DISPLAY": ":0"})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, "game --data saves\n")
+        return result.stderr.splitlines()
+
+    def test_a_start_with_nothing_to_build_says_nothing_and_a_build_only_its_steps(self):
+        self.assertEqual(self.start(self.WORK), [
+            "==> The first build takes a few minutes; after it the game opens at once",
+            "==> Building (play, in build/play)",
+            "[1/3] Re-running CMake...",
+            "[2/3] Drawing the art",
+            "art: drew 33 topics",
+            "[3/3] Linking CXX executable bin/varnok",
+        ])
+        self.assertEqual(self.start(self.NO_WORK), [])
+        self.assertEqual(self.start(self.WORK)[0], "==> Building (play, in build/play)")
+
+    def test_in_a_terminal_the_steps_share_one_line_cut_to_its_width_and_the_rest_keep_theirs(self):
+        self.build_says.write_text("".join(f"{line}\n" for line in self.WORK))
+        leader, follower = os.openpty()
+        self.addCleanup(os.close, leader)
+        fcntl.ioctl(follower, termios.TIOCSWINSZ, struct.pack("HHHH", 10, 24, 0, 0))
+        try:
+            subprocess.run(["bash", "-c", f'source tools/setup.sh && show_build play < "{self.build_says}"'],
+                           cwd=self.checkout, stderr=follower, timeout=30, check=True)
+        finally:
+            os.close(follower)
+        drawn = os.read(leader, 4096).decode().replace("\r\n", "\n")
+        self.assertEqual(drawn.split("\r\033[K"), [
+            "==> Building (play, in build/play)\n",
+            "[1/3] Re-running CMake.",
+            "[2/3] Drawing the art",
+            "art: drew 33 topics\n",
+            "[3/3] Linking CXX execu",
+            "",
+        ])
 
 
 class FormatterTest(unittest.TestCase):
