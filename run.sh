@@ -5,7 +5,9 @@ root=$(dirname "$(realpath "$0")")
 source "$root/tools/setup.sh"
 game=$root/$(build_folder play)/bin/varnok
 
-if [[ ${1-} == -h || ${1-} == --help ]]; then
+# The game too answers -h and --help wherever they stand.
+for argument; do
+    [[ $argument == -h || $argument == --help ]] || continue
     cat <<'END'
 Usage: ./run.sh [GAME OPTION...]
 Installs the packages that are missing, builds what has changed, and opens the game. The options go to the game:
@@ -13,10 +15,11 @@ END
     if [[ -x $game ]]; then
         "$game" --help | sed '1,/^Options:/d'
     else
-        echo "  --data DIR and --server URL; the game lists them all with --help once it is built."
+        printf '  %s\n' "${game_options[@]}"
+        echo "The game says what each does, with --help, once it is built."
     fi
     exit
-fi
+done
 
 refusal=$(why_not_play "$@")
 if [[ -n $refusal ]]; then
@@ -30,7 +33,7 @@ fi
     install_packages play
     if [[ ! -f $(build_folder play)/build.ninja ]]; then
         say "The first build takes a few minutes; after it the game opens at once"
-        cmake --preset play --log-level=WARNING >&2
+        configure play
     fi
     build play
 )

@@ -91,10 +91,17 @@ show_progress() {
     [[ -z $drawn || ! -t 2 ]] || printf '\r\033[K' >&2
 }
 
-# print_install_line PACKAGE...
+# counted N ONE MANY: "1 package is" or "2 packages are", from counted N "package is" "packages are".
+counted() {
+    if (($1 == 1)); then echo "$1 $2"; else echo "$1 $3"; fi
+}
+
+# print_install_line PACKAGE...: the same commands as the install runs.
 print_install_line() {
-    say "Install them as root, and then run the script again:"
-    printf '    apt-get install --no-install-recommends %s\n' "$*" >&2
+    local them=them
+    (($# > 1)) || them=it
+    say "Install $them as root, and then run the script again:"
+    printf '    apt-get update && apt-get install --no-install-recommends %s\n' "$*" >&2
 }
 
 # install_packages <play|test>
@@ -110,7 +117,8 @@ install_packages() {
 
     mapfile -t missing < <(missing_packages "$1")
     ((${#missing[@]} > 0)) || return 0
-    say "${#missing[@]} packages are missing: ${missing[*]}" 2>&1 | fold -s -w 116 | sed -e 's/ $//' -e '2,$s/^/    /' >&2
+    say "$(counted ${#missing[@]} "package is" "packages are") missing: ${missing[*]}" 2>&1 | fold -s -w 116 |
+        sed -e 's/ $//' -e '2,$s/^/    /' >&2
     route=$(install_route)
     case $route in
     root) ;;
@@ -139,7 +147,7 @@ install_packages() {
         print_install_line "${missing[@]}"
         return 1
     fi
-    say "Installed ${#missing[@]} packages; $log has the details"
+    say "Installed $(counted ${#missing[@]} package packages); $log has the details"
 }
 
 # why_no_display: why the game could not open a window, before there is a game to ask; it asks the display itself.
@@ -177,27 +185,69 @@ why_not_server_address() {
     fi
 }
 
+# The game's options that take a value, with the value's name, as the game's --help lists them; app.Start holds the
+# two lists alike. -h and --help, its only others, run.sh answers itself.
+readonly game_options=("--data DIR" "--server URL")
+
+# game_option_value OPTION: the name of the value that the option takes; fails for a word that is no option.
+game_option_value() {
+    local option
+    for option in "${game_options[@]}"; do
+        if [[ $1 == "${option% *}" ]]; then
+            echo "${option#* }"
+            return
+        fi
+    done
+    return 1
+}
+
+# why_not_options GAME-OPTION...: what the game's parser would refuse. It takes the word after an option as its value,
+# whatever the word, and an empty value only after a space; each option at most once, and nothing else. A value that
+# begins with -- is refused here too, as an option whose value was forgotten: the game would make a folder of it.
+why_not_options() {
+    local given=' ' name value missing value_name reason
+    while (($# > 0)); do
+        if [[ $1 == -- ]]; then
+            shift
+            [[ $# == 0 ]] || echo "$1 is not an option of the game"
+            return 0
+        fi
+        name=$1 missing=''
+        if [[ $1 == --*=* ]]; then
+            name=${1%%=*} value=${1#*=}
+            [[ -n $value ]] || missing=yes
+            shift
+        elif (($# > 1)) && [[ $2 != --* ]]; then
+            value=$2
+            shift 2
+        else
+            missing=yes
+            shift
+        fi
+        if ! value_name=$(game_option_value "$name"); then
+            echo "$name is not an option of the game"
+        elif [[ -n $missing ]]; then
+            echo "$name needs a value: $name $value_name"
+        elif [[ $given == *" $name "* ]]; then
+            echo "$name is given twice"
+        elif [[ $name == --server ]] && reason=$(why_not_server_address "$value") && [[ -n $reason ]]; then
+            echo "--server $value: $reason"
+        else
+            given+="$name "
+            continue
+        fi
+        return 0
+    done
+}
+
 # why_not_play GAME-OPTION...: what the game would refuse at its start, said before the set-up, which takes minutes.
 why_not_play() {
     local reason
-    while (($# > 0)); do
-        case $1 in
-        --server=*) set -- --server "${1#--server=}" "${@:2}" ;;
-        --server)
-            if (($# < 2)); then
-                echo "--server needs an address, like http://HOST:8080"
-                return 0
-            fi
-            reason=$(why_not_server_address "$2")
-            if [[ -n $reason ]]; then
-                echo "--server $2: $reason"
-                return 0
-            fi
-            shift 2
-            ;;
-        *) shift ;;
-        esac
-    done
+    reason=$(why_not_options "$@")
+    if [[ -n $reason ]]; then
+        echo "$reason. ./run.sh --help lists the options."
+        return 0
+    fi
     why_no_display
 }
 
@@ -209,17 +259,60 @@ build_jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((by_memory < processors ? by_memory : processors))}"
 }
 
+# configure <preset>: says only what CMake warns of, or all that it said if it failed; not the settings that it was
+# given, nor that it has done.
+configure() {
+    local said
+    if ! said=$(cmake --preset "$1" --log-level=WARNING 2>&1); then
+        echo "$said" >&2
+        return 1
+    fi
+    awk '
+        listing && (/^$/ || /^  /) { next }
+        { listing = 0 }
+        /^Preset [A-Za-z]+ variables:$/ { listing = 1; next }
+        !/^-- / { print }
+    ' <<<"$said" >&2
+}
+
+# show_build PRESET: passes on what the build says, but for what it says every time (its look at the globbed folders,
+# and that it had nothing to do) and CMake's account of a configuration that it redid; in a terminal it draws the steps
+# on one line, as Ninja would. The heading comes with the first step of real work, so that a build with nothing to do
+# says nothing.
+show_build() {
+    local line heading='' drawn='' width=80
+    [[ ! -t 2 ]] || read -r _ width < <(stty size <&2 2>/dev/null) || true
+    ((width > 1)) || width=80
+    while IFS= read -r line; do
+        case $line in
+        '['*'] Re-checking globbed directories...' | 'ninja: no work to do.' | '-- '*) continue ;;
+        esac
+        if [[ -z $heading ]]; then
+            say "Building ($1, in $(build_folder "$1"))"
+            heading=yes
+        fi
+        if [[ -t 2 && $line =~ ^\[[0-9]+/[0-9]+\]\  ]]; then
+            printf '\r\033[K%s' "${line:0:width-1}" >&2
+            drawn=yes
+        else
+            [[ -z $drawn ]] || printf '\r\033[K' >&2
+            drawn=''
+            printf '%s\n' "$line" >&2
+        fi
+    done
+    [[ -z $drawn ]] || printf '\r\033[K' >&2
+}
+
 # build <preset>
 build() {
-    say "Building ($1, in $(build_folder "$1"))"
-    cmake --build --preset "$1" --parallel "$(build_jobs)" >&2
+    cmake --build --preset "$1" --parallel "$(build_jobs)" 2>&1 | show_build "$1"
 }
 
 # build_and_test <preset> [ctest argument...]
 build_and_test() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level=WARNING
+    configure "$preset"
     build "$preset"
     say "Testing ($preset)"
     ctest --preset "$preset" --parallel "$(nproc)" "$@"

@@ -11,6 +11,8 @@ from studio.sprite import ART_ROOT
 from studio.topics import draw_topics, find_topics, fingerprint, write_if_changed
 
 TABLE_FILE = "sprites.json"
+# The most topics named on the line that says what was redrawn; a first build, which draws them all, counts them.
+NAMED_TOPICS = 5
 
 
 def current_records(state_file, output):
@@ -94,7 +96,9 @@ def main():
         sys.exit(f"art: {error}")
     if arguments.depfile:
         write_depfile(arguments.depfile, arguments.state, root, records)
-    if redrawn:
+    if len(redrawn) > NAMED_TOPICS:
+        print(f"art: drew {len(redrawn)} topics")
+    elif redrawn:
         print("art: drew " + ", ".join(redrawn))
 
 

@@ -40,13 +40,23 @@ def build_clip(folder, name):
 
 
 def main():
-    """Builds all clips, on every core."""
+    """Builds all clips, on every core where it can."""
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder", type=Path)
     folder = parser.parse_args().folder
     folder.mkdir(parents=True, exist_ok=True)
-    with ProcessPoolExecutor() as pool:
-        found = sum(pool.map(partial(build_clip, folder), [*TUNES, *EFFECTS]), [])
+    make = partial(build_clip, folder)
+    names = [*TUNES, *EFFECTS]
+    try:
+        pool = ProcessPoolExecutor()
+    except (OSError, ImportError) as error:
+        # A pool's locks live in shared memory, which some containers do not let a process write.
+        print(f"sound: shared memory cannot be written here ({error}), so the clips are made one at a time",
+              file=sys.stderr)
+        found = sum(map(make, names), [])
+    else:
+        with pool:
+            found = sum(pool.map(make, names), [])
     if found:
         sys.exit("\n".join(found))
 

@@ -10,7 +10,7 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-GAME = sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build/test/bin/varnok"
+GAME = Path(sys.argv.pop(1)).resolve() if len(sys.argv) > 1 else ROOT / "build/test/bin/varnok"
 WINDOW_SYSTEM = ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM")
 
 
@@ -72,11 +72,49 @@ class StartTest(unittest.TestCase):
                 result = self.start("--server", address, QT_QPA_PLATFORM="offscreen")
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(reason, result.stderr)
-                script = subprocess.run(
-                    ["bash", "-c", 'source tools/setup.sh && why_not_server_address "$1"', "-", address],
-                    cwd=ROOT, capture_output=True, text=True, timeout=30, check=True,
-                )
-                self.assertEqual(result.stderr, f"varnok: --server {address}: {script.stdout}")
+                script = self.script("why_not_server_address", address)
+                self.assertEqual(result.stderr, f"varnok: --server {address}: {script}")
+
+    def script(self, function, *arguments):
+        """What a function of the set-up prints."""
+        return subprocess.run(["bash", "-c", f'source tools/setup.sh && {function} "$@"', "-", *arguments],
+                              cwd=ROOT, capture_output=True, text=True, timeout=30, check=True).stdout
+
+    def test_run_sh_knows_the_options_that_the_game_lists(self):
+        listed = subprocess.run([GAME, "--help"], capture_output=True, text=True, timeout=60, check=True).stdout
+        options = [line.split("  ")[1] for line in listed.split("Options:\n")[1].splitlines() if line]
+        self.assertEqual(options, ["-h,--help", *self.script("printf '%s\\n' \"${game_options[@]}\"").splitlines()])
+
+    def test_run_sh_refuses_the_words_that_the_game_would_refuse_and_no_others(self):
+        """Without a window system the game, once it has taken its options, stops at that, touching nothing. run.sh
+        refuses one thing more: an option's value that looks like another option, which the game would take."""
+        kept = {name: value for name, value in os.environ.items() if name not in WINDOW_SYSTEM}
+        folder = str(self.folder / "data")
+        for arguments, game_takes_them in (
+            ([], True),
+            (["--data", folder, "--server", "http://[::1]:8080"], True),
+            ([f"--data={folder}", "--server=http://game.example"], True),
+            (["--data", "", "--"], True),
+            (["--data", "-d"], True),
+            (["--bogus"], False),
+            (["--bogus=1"], False),
+            ([folder], False),
+            (["--data"], False),
+            (["--data="], False),
+            (["--server"], False),
+            (["--data", folder, "--data", folder], False),
+            (["--", "--data", folder], False),
+            (["--data", "--server", "http://[::1]:8080"], False),
+            (["--data", "--server"], None),
+        ):
+            with self.subTest(arguments):
+                game = subprocess.run([GAME, *arguments], env=kept, cwd=self.folder, capture_output=True, text=True,
+                                      timeout=60, check=False)
+                self.assertEqual(list(self.folder.iterdir()), [], "the game began to start")
+                said_window = game.stderr.startswith("varnok: Varnok opens a window")
+                self.assertEqual(game.returncode == 1 and said_window, game_takes_them is not False, game.stderr)
+                refusal = self.script("why_not_options", *arguments)
+                self.assertEqual(refusal == "", game_takes_them is True, refusal)
 
 
 if __name__ == "__main__":

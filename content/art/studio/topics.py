@@ -67,9 +67,43 @@ def draw_topic(topic, root, output):
 
 
 def draw_topics(topics, root, output):
-    """Runs `draw_topic` for each topic in parallel. A fresh process each keeps one's imports out of the next's."""
+    """Runs `draw_topic` for each topic, in parallel where it can. A fresh process each keeps one's imports out of the
+    next's."""
     if not topics:
         return {}
-    with multiprocessing.get_context("fork").Pool(maxtasksperchild=1) as pool:
-        records = pool.starmap(draw_topic, [(topic, root, output) for topic in topics], chunksize=1)
+    context = multiprocessing.get_context("fork")
+    arguments = [(topic, root, output) for topic in topics]
+    try:
+        pool = context.Pool(maxtasksperchild=1)
+    except (OSError, ImportError) as error:
+        # A pool's locks live in shared memory, which some containers do not let a process write.
+        print(f"art: shared memory cannot be written here ({error}), so the topics are drawn one at a time",
+              file=sys.stderr)
+        records = [_in_a_process_of_its_own(context, draw_topic, *each) for each in arguments]
+    else:
+        with pool:
+            records = pool.starmap(draw_topic, arguments, chunksize=1)
     return dict(zip(topics, records))
+
+
+def _in_a_process_of_its_own(context, function, *arguments):
+    """What `function` returns in a forked process, which needs no shared memory; or what it raises, raised here."""
+    receiver, sender = context.Pipe(duplex=False)
+
+    def run():
+        try:
+            sender.send((True, function(*arguments)))
+        except Exception as error:
+            sender.send((False, error))
+
+    process = context.Process(target=run)
+    process.start()
+    sender.close()
+    try:
+        succeeded, outcome = receiver.recv()
+    except EOFError:
+        succeeded, outcome = False, RuntimeError(f"{arguments[0]}: its process ended without an answer")
+    process.join()
+    if not succeeded:
+        raise outcome
+    return outcome
