@@ -75,6 +75,14 @@ struct Painting {
     /// off it.
     bool building = false;
     bool badge = false;
+    /// The row of an item's grade stars that it belongs to (`showsGrade`), a sign of the scenery that it is part of
+    /// (`showsSign`), the guide's caption (`keepsOffSigns`), and the skill bar of a battle (`showsSkills`). Of a
+    /// world's quads, one of the scenery, on which the bar lies.
+    const QQuickItem* stars = nullptr;
+    bool sign = false;
+    bool caption = false;
+    const QQuickItem* skillBar = nullptr;
+    bool scenery = false;
 };
 
 QColor RectangleColor(const QQuickItem& item) {
@@ -89,6 +97,14 @@ bool Paints(const QQuickItem& item) {
 QRectF PaintedBounds(QQuickItem& item, const QTransform& toCanvas) {
     auto* quads = qobject_cast<QuadItem*>(&item);
     return toCanvas.mapRect(quads ? quads->PaintedRect() : QRectF({}, item.size()));
+}
+
+/// What must be kept clear of pictures that lie on it, and the caption that must keep off signs.
+void MarkKeptClear(const QQuickItem& item, const Painting& frame, Painting& painting) {
+    painting.stars = item.property("showsGrade").toBool() ? &item : frame.stars;
+    painting.sign = frame.sign || item.property("showsSign").toBool();
+    painting.caption = frame.caption || item.property("keepsOffSigns").toBool();
+    painting.skillBar = item.property("showsSkills").toBool() ? &item : frame.skillBar;
 }
 
 /// What is drawn, and the close buttons among it, whatever lies over them.
@@ -114,6 +130,7 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
         painting.counter = child->property("counts").toBool() ? child : frame.counter;
         painting.padlock = frame.padlock || child->property("showsLock").toBool();
         painting.building = frame.building || child->property("showsBuilding").toBool();
+        MarkKeptClear(*child, frame, painting);
         painting.opacity *= child->opacity();
         painting.toCanvas = child->itemTransform(&canvas, nullptr);
         painting.bounds = PaintedBounds(*child, painting.toCanvas);
@@ -133,6 +150,9 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
             }
             for (const size_t badge : world->ShownBadges()) {
                 paintings[firstQuad + badge].badge = true;
+            }
+            for (const size_t piece : world->ShownScenery()) {
+                paintings[firstQuad + piece].scenery = true;
             }
         } else if (Paints(*child)) {
             if (const auto* label = qobject_cast<const LabelItem*>(child)) {
@@ -498,6 +518,101 @@ void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::ve
     }
 }
 
+void AddOnce(std::vector<std::string>& faults, std::string fault) {
+    if (std::ranges::find(faults, fault) == faults.end()) {
+        faults.push_back(std::move(fault));
+    }
+}
+
+/// How many pixels that the one shows, at least `least` opaque, lie under or over the other's, where both are drawn.
+int SharedPixels(const Painting& one, int least, const Painting& other) {
+    const QRect area = (one.bounds & other.bounds).toAlignedRect();
+    return area.isEmpty() ? 0 : HiddenPixels(Draw(one, area, false), least, Draw(other, area, false));
+}
+
+/// Anything that lies on an item's grade stars, such as a badge over the last one, makes the grade read lower than it
+/// is. A lid over the whole row, such as a lock's shade, hides the grade on purpose.
+void ExamineStars(const QQuickItem& canvas, const std::vector<Painting>& paintings, size_t first,
+                  std::vector<std::string>& faults) {
+    for (size_t below = first; below < paintings.size(); ++below) {
+        const Painting& star = paintings[below];
+        if (!star.stars || star.quad) {
+            continue;
+        }
+        const QRectF row = star.stars->mapRectToItem(&canvas, QRectF({}, star.stars->size()));
+        for (size_t above = below + 1; above < paintings.size(); ++above) {
+            const Painting& over = paintings[above];
+            if (over.stars == star.stars || over.layer != star.layer || !over.bounds.intersects(star.bounds) ||
+                over.bounds.adjusted(-1, -1, 1, 1).contains(row)) {
+                continue;
+            }
+            if (SharedPixels(star, kCoverAlpha, over) >= kLeastOverlap && !IsShadedBetween(paintings, below, above)) {
+                AddOnce(faults, fmt::format("{} lies on the stars of {}", Where(over), Describe(*star.stars)));
+            }
+        }
+    }
+}
+
+/// What the caption reads; lifted into the guide's layer, it has lost the path of the hand that it belongs to.
+std::string CaptionName(const std::vector<Painting>& paintings, const Painting& caption) {
+    const auto text = std::ranges::find_if(paintings, [&](const Painting& painting) {
+        return painting.caption && painting.guide == caption.guide && !painting.text.trimmed().isEmpty();
+    });
+    return text == paintings.end() ? fmt::format("({})", Where(caption))
+                                   : fmt::format("\"{}\"", text->text.simplified().toStdString());
+}
+
+/// The guide's caption stands over every sign of the scenery, and would hide the word of the one that it lay on.
+void ExamineSigns(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    for (size_t one = first; one < paintings.size(); ++one) {
+        const Painting& caption = paintings[one];
+        if (!caption.caption || caption.quad) {
+            continue;
+        }
+        for (size_t other = first; other < paintings.size(); ++other) {
+            const Painting& sign = paintings[other];
+            if (!sign.sign || sign.caption || !sign.bounds.intersects(caption.bounds)) {
+                continue;
+            }
+            if (SharedPixels(sign, kInkAlpha, caption) >= kLeastOverlap &&
+                !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
+                AddOnce(faults, fmt::format("the guide's caption {} lies on the sign {}",
+                                            CaptionName(paintings, caption), Where(sign)));
+            }
+        }
+    }
+}
+
+/// The battle's figures and effects keep above its skill bar: one seen through an empty button, or half hidden under
+/// a full one, muddles both. The scenery lies under it, and the numbers that rise and fade may pass.
+void ExamineSkillBars(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    for (size_t one = first; one < paintings.size(); ++one) {
+        const Painting& bar = paintings[one];
+        if (!bar.skillBar || bar.quad) {
+            continue;
+        }
+        for (size_t other = first; other < paintings.size(); ++other) {
+            const Painting& picture = paintings[other];
+            if (!picture.quad || picture.scenery || !picture.text.isEmpty() || !picture.bounds.intersects(bar.bounds)) {
+                continue;
+            }
+            if (SharedPixels(bar, kInkAlpha, picture) >= kLeastOverlap &&
+                !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
+                AddOnce(faults, fmt::format("a picture of {} lies on the skill bar {}", Where(picture),
+                                            Describe(*bar.skillBar)));
+            }
+        }
+    }
+}
+
+/// The grade's stars, the signs and the skill bar, each of which the pictures around it must leave clear.
+void ExamineKeptClear(const QQuickItem& canvas, const std::vector<Painting>& paintings, size_t first,
+                      std::vector<std::string>& faults) {
+    ExamineStars(canvas, paintings, first, faults);
+    ExamineSigns(paintings, first, faults);
+    ExamineSkillBars(paintings, first, faults);
+}
+
 /// Two close buttons in one row, less than a button's width apart, leave the player to guess which one closes what,
 /// even when a popup dims one of them.
 void ExamineClosers(const QQuickItem& canvas, const std::vector<const QQuickItem*>& closers,
@@ -529,6 +644,7 @@ std::vector<std::string> FindIllegibleTexts(QQuickItem& canvas, const QRectF& sc
     ExamineClosers(canvas, seen.closers, faults);
     ExaminePictures(paintings, LastVeil(paintings, screen), faults);
     ExamineBadges(paintings, LastVeil(paintings, screen), faults);
+    ExamineKeptClear(canvas, paintings, LastVeil(paintings, screen), faults);
     for (size_t index = LastVeil(paintings, screen); index < paintings.size(); ++index) {
         if (!paintings[index].text.trimmed().isEmpty()) {
             Examine(paintings, index, screen, faults);
