@@ -7,6 +7,9 @@ Item {
     id: _guide
 
     property bool fromAbove: false
+    // "end" puts the caption past the wrist; "left" or "right" beside the hand, for a finger on the bottom bar, whose
+    // caption above the hand would lie on the signs of the scenery.
+    property string captionSide: "end"
 
     visible: false
 
@@ -45,9 +48,15 @@ Item {
         id: guideFingersTextRoot
         Item {
             readonly property bool liesOverChat: true
+            readonly property bool keepsOffSigns: true
             Pill {
-                x: -width / 2
-                y: _guide.fromAbove ? -116 : 88
+                // The hand reaches 27 to one side of its tip and 39 to the other, and its wrist bobs from 72 to 86
+                // away; a caption beside it keeps level with its lower half.
+                readonly property real toLeft: _guide.fromAbove ? 39 : 27
+                readonly property real toRight: _guide.fromAbove ? 27 : 39
+
+                x: _guide.captionSide === "left" ? -toLeft - 6 - width : _guide.captionSide === "right" ? toRight + 6 : -width / 2
+                y: _guide.captionSide !== "end" ? (_guide.fromAbove ? -50 : 22) : _guide.fromAbove ? -116 : 88
                 sprite: "Kit/Pill"
                 text: Texts.ex(TextId.TapHere)
                 textColor: Theme.price
