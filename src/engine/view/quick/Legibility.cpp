@@ -562,44 +562,29 @@ std::string CaptionName(const std::vector<Painting>& paintings, const Painting& 
                                    : fmt::format("\"{}\"", text->text.simplified().toStdString());
 }
 
-/// The guide's caption stands over every sign of the scenery, and would hide the word of the one that it lay on.
-void ExamineSigns(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
-    for (size_t one = first; one < paintings.size(); ++one) {
-        const Painting& caption = paintings[one];
-        if (!caption.caption || caption.quad) {
-            continue;
-        }
-        for (size_t other = first; other < paintings.size(); ++other) {
-            const Painting& sign = paintings[other];
-            if (!sign.sign || sign.caption || !sign.bounds.intersects(caption.bounds)) {
-                continue;
-            }
-            if (SharedPixels(sign, kInkAlpha, caption) >= kLeastOverlap &&
-                !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
-                AddOnce(faults, fmt::format("the guide's caption {} lies on the sign {}",
-                                            CaptionName(paintings, caption), Where(sign)));
-            }
-        }
-    }
-}
+/// What others must keep off, whichever of the two is drawn first: a sign, which the guide's caption would hide, and
+/// the skill bar, where a figure seen through an empty button, or half hidden under a full one, muddles both.
+struct KeptOff {
+    std::function<bool(const Painting&)> isKept;
+    std::function<bool(const Painting&)> mustKeepOff;
+    std::function<std::string(const Painting& intruder, const Painting& kept)> fault;
+};
 
-/// The battle's figures and effects keep above its skill bar: one seen through an empty button, or half hidden under
-/// a full one, muddles both. The scenery lies under it, and the numbers that rise and fade may pass.
-void ExamineSkillBars(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+void ExamineKeptOff(const std::vector<Painting>& paintings, size_t first, const KeptOff& kind,
+                    std::vector<std::string>& faults) {
     for (size_t one = first; one < paintings.size(); ++one) {
-        const Painting& bar = paintings[one];
-        if (!bar.skillBar || bar.quad) {
+        const Painting& kept = paintings[one];
+        if (!kind.isKept(kept) || kept.quad) {
             continue;
         }
         for (size_t other = first; other < paintings.size(); ++other) {
-            const Painting& picture = paintings[other];
-            if (!picture.quad || picture.scenery || !picture.text.isEmpty() || !picture.bounds.intersects(bar.bounds)) {
+            const Painting& intruder = paintings[other];
+            if (!kind.mustKeepOff(intruder) || !intruder.bounds.intersects(kept.bounds)) {
                 continue;
             }
-            if (SharedPixels(bar, kInkAlpha, picture) >= kLeastOverlap &&
+            if (SharedPixels(kept, kInkAlpha, intruder) >= kLeastOverlap &&
                 !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
-                AddOnce(faults, fmt::format("a picture of {} lies on the skill bar {}", Where(picture),
-                                            Describe(*bar.skillBar)));
+                AddOnce(faults, kind.fault(intruder, kept));
             }
         }
     }
@@ -609,8 +594,28 @@ void ExamineSkillBars(const std::vector<Painting>& paintings, size_t first, std:
 void ExamineKeptClear(const QQuickItem& canvas, const std::vector<Painting>& paintings, size_t first,
                       std::vector<std::string>& faults) {
     ExamineStars(canvas, paintings, first, faults);
-    ExamineSigns(paintings, first, faults);
-    ExamineSkillBars(paintings, first, faults);
+    // The guide's hand may point at a sign.
+    ExamineKeptOff(paintings, first,
+                   {.isKept = [](const Painting& painting) { return painting.sign && !painting.caption; },
+                    .mustKeepOff = [](const Painting& painting) { return painting.caption && !painting.quad; },
+                    .fault =
+                        [&](const Painting& caption, const Painting& sign) {
+                            return fmt::format("the guide's caption {} lies on the sign {}",
+                                               CaptionName(paintings, caption), Where(sign));
+                        }},
+                   faults);
+    // The scenery lies under the bar, and the numbers that rise and fade may pass.
+    ExamineKeptOff(
+        paintings, first,
+        {.isKept = [](const Painting& painting) { return painting.skillBar != nullptr; },
+         .mustKeepOff =
+             [](const Painting& painting) { return painting.quad && !painting.scenery && painting.text.isEmpty(); },
+         .fault =
+             [](const Painting& picture, const Painting& bar) {
+                 return fmt::format("a picture of {} lies on the skill bar {}", Where(picture),
+                                    Describe(*bar.skillBar));
+             }},
+        faults);
 }
 
 /// Two close buttons in one row, less than a button's width apart, leave the player to guess which one closes what,
