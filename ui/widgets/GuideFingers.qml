@@ -2,7 +2,8 @@ import QtQuick
 import Varnok
 
 // The fingertip lies on this item's position. `fromAbove` is for a button at the bottom of the screen. In the scene the
-// hand and its caption are drawn over the chat's bars and every sign, as they are in a popup.
+// hand and its caption are drawn over the chat's bars and every sign, as they are in a popup, and must keep off the
+// signs, whose words they would hide.
 Item {
     id: _guide
 
@@ -17,6 +18,7 @@ Item {
         id: guideFingersImageRoot
         Item {
             readonly property bool liesOverChat: true
+            readonly property bool keepsOffSigns: true
             Item {
                 rotation: _guide.fromAbove ? 180 : 0
                 Picture {

@@ -163,7 +163,7 @@ TEST_F(Legibility, ABadgeOnAGradesStarsIsFaultedButNotOneBesideThemNorALidOverTh
     EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre("Cells/wornBadge lies on the stars of Cells/worn"));
 }
 
-TEST_F(Legibility, TheGuidesCaptionOnASignIsFaultedButNotItsHandThereNorACaptionBesideIt) {
+TEST_F(Legibility, TheGuidesCaptionOrHandOnASignIsFaultedButNotACaptionBesideIt) {
     Define({{"Scenery", R"(Item {
         anchors.fill: parent
         Picture { id: forgeSign; readonly property bool showsSign: true; x: 100; y: 100; width: 120; height: 40; sprite: "Kit/White" }
@@ -183,13 +183,15 @@ TEST_F(Legibility, TheGuidesCaptionOnASignIsFaultedButNotItsHandThereNorACaption
         }
         Item {
             readonly property bool liesOverChat: true
-            Picture { x: 440; y: 80; width: 40; height: 60; sprite: "Kit/White" }
+            readonly property bool keepsOffSigns: true
+            Picture { x: 440; y: 80; width: 40; height: 60; sprite: "Kit/Finger" }
         }
     })"}});
     Show("Scenery", Layer::Scene);
     Show("Guide", Layer::Scene);
     EXPECT_THAT(screen.IllegibleTexts(),
-                UnorderedElementsAre("the guide's caption \"Look here\" lies on the sign Scenery/forgeSign"));
+                UnorderedElementsAre("the guide's caption \"Look here\" lies on the sign Scenery/forgeSign",
+                                     "the guide's hand lies on the sign Scenery/hallSign"));
 }
 
 TEST_F(Legibility, AFigureSeenThroughAnEmptyButtonOfTheSkillBarIsFaultedButNotTheGroundUnderItNorARisingNumber) {

@@ -76,11 +76,11 @@ struct Painting {
     bool building = false;
     bool badge = false;
     /// The row of an item's grade stars that it belongs to (`showsGrade`), a sign of the scenery that it is part of
-    /// (`showsSign`), the guide's caption (`keepsOffSigns`), and the skill bar of a battle (`showsSkills`). Of a
-    /// world's quads, one of the scenery, on which the bar lies.
+    /// (`showsSign`), the guide's hand and caption (`keepsOffSigns`), and the skill bar of a battle (`showsSkills`). Of
+    /// a world's quads, one of the scenery, on which the bar lies.
     const QQuickItem* stars = nullptr;
     bool sign = false;
-    bool caption = false;
+    bool keepsOffSigns = false;
     const QQuickItem* skillBar = nullptr;
     bool scenery = false;
 };
@@ -99,11 +99,11 @@ QRectF PaintedBounds(QQuickItem& item, const QTransform& toCanvas) {
     return toCanvas.mapRect(quads ? quads->PaintedRect() : QRectF({}, item.size()));
 }
 
-/// What must be kept clear of pictures that lie on it, and the caption that must keep off signs.
+/// What must be kept clear of pictures that lie on it, and the guide that must keep off signs.
 void MarkKeptClear(const QQuickItem& item, const Painting& frame, Painting& painting) {
     painting.stars = item.property("showsGrade").toBool() ? &item : frame.stars;
     painting.sign = frame.sign || item.property("showsSign").toBool();
-    painting.caption = frame.caption || item.property("keepsOffSigns").toBool();
+    painting.keepsOffSigns = frame.keepsOffSigns || item.property("keepsOffSigns").toBool();
     painting.skillBar = item.property("showsSkills").toBool() ? &item : frame.skillBar;
 }
 
@@ -553,16 +553,15 @@ void ExamineStars(const QQuickItem& canvas, const std::vector<Painting>& paintin
     }
 }
 
-/// What the caption reads; lifted into the guide's layer, it has lost the path of the hand that it belongs to.
-std::string CaptionName(const std::vector<Painting>& paintings, const Painting& caption) {
+/// The guide's hand, or its caption by what it reads: lifted into the guide's layer, they have lost their paths.
+std::string GuideName(const std::vector<Painting>& paintings, const Painting& guide) {
     const auto text = std::ranges::find_if(paintings, [&](const Painting& painting) {
-        return painting.caption && painting.guide == caption.guide && !painting.text.trimmed().isEmpty();
+        return painting.guide == guide.guide && !painting.text.trimmed().isEmpty();
     });
-    return text == paintings.end() ? fmt::format("({})", Where(caption))
-                                   : fmt::format("\"{}\"", text->text.simplified().toStdString());
+    return text == paintings.end() ? "hand" : fmt::format("caption \"{}\"", text->text.simplified().toStdString());
 }
 
-/// What others must keep off, whichever of the two is drawn first: a sign, which the guide's caption would hide, and
+/// What others must keep off, whichever of the two is drawn first: a sign, whose word the guide would hide, and
 /// the skill bar, where a figure seen through an empty button, or half hidden under a full one, muddles both.
 struct KeptOff {
     std::function<bool(const Painting&)> isKept;
@@ -594,14 +593,13 @@ void ExamineKeptOff(const std::vector<Painting>& paintings, size_t first, const 
 void ExamineKeptClear(const QQuickItem& canvas, const std::vector<Painting>& paintings, size_t first,
                       std::vector<std::string>& faults) {
     ExamineStars(canvas, paintings, first, faults);
-    // The guide's hand may point at a sign.
     ExamineKeptOff(paintings, first,
-                   {.isKept = [](const Painting& painting) { return painting.sign && !painting.caption; },
-                    .mustKeepOff = [](const Painting& painting) { return painting.caption && !painting.quad; },
+                   {.isKept = [](const Painting& painting) { return painting.sign && !painting.keepsOffSigns; },
+                    .mustKeepOff = [](const Painting& painting) { return painting.keepsOffSigns && !painting.quad; },
                     .fault =
-                        [&](const Painting& caption, const Painting& sign) {
-                            return fmt::format("the guide's caption {} lies on the sign {}",
-                                               CaptionName(paintings, caption), Where(sign));
+                        [&](const Painting& guide, const Painting& sign) {
+                            return fmt::format("the guide's {} lies on the sign {}", GuideName(paintings, guide),
+                                               Where(sign));
                         }},
                    faults);
     // The scenery lies under the bar, and the numbers that rise and fade may pass.
