@@ -518,6 +518,7 @@ void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::ve
     }
 }
 
+/// A fault that repeats, as one of every cell of a grid does, is told once.
 void AddOnce(std::vector<std::string>& faults, std::string fault) {
     if (std::ranges::find(faults, fault) == faults.end()) {
         faults.push_back(std::move(fault));
@@ -556,7 +557,7 @@ void ExamineStars(const QQuickItem& canvas, const std::vector<Painting>& paintin
 /// The guide's hand, or its caption by what it reads: lifted into the guide's layer, they have lost their paths.
 std::string GuideName(const std::vector<Painting>& paintings, const Painting& guide) {
     const auto text = std::ranges::find_if(paintings, [&](const Painting& painting) {
-        return painting.guide == guide.guide && !painting.text.trimmed().isEmpty();
+        return guide.guide && painting.guide == guide.guide && !painting.text.trimmed().isEmpty();
     });
     return text == paintings.end() ? "hand" : fmt::format("caption \"{}\"", text->text.simplified().toStdString());
 }
