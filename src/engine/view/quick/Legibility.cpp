@@ -63,6 +63,14 @@ struct Painting {
     const QQuickItem* layer = nullptr;
     /// It stays over the scene's texts, as the chat's bars do, and so must keep off them as if it were in their layer.
     bool liesOverScene = false;
+    /// The row of an item's grade stars that it belongs to (`showsGrade`), a sign of the scenery that it is part of
+    /// (`showsSign`), the guide's hand and caption (`keepsOffSigns`), and the skill bar of a battle (`showsSkills`). Of
+    /// a world's quads, one of the scenery, on which the bar lies.
+    const QQuickItem* stars = nullptr;
+    bool sign = false;
+    bool keepsOffSigns = false;
+    const QQuickItem* skillBar = nullptr;
+    bool scenery = false;
     /// It is the padlock of a lock (`showsLock`).
     bool padlock = false;
     /// The counter of the coin bar that it belongs to (`counts`).
@@ -75,14 +83,6 @@ struct Painting {
     /// off it.
     bool building = false;
     bool badge = false;
-    /// The row of an item's grade stars that it belongs to (`showsGrade`), a sign of the scenery that it is part of
-    /// (`showsSign`), the guide's hand and caption (`keepsOffSigns`), and the skill bar of a battle (`showsSkills`). Of
-    /// a world's quads, one of the scenery, on which the bar lies.
-    const QQuickItem* stars = nullptr;
-    bool sign = false;
-    bool keepsOffSigns = false;
-    const QQuickItem* skillBar = nullptr;
-    bool scenery = false;
 };
 
 QColor RectangleColor(const QQuickItem& item) {
@@ -459,65 +459,6 @@ bool IsShadedBetween(const std::vector<Painting>& paintings, size_t below, size_
                        [&](const Painting& between) { return IsShadeOver(between, paintings[below]); });
 }
 
-/// A padlock that lies across the edge of an icon, such as a star, spoils both; so does anything that lies across a
-/// counter of the coin bar, such as a tab. A picture on its parent, or inside another picture's box, lies on it as on
-/// its ground, and one that covers another whole is a lid.
-void ExaminePictures(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
-    constexpr qreal kIconSize = 64;
-    const auto isPicture = [](const Painting& painting) {
-        return !painting.quad && !painting.liesOverPictures && qobject_cast<const QuadItem*>(painting.item);
-    };
-    const auto isIcon = [&](const Painting& painting) {
-        return painting.text.isEmpty() && painting.bounds.width() <= kIconSize && painting.bounds.height() <= kIconSize;
-    };
-    for (size_t below = first; below < paintings.size(); ++below) {
-        const Painting& under = paintings[below];
-        if (!isPicture(under)) {
-            continue;
-        }
-        for (size_t above = below + 1; above < paintings.size(); ++above) {
-            const Painting& over = paintings[above];
-            const QRectF both = under.bounds & over.bounds;
-            const bool isCounted = (under.counter != nullptr) != (over.counter != nullptr);
-            if (!isPicture(over) || over.layer != under.layer || both.isEmpty() ||
-                !((isIcon(under) && isIcon(over) && (under.padlock || over.padlock)) || isCounted) ||
-                under.item->isAncestorOf(over.item) || under.bounds.adjusted(-1, -1, 1, 1).contains(over.bounds) ||
-                over.bounds.adjusted(-1, -1, 1, 1).contains(under.bounds)) {
-                continue;
-            }
-            const QRect area = both.toAlignedRect();
-            const int overlap = HiddenPixels(Draw(under, area, false), kCoverAlpha, Draw(over, area, false));
-            if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, below, above)) {
-                faults.push_back(fmt::format("{} lies across {}", Where(over), Where(under)));
-            }
-        }
-    }
-}
-
-/// A badge that a figure wears, such as his title, would read as the sign of a building that it lay on.
-void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
-    for (size_t one = first; one < paintings.size(); ++one) {
-        const Painting& badge = paintings[one];
-        if (!badge.badge) {
-            continue;
-        }
-        for (size_t other = first; other < paintings.size(); ++other) {
-            const Painting& building = paintings[other];
-            const QRectF both = badge.bounds & building.bounds;
-            if (!building.building || building.layer != badge.layer || both.isEmpty()) {
-                continue;
-            }
-            const QRect area = both.toAlignedRect();
-            const int overlap = HiddenPixels(Draw(building, area, false), kCoverAlpha, Draw(badge, area, false));
-            if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
-                faults.push_back(fmt::format("a figure's badge ({}) lies on the building {} ({})", Where(badge),
-                                             building.item->property("sprite").toString().toStdString(),
-                                             Where(building)));
-            }
-        }
-    }
-}
-
 /// A fault that repeats, as one of every cell of a grid does, is told once.
 void AddOnce(std::vector<std::string>& faults, std::string fault) {
     if (std::ranges::find(faults, fault) == faults.end()) {
@@ -615,6 +556,65 @@ void ExamineKeptClear(const QQuickItem& canvas, const std::vector<Painting>& pai
                                     Describe(*bar.skillBar));
              }},
         faults);
+}
+
+/// A padlock that lies across the edge of an icon, such as a star, spoils both; so does anything that lies across a
+/// counter of the coin bar, such as a tab. A picture on its parent, or inside another picture's box, lies on it as on
+/// its ground, and one that covers another whole is a lid.
+void ExaminePictures(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    constexpr qreal kIconSize = 64;
+    const auto isPicture = [](const Painting& painting) {
+        return !painting.quad && !painting.liesOverPictures && qobject_cast<const QuadItem*>(painting.item);
+    };
+    const auto isIcon = [&](const Painting& painting) {
+        return painting.text.isEmpty() && painting.bounds.width() <= kIconSize && painting.bounds.height() <= kIconSize;
+    };
+    for (size_t below = first; below < paintings.size(); ++below) {
+        const Painting& under = paintings[below];
+        if (!isPicture(under)) {
+            continue;
+        }
+        for (size_t above = below + 1; above < paintings.size(); ++above) {
+            const Painting& over = paintings[above];
+            const QRectF both = under.bounds & over.bounds;
+            const bool isCounted = (under.counter != nullptr) != (over.counter != nullptr);
+            if (!isPicture(over) || over.layer != under.layer || both.isEmpty() ||
+                !((isIcon(under) && isIcon(over) && (under.padlock || over.padlock)) || isCounted) ||
+                under.item->isAncestorOf(over.item) || under.bounds.adjusted(-1, -1, 1, 1).contains(over.bounds) ||
+                over.bounds.adjusted(-1, -1, 1, 1).contains(under.bounds)) {
+                continue;
+            }
+            const QRect area = both.toAlignedRect();
+            const int overlap = HiddenPixels(Draw(under, area, false), kCoverAlpha, Draw(over, area, false));
+            if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, below, above)) {
+                faults.push_back(fmt::format("{} lies across {}", Where(over), Where(under)));
+            }
+        }
+    }
+}
+
+/// A badge that a figure wears, such as his title, would read as the sign of a building that it lay on.
+void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    for (size_t one = first; one < paintings.size(); ++one) {
+        const Painting& badge = paintings[one];
+        if (!badge.badge) {
+            continue;
+        }
+        for (size_t other = first; other < paintings.size(); ++other) {
+            const Painting& building = paintings[other];
+            const QRectF both = badge.bounds & building.bounds;
+            if (!building.building || building.layer != badge.layer || both.isEmpty()) {
+                continue;
+            }
+            const QRect area = both.toAlignedRect();
+            const int overlap = HiddenPixels(Draw(building, area, false), kCoverAlpha, Draw(badge, area, false));
+            if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
+                faults.push_back(fmt::format("a figure's badge ({}) lies on the building {} ({})", Where(badge),
+                                             building.item->property("sprite").toString().toStdString(),
+                                             Where(building)));
+            }
+        }
+    }
 }
 
 /// Two close buttons in one row, less than a button's width apart, leave the player to guess which one closes what,
