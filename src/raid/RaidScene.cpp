@@ -203,6 +203,10 @@ void RaidScene::UpdateUi() {
 
 Routine RaidScene::SetStartDirection() {
     PlaySound(eSound::Stage_Flymove_Wind);
+    // The boss rises from under the ground through the foot of the screen, where the leader's bar would lie over him:
+    // it comes once he has risen.
+    CSkillManager& leadersBar = *playerSkillManagers[0];
+    leadersBar.SetActive(false);
     Camera& camera = world.MainCamera();
     SlideX(*this, camera, cameraBattlePosition.x, kCameraPanSeconds);
 
@@ -239,6 +243,7 @@ Routine RaidScene::SetStartDirection() {
         CDataManager::GetStrTableLocale(raidStageTable.bossDescId));
 
     co_await Seconds(kBossRiseSeconds);
+    leadersBar.SetActive(raidManager.IsPossibleBattlePlayer(0));
     tween::Scale(*this, enemyRoot, {1, 1}, kBossSettleSeconds).SetEase(Ease::Linear);
     co_await Seconds(kBossSettleSeconds);
     enemy.SetBeforeBattle();

@@ -1,7 +1,10 @@
 import QtQuick
 import Varnok
 
+// The fighters and their effects keep above it, clear of its buttons.
 Item {
+    readonly property bool showsSkills: true
+
     width: _buttons.width
     height: _buttons.height
 

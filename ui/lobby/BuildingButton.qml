@@ -12,6 +12,7 @@ Tappable {
 
     Plaque {
         id: _plaque
+        readonly property bool showsSign: true
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: _building.plaqueOffset
         anchors.bottom: parent.bottom

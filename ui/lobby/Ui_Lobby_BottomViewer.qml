@@ -33,6 +33,7 @@ Item {
                 x: parent.width / 2
                 y: 14
                 fromAbove: true
+                captionSide: "right"
             }
         }
         DockTab {
@@ -44,6 +45,7 @@ Item {
                 x: parent.width / 2
                 y: 14
                 fromAbove: true
+                captionSide: "right"
             }
         }
         DockTab {
@@ -55,6 +57,7 @@ Item {
                 x: parent.width / 2
                 y: 14
                 fromAbove: true
+                captionSide: "right"
             }
         }
         DockTab {
@@ -73,6 +76,7 @@ Item {
                 x: parent.width / 2
                 y: 14
                 fromAbove: true
+                captionSide: "right"
             }
         }
         DockTab {
@@ -91,6 +95,7 @@ Item {
                 x: parent.width / 2
                 y: 14
                 fromAbove: true
+                captionSide: "right"
             }
         }
         DockTab {
@@ -121,6 +126,7 @@ Item {
                 x: parent.width / 2
                 y: 14
                 fromAbove: true
+                captionSide: "right"
             }
         }
         DockTab {
@@ -139,6 +145,7 @@ Item {
                 x: parent.width / 2
                 y: 14
                 fromAbove: true
+                captionSide: "left"
             }
         }
     }

@@ -84,12 +84,13 @@ Item {
             fromAbove: true
         }
     }
+    // Its sign stands on the forge's deck, clear of the guide's hands over the dock's tabs below.
     BuildingButton {
         id: forgeButton
         x: 176
         y: 392
         width: 220
-        height: 184
+        height: 156
         icon: "Icon_Forge"
         text: Texts.ex(TextId.Forge)
         ContentsLock {

@@ -67,11 +67,13 @@ Item {
         visible: false
         sprite: "Icon_Lock"
     }
+    // Under the stars, which a badge beside them would cut short at six.
     Item {
         id: equipmentStateWeaponRoot
 
         x: parent.width - width - 3
-        y: 3
+        anchors.top: mingradeStarView.bottom
+        anchors.topMargin: 1
         width: 28
         height: 28
         visible: false

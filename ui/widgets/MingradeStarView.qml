@@ -1,10 +1,12 @@
 import QtQuick
 import Varnok
 
+// Nothing may lie on the stars: a badge over the last one makes the grade read lower.
 Row {
     id: _stars
 
     property real size: 16
+    readonly property bool showsGrade: true
 
     height: size
     spacing: -Math.round(size / 5)

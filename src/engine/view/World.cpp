@@ -66,6 +66,7 @@ float WorldNode::SeenScale() const {
 
 struct WorldSprite::Look : WorldPicture {
     bool IsBadge() const override { return badge; }
+    bool IsScenery() const override { return scenery; }
 
     void AddQuads(const WorldPlacement& placement, std::vector<Quad>& quads) override {
         if (!info) {
@@ -151,6 +152,7 @@ struct WorldSprite::Look : WorldPicture {
     bool soft = false;
     float seenScale = 1;
     bool badge = false;
+    bool scenery = false;
 
     RasterPtr raster;
     SpriteLook rasterLook;
@@ -203,6 +205,10 @@ void WorldSprite::SetSoft(bool soft, float seenScale) {
 
 void WorldSprite::SetBadge(bool badge) {
     look->badge = badge;
+}
+
+void WorldSprite::SetScenery(bool scenery) {
+    look->scenery = scenery;
 }
 
 Vec2 WorldSprite::Size() const {

@@ -88,6 +88,9 @@ public:
     /// It is a badge that a figure wears, such as his title, and which must not lie on a building's drawing.
     void SetBadge(bool badge);
 
+    /// It is part of the scenery, such as a layer of a map, on which the interface's bars lie.
+    void SetScenery(bool scenery);
+
     /// In world units, before scaling.
     Vec2 Size() const;
 

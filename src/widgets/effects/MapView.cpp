@@ -39,13 +39,16 @@ void PlaceMote(WorldNode& mote, int index, double age, double travelled) {
 MapView::MapView(std::string_view mapName, Camera& camera)
     : camera(camera), sky(Add<WorldSprite>(Format("Map/{0}/Sky", mapName))) {
     SetSortingOrder(DrawOrder::kScenery);
+    sky.SetScenery(true);
     for (const Depth& depth : kDepths) {
         layers.push_back(&Add<WorldSprite>(Format("Map/{0}/{1}", mapName, depth.piece)));
         layers.back()->SetTiled(true);
+        layers.back()->SetScenery(true);
     }
     for (int index = 0; index < kMotes; ++index) {
         motes.push_back(&Add<WorldSprite>("Scene/Ember"));
         motes.back()->SetSoft(true);
+        motes.back()->SetScenery(true);
     }
 }
 

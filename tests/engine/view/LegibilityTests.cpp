@@ -144,5 +144,86 @@ TEST_F(Legibility, AFiguresBadgeOnABuildingIsFaultedButNotHisBodyThereNorTheBadg
                 UnorderedElementsAre("a figure's badge (Peaks/field) lies on the building Kit/White (Peaks)"));
 }
 
+TEST_F(Legibility, ABadgeOnAGradesStarsIsFaultedButNotOneBesideThemNorALidOverTheWholeRow) {
+    Define({{"Stars", R"(Row {
+        readonly property bool showsGrade: true
+        spacing: -3
+        Repeater { model: 5; Icon { size: 16; sprite: "Kit/StarOn" } }
+    })"},
+            {"Cells", R"(Item {
+        anchors.fill: parent
+        Stars { id: worn; x: 100; y: 100 }
+        Picture { id: wornBadge; x: 150; y: 96; width: 28; height: 28; sprite: "Kit/Disc" }
+        Stars { id: apart; x: 300; y: 100 }
+        Picture { id: besideBadge; x: 372; y: 96; width: 28; height: 28; sprite: "Kit/Disc" }
+        Stars { id: shaded; x: 500; y: 100 }
+        Picture { id: lid; x: 496; y: 96; width: 80; height: 24; sprite: "Kit/White"; color: "#e0000000" }
+    })"}});
+    Show("Cells");
+    EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre("Cells/wornBadge lies on the stars of Cells/worn"));
+}
+
+TEST_F(Legibility, TheGuidesCaptionOrHandOnASignIsFaultedButNotACaptionBesideIt) {
+    Define({{"Scenery", R"(Item {
+        anchors.fill: parent
+        Picture { id: forgeSign; readonly property bool showsSign: true; x: 100; y: 100; width: 120; height: 40; sprite: "Kit/White" }
+        Picture { id: hallSign; readonly property bool showsSign: true; x: 400; y: 100; width: 120; height: 40; sprite: "Kit/White" }
+    })"},
+            {"Guide", R"(Item {
+        anchors.fill: parent
+        Item {
+            readonly property bool liesOverChat: true
+            readonly property bool keepsOffSigns: true
+            Pill { x: 180; y: 120; sprite: "Kit/Pill"; text: "Look here" }
+        }
+        Item {
+            readonly property bool liesOverChat: true
+            readonly property bool keepsOffSigns: true
+            Pill { x: 420; y: 146; sprite: "Kit/Pill"; text: "Tap there" }
+        }
+        Item {
+            readonly property bool liesOverChat: true
+            readonly property bool keepsOffSigns: true
+            Picture { x: 440; y: 80; width: 40; height: 60; sprite: "Kit/Finger" }
+        }
+    })"}});
+    Show("Scenery", Layer::Scene);
+    Show("Guide", Layer::Scene);
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre("the guide's caption \"Look here\" lies on the sign Scenery/forgeSign",
+                                     "the guide's hand lies on the sign Scenery/hallSign"));
+}
+
+TEST_F(Legibility, AFigureSeenThroughAnEmptyButtonOfTheSkillBarIsFaultedButNotTheGroundUnderItNorARisingNumber) {
+    Define({{"Battle", R"(Item {
+        anchors.fill: parent
+        Item { id: field; anchors.fill: parent }
+        Item {
+            id: bar
+            readonly property bool showsSkills: true
+            x: 600; y: 600
+            Picture { x: 0; width: 90; height: 90; sprite: "Kit/White"; opacity: 0.4 }
+            Picture { x: 200; width: 90; height: 90; sprite: "Kit/White" }
+        }
+    })"}});
+    World& world = engine.Scene().Add<World>(Node(&Show("Battle", Layer::Scene), "field"));
+    world.MainCamera().SetSize(6); // Sixty canvas pixels to the unit, about the middle of the canvas.
+    const auto at = [](Vec2 canvas) { return Vec2{(canvas.x - 640) / 60, (360 - canvas.y) / 60}; };
+    world.Add<WorldSprite>("Kit/White").SetWorldPosition(at({300, 300}));
+    WorldSprite& ground = world.Add<WorldSprite>("Kit/White");
+    ground.SetScenery(true);
+    ground.SetScale({10, 1});
+    ground.SetWorldPosition(at({640, 650}));
+    WorldText& number = world.Add<WorldText>(WorldText::Face::Sans, 40);
+    number.SetText("1234");
+    number.SetWorldPosition(at({845, 645}));
+    screen.DrawFrame();
+    EXPECT_THAT(screen.IllegibleTexts(), testing::IsEmpty());
+    world.Add<WorldSprite>("Kit/White").SetWorldPosition(at({645, 645}));
+    screen.DrawFrame();
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre("a picture of Battle/field lies on the skill bar Battle/bar"));
+}
+
 } // namespace
 } // namespace varnok

@@ -81,9 +81,9 @@ int FirstStepOfType(std::string_view missionType) {
     throw std::runtime_error(fmt::format("no step of the guide asks for {}", missionType));
 }
 
-/// The guide points at the Buff Shrine, the step at which it opens; at the bottom bar's force tab, whose hand stands
-/// over the chat's bar and the locked forge's sign; and at the pet tab, whose hand and caption rise to just below the
-/// hero's title; there the pets' menu opens with nothing chosen.
+/// The guide points at the Buff Shrine, the step at which it opens; at the bottom bar's force and buff tabs, whose
+/// hands stand over the chat's bar below the locked forge's sign, with their captions beside them, clear of it; and at
+/// the pet tab, whose hand rises to just below the hero's title; there the pets' menu opens with nothing chosen.
 void GuideAtTheShrine(Tour& tour) {
     tour.game.Enter();
     TourPlayer().guideMissionData.guideMissionNumber = CDataManager::GetConst("Unlock_Lobby_Buff");
@@ -91,6 +91,7 @@ void GuideAtTheShrine(Tour& tour) {
     tour.game.Wait(2);
     tour.Shot("lobby-guide-buff");
     for (const auto& [missionType, shot] : {std::pair{"Force_Menu_Equiped_Force", "lobby-guide-force-tab"},
+                                            {"Lobby_Buff_Menu", "lobby-guide-buff-tab"},
                                             {"Pet_Menu_Level_Up", "lobby-guide-pet-tab"}}) {
         TourPlayer().guideMissionData.guideMissionNumber = FirstStepOfType(missionType);
         RebuildLobby(tour.game);

@@ -63,6 +63,14 @@ struct Painting {
     const QQuickItem* layer = nullptr;
     /// It stays over the scene's texts, as the chat's bars do, and so must keep off them as if it were in their layer.
     bool liesOverScene = false;
+    /// The row of an item's grade stars that it belongs to (`showsGrade`), a sign of the scenery that it is part of
+    /// (`showsSign`), the guide's hand and caption (`keepsOffSigns`), and the skill bar of a battle (`showsSkills`). Of
+    /// a world's quads, one of the scenery, on which the bar lies.
+    const QQuickItem* stars = nullptr;
+    bool sign = false;
+    bool keepsOffSigns = false;
+    const QQuickItem* skillBar = nullptr;
+    bool scenery = false;
     /// It is the padlock of a lock (`showsLock`).
     bool padlock = false;
     /// The counter of the coin bar that it belongs to (`counts`).
@@ -91,6 +99,14 @@ QRectF PaintedBounds(QQuickItem& item, const QTransform& toCanvas) {
     return toCanvas.mapRect(quads ? quads->PaintedRect() : QRectF({}, item.size()));
 }
 
+/// What must be kept clear of pictures that lie on it, and the guide that must keep off signs.
+void MarkKeptClear(const QQuickItem& item, const Painting& frame, Painting& painting) {
+    painting.stars = item.property("showsGrade").toBool() ? &item : frame.stars;
+    painting.sign = frame.sign || item.property("showsSign").toBool();
+    painting.keepsOffSigns = frame.keepsOffSigns || item.property("keepsOffSigns").toBool();
+    painting.skillBar = item.property("showsSkills").toBool() ? &item : frame.skillBar;
+}
+
 /// What is drawn, and the close buttons among it, whatever lies over them.
 struct Seen {
     std::vector<Painting> paintings;
@@ -114,6 +130,7 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
         painting.counter = child->property("counts").toBool() ? child : frame.counter;
         painting.padlock = frame.padlock || child->property("showsLock").toBool();
         painting.building = frame.building || child->property("showsBuilding").toBool();
+        MarkKeptClear(*child, frame, painting);
         painting.opacity *= child->opacity();
         painting.toCanvas = child->itemTransform(&canvas, nullptr);
         painting.bounds = PaintedBounds(*child, painting.toCanvas);
@@ -133,6 +150,9 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
             }
             for (const size_t badge : world->ShownBadges()) {
                 paintings[firstQuad + badge].badge = true;
+            }
+            for (const size_t piece : world->ShownScenery()) {
+                paintings[firstQuad + piece].scenery = true;
             }
         } else if (Paints(*child)) {
             if (const auto* label = qobject_cast<const LabelItem*>(child)) {
@@ -439,6 +459,105 @@ bool IsShadedBetween(const std::vector<Painting>& paintings, size_t below, size_
                        [&](const Painting& between) { return IsShadeOver(between, paintings[below]); });
 }
 
+/// A fault that repeats, as one of every cell of a grid does, is told once.
+void AddOnce(std::vector<std::string>& faults, std::string fault) {
+    if (std::ranges::find(faults, fault) == faults.end()) {
+        faults.push_back(std::move(fault));
+    }
+}
+
+/// How many pixels that the one shows, at least `least` opaque, lie under or over the other's, where both are drawn.
+int SharedPixels(const Painting& one, int least, const Painting& other) {
+    const QRect area = (one.bounds & other.bounds).toAlignedRect();
+    return area.isEmpty() ? 0 : HiddenPixels(Draw(one, area, false), least, Draw(other, area, false));
+}
+
+/// Anything that lies on an item's grade stars, such as a badge over the last one, makes the grade read lower than it
+/// is. A lid over the whole row, such as a lock's shade, hides the grade on purpose.
+void ExamineStars(const QQuickItem& canvas, const std::vector<Painting>& paintings, size_t first,
+                  std::vector<std::string>& faults) {
+    for (size_t below = first; below < paintings.size(); ++below) {
+        const Painting& star = paintings[below];
+        if (!star.stars || star.quad) {
+            continue;
+        }
+        const QRectF row = star.stars->mapRectToItem(&canvas, QRectF({}, star.stars->size()));
+        for (size_t above = below + 1; above < paintings.size(); ++above) {
+            const Painting& over = paintings[above];
+            if (over.stars == star.stars || over.layer != star.layer || !over.bounds.intersects(star.bounds) ||
+                over.bounds.adjusted(-1, -1, 1, 1).contains(row)) {
+                continue;
+            }
+            if (SharedPixels(star, kCoverAlpha, over) >= kLeastOverlap && !IsShadedBetween(paintings, below, above)) {
+                AddOnce(faults, fmt::format("{} lies on the stars of {}", Where(over), Describe(*star.stars)));
+            }
+        }
+    }
+}
+
+/// The guide's hand, or its caption by what it reads: lifted into the guide's layer, they have lost their paths.
+std::string GuideName(const std::vector<Painting>& paintings, const Painting& guide) {
+    const auto text = std::ranges::find_if(paintings, [&](const Painting& painting) {
+        return guide.guide && painting.guide == guide.guide && !painting.text.trimmed().isEmpty();
+    });
+    return text == paintings.end() ? "hand" : fmt::format("caption \"{}\"", text->text.simplified().toStdString());
+}
+
+/// What others must keep off, whichever of the two is drawn first: a sign, whose word the guide would hide, and
+/// the skill bar, where a figure seen through an empty button, or half hidden under a full one, muddles both.
+struct KeptOff {
+    std::function<bool(const Painting&)> isKept;
+    std::function<bool(const Painting&)> mustKeepOff;
+    std::function<std::string(const Painting& intruder, const Painting& kept)> fault;
+};
+
+void ExamineKeptOff(const std::vector<Painting>& paintings, size_t first, const KeptOff& kind,
+                    std::vector<std::string>& faults) {
+    for (size_t one = first; one < paintings.size(); ++one) {
+        const Painting& kept = paintings[one];
+        if (!kind.isKept(kept) || kept.quad) {
+            continue;
+        }
+        for (size_t other = first; other < paintings.size(); ++other) {
+            const Painting& intruder = paintings[other];
+            if (!kind.mustKeepOff(intruder) || !intruder.bounds.intersects(kept.bounds)) {
+                continue;
+            }
+            if (SharedPixels(kept, kInkAlpha, intruder) >= kLeastOverlap &&
+                !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
+                AddOnce(faults, kind.fault(intruder, kept));
+            }
+        }
+    }
+}
+
+/// The grade's stars, the signs and the skill bar, each of which the pictures around it must leave clear.
+void ExamineKeptClear(const QQuickItem& canvas, const std::vector<Painting>& paintings, size_t first,
+                      std::vector<std::string>& faults) {
+    ExamineStars(canvas, paintings, first, faults);
+    ExamineKeptOff(paintings, first,
+                   {.isKept = [](const Painting& painting) { return painting.sign && !painting.keepsOffSigns; },
+                    .mustKeepOff = [](const Painting& painting) { return painting.keepsOffSigns && !painting.quad; },
+                    .fault =
+                        [&](const Painting& guide, const Painting& sign) {
+                            return fmt::format("the guide's {} lies on the sign {}", GuideName(paintings, guide),
+                                               Where(sign));
+                        }},
+                   faults);
+    // The scenery lies under the bar, and the numbers that rise and fade may pass.
+    ExamineKeptOff(
+        paintings, first,
+        {.isKept = [](const Painting& painting) { return painting.skillBar != nullptr; },
+         .mustKeepOff =
+             [](const Painting& painting) { return painting.quad && !painting.scenery && painting.text.isEmpty(); },
+         .fault =
+             [](const Painting& picture, const Painting& bar) {
+                 return fmt::format("a picture of {} lies on the skill bar {}", Where(picture),
+                                    Describe(*bar.skillBar));
+             }},
+        faults);
+}
+
 /// A padlock that lies across the edge of an icon, such as a star, spoils both; so does anything that lies across a
 /// counter of the coin bar, such as a tab. A picture on its parent, or inside another picture's box, lies on it as on
 /// its ground, and one that covers another whole is a lid.
@@ -529,6 +648,7 @@ std::vector<std::string> FindIllegibleTexts(QQuickItem& canvas, const QRectF& sc
     ExamineClosers(canvas, seen.closers, faults);
     ExaminePictures(paintings, LastVeil(paintings, screen), faults);
     ExamineBadges(paintings, LastVeil(paintings, screen), faults);
+    ExamineKeptClear(canvas, paintings, LastVeil(paintings, screen), faults);
     for (size_t index = LastVeil(paintings, screen); index < paintings.size(); ++index) {
         if (!paintings[index].text.trimmed().isEmpty()) {
             Examine(paintings, index, screen, faults);

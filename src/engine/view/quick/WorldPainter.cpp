@@ -57,6 +57,7 @@ void WorldPainter::Refresh() {
     std::vector<Quad> fresh;
     texts.clear();
     badges.clear();
+    scenery.clear();
     for (const Entry& entry : entries) {
         const QTransform toViewport = artToUnits * entry.toViewport;
         const size_t first = fresh.size();
@@ -66,10 +67,16 @@ void WorldPainter::Refresh() {
             const qreal scale = words->settledScale > 0 ? words->settledScale * WorldPlacement::kAtRest : drawn;
             texts.push_back({words->text, first, words->size * scale});
         }
-        if (entry.picture->IsBadge()) {
+        const auto note = [&](std::vector<size_t>& kind) {
             for (size_t quad = first; quad < fresh.size(); ++quad) {
-                badges.push_back(quad);
+                kind.push_back(quad);
             }
+        };
+        if (entry.picture->IsBadge()) {
+            note(badges);
+        }
+        if (entry.picture->IsScenery()) {
+            note(scenery);
         }
     }
     if (fresh != quads) {

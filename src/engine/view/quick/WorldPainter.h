@@ -34,6 +34,8 @@ struct WorldPicture {
     virtual std::optional<Words> ShownWords() const { return std::nullopt; }
     /// It is a figure's badge (`WorldSprite::SetBadge`).
     virtual bool IsBadge() const { return false; }
+    /// It is part of the scenery (`WorldSprite::SetScenery`).
+    virtual bool IsScenery() const { return false; }
 };
 
 /// The item that shows a World. It reads the world's nodes just before a frame is drawn, and at no other time.
@@ -60,6 +62,8 @@ public:
     const std::vector<ShownText>& ShownTexts() const { return texts; }
     /// The quads of the last frame that are figures' badges.
     const std::vector<size_t>& ShownBadges() const { return badges; }
+    /// Those that are scenery.
+    const std::vector<size_t>& ShownScenery() const { return scenery; }
 
 private:
     struct Entry {
@@ -78,6 +82,7 @@ private:
     std::vector<Quad> quads;
     std::vector<ShownText> texts;
     std::vector<size_t> badges;
+    std::vector<size_t> scenery;
 };
 
 } // namespace varnok
