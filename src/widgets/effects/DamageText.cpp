@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kFontSize = 36;
 constexpr float kPrefixSize = 16;
-constexpr Vec2 kPrefixPlace{0, 0.52f};
+/// Clear over its number, even in a script whose letters stand tall.
+constexpr Vec2 kPrefixPlace{0, 0.58f};
 constexpr float kArrowSize = 20;
 constexpr Vec2 kOriginScale{0.5f, 0.5f};
 constexpr Color kWinColor = Color::Rgb(0x12FF00);
