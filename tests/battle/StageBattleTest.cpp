@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/popups/AppearBossDirectionPopup.h"
 #include "battle/popups/LevelUpPopup_InGame.h"
 #include "battle/popups/ReturnLobbyPopup.h"
@@ -5,6 +7,7 @@
 #include "engine/services/Preferences.h"
 #include "rules/preferences/PreferenceKeys.h"
 #include "tests/battle/BattleTest.h"
+#include "widgets/effects/Gauge.h"
 
 namespace varnok {
 namespace {
@@ -268,6 +271,31 @@ TEST_F(StageBattle, AFullPoolOfNumbersDropsTheNextUntilOneHasRisen) {
     Step(49);
     show(5);
     EXPECT_EQ(numbers.damageTexts.Slots().front()->Text(), "5");
+}
+
+TEST_F(StageBattle, NoFoesNumberPopsUpOnHisHealthBarHoweverTallHeIs) {
+    // About half the height of a critical number where it pops up, in world units.
+    constexpr float kHalfCritical = 0.4f;
+    std::set<std::string> seen;
+    for (const auto& [enemyId, enemy] : CDataManager::dicEnemyTable) {
+        if (!seen.insert(enemy.resourceName).second) {
+            continue;
+        }
+        SCOPED_TRACE(enemy.resourceName);
+        LayOut({{20}}).liEnemyIds = {enemyId};
+        Enter();
+        EnemyBase& foe = field().GetFirstEnemy();
+        const float bar = foe.FindChild<Gauge>()->WorldPosition().y;
+        DamageText& numbers = foe.enemyCommon.damageText;
+        for (int index = 0; index < 4; ++index) {
+            numbers.SetDamageText(foe, 1000, true, eAttackObjectType::Player);
+        }
+        for (const DamageNumber* number : numbers.damageTexts.Slots()) {
+            if (number->IsActiveSelf()) {
+                EXPECT_GT(std::abs(number->WorldPosition().y - bar), kHalfCritical);
+            }
+        }
+    }
 }
 
 class EveryStage : public BattleTest, public testing::WithParamInterface<eStageBattleType> {};

@@ -5,6 +5,8 @@ import Varnok
 Picture {
     id: _card
 
+    // It keeps inside the panel that holds it, clear of the panel's frame.
+    readonly property bool liesWithin: true
     property bool selected: false
     property bool dimmed: false
     property bool wash: false

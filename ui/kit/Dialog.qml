@@ -64,8 +64,14 @@ Dimmer {
         CloseButton {
             id: closeButton
 
-            x: parent.width - width + 12
-            y: -16
+            // A popup's panel that reaches up to a whole screen's cross would stand its own just below or beside it,
+            // so it takes that place instead and hides the screen's. A dialog within a screen keeps to its corner.
+            readonly property real _screenX: _dialog.width - Theme.margin - 56 - _panel.x + 2
+            readonly property real _screenY: 10 - _panel.y
+            readonly property bool _inScreensPlace: _dialog.width >= Theme.canvasWidth && Math.abs(_screenX - (parent.width - width + 12)) < 2 * width && _screenY + 2 * height > -16
+
+            x: _inScreensPlace ? _screenX : parent.width - width + 12
+            y: _inScreensPlace ? _screenY : -16
             width: 52
             visible: _dialog.closable
         }

@@ -12,6 +12,7 @@ Dimmer {
     property alias framed: _frame.visible
     property alias side: _side.data
     property real sideWidth: 0
+    property bool closable: true
     property alias paper: _paper.visible
     default property alias content: _content.data
 
@@ -89,5 +90,6 @@ Dimmer {
 
         x: parent.width - width - Theme.margin
         y: 10
+        visible: _screen.closable
     }
 }

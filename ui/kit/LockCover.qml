@@ -9,6 +9,8 @@ Picture {
     property alias rich: _caption.rich
     // At the right end rather than in the middle, for a row whose name is in the middle.
     property bool aside: false
+    // Lifts the padlock and its caption above the middle, clear of what the parent shows under it.
+    property real raise: 0
 
     anchors.fill: parent
     sprite: "Kit/LockCover"
@@ -18,6 +20,7 @@ Picture {
         anchors.right: _cover.aside ? parent.right : undefined
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: _cover.aside ? parent.verticalCenter : undefined
+        anchors.verticalCenterOffset: -_cover.raise
 
         Icon {
             readonly property bool showsLock: true

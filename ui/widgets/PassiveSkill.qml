@@ -38,7 +38,8 @@ Item {
     Label {
         id: passiveInfoText
 
-        x: _row.wideCaption ? 134 : _row.compact ? 80 : 96
+        // A caption that fills its room keeps a word's gap from the value.
+        x: _row.wideCaption ? 146 : _row.compact ? 80 : 96
         width: parent.width - x - (unLockImageObject.visible ? 44 : 12)
         height: parent.height
         size: _row.compact ? 14 : 17

@@ -46,6 +46,7 @@ EnemyBase::EnemyBase(int enemyId) : enemyTable(CDataManager::dicEnemyTable.At(en
     figure.SetPosition(place);
     enemyCommon.SetPosition(place);
     hpRoot.SetPosition(place + figure.rig.headTop + kGaugeAboveHead);
+    enemyCommon.KeepNumbersOff(figure.rig.headTop.y + kGaugeAboveHead.y);
     attribute.SetPosition(kElementPlace);
     attribute.SetScale(kElementScale);
     figure.animator.onEvent = [this](std::string_view name) {

@@ -19,10 +19,10 @@ constexpr float kIdleX = 20 / kPixelsPerUnit;
 constexpr float kBattleX = 920 / kPixelsPerUnit;
 constexpr float kGroundY = -250 / kPixelsPerUnit;
 
-constexpr Vec2 kTitleScale{1.1f, 1.1f}; // Readable, though he is smaller here than in a battle.
-// Above his head the halls stand behind him, so he wears his title as a plate across his chest. It keeps right of the
-// Force Hall's sign and above the guide's hand over the dock.
-constexpr Vec2 kTitleOnChest{26 / kPixelsPerUnit, 110 / kPixelsPerUnit};
+constexpr Vec2 kTitleScale{1, 1}; // Readable, though he is smaller here than in a battle.
+// Above his head the halls stand behind him, and across his chest the title would hide what he wears, so it lies on
+// the ground at his feet, as a plate on a statue's plinth, above the dock.
+constexpr Vec2 kTitleAtFeet{0, -15 / kPixelsPerUnit};
 constexpr float kWalkSeconds = 2;
 
 } // namespace
@@ -39,7 +39,7 @@ void CLobbyDirectionManager::OnCreated() {
         UpdateCostumeAppearance(weaponType);
         UpdateWeaponAppearance(weaponType, false);
     });
-    lobbyPlayer.varnokTitleSpriteRenderer.SetPosition(kTitleOnChest);
+    lobbyPlayer.varnokTitleSpriteRenderer.SetPosition(kTitleAtFeet);
     lobbyPlayer.varnokTitleSpriteRenderer.SetScale(kTitleScale);
     actIsSceneAtRest.Set(*this, [this] { return !walk.IsActive(); });
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });

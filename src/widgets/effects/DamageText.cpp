@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kFontSize = 36;
 constexpr float kPrefixSize = 16;
-constexpr Vec2 kPrefixPlace{0, 0.52f};
+/// Clear over its number, even in a script whose letters stand tall.
+constexpr Vec2 kPrefixPlace{0, 0.58f};
 constexpr float kArrowSize = 20;
 constexpr Vec2 kOriginScale{0.5f, 0.5f};
 constexpr Color kWinColor = Color::Rgb(0x12FF00);
@@ -165,7 +166,7 @@ void DamageNumber::OnDraw() {
     arrow.SetPosition({(Width() + arrow.Width()) / 2 + kGap, 0});
 }
 
-DamageText::DamageText(float spread) : spread(spread) {
+DamageText::DamageText(float spread) : spread(spread), lanes(kLanes.begin(), kLanes.end()) {
     SetSortingOrder(DrawOrder::kNumbers);
 }
 
@@ -187,7 +188,7 @@ void DamageText::SetDamageText(Object& parentObject, int64_t attackPower, bool i
     number->SetGradient(style.gradient);
     number->SetSortingOrder(style.order);
     number->SetRotation(style.tilt);
-    const Vec2 lane = kLanes[shownCount++ % kLanes.size()];
+    const Vec2 lane = lanes[shownCount++ % lanes.size()];
     number->SetPosition({lane.x * spread, lane.y});
 
     const Action end = [number] { End(*number); };
@@ -202,6 +203,38 @@ void DamageText::SetDamageText(Object& parentObject, int64_t attackPower, bool i
     const Tween rise = tween::Move(*number, *number, top, style.motion.rise.seconds).OnComplete(end);
     if (style.motion.risesAfterPop) {
         popped.Then(rise);
+    }
+}
+
+void DamageText::KeepOff(float bar, float lowest, float highest) {
+    // Where a number pops up, it reaches this far below its line, a critical one at its largest, and this far above it
+    // with a critical's name over it. As it rises away it may pass over the bar.
+    constexpr float kBelowLine = 0.42f;
+    constexpr float kAboveLine = 0.8f;
+    // Half the bar's height, and a little room.
+    constexpr float kBarReach = 0.15f;
+    const float overBar = bar + kBarReach + kBelowLine;
+    const float underBar = bar - kBarReach - kAboveLine;
+    lanes.clear();
+    float drop = 0;
+    for (const Vec2& lane : kLanes) {
+        float line = lane.y - drop;
+        if (line > underBar && line < overBar) {
+            if (lanes.empty() && overBar <= highest) {
+                line = overBar;
+            } else {
+                drop += line - underBar;
+                line = underBar;
+            }
+        }
+        if (line < lowest) {
+            break;
+        }
+        lanes.push_back({lane.x, line});
+    }
+    // A foe too short for any place under the bar has his numbers over it.
+    if (lanes.empty()) {
+        lanes.push_back({0, overBar});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/view/World.h"
 #include "rules/combat/HitFormulas.h"
@@ -40,6 +41,11 @@ public:
                        eAttributeFightState attributeFightState = eAttributeFightState::Draw,
                        bool isUpgradeCritical = false, std::string_view weaponType = {});
 
+    /// Keeps the numbers from popping up on a bar at `bar` above where they start, such as the foe's health: the first
+    /// place is raised over the bar if it need not start above `highest`, and a place that would still meet it is
+    /// taken below it, with those after it, down to `lowest`.
+    void KeepOff(float bar, float lowest, float highest);
+
     Pool<DamageNumber> damageTexts{*this, kPoolSize};
 
 protected:
@@ -48,6 +54,7 @@ protected:
 private:
     float spread;
     size_t shownCount = 0;
+    std::vector<Vec2> lanes;
 };
 
 } // namespace varnok

@@ -23,6 +23,10 @@ constexpr Rect kStruckArea{{-0.9f, -0.4f}, {0.7f, 1.1f}};
 /// Higher numbers would rise into the overlay.
 constexpr float kHighestNumberStart = 4.7f;
 constexpr float kNumbersAboveHead = 0.7f;
+/// How much higher than that the first number may start to rise over his health bar, and how far over his feet the
+/// lowest stands, clear of the bars at the foot of the screen.
+constexpr float kMostRaiseOverGauge = 0.3f;
+constexpr float kLowestNumber = 0.1f;
 
 constexpr Color kFlash = kWhite.WithAlpha(190);
 constexpr float kFlashCoolDown = 0.1f;
@@ -36,6 +40,11 @@ float FlashSeconds(float attackSpeed) {
 
 EnemyCommon::EnemyCommon(Figure& figure) : figure(figure) {
     damageText.SetPosition({0, std::min(figure.rig.headTop.y + kNumbersAboveHead, kHighestNumberStart)});
+}
+
+void EnemyCommon::KeepNumbersOff(float gaugeHeight) {
+    const float start = damageText.Position().y;
+    damageText.KeepOff(gaugeHeight - start, kLowestNumber - start, kHighestNumberStart + kMostRaiseOverGauge - start);
 }
 
 void EnemyCommon::SetAttackedEffect(bool isCritical, bool isUpgradeCritical, bool isSkill) {

@@ -18,6 +18,9 @@ public:
 
     void SetDeadEffect();
 
+    /// Keeps his numbers off his health bar, at this height over his feet.
+    void KeepNumbersOff(float gaugeHeight);
+
     DamageText& damageText = Add<DamageText>();
 
 private:

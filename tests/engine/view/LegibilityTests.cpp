@@ -85,7 +85,74 @@ TEST_F(Legibility, APadlockOnAStarATabOnACounterAndTwoCrossesSideBySideAreFaulte
     Show("Crowded");
     EXPECT_THAT(screen.IllegibleTexts(),
                 UnorderedElementsAre(HasSubstr("Crowded lies across Crowded"), HasSubstr("Crowded lies across Crowded"),
-                                     HasSubstr("two close buttons stand side by side")));
+                                     HasSubstr("two close buttons stand side by side"),
+                                     // The last two, in one column, are not side by side but one above the other.
+                                     HasSubstr("two close buttons stand one above the other")));
+}
+
+TEST_F(Legibility, TwoCrossesOneAboveTheOtherAreFaultedEvenUnderADimmerButNotOneInTheOthersPlaceOrFarBelow) {
+    Define({{"Screen", R"(Item {
+        anchors.fill: parent
+        Item { id: screenCross; readonly property bool closes: true; x: 1200; y: 10; width: 56; height: 58 }
+        Item { id: farCross; readonly property bool closes: true; x: 100; y: 10; width: 56; height: 58 }
+        Item { id: hiddenCross; readonly property bool closes: true; x: 600; y: 10; width: 56; height: 58 }
+    })"},
+            {"Popup", R"(Item {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#cc120c12" }
+        // Peeks out from under the screen's, and stands just below another.
+        Item { id: peeking; readonly property bool closes: true; x: 1204; y: 32; width: 52; height: 58 }
+        Item { id: below; readonly property bool closes: true; x: 104; y: 110; width: 52; height: 58 }
+        Item { id: inPlace; readonly property bool closes: true; x: 602; y: 12; width: 52; height: 58 }
+        Item { id: farBelow; readonly property bool closes: true; x: 1200; y: 200; width: 56; height: 58 }
+    })"}});
+    Show("Screen", Layer::Scene);
+    Show("Popup", Layer::Popups);
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre(HasSubstr("one above the other: Screen/screenCross and Popup/peeking"),
+                                     HasSubstr("one above the other: Screen/farCross and Popup/below")));
+}
+
+TEST_F(Legibility, ACardThatReachesIntoTheFrameOfItsPanelIsFaultedButNotOneInsideItNorARowOfAList) {
+    Define({{"Board", R"(Item {
+        anchors.fill: parent
+        Panel {
+            x: 100; y: 100; width: 500; height: 300
+            Row {
+                x: 20; y: 20; spacing: 10
+                Card { id: inside; width: 220; height: 200 }
+                Card { id: cut; width: 250; height: 200 }
+            }
+        }
+        Panel {
+            x: 700; y: 100; width: 300; height: 300
+            ScrollList {
+                anchors.fill: parent
+                Card { id: scrolled; width: 280; height: 400 }
+            }
+        }
+    })"}});
+    Show("Board");
+    EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("a card (Board/cut) is cut by the panel")));
+}
+
+TEST_F(Legibility, ATextOnAPanelRunsIntoOneThatShowsThroughItsLacquerButNotIntoOneUnderAShade) {
+    Define({{"RaidBoard", R"(Item {
+        anchors.fill: parent
+        Label { x: 100; y: 100; text: "Under the lacquer"; size: 24 }
+        Label { x: 100; y: 300; text: "Under the shade"; size: 24 }
+        Label { x: 100; y: 500; text: "Under a plank"; size: 24 }
+        Picture { x: 80; y: 80; width: 500; height: 100; sprite: "Kit/White"; color: "#3a2424"; opacity: 0.96 }
+        Label { x: 110; y: 110; text: "On the lacquer"; size: 24 }
+        Rectangle { x: 80; y: 280; width: 500; height: 100; color: "#cc120c12" }
+        Picture { x: 80; y: 280; width: 500; height: 100; sprite: "Kit/White"; color: "#3a2424"; opacity: 0.96 }
+        Label { x: 110; y: 310; text: "On the shade"; size: 24 }
+        Picture { x: 80; y: 480; width: 500; height: 100; sprite: "Kit/White"; color: "#3a2424" }
+        Label { x: 110; y: 510; text: "On the plank"; size: 24 }
+    })"}});
+    Show("RaidBoard");
+    EXPECT_THAT(screen.IllegibleTexts(),
+                UnorderedElementsAre(HasSubstr("\"Under the lacquer\" (RaidBoard) is run into by \"On the lacquer\"")));
 }
 
 TEST_F(Legibility, TheGuidesHandStandsOverTheChatsBarsAndIsFaultedWhereAnythingCoversIt) {

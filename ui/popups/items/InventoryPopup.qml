@@ -292,9 +292,10 @@ FullScreen {
             }
         }
     }
+    // Clear of the frame's fret in the corner, which reaches 24 pixels in.
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: 30
         y: parent.height - height - 8
         spacing: 6
 

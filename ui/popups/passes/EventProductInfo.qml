@@ -62,8 +62,10 @@ Card {
             }
         }
     }
+    // Over the picture, clear of the amount and the limit below it.
     LockCover {
         id: purchaseLimitOnRoot
+        raise: 50
         text: Texts.ex(TextId.EventSoldOut)
     }
 }

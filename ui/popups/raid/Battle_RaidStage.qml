@@ -8,6 +8,8 @@ FullScreen {
     title: Texts.ex(TextId.RaidTabTitle)
     icon: "Icon_StageRaid"
     backdrop: "Scene/Menu"
+    // While a panel is up, its own cross takes the place of the screen's.
+    closable: !raidOrderSettingPopup.visible && !rankRewardPanel.visible
 
     StageMap {
         id: _map
@@ -217,6 +219,10 @@ FullScreen {
             text: Texts.ex(TextId.Fight)
         }
     }
+    // The tab's own texts would show through the lacquer of either panel.
+    Dimmer {
+        visible: rankRewardPanel.visible || raidOrderSettingPopup.visible
+    }
     Panel {
         id: rankRewardPanel
         anchors.horizontalCenter: parent.horizontalCenter
@@ -232,11 +238,12 @@ FullScreen {
             height: parent.height - 32
         }
     }
+    // Each panel's cross stands in the very place of the screen's, above the frame.
     CloseButton {
         id: closeRankingButton
         visible: rankRewardPanel.visible
-        x: rankRewardPanel.x + rankRewardPanel.width - width + 6
-        y: rankRewardPanel.y - 6
+        x: parent.width - width + 12
+        y: -78
     }
     RaidOrderSettingPopup {
         id: raidOrderSettingPopup
@@ -248,7 +255,7 @@ FullScreen {
     CloseButton {
         id: closeOrderButton
         visible: raidOrderSettingPopup.visible
-        x: raidOrderSettingPopup.x + raidOrderSettingPopup.width - width + 6
-        y: raidOrderSettingPopup.y - 6
+        x: parent.width - width + 12
+        y: -78
     }
 }

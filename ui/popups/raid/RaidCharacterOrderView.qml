@@ -66,36 +66,37 @@ Card {
         width: parent.width - 16
         height: 330
 
+        // Below the list's cross, and above the place's own buttons.
         Column {
             x: 16
-            y: 16
-            spacing: 8
+            y: 50
+            spacing: 6
 
             TextButton {
                 id: weaponTypeButton0
                 width: 226
-                height: 56
+                height: 50
                 icon: "Sword"
                 text: Texts.ex(TextId.SwordWeapon)
             }
             TextButton {
                 id: weaponTypeButton1
                 width: 226
-                height: 56
+                height: 50
                 icon: "Axe"
                 text: Texts.ex(TextId.AxeWeapon)
             }
             TextButton {
                 id: weaponTypeButton2
                 width: 226
-                height: 56
+                height: 50
                 icon: "Spear"
                 text: Texts.ex(TextId.SpearWeapon)
             }
             TextButton {
                 id: weaponTypeButton3
                 width: 226
-                height: 56
+                height: 50
                 icon: "Mace"
                 text: Texts.ex(TextId.MaceWeapon)
             }

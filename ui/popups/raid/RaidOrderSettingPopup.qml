@@ -15,15 +15,16 @@ Panel {
     }
     Item {
         id: characterRoot
-        x: 20
+        x: 16
         y: 54
-        width: parent.width - 40
+        width: parent.width - 32
         height: 440
 
         // Each place and its caption in an item rather than a column: opening a place's list makes the place the
         // last of its siblings, and a column would then lay it out below its own caption.
         Row {
-            spacing: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
 
             Item {
                 width: 290

@@ -33,11 +33,13 @@ FullScreen {
             sprite: "Kit/Glow"
             opacity: 0.7
         }
+        // A standing picture has its feet on the bottom edge of its box, a hair above it, and both fighters stand on
+        // the top of the progress strip. On a wide card the room under the chapter's name bounds their size.
         Icon {
             id: bossImage
             x: parent.width * 0.72 - size / 2
-            y: _foot.y - size * 0.92
-            size: Math.min(420, parent.width * 0.45)
+            y: _foot.y - size * 0.99
+            size: Math.min(420, parent.width * 0.45, _foot.y - 140)
         }
         // The hero as he is dressed, facing the chapter's boss.
         Item {

@@ -27,8 +27,9 @@ constexpr int kLeastOverlap = 16;
 /// it.
 constexpr int kInkAlpha = 64;
 constexpr int kCoverAlpha = 204;
-/// A lid at least this opaque over nearly every letter hides the text; a lock's shade lets it show through.
-constexpr int kLidAlpha = 230;
+/// A lid at least this opaque over nearly every letter hides the text; a lock's shade lets it show through, and so
+/// does the lacquer of a panel, faintly, which is enough for the letters to be seen under another text on it.
+constexpr int kLidAlpha = 250;
 /// A cover over this share of a text's letters or more shades or hides the whole text on purpose.
 constexpr double kWholeShare = 0.9;
 /// Letters and the screen around them differ at least this much in luminance, as a ratio of the lighter to the
@@ -83,6 +84,10 @@ struct Painting {
     /// off it.
     bool building = false;
     bool badge = false;
+    /// It is a card, which keeps inside the panel that holds it (`liesWithin`), and that panel: the nearest of the
+    /// things that paint and hold it.
+    bool liesWithin = false;
+    const QQuickItem* holder = nullptr;
 };
 
 QColor RectangleColor(const QQuickItem& item) {
@@ -125,6 +130,7 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
         }
         Painting painting = frame;
         painting.item = child;
+        painting.liesWithin = child->property("liesWithin").toBool();
         painting.guide = child->property("liesOverChat").toBool() ? child : frame.guide;
         painting.liesOverPictures = frame.liesOverPictures || child->property("liesOverPictures").toBool();
         painting.counter = child->property("counts").toBool() ? child : frame.counter;
@@ -167,6 +173,7 @@ void Collect(QQuickItem& canvas, const QQuickItem& parent, const Painting& frame
             painting.clipper = child;
         }
         painting.inList = painting.inList || child->inherits(Scroller::kClassName);
+        painting.holder = Paints(*child) ? child : frame.holder;
         painting.layer = &parent == &canvas ? child : frame.layer;
         painting.liesOverScene = frame.liesOverScene || child->property("liesOverScene").toBool();
 
@@ -617,8 +624,21 @@ void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::ve
     }
 }
 
+/// Whether two close buttons stand in one column less than a button's height apart, or overlap there, rather than one
+/// in the very place of the other, which hides it.
+bool IsStacked(const QRectF& upper, const QRectF& lower) {
+    const qreal width = std::min(upper.width(), lower.width());
+    const qreal height = std::min(upper.height(), lower.height());
+    const qreal shared = std::min(upper.right(), lower.right()) - std::max(upper.left(), lower.left());
+    const qreal gap = std::max(upper.top(), lower.top()) - std::min(upper.bottom(), lower.bottom());
+    const QPointF apart = upper.center() - lower.center();
+    const bool inPlace = std::abs(apart.x()) < width / 4 && std::abs(apart.y()) < height / 4;
+    return shared >= width / 2 && gap < height && !inPlace;
+}
+
 /// Two close buttons in one row, less than a button's width apart, leave the player to guess which one closes what,
-/// even when a popup dims one of them.
+/// even when a popup dims one of them; so do two one above the other, less than a button's height apart, or one that
+/// peeks out from under the other.
 void ExamineClosers(const QQuickItem& canvas, const std::vector<const QQuickItem*>& closers,
                     std::vector<std::string>& faults) {
     const auto bounds = [&](const QQuickItem& item) { return item.mapRectToItem(&canvas, QRectF({}, item.size())); };
@@ -633,8 +653,31 @@ void ExamineClosers(const QQuickItem& canvas, const std::vector<const QQuickItem
             if (inOneRow && gap >= 0 && gap < std::min(left.width(), right.width())) {
                 faults.push_back(fmt::format("two close buttons stand side by side: {} and {}", Describe(*closers[one]),
                                              Describe(*closers[other])));
+            } else if (IsStacked(left, right)) {
+                faults.push_back(fmt::format("two close buttons stand one above the other: {} and {}",
+                                             Describe(*closers[one]), Describe(*closers[other])));
             }
         }
+    }
+}
+
+/// A card that reaches into the frame of the panel that holds it, or past it, reads as cut off. Rows of a list are cut
+/// by its edges as they scroll.
+void ExamineCards(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    // About the width of a panel's double line.
+    constexpr qreal kLeastInset = 4;
+    for (size_t index = first; index < paintings.size(); ++index) {
+        const Painting& card = paintings[index];
+        if (!card.liesWithin || card.inList || card.holder == nullptr) {
+            continue;
+        }
+        const auto holder = std::ranges::find(paintings, card.holder, &Painting::item);
+        if (holder == paintings.end() ||
+            holder->bounds.adjusted(kLeastInset, kLeastInset, -kLeastInset, -kLeastInset).contains(card.bounds)) {
+            continue;
+        }
+        faults.push_back(
+            fmt::format("a card ({}) is cut by the panel that holds it ({})", Where(card), Where(*holder)));
     }
 }
 
@@ -646,6 +689,7 @@ std::vector<std::string> FindIllegibleTexts(QQuickItem& canvas, const QRectF& sc
     const std::vector<Painting>& paintings = seen.paintings;
     std::vector<std::string> faults;
     ExamineClosers(canvas, seen.closers, faults);
+    ExamineCards(paintings, LastVeil(paintings, screen), faults);
     ExaminePictures(paintings, LastVeil(paintings, screen), faults);
     ExamineBadges(paintings, LastVeil(paintings, screen), faults);
     ExamineKeptClear(canvas, paintings, LastVeil(paintings, screen), faults);

@@ -4,7 +4,7 @@ import Varnok
 // One box of a main type: its picture, its rates, its free draw or cooldown, and its prices.
 Item {
     width: 390
-    height: 452
+    height: 420
 
     Panel {
         anchors.fill: parent

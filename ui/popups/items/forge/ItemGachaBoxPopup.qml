@@ -34,19 +34,19 @@ FullScreen {
         id: mainTypeText
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: boxRow.y - 34
+        y: boxRow.y - 42
         width: 400
         height: 30
         centered: true
         style: Theme.paperName
     }
-    // Under the heading at the top of a 16:9 screen; a taller one centres the boxes over the milestone rather than
-    // leave a band of bare paper between them.
+    // Under the heading, which has a band of its own at the top of a 16:9 screen; a taller one centres the boxes over
+    // the milestone rather than leave a band of bare paper between them.
     Row {
         id: boxRow
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 30 + Math.max(0, (itemGachaRewardState.y - 40 - height) / 2)
+        y: 54 + Math.max(0, (itemGachaRewardState.y - 68 - height) / 2)
         spacing: 27
 
         ItemGachaBase {
