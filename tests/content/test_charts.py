@@ -44,6 +44,10 @@ class PaceTest(unittest.TestCase):
         cls.raid_falls = player.play_on()
         cls.raid_day = player.clock // pace.DAY + 1
 
+    def paid(self, coin, last, stages):
+        """Returns what the clears of the `stages` stages up to stage `last` paid of `coin`."""
+        return self.earned[last][coin] - self.earned[max(0, last - stages)][coin]
+
     def test_an_untrained_hero_clears_the_first_stage_with_most_of_his_health(self):
         player = pace.Player(CHARTS)
         _, lost = player.fight(CHARTS["Stage"][0], player.passives)
@@ -79,13 +83,9 @@ class PaceTest(unittest.TestCase):
                 self.assertGreater(first["Price_Value"], 0)
                 if first["Price_Type"] == "Cash":
                     continue
-                last = first["Pet_Unlock_Stage"] - 1
-
-                def paid(stages, coin=first["Price_Type"], last=last):
-                    return self.earned[last][coin] - self.earned[max(0, last - stages)][coin]
-
-                self.assertLess(paid(5), first["Price_Value"])
-                self.assertLess(first["Price_Value"], paid(tuning.STAGES_PER_CHAPTER))
+                coin, last = first["Price_Type"], first["Pet_Unlock_Stage"] - 1
+                self.assertLess(self.paid(coin, last, 5), first["Price_Value"])
+                self.assertLess(first["Price_Value"], self.paid(coin, last, tuning.STAGES_PER_CHAPTER))
 
     def test_the_guide_alone_pays_for_its_first_twelve_steps(self):
         force = CHARTS["ForceStat"][0]
