@@ -76,7 +76,8 @@ def costume_set_row(seed, costumes):
 
 
 def pet_row(seed, level):
-    """Returns a row of the Pet chart. A skill is worth 0 until the level that opens it."""
+    """Returns a row of the Pet chart. The first row's price buys the pet; a skill is worth 0 until the level that opens
+    it."""
     coin = seed["Level_Price_Type"]
     level_price = growing(seed["Level_Price"], tuning.PET_PRICE_RATIO[coin])
     row = {
@@ -85,7 +86,7 @@ def pet_row(seed, level):
         "Pet_Lv": level,
         "Pet_Unlock_Stage": seed["Unlock_Stage"],
         "Price_Type": seed["Price_Type"] if level == 1 else coin,
-        "Price_Value": 0 if level == 1 else level_price(level - 1),
+        "Price_Value": seed["Price"] if level == 1 else level_price(level - 1),
         "CutScene_Id": f"CutScene_Pet_{seed['Id']}",
     }
     for skill, opens_at in enumerate((1, 5, 10), start=1):

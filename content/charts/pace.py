@@ -74,6 +74,7 @@ class Player:
         self.upgrades = {}
         self.minds = Counter()
         self.coins = Counter()
+        self.earned = Counter()  # What his clears have paid, spent or not.
         self.passives = Counter(Attack_Up_Val=charts["EquipmentStat"][0]["Attack"])
         self.level = 1
         self.cleared = 0
@@ -203,8 +204,10 @@ class Player:
         """Takes a clear's time and rewards."""
         experience_rate, coin_rate = beginner_rates(self.level)
         coin_rate *= self.const["CoinPack_UnLimit_Value"]
-        self.coins["TrainingPoint"] += stage["Reward_Traning_Point"] * coin_rate
-        self.coins["Gold"] += (stage["Reward_Gold_Min"] + stage["Reward_Gold_Max"]) / 2 * coin_rate
+        paid = Counter(TrainingPoint=stage["Reward_Traning_Point"] * coin_rate,
+                       Gold=(stage["Reward_Gold_Min"] + stage["Reward_Gold_Max"]) / 2 * coin_rate)
+        self.coins.update(paid)
+        self.earned.update(paid)
         self.coins["Exp"] += stage["Reward_Exp"] * experience_rate
         while self.level < tuning.TOP_LEVEL and self.coins["Exp"] >= self.charts["Level"][self.level - 1]["Exp"]:
             self.coins["Exp"] -= self.charts["Level"][self.level - 1]["Exp"]

@@ -9,10 +9,11 @@ using enum eTileAmount;
 using enum eTileLimit;
 
 constexpr int kBoosterLabels = 2120;
+constexpr int kCoinBoosterLabels = 2122;
 constexpr int kRemoveAdsLabels = 2125;
+constexpr int kPassLabels = 2127;
 constexpr int kMinGradeLabels = 2129;
 constexpr int kFirstPurchaseLabels = 2134;
-constexpr std::string_view kPassPicture = "Icon_Pass";
 
 constexpr PackageKind kKinds[] = {
     {"GemPackage", FirstRowWithBonus, Counted, 0, 0, {}, eTileTwin::GemPack},
@@ -23,6 +24,8 @@ constexpr PackageKind kKinds[] = {
     {"RemoveAdsPackage", GemRow, Counted, kRemoveAdsLabels, 1, "Icon_Video"},
     {"MinGradePackage", GemRow, Counted, kMinGradeLabels, 1},
     {"BoosterPackage", FirstRow, Counted, kBoosterLabels, 2, "Icon_Boost"},
+    // The blessing of coins says what it doubles, and not what the battle charm does.
+    {"CoinBoosterPackage", FirstRow, Counted, kCoinBoosterLabels, 2, "Gold_Up_Val_1300"},
     {"LimitUpgradePackage", EveryRow, Counted},
     {"RaidPointPackage", EveryRow, Counted},
     {"RaidStageTicketPackage", EveryRow, Counted},
@@ -35,10 +38,11 @@ constexpr PackageKind kKinds[] = {
     {"PurchaseLimitPackage_RiftPoint", FirstRow, PointCount},
     {"EventCoinPackage", EveryRow, Counted, 0, 0, {}, eTileTwin::None, true},
     {"LaunchingPackcage", GemRow, Counted, 0, 0, {}, eTileTwin::None, true},
-    {"StagePassPackage", FirstRow, Counted, 0, 0, kPassPicture},
-    {"LevelPassPackage", FirstRow, Counted, 0, 0, kPassPicture},
-    {"RiftStagePassPackage", FirstRow, Counted, 0, 0, kPassPicture},
-    {"RiftHardStagePassPackage", FirstRow, Counted, 0, 0, kPassPicture},
+    // A pass shows the gilded medallion of its track on the pass screen.
+    {"StagePassPackage", FirstRow, Counted, kPassLabels, 1, "Pass_Paid_Stage"},
+    {"LevelPassPackage", FirstRow, Counted, kPassLabels, 1, "Pass_Paid_Level"},
+    {"RiftStagePassPackage", FirstRow, Counted, kPassLabels, 1, "Pass_Paid_RiftStage"},
+    {"RiftHardStagePassPackage", FirstRow, Counted, kPassLabels, 1, "Pass_Paid_RiftHardStage"},
     {"DailyGemPackage", FirstRow, Counted},
 };
 
@@ -47,7 +51,7 @@ constexpr ShopTile kNicePackages[] = {
     {"BeginnerPackage", "midpack_33000"},
     {"RemoveAdsPackage", "rezaridu_viruzovor_9900"},
     {"BoosterPackage", "unlimit_boost_11000"},
-    {"BoosterPackage", "coin_blessing_11000"},
+    {"CoinBoosterPackage", "coin_blessing_11000"},
     {"LimitUpgradePackage", "limitupgrade_33000"},
     {"BeginnerPackage", "flatrate_guestbook_5500"},
     {"StagePassPackage", "stagepass_33000"},

@@ -8,10 +8,19 @@ from unittest import mock
 
 import pace
 import texts
+import tuning
 from build_charts import make_charts
 
 CHARTS = make_charts()[0]
 MINUTE = 60
+
+
+def pets():
+    """Returns each pet's rows, level 1 first."""
+    rows = {}
+    for row in CHARTS["Pet"]:
+        rows.setdefault(row["PetTable_Id"], []).append(row)
+    return rows
 
 
 # `playtest bot --full --raid` from a new account, two hours a day, beat the raid's last boss on this day.
@@ -27,11 +36,17 @@ class PaceTest(unittest.TestCase):
         until the raid's last boss falls."""
         player = pace.Player(CHARTS)
         cls.road = {}
+        cls.earned = {0: Counter()}
         for number, stage in enumerate(CHARTS["Stage"], start=1):
             seconds, _ = player.beat(stage)
             cls.road[number] = (seconds, player.clock, player.played / MINUTE)
+            cls.earned[number] = Counter(player.earned)
         cls.raid_falls = player.play_on()
         cls.raid_day = player.clock // pace.DAY + 1
+
+    def paid(self, coin, last, stages):
+        """Returns what the clears of the `stages` stages up to stage `last` paid of `coin`."""
+        return self.earned[last][coin] - self.earned[max(0, last - stages)][coin]
 
     def test_an_untrained_hero_clears_the_first_stage_with_most_of_his_health(self):
         player = pace.Player(CHARTS)
@@ -59,6 +74,18 @@ class PaceTest(unittest.TestCase):
     def test_the_models_raid_falls_within_a_week_of_the_bots(self):
         self.assertTrue(self.raid_falls)
         self.assertLessEqual(abs(self.raid_day - BOT_RAID_LAST_BOSS_DAY), 7, self.raid_day)
+
+    def test_a_pet_costs_more_than_the_five_stages_before_its_stage_pay_and_less_than_the_chapter_before_it(self):
+        # The road gives a pet once it reaches the pet's stage, that is once the stage before it is cleared.
+        for rows in pets().values():
+            first = rows[0]
+            with self.subTest(first["PetTable_Id"]):
+                self.assertGreater(first["Price_Value"], 0)
+                if first["Price_Type"] == "Cash":
+                    continue
+                coin, last = first["Price_Type"], first["Pet_Unlock_Stage"] - 1
+                self.assertLess(self.paid(coin, last, 5), first["Price_Value"])
+                self.assertLess(first["Price_Value"], self.paid(coin, last, tuning.STAGES_PER_CHAPTER))
 
     def test_the_guide_alone_pays_for_its_first_twelve_steps(self):
         force = CHARTS["ForceStat"][0]

@@ -7,12 +7,12 @@ namespace {
 using EventTiles = PlayTest;
 using Unit = EventTileTimeLeft::Unit;
 
-// The chart's event sells its packages until 2039-12-31 23:59:59.
+// The chart's festival sells its packages from 2026-02-17 00:00:00 to 2026-03-16 23:59:59.
 constexpr std::string_view kEvent = "Event_GoldDragon";
 
 TEST_F(EventTiles, TheTimeLeftIsWrittenInDaysThenHoursThenCountedDownInItsLastHour) {
     game.Enter();
-    const DateTime end = DateTime::Parse("2039-12-31T23:59:59Z");
+    const DateTime end = DateTime::Parse("2026-03-16T23:59:59Z");
     const std::pair<double, EventTileTimeLeft> cases[] = {
         {24 * 3600, {Unit::Days, 1}},
         {(23 * 60 + 59) * 60, {Unit::Hours, 23}},
@@ -23,7 +23,8 @@ TEST_F(EventTiles, TheTimeLeftIsWrittenInDaysThenHoursThenCountedDownInItsLastHo
     }
     EXPECT_TRUE(IsEventTileOnSale(kEvent, end));
     EXPECT_FALSE(IsEventTileOnSale(kEvent, end.AddSeconds(1)));
-    EXPECT_FALSE(IsEventTileOnSale(kEvent, DateTime::Parse("2024-12-31T23:59:59Z")));
+    EXPECT_TRUE(IsEventTileOnSale(kEvent, DateTime::Parse("2026-02-17T00:00:00Z")));
+    EXPECT_FALSE(IsEventTileOnSale(kEvent, DateTime::Parse("2026-02-16T23:59:59Z")));
     EXPECT_TRUE(IsEventTileOnSale("Event_WithoutWindow", end.AddSeconds(1)));
 }
 

@@ -294,6 +294,51 @@ TEST_F(ShopScreens, AnEventPackCountsItsSaleDownAndSellsOutAtItsEndWhileALaunchP
     EXPECT_TRUE(game.Screen().WhyNotTappable(Tile(1, "onClickPurchaseButton")).has_value());
 }
 
+TEST_F(ShopScreens, EachPassGoesByThePassScreensNameAndEachBoostShowsWhatItGivesInPicturesAndWordsOfItsOwn) {
+    EnterAs([](UserData&) {});
+    game.TapWhenReady("stagePassIcon");
+    game.Until("PassPopup/stepRoot");
+    struct Pass {
+        std::string_view code, title, tile, medallion;
+    };
+    const Pass passes[] = {
+        {"stagepass_33000", "Stage Pass", "Stage Pass I", "Pass_Paid_Stage"},
+        {"riftstagepass_33000", "Rift Pass", "Rift Pass I", "Pass_Paid_RiftStage"},
+        {"rifthardstagepass_33000", "Abyss Pass", "Abyss Pass I", "Pass_Paid_RiftHardStage"},
+        {"levelpass_33000", "Level Pass", "Level Pass I", "Pass_Paid_Level"},
+    };
+    for (size_t category = 0; category < std::size(passes); ++category) {
+        game.TapWhenReady("categoryButton" + std::to_string(category));
+        game.Expect("PassPopup/titleText", passes[category].title);
+    }
+    game.Back();
+
+    OpenShop();
+    const auto spriteOf = [this](const std::string& path) {
+        for (const NodeReport& node : game.Screen().Dump()) {
+            if (node.path.ends_with(path)) {
+                return node.sprite;
+            }
+        }
+        return std::string();
+    };
+    for (const Pass& pass : passes) {
+        const int tile = ShownIndexOf(eShopCategory::NicePackage, pass.code);
+        game.Expect(Tile(tile, "packangeNameText"), pass.tile);
+        EXPECT_EQ(spriteOf(Tile(tile, "productImage")), pass.medallion) << pass.code;
+        game.Expect(Tile(tile, "localeText1"), "Gems at once; the pass opens as you progress.");
+    }
+
+    const int charm = ShownIndexOf(eShopCategory::NicePackage, "unlimit_boost_11000");
+    const int blessing = ShownIndexOf(eShopCategory::NicePackage, "coin_blessing_11000");
+    EXPECT_EQ(spriteOf(Tile(charm, "productImage")), "Icon_Boost");
+    game.Expect(Tile(charm, "localeText1"), "Attack, attack speed and running speed ×2");
+    game.Expect(Tile(charm, "localeText2"), "In every battle, for good");
+    EXPECT_EQ(spriteOf(Tile(blessing, "productImage")), "Gold_Up_Val_1300");
+    game.Expect(Tile(blessing, "localeText1"), "Coins and Martial Medals ×2");
+    game.Expect(Tile(blessing, "localeText2"), "On every stage, for good");
+}
+
 TEST_F(ShopScreens, APassAndTheDailyGemsAreSoldForMoneyAndGrantedAtOnce) {
     constexpr std::string_view kDailyGems = "flatrate_gem_33000";
     EnterAs([](UserData& user) { user.coinData.SetCurrentCoin("Gem", 0); });

@@ -6,8 +6,8 @@
 namespace varnok {
 namespace {
 
-// Chart pets have 20 levels; their skills open at levels 1, 5 and 10. The first is bought for nothing, and its level 2
-// costs 5,000 coins.
+// Chart pets have 20 levels; their skills open at levels 1, 5 and 10. The first is bought for 8,000 coins before its
+// stage, and its level 2 costs 5,000 coins.
 constexpr int kDusty = PetData::KeyPetDusty;
 constexpr size_t kLastRow = 19;
 
@@ -38,14 +38,18 @@ TEST_F(PetRules, ASkillThatIsWorthNothingInTheLastRowShowsThatRowInactive) {
     EXPECT_EQ(line, (PetSkillLine{21, kLastRow, false}));
 }
 
-TEST_F(PetRules, APetIsBoughtOnceAndLevelledRowByRowUpToItsLastAndTheShopsPetIsNotSoldHere) {
+TEST_F(PetRules, APetIsBoughtOnceForItsFirstRowsPriceAndLevelledRowByRowUpToItsLastAndTheShopsPetIsNotSoldHere) {
     EXPECT_EQ(CheckPetPurchase(user(), Pet(PetData::KeyPetMiho)), Refusal{TextId::PetFromShop});
     PetData& pet = Pet(kDusty);
     EXPECT_EQ(CheckPetLevelUp(user(), pet), Refusal{TextId::PetAtMax});
 
+    user().coinData.gold = 7'999;
+    EXPECT_EQ(CheckPetPurchase(user(), pet)->textId, TextId::NeedMoreB);
+    user().coinData.gold = 8'000;
     ASSERT_FALSE(CheckPetPurchase(user(), pet));
     BuyPet(user(), pet, "Dusty");
     EXPECT_TRUE(pet.isPurchase);
+    EXPECT_EQ(user().coinData.gold, 0);
     EXPECT_EQ(pet.petLevel, 1);
     EXPECT_EQ(LastCoinLog(), "Dusty 펫 구매");
     EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));

@@ -150,37 +150,40 @@ Item {
         centered: true
         style: Theme.paperCaption
     }
-    Label {
-        id: purchaseLimitText
-        x: 12
-        y: 172
-        width: parent.width - 24
-        centered: true
-        style: Theme.paperBody
-    }
-    // An event's tile: the time left of its sale, under its picture.
-    Item {
-        id: periodObj
-        x: 8
-        y: 138
-        width: periodText.width
-        height: periodText.height
-
-        Pill {
-            id: periodText
-            textColor: Theme.bonus
-        }
-    }
-    // A launch pack: one per account.
-    Item {
-        id: oneTimePurchaseLimitBG
+    // The limit, an event's time left and a launch pack's one per account share the line under the picture, side by
+    // side, so that none lies over the picture or another.
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 172
-        width: oneTimePurchaseLimitText.width
-        height: oneTimePurchaseLimitText.height
+        y: 170
+        height: 28
+        spacing: 8
 
-        Pill {
-            id: oneTimePurchaseLimitText
+        Item {
+            id: periodObj
+            anchors.verticalCenter: parent.verticalCenter
+            width: periodText.width
+            height: periodText.height
+
+            Pill {
+                id: periodText
+                textColor: Theme.bonus
+            }
+        }
+        Label {
+            id: purchaseLimitText
+            anchors.verticalCenter: parent.verticalCenter
+            maxWidth: 276 - (periodObj.visible ? periodObj.width + 8 : 0)
+            style: Theme.paperBody
+        }
+        Item {
+            id: oneTimePurchaseLimitBG
+            anchors.verticalCenter: parent.verticalCenter
+            width: oneTimePurchaseLimitText.width
+            height: oneTimePurchaseLimitText.height
+
+            Pill {
+                id: oneTimePurchaseLimitText
+            }
         }
     }
     PriceButton {
