@@ -43,9 +43,9 @@ PetPopup* FindMenu() {
 
 } // namespace
 
-void PetUi::SetPetUi(PetData& pet, std::function<void(int)> onShow) {
+void PetUi::SetPetUi(PetData& pet, std::function<void(int)> onClick) {
     petData = &pet;
-    actShow = std::move(onShow);
+    actPetUiClickEvent = std::move(onClick);
     const PetTable& first = FindPetRows(pet.petId).front();
     nameText.SetText(CDataManager::GetStrTableLocale(first.petNameTitleId));
     petImage.SetSprite(CSpriteManager::GetDynamicSprites(first.petNameTitleId));
@@ -94,6 +94,10 @@ std::string PetUi::LogName() const {
 
 int PetUi::petId() const {
     return petData ? petData->petId : 0;
+}
+
+void PetUi::OnClickPet() {
+    actPetUiClickEvent(petId());
 }
 
 void PetUi::OnClickFirstPurchase() {
@@ -159,10 +163,8 @@ void PetPopup::SetPetPopup() {
         tile.SetPetUi(pet, [this](int petId) { ShowPet(petId); });
         tiles.push_back(&tile);
     }
-    const auto& pets = CDataManager::userData().dicPetDatas;
-    const auto owned = std::ranges::find_if(pets, [](const auto& entry) { return entry.second.isPurchase; });
-    if (owned != pets.end()) {
-        ShowPet(owned->first);
+    if (const PetData* owned = GetPurchasePet()) {
+        ShowPet(owned->petId);
     } else {
         // Until a pet is tapped the sheet stays bare: no skills, and no strip or hint that would name nobody.
         skillRoot.SetActive(false);
@@ -177,14 +179,32 @@ void PetPopup::Refresh() {
     }
 }
 
+const PetData* PetPopup::GetPurchasePet() const {
+    const auto& pets = CDataManager::userData().dicPetDatas;
+    const auto owned = std::ranges::find_if(pets, [](const auto& entry) { return entry.second.isPurchase; });
+    return owned == pets.end() ? nullptr : &owned->second;
+}
+
 void PetPopup::ShowPet(int petId) {
     const PetData& pet = CDataManager::userData().dicPetDatas.At(petId);
-    const std::span<const PetTable> rows = FindPetRows(petId);
     shownPetId = petId;
-    skillRoot.SetActive(true);
+    UpdatePetImageUi(pet);
+    UpdatePetSkillExplainUi(pet);
+    for (const PetUi* tile : tiles) {
+        tile->SetSelected(tile->petId() == petId);
+    }
+}
+
+void PetPopup::UpdatePetImageUi(const PetData& pet) {
     petNameText.SetActive(true);
-    petNameText.SetText(CDataManager::GetStrTableLocale(rows.front().petNameTitleId));
-    petFullImage.SetSprite(CSpriteManager::GetDynamicSprites(Format("PetFull/{0}", petId)));
+    petNameText.SetText(CDataManager::GetStrTableLocale(FindPetRows(pet.petId).front().petNameTitleId));
+    petFullImage.SetSprite(CSpriteManager::GetDynamicSprites(Format("PetFull/{0}", pet.petId)));
+}
+
+void PetPopup::UpdatePetSkillExplainUi(const PetData& pet) {
+    const int petId = pet.petId;
+    const std::span<const PetTable> rows = FindPetRows(petId);
+    skillRoot.SetActive(true);
     gainHintText.SetActive(!pet.isPurchase);
     if (!pet.isPurchase) {
         const StageTable* stage = CDataManager::dicStageTable.Find(rows.front().petUnlockStage);
@@ -199,9 +219,6 @@ void PetPopup::ShowPet(int petId) {
         if (const std::optional<std::string> text = SkillText(rows[lines[skill].row], skill)) {
             widgets[skill]->SetPetSkillExplainUi(lines[skill].unlockLevel, *text, lines[skill].isActive);
         }
-    }
-    for (const PetUi* tile : tiles) {
-        tile->SetSelected(tile->petId() == petId);
     }
 }
 

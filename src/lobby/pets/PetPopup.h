@@ -16,7 +16,9 @@ class PetUi : public Widget {
 public:
     using Widget::Widget;
 
-    void SetPetUi(PetData& pet, std::function<void(int petId)> onShow);
+    void SetPetUi(PetData& pet, std::function<void(int petId)> onClick);
+    /// Shows this pet in the menu's sheet.
+    void OnClickPet();
     void OnClickFirstPurchase();
     void OnClickUpgrade();
     void SetSelected(bool isSelected) const { petButton.SetSelected(isSelected); }
@@ -32,10 +34,10 @@ private:
     Label levelText{this, "levelText"};
     Button purchaseButton{this, "purchaseButton", [this] { OnClickFirstPurchase(); }};
     Button upgradeButton{this, "upgradeButton", [this] { OnClickUpgrade(); }};
-    Button petButton{this, "petButton", [this] { actShow(petId()); }};
+    Button petButton{this, "petButton", [this] { OnClickPet(); }};
 
     PetData* petData = nullptr;
-    std::function<void(int)> actShow;
+    std::function<void(int)> actPetUiClickEvent;
 };
 
 /// A skill of the shown pet: the level that opens it and what it does.
@@ -58,11 +60,18 @@ public:
     using CPopupBase::CPopupBase;
 
     void SetPetPopup();
+    /// The first pet owned, in the menu's order, or none.
+    const PetData* GetPurchasePet() const;
     void ShowPet(int petId);
     /// Redraws every tile and the shown pet after a purchase.
     void Refresh();
 
 private:
+    /// The shown pet's name and picture.
+    void UpdatePetImageUi(const PetData& pet);
+    /// The shown pet's three skills, and how to get him while he is not owned.
+    void UpdatePetSkillExplainUi(const PetData& pet);
+
     Child<GameBasicCoins> coinBar{this, "gameBasicCoins"};
     List petList{this, "petList"};
     Picture petFullImage{this, "petFullImage"};
