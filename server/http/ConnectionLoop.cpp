@@ -190,7 +190,7 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
         std::string_view line;
         size_t next = 0;
         const size_t longest = scan.isInTrailer ? limits.maxHeadBytes : kMaxChunkLineBytes;
-        switch (ReadLine(input, scan.next, scan.next + longest + 2, line, next)) {
+        switch (ReadLine(input, scan.next, scan.next + longest + kLineEnd.size(), line, next)) {
         case LineKind::Unended:
             return {};
         case LineKind::TooLong:
@@ -227,15 +227,15 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
             continue;
         }
         const std::string_view data = input.substr(next);
-        if (data.size() < size + 2) {
+        if (data.size() < size + kLineEnd.size()) {
             // The size line is read again with the chunk.
             return {};
         }
-        if (data.substr(size, 2) != "\r\n") {
+        if (data.substr(size, kLineEnd.size()) != kLineEnd) {
             return Refused(kBadRequest);
         }
         scan.chunkedBody.append(data.substr(0, size));
-        scan.next = next + size + 2;
+        scan.next = next + size + kLineEnd.size();
     }
 }
 

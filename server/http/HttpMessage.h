@@ -8,6 +8,9 @@
 
 namespace varnok::server {
 
+/// What ends every line of a head, a chunk's framing and a multipart form's.
+constexpr std::string_view kLineEnd = "\r\n";
+
 /// A request's line and fields, read once by the connection loop, whose reading every later step takes as it is.
 struct RequestHead {
     std::string method;

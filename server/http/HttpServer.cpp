@@ -38,22 +38,23 @@ std::optional<std::string> ParameterOf(std::string_view value, std::string_view 
 /// Splits a multipart form into its sections by name; false when it is not one.
 bool ReadSections(std::string_view body, std::string_view boundary, std::map<std::string, std::string>& sections) {
     const std::string delimiter = fmt::format("--{}", boundary);
-    const std::string separator = "\r\n" + delimiter;
+    const std::string separator = fmt::format("{}{}", kLineEnd, delimiter);
+    const std::string headersEnd = fmt::format("{0}{0}", kLineEnd);
     if (boundary.empty() || !body.starts_with(delimiter)) {
         return false;
     }
     for (std::string_view rest = body.substr(delimiter.size()); !rest.starts_with("--");) {
-        if (!rest.starts_with("\r\n")) {
+        if (!rest.starts_with(kLineEnd)) {
             return false;
         }
-        rest.remove_prefix(2);
-        const size_t headersEnd = rest.find("\r\n\r\n");
-        const size_t end = rest.find(separator, headersEnd);
-        if (headersEnd == std::string_view::npos || end == std::string_view::npos) {
+        rest.remove_prefix(kLineEnd.size());
+        const size_t headers = rest.find(headersEnd);
+        const size_t end = rest.find(separator, headers);
+        if (headers == std::string_view::npos || end == std::string_view::npos) {
             return false;
         }
         std::optional<std::string> name;
-        for (const std::string& line : Split(rest.substr(0, headersEnd), '\n')) {
+        for (const std::string& line : Split(rest.substr(0, headers), '\n')) {
             const size_t colon = line.find(':');
             if (colon != std::string::npos && EqualsIgnoreCase(Trim(line.substr(0, colon)), "Content-Disposition")) {
                 name = ParameterOf(line.substr(colon + 1), "name");
@@ -62,7 +63,8 @@ bool ReadSections(std::string_view body, std::string_view boundary, std::map<std
         if (!name) {
             return false;
         }
-        sections[*name] = rest.substr(headersEnd + 4, end - headersEnd - 4);
+        const size_t start = headers + headersEnd.size();
+        sections[*name] = rest.substr(start, end - start);
         rest.remove_prefix(end + separator.size());
     }
     return true;
