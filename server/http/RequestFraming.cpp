@@ -37,27 +37,31 @@ Frame Refused(int status) {
 
 enum class LineKind { Unended, Whole, TooLong, Malformed };
 
-/// Reads the line that starts at `from` and must end, with a CR and an LF, before `end`. A line feed without its
-/// carriage return, or a carriage return without its line feed, makes it malformed as soon as it arrives.
-LineKind ReadLine(std::string_view input, size_t from, size_t end, std::string_view& line, size_t& next) {
-    const std::string_view searched = input.substr(from, std::min(input.size(), end) - from);
-    const size_t feed = searched.find('\n');
-    if (feed == std::string_view::npos) {
-        const size_t bareReturn = searched.find('\r');
-        if (bareReturn != std::string_view::npos && bareReturn + 1 < searched.size()) {
+/// Reads the line that starts at `from` and must end, with a CR and an LF, before `end`. The search goes on from
+/// `searched`, where an earlier one stopped, and moves it on. A line feed without its carriage return, or a carriage
+/// return without its line feed, makes the line malformed as soon as it arrives.
+LineKind ReadLine(std::string_view input, size_t from, size_t end, size_t& searched, std::string_view& line,
+                  size_t& next) {
+    const std::string_view arrived = input.substr(0, std::min(input.size(), end));
+    const size_t start = std::max(from, searched);
+    const size_t feed = arrived.find('\n', start);
+    const std::string_view unfed = arrived.substr(0, feed);
+    // A carriage return may only stand last, before the line feed or, until it comes, before what is still to arrive.
+    const size_t carriage = unfed.find('\r', start);
+    if (carriage != std::string_view::npos && carriage + 1 != unfed.size()) {
+        return LineKind::Malformed;
+    }
+    if (feed != std::string_view::npos) {
+        if (carriage == std::string_view::npos) {
             return LineKind::Malformed;
         }
-        return input.size() >= end ? LineKind::TooLong : LineKind::Unended;
+        line = input.substr(from, carriage - from);
+        next = feed + 1;
+        return LineKind::Whole;
     }
-    if (feed == 0 || searched[feed - 1] != '\r') {
-        return LineKind::Malformed;
-    }
-    line = searched.substr(0, feed - 1);
-    if (line.find('\r') != std::string_view::npos) {
-        return LineKind::Malformed;
-    }
-    next = from + feed + 1;
-    return LineKind::Whole;
+    // The carriage return is looked at again with what follows it.
+    searched = carriage == std::string_view::npos ? arrived.size() : carriage;
+    return input.size() >= end ? LineKind::TooLong : LineKind::Unended;
 }
 
 /// Reads the head line by line from where the scan stopped; none once its empty line has been read.
@@ -66,7 +70,7 @@ std::optional<Frame> FrameHead(Connection& connection, const ConnectionLimits& l
     while (scan.headBytes == 0) {
         std::string_view line;
         size_t next = 0;
-        switch (ReadLine(connection.input, scan.next, limits.maxHeadBytes, line, next)) {
+        switch (ReadLine(connection.input, scan.next, limits.maxHeadBytes, scan.searched, line, next)) {
         case LineKind::Unended:
             return Frame();
         case LineKind::TooLong:
@@ -142,10 +146,22 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
     RequestScan& scan = connection.scan;
     const std::string_view input = connection.input;
     while (true) {
+        if (scan.chunkBytes > 0) {
+            const std::string_view data = input.substr(scan.next);
+            if (data.size() < scan.chunkBytes + kLineEnd.size()) {
+                return {};
+            }
+            if (data.substr(scan.chunkBytes, kLineEnd.size()) != kLineEnd) {
+                return Refused(kBadRequest);
+            }
+            scan.chunkedBody.append(data.substr(0, scan.chunkBytes));
+            scan.next += std::exchange(scan.chunkBytes, 0) + kLineEnd.size();
+            continue;
+        }
         std::string_view line;
         size_t next = 0;
         const size_t longest = scan.isInTrailer ? limits.maxHeadBytes : kMaxChunkLineBytes;
-        switch (ReadLine(input, scan.next, scan.next + longest + kLineEnd.size(), line, next)) {
+        switch (ReadLine(input, scan.next, scan.next + longest + kLineEnd.size(), scan.searched, line, next)) {
         case LineKind::Unended:
             return {};
         case LineKind::TooLong:
@@ -176,21 +192,12 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
             size > limits.maxBodyBytes - scan.chunkedBody.size()) {
             return Refused(kPayloadTooLarge);
         }
+        scan.next = next;
         if (size == 0) {
-            scan.next = next;
             scan.isInTrailer = true;
-            continue;
+        } else {
+            scan.chunkBytes = size;
         }
-        const std::string_view data = input.substr(next);
-        if (data.size() < size + kLineEnd.size()) {
-            // The size line is read again with the chunk.
-            return {};
-        }
-        if (data.substr(size, kLineEnd.size()) != kLineEnd) {
-            return Refused(kBadRequest);
-        }
-        scan.chunkedBody.append(data.substr(0, size));
-        scan.next = next + size + kLineEnd.size();
     }
 }
 

@@ -12,8 +12,11 @@ struct Connection;
 
 /// How far the loop has read the request at the front of a connection's input.
 struct RequestScan {
-    /// Where the next line of the head, the next chunk's size line or the next line of the trailer starts.
+    /// Where the next line of the head, the next chunk's size line or data, or the next line of the trailer starts.
     size_t next = 0;
+    /// How far the search for the end of the line at `next` has looked, so that a line that arrives a byte at a time is
+    /// searched once, not again from its start with every byte.
+    size_t searched = 0;
     /// Where the body starts, once the head's empty line has been read; 0 before.
     size_t headBytes = 0;
     RequestHead head;
@@ -22,6 +25,8 @@ struct RequestScan {
     bool isChunked = false;
     /// The chunks' data as far as they have arrived.
     std::string chunkedBody;
+    /// The size of the chunk whose size line has been read and whose data, at `next`, has not all arrived; 0 when none.
+    size_t chunkBytes = 0;
     /// Set once the last chunk has been read, and its trailer is read.
     bool isInTrailer = false;
 };

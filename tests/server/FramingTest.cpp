@@ -1,3 +1,7 @@
+#include <ctime>
+
+#include "server/http/ConnectionLoop.h"
+#include "server/http/RequestFraming.h"
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
 
@@ -5,6 +9,13 @@ namespace varnok::server {
 namespace {
 
 using Framing = ServerTest;
+
+/// The processor time that this thread has taken, which a busy machine stretches far less than the time on the clock.
+std::chrono::nanoseconds ThreadTime() {
+    timespec taken{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &taken);
+    return std::chrono::seconds(taken.tv_sec) + std::chrono::nanoseconds(taken.tv_nsec);
+}
 
 TEST_F(Framing, ARequestThatCouldBeReadTwoWaysIsRefusedOnceAndItsConnectionClosed) {
     // Each would carry a second request, the time zone's, if its body were read as the server once read it.
@@ -71,6 +82,36 @@ TEST_F(Framing, WellFormedHeadsAndChunksAreReadAsTheySay) {
         EXPECT_EQ(StatusLines(replies), std::vector<std::string>(isOnlyOne ? 1 : 2, "HTTP/1.1 200 OK")) << what;
         EXPECT_THAT(replies, HasSubstr(answer)) << what;
         EXPECT_TRUE(client.isClosed) << what;
+    }
+}
+
+TEST(RequestFraming, ALineThatArrivesAByteAtATimeIsSearchedOnceForItsEnd) {
+    // Searched again from its start with every byte, as the loop once did, a line of 2 MB costs some 2 * 10^12 bytes
+    // read, minutes of processor time; searched once, under a second even on a busy machine. The budget lies between.
+    constexpr size_t kLineBytes = 2 * 1024 * 1024;
+    constexpr auto kBudget = 10s;
+    constexpr size_t kBytesBetweenLooks = 64 * 1024;
+    const ConnectionLimits limits{.maxHeadBytes = 2 * kLineBytes};
+    struct Case {
+        std::string what;
+        std::string start;
+    };
+    const Case cases[] = {
+        {"a line of the head", "GET /tq/service/ HTTP/1.1\r\nHost: x\r\nX-A: "},
+        {"a line of the trailer",
+         "POST /sdk/status HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nX-A: "},
+    };
+    for (const auto& [what, start] : cases) {
+        Connection connection{.input = start};
+        const std::chrono::nanoseconds started = ThreadTime();
+        // As the loop calls it when every read brings one byte.
+        for (size_t i = 0; i < kLineBytes && (i % kBytesBetweenLooks != 0 || ThreadTime() - started < kBudget); ++i) {
+            connection.input += 'a';
+            ASSERT_EQ(FrameRequest(connection, limits).kind, Frame::Kind::Partial) << what;
+        }
+        connection.input += "\r\n\r\n";
+        EXPECT_EQ(FrameRequest(connection, limits).kind, Frame::Kind::Complete) << what;
+        EXPECT_LT(ThreadTime() - started, kBudget) << what;
     }
 }
 
