@@ -64,21 +64,30 @@ LineKind ReadLine(std::string_view input, size_t from, size_t end, size_t& searc
     return input.size() >= end ? LineKind::TooLong : LineKind::Unended;
 }
 
+/// What a line of the head or of the trailer that has not been read whole leaves: the rest awaited, the connection
+/// closed unanswered once the lines together have taken all the room that a head has, or the malformed line refused.
+Frame Unread(LineKind kind) {
+    switch (kind) {
+    case LineKind::Unended:
+    case LineKind::Whole:
+        break;
+    case LineKind::TooLong:
+        return Refused(0);
+    case LineKind::Malformed:
+        return Refused(kBadRequest);
+    }
+    return {};
+}
+
 /// Reads the head line by line from where the scan stopped; none once its empty line has been read.
 std::optional<Frame> FrameHead(Connection& connection, const ConnectionLimits& limits) {
     RequestScan& scan = connection.scan;
     while (scan.headBytes == 0) {
         std::string_view line;
         size_t next = 0;
-        switch (ReadLine(connection.input, scan.next, limits.maxHeadBytes, scan.searched, line, next)) {
-        case LineKind::Unended:
-            return Frame();
-        case LineKind::TooLong:
-            return Refused(0);
-        case LineKind::Malformed:
-            return Refused(kBadRequest);
-        case LineKind::Whole:
-            break;
+        const LineKind kind = ReadLine(connection.input, scan.next, limits.maxHeadBytes, scan.searched, line, next);
+        if (kind != LineKind::Whole) {
+            return Unread(kind);
         }
         scan.next = next;
         if (scan.head.method.empty()) {
@@ -141,11 +150,33 @@ std::optional<Frame> FrameBody(Connection& connection, const ConnectionLimits& l
     return std::nullopt;
 }
 
-/// Follows the chunks of a body from where the scan stopped, to the end of its trailer, which is dropped.
+/// Reads the trailer from where the scan stopped to its end, as strictly as the head and within as much room. What it
+/// says is of no use to the server, and is dropped.
+Frame FrameTrailer(Connection& connection, const ConnectionLimits& limits) {
+    RequestScan& scan = connection.scan;
+    while (true) {
+        std::string_view line;
+        size_t next = 0;
+        const LineKind kind =
+            ReadLine(connection.input, scan.next, scan.trailerStart + limits.maxHeadBytes, scan.searched, line, next);
+        if (kind != LineKind::Whole) {
+            return Unread(kind);
+        }
+        if (!line.empty() && !ReadFieldLine(line)) {
+            return Refused(kBadRequest);
+        }
+        scan.next = next;
+        if (line.empty()) {
+            return {.kind = Frame::Kind::Complete};
+        }
+    }
+}
+
+/// Follows the chunks of a body from where the scan stopped, to the end of its trailer.
 Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
     RequestScan& scan = connection.scan;
     const std::string_view input = connection.input;
-    while (true) {
+    while (scan.trailerStart == 0) {
         if (scan.chunkBytes > 0) {
             const std::string_view data = input.substr(scan.next);
             if (data.size() < scan.chunkBytes + kLineEnd.size()) {
@@ -160,8 +191,8 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
         }
         std::string_view line;
         size_t next = 0;
-        const size_t longest = scan.isInTrailer ? limits.maxHeadBytes : kMaxChunkLineBytes;
-        switch (ReadLine(input, scan.next, scan.next + longest + kLineEnd.size(), scan.searched, line, next)) {
+        const size_t longest = kMaxChunkLineBytes + kLineEnd.size();
+        switch (ReadLine(input, scan.next, scan.next + longest, scan.searched, line, next)) {
         case LineKind::Unended:
             return {};
         case LineKind::TooLong:
@@ -169,17 +200,6 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
             return Refused(kBadRequest);
         case LineKind::Whole:
             break;
-        }
-        if (scan.isInTrailer) {
-            // What a trailer says is of no use to the server, but it is read as strictly as the head.
-            if (!line.empty() && !ReadFieldLine(line)) {
-                return Refused(kBadRequest);
-            }
-            scan.next = next;
-            if (line.empty()) {
-                return {.kind = Frame::Kind::Complete};
-            }
-            continue;
         }
         const size_t digits = std::ranges::find_if_not(line, IsHexDigit) - line.begin();
         const std::string_view extension = line.substr(digits);
@@ -194,11 +214,12 @@ Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
         }
         scan.next = next;
         if (size == 0) {
-            scan.isInTrailer = true;
+            scan.trailerStart = next;
         } else {
             scan.chunkBytes = size;
         }
     }
+    return FrameTrailer(connection, limits);
 }
 
 } // namespace

@@ -27,8 +27,8 @@ struct RequestScan {
     std::string chunkedBody;
     /// The size of the chunk whose size line has been read and whose data, at `next`, has not all arrived; 0 when none.
     size_t chunkBytes = 0;
-    /// Set once the last chunk has been read, and its trailer is read.
-    bool isInTrailer = false;
+    /// Where the trailer starts, once the last chunk has been read; 0 before.
+    size_t trailerStart = 0;
 };
 
 /// Whether what a connection holds starts with a request that can be served without waiting on the client.

@@ -85,6 +85,35 @@ TEST_F(Framing, WellFormedHeadsAndChunksAreReadAsTheySay) {
     }
 }
 
+TEST_F(Framing, AHeadOrATrailerPastTheRoomOfAHeadIsClosedUnanswered) {
+    const std::string hidden = "GET /public/api/getTimezone HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string chunked =
+        "POST /sdk/status HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n";
+    // Lines of 1 KB, none long by itself, that together pass the 64 KB that a head may take.
+    constexpr size_t kLineBytes = 1024;
+    constexpr size_t kLines = 65;
+    const std::string field = "X-A: ";
+    std::string lines;
+    for (size_t i = 0; i < kLines; ++i) {
+        lines += field + std::string(kLineBytes - field.size() - kLineEnd.size(), 'a') + std::string(kLineEnd);
+    }
+    struct Case {
+        std::string what;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {"a head of many lines", "POST /sdk/status HTTP/1.1\r\nHost: x\r\n" + lines + "\r\n" + hidden},
+        {"a trailer of many lines", chunked + lines + "\r\n" + hidden},
+        {"a trailer of one long line", chunked + field + std::string(kLines * kLineBytes, 'a') + "\r\n\r\n" + hidden},
+    };
+    for (const auto& [what, sent] : cases) {
+        RawConnection client(server->Port());
+        client.Send(sent);
+        EXPECT_EQ(client.ReadUntilClosed(3s), "") << what;
+        EXPECT_TRUE(client.isClosed) << what;
+    }
+}
+
 TEST(RequestFraming, ALineThatArrivesAByteAtATimeIsSearchedOnceForItsEnd) {
     // Searched again from its start with every byte, as the loop once did, a line of 2 MB costs some 2 * 10^12 bytes
     // read, minutes of processor time; searched once, under a second even on a busy machine. The budget lies between.
