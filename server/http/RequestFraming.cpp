@@ -129,7 +129,9 @@ std::optional<Frame> FrameBody(Connection& connection, const ConnectionLimits& l
         // The loop sends the invitation itself, once the length is known to be fit.
         connection.owesContinue = true;
     }
-    if (encodings.size() + lengths.size() > 1) {
+    // Version 1.0 has no transfer codings: a request of it that names one may have been framed otherwise by whatever
+    // passed it on.
+    if (encodings.size() + lengths.size() > 1 || (!encodings.empty() && scan.head.isHttp10)) {
         return Refused(kBadRequest);
     }
     if (!encodings.empty()) {

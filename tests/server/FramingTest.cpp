@@ -44,6 +44,10 @@ TEST_F(Framing, ARequestThatCouldBeReadTwoWaysIsRefusedOnceAndItsConnectionClose
         {"a request line that is not one", "HELLO\r\n\r\n" + hidden},
         {"a request line with two blanks", "GET  /public/api/getTimezone HTTP/1.1\r\nHost: x\r\n\r\n" + hidden},
         {"an unknown version", "GET /public/api/getTimezone HTTP/1.2\r\nHost: x\r\n\r\n" + hidden},
+        {"a version 1.0 request in chunks, kept alive",
+         "POST /sdk/status HTTP/1.0\r\nHost: x\r\nConnection: keep-alive\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "2\r\n{}\r\n0\r\n\r\n" +
+             hidden},
     };
     for (const auto& [what, sent] : cases) {
         RawConnection client(server->Port());
