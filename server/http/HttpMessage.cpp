@@ -30,6 +30,38 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool IsDigit(char c) {
+    return '0' <= c && c <= '9';
+}
+
+/// The characters of a host's name, or of an address in brackets besides its colons. An `@`, which would set a user's
+/// name before the host, is not among them.
+bool IsHostCharacter(char c) {
+    return IsDigit(c) || ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') ||
+           std::string_view("-._~%!$&'()*+,;=").find(c) != std::string_view::npos;
+}
+
+/// A host and an optional port: a name (which may be empty), an IPv4 address, or an address in brackets.
+bool IsHostAndPort(std::string_view text) {
+    std::string_view port;
+    if (text.starts_with('[')) {
+        const size_t close = text.find(']');
+        const std::string_view address = text.substr(1, close - 1);
+        if (close == std::string_view::npos || address.empty() ||
+            !std::ranges::all_of(address, [](char c) { return IsHostCharacter(c) || c == ':'; })) {
+            return false;
+        }
+        port = text.substr(close + 1);
+    } else {
+        const size_t colon = text.find(':');
+        if (!std::ranges::all_of(text.substr(0, colon), IsHostCharacter)) {
+            return false;
+        }
+        port = colon == std::string_view::npos ? std::string_view() : text.substr(colon);
+    }
+    return port.empty() || (port.front() == ':' && std::ranges::all_of(port.substr(1), IsDigit));
+}
+
 std::string_view ReasonOf(int status) {
     switch (status) {
     case 100:
@@ -78,6 +110,19 @@ bool RequestHead::KeepsAlive() const {
         }
     }
     return !saysClose && (!isHttp10 || saysKeepAlive);
+}
+
+bool RequestHead::NamesItsHost() const {
+    size_t count = 0;
+    for (const auto& [name, value] : fields) {
+        if (EqualsIgnoreCase(name, "Host")) {
+            if (!IsHostAndPort(value)) {
+                return false;
+            }
+            ++count;
+        }
+    }
+    return isHttp10 ? count <= 1 : count == 1;
 }
 
 std::string RequestHead::Path() const {

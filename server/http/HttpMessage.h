@@ -21,6 +21,9 @@ struct RequestHead {
 
     /// The value of the first field of that name, in any case of its letters; empty when there is none.
     std::string_view Field(std::string_view name) const;
+    /// Whether it names its host as its version asks: in one Host field at 1.1, in at most one at 1.0, each a host and
+    /// an optional port.
+    bool NamesItsHost() const;
     /// Whether the connection may serve another request after this one's reply.
     bool KeepsAlive() const;
     /// The target's path, without its query and with its escapes decoded.

@@ -231,6 +231,9 @@ Frame FrameRequest(Connection& connection, const ConnectionLimits& limits) {
         if (const std::optional<Frame> head = FrameHead(connection, limits)) {
             return *head;
         }
+        if (!connection.scan.head.NamesItsHost()) {
+            return Refused(kBadRequest);
+        }
         if (const std::optional<Frame> refusal = FrameBody(connection, limits)) {
             return *refusal;
         }

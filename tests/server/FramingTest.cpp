@@ -18,7 +18,8 @@ std::chrono::nanoseconds ThreadTime() {
 }
 
 TEST_F(Framing, ARequestThatCouldBeReadTwoWaysIsRefusedOnceAndItsConnectionClosed) {
-    // Each would carry a second request, the time zone's, if its body were read as the server once read it.
+    // Each would carry a second request, the time zone's, if its body were read as the server once read it; after the
+    // others it is simply the next, and the refusal's close leaves it unanswered.
     const std::string hidden = "GET /public/api/getTimezone HTTP/1.1\r\nHost: x\r\n\r\n";
     const std::string post = "POST /sdk/status HTTP/1.1\r\nHost: x\r\n";
     const std::string chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
@@ -48,6 +49,9 @@ TEST_F(Framing, ARequestThatCouldBeReadTwoWaysIsRefusedOnceAndItsConnectionClose
          "POST /sdk/status HTTP/1.0\r\nHost: x\r\nConnection: keep-alive\r\nTransfer-Encoding: chunked\r\n\r\n"
          "2\r\n{}\r\n0\r\n\r\n" +
              hidden},
+        {"a version 1.1 request without a host", "GET /public/api/getTimezone HTTP/1.1\r\n\r\n" + hidden},
+        {"two hosts", "GET /public/api/getTimezone HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n" + hidden},
+        {"a host with a user's name", "GET /public/api/getTimezone HTTP/1.1\r\nHost: u@x\r\n\r\n" + hidden},
     };
     for (const auto& [what, sent] : cases) {
         RawConnection client(server->Port());
