@@ -62,6 +62,29 @@ bool IsHostAndPort(std::string_view text) {
     return port.empty() || (port.front() == ':' && std::ranges::all_of(port.substr(1), IsDigit));
 }
 
+/// Keeps the target in the head, a whole address split into its authority and its path with its query; false when a
+/// whole address names no host, or names a user.
+bool ReadWholeTarget(std::string_view target, RequestHead& head) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (target.size() < scheme.size() || !EqualsIgnoreCase(target.substr(0, scheme.size()), scheme)) {
+            continue;
+        }
+        const std::string_view rest = target.substr(scheme.size());
+        const size_t pathStart = std::min(rest.find_first_of("/?"), rest.size());
+        const std::string_view authority = rest.substr(0, pathStart);
+        if (authority.empty() || !IsHostAndPort(authority)) {
+            return false;
+        }
+        // An address without a path asks for the root.
+        const std::string_view path = rest.substr(pathStart);
+        head.authority = authority;
+        head.target = path.starts_with('/') ? std::string(path) : fmt::format("/{}", path);
+        return true;
+    }
+    head.target = target;
+    return true;
+}
+
 std::string_view ReasonOf(int status) {
     switch (status) {
     case 100:
@@ -112,6 +135,10 @@ bool RequestHead::KeepsAlive() const {
     return !saysClose && (!isHttp10 || saysKeepAlive);
 }
 
+std::string_view RequestHead::Host() const {
+    return authority.empty() ? Field("Host") : std::string_view(authority);
+}
+
 bool RequestHead::NamesItsHost() const {
     size_t count = 0;
     for (const auto& [name, value] : fields) {
@@ -143,9 +170,8 @@ bool ReadRequestLine(std::string_view line, RequestHead& head) {
         return false;
     }
     head.method = method;
-    head.target = target;
     head.isHttp10 = version == "HTTP/1.0";
-    return true;
+    return ReadWholeTarget(target, head);
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> ReadFieldLine(std::string_view line) {

@@ -52,6 +52,9 @@ TEST_F(Framing, ARequestThatCouldBeReadTwoWaysIsRefusedOnceAndItsConnectionClose
         {"a version 1.1 request without a host", "GET /public/api/getTimezone HTTP/1.1\r\n\r\n" + hidden},
         {"two hosts", "GET /public/api/getTimezone HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n" + hidden},
         {"a host with a user's name", "GET /public/api/getTimezone HTTP/1.1\r\nHost: u@x\r\n\r\n" + hidden},
+        {"a whole address, but no Host field", "GET http://x/public/api/getTimezone HTTP/1.1\r\n\r\n" + hidden},
+        {"a whole address with a user's name",
+         "GET http://u@x/public/api/getTimezone HTTP/1.1\r\nHost: x\r\n\r\n" + hidden},
     };
     for (const auto& [what, sent] : cases) {
         RawConnection client(server->Port());
@@ -81,6 +84,9 @@ TEST_F(Framing, WellFormedHeadsAndChunksAreReadAsTheySay) {
         {"an escaped path", "GET /public/api/get%54imezone HTTP/1.1\r\nHost: x\r\n\r\n", R"("zone_name":"Etc/UTC")"},
         {"a version 1.0 request, which closes", "GET /public/api/getTimezone HTTP/1.0\r\n\r\n",
          R"("zone_name":"Etc/UTC")"},
+        {"a whole address, whose host stands before the Host field's",
+         "GET http://game.example/tq/service/info/version.qdm HTTP/1.1\r\nHost: x\r\n\r\n",
+         R"("server_url":"http://game.example/main.php")"},
     };
     for (const auto& [what, sent, answer] : cases) {
         RawConnection client(server->Port());
