@@ -1,7 +1,6 @@
 #include "server/http/ConnectionLoop.h"
 
 #include <algorithm>
-#include <charconv>
 #include <system_error>
 #include <tuple>
 
@@ -14,7 +13,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "base/Text.h"
 #include "server/DescriptorBudget.h"
 
 namespace varnok::server {
@@ -35,8 +33,6 @@ constexpr std::chrono::milliseconds kAcceptPause{50};
 constexpr size_t kFreeBytes = 128 * 1024;
 /// How long a client is given to read its last reply, a refusal included, before its connection is closed.
 constexpr std::chrono::milliseconds kCloseLinger{2'000};
-/// A chunk's size line, its extensions included.
-constexpr size_t kMaxChunkLineBytes = 1024;
 /// Replies that have gone or been dropped, past which the loop gives the memory that they held back to the system, at
 /// most once in a while. Without it the allocator keeps what a burst of large replies took, as if they were still
 /// there.
@@ -44,10 +40,6 @@ constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-constexpr int kBadRequest = 400;
-constexpr int kPayloadTooLarge = 413;
-constexpr int kExpectationFailed = 417;
-constexpr int kNotImplemented = 501;
 constexpr int kServiceUnavailable = 503;
 
 int Check(int result, const char* what) {
@@ -60,183 +52,6 @@ int Check(int result, const char* what) {
 void Signal(int eventDescriptor) {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
-}
-
-bool IsDigit(char c) {
-    return '0' <= c && c <= '9';
-}
-
-bool IsHexDigit(char c) {
-    return IsDigit(c) || ('a' <= c && c <= 'f') || ('A' <= c && c <= 'F');
-}
-
-/// What a chunk's extension may hold: anything but control characters, tabs aside.
-bool IsExtensionCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 0x20 && byte != 0x7f) || c == '\t';
-}
-
-Frame Refused(int status) {
-    return {.kind = Frame::Kind::Refused, .refusal = status};
-}
-
-enum class LineKind { Unended, Whole, TooLong, Malformed };
-
-/// Reads the line that starts at `from` and must end, with a CR and an LF, before `end`. A line feed without its
-/// carriage return, or a carriage return without its line feed, makes it malformed as soon as it arrives.
-LineKind ReadLine(std::string_view input, size_t from, size_t end, std::string_view& line, size_t& next) {
-    const std::string_view searched = input.substr(from, std::min(input.size(), end) - from);
-    const size_t feed = searched.find('\n');
-    if (feed == std::string_view::npos) {
-        const size_t bareReturn = searched.find('\r');
-        if (bareReturn != std::string_view::npos && bareReturn + 1 < searched.size()) {
-            return LineKind::Malformed;
-        }
-        return input.size() >= end ? LineKind::TooLong : LineKind::Unended;
-    }
-    if (feed == 0 || searched[feed - 1] != '\r') {
-        return LineKind::Malformed;
-    }
-    line = searched.substr(0, feed - 1);
-    if (line.find('\r') != std::string_view::npos) {
-        return LineKind::Malformed;
-    }
-    next = from + feed + 1;
-    return LineKind::Whole;
-}
-
-/// Reads the head line by line from where the scan stopped; none once its empty line has been read.
-std::optional<Frame> FrameHead(Connection& connection, const ConnectionLimits& limits) {
-    RequestScan& scan = connection.scan;
-    while (scan.headBytes == 0) {
-        std::string_view line;
-        size_t next = 0;
-        switch (ReadLine(connection.input, scan.next, limits.maxHeadBytes, line, next)) {
-        case LineKind::Unended:
-            return Frame();
-        case LineKind::TooLong:
-            return Refused(0);
-        case LineKind::Malformed:
-            return Refused(kBadRequest);
-        case LineKind::Whole:
-            break;
-        }
-        scan.next = next;
-        if (scan.head.method.empty()) {
-            if (!ReadRequestLine(line, scan.head)) {
-                return Refused(kBadRequest);
-            }
-        } else if (line.empty()) {
-            scan.headBytes = next;
-        } else if (const auto field = ReadFieldLine(line)) {
-            scan.head.fields.emplace_back(field->first, field->second);
-        } else {
-            return Refused(kBadRequest);
-        }
-    }
-    return std::nullopt;
-}
-
-/// Decides from the head how the body is framed; the refusal when it cannot be.
-std::optional<Frame> FrameBody(Connection& connection, const ConnectionLimits& limits) {
-    RequestScan& scan = connection.scan;
-    std::vector<std::string_view> lengths;
-    std::vector<std::string_view> encodings;
-    std::vector<std::string_view> expectations;
-    for (const auto& [name, value] : scan.head.fields) {
-        for (auto [wanted, found] : {std::pair{"Content-Length", &lengths}, std::pair{"Transfer-Encoding", &encodings},
-                                     std::pair{"Expect", &expectations}}) {
-            if (EqualsIgnoreCase(name, wanted)) {
-                found->push_back(value);
-            }
-        }
-    }
-    if (expectations.size() > 1) {
-        return Refused(kBadRequest);
-    }
-    if (!expectations.empty()) {
-        if (!EqualsIgnoreCase(expectations.front(), "100-continue")) {
-            return Refused(kExpectationFailed);
-        }
-        // The loop sends the invitation itself, once the length is known to be fit.
-        connection.owesContinue = true;
-    }
-    if (encodings.size() + lengths.size() > 1) {
-        return Refused(kBadRequest);
-    }
-    if (!encodings.empty()) {
-        if (!EqualsIgnoreCase(encodings.front(), "chunked")) {
-            return Refused(kNotImplemented);
-        }
-        scan.isChunked = true;
-        return std::nullopt;
-    }
-    const std::string_view length = lengths.empty() ? "0" : lengths.front();
-    if (length.empty() || !std::ranges::all_of(length, IsDigit)) {
-        return Refused(kBadRequest);
-    }
-    if (std::from_chars(length.data(), length.data() + length.size(), scan.lengthBytes).ec != std::errc() ||
-        scan.lengthBytes > limits.maxBodyBytes) {
-        return Refused(kPayloadTooLarge);
-    }
-    return std::nullopt;
-}
-
-/// Follows the chunks of a body from where the scan stopped, to the end of its trailer, which is dropped.
-Frame FrameChunks(Connection& connection, const ConnectionLimits& limits) {
-    RequestScan& scan = connection.scan;
-    const std::string_view input = connection.input;
-    while (true) {
-        std::string_view line;
-        size_t next = 0;
-        const size_t longest = scan.isInTrailer ? limits.maxHeadBytes : kMaxChunkLineBytes;
-        switch (ReadLine(input, scan.next, scan.next + longest + kLineEnd.size(), line, next)) {
-        case LineKind::Unended:
-            return {};
-        case LineKind::TooLong:
-        case LineKind::Malformed:
-            return Refused(kBadRequest);
-        case LineKind::Whole:
-            break;
-        }
-        if (scan.isInTrailer) {
-            // What a trailer says is of no use to the server, but it is read as strictly as the head.
-            if (!line.empty() && !ReadFieldLine(line)) {
-                return Refused(kBadRequest);
-            }
-            scan.next = next;
-            if (line.empty()) {
-                return {.kind = Frame::Kind::Complete};
-            }
-            continue;
-        }
-        const size_t digits = std::ranges::find_if_not(line, IsHexDigit) - line.begin();
-        const std::string_view extension = line.substr(digits);
-        if (digits == 0 || (!extension.empty() && extension.front() != ';') ||
-            !std::ranges::all_of(extension, IsExtensionCharacter)) {
-            return Refused(kBadRequest);
-        }
-        size_t size = 0;
-        if (std::from_chars(line.data(), line.data() + digits, size, 16).ec != std::errc() ||
-            size > limits.maxBodyBytes - scan.chunkedBody.size()) {
-            return Refused(kPayloadTooLarge);
-        }
-        if (size == 0) {
-            scan.next = next;
-            scan.isInTrailer = true;
-            continue;
-        }
-        const std::string_view data = input.substr(next);
-        if (data.size() < size + kLineEnd.size()) {
-            // The size line is read again with the chunk.
-            return {};
-        }
-        if (data.substr(size, kLineEnd.size()) != kLineEnd) {
-            return Refused(kBadRequest);
-        }
-        scan.chunkedBody.append(data.substr(0, size));
-        scan.next = next + size + kLineEnd.size();
-    }
 }
 
 /// Takes the request that has been framed whole from the front of the connection's input.
@@ -277,29 +92,6 @@ bool IsOpen(const std::unique_ptr<Connection>& connection) {
 }
 
 } // namespace
-
-Frame FrameRequest(Connection& connection, const ConnectionLimits& limits) {
-    if (connection.scan.headBytes == 0) {
-        if (const std::optional<Frame> head = FrameHead(connection, limits)) {
-            return *head;
-        }
-        if (const std::optional<Frame> refusal = FrameBody(connection, limits)) {
-            return *refusal;
-        }
-    }
-    const RequestScan& scan = connection.scan;
-    Frame frame;
-    if (scan.isChunked) {
-        frame = FrameChunks(connection, limits);
-    } else {
-        frame.wholeBytes = scan.headBytes + scan.lengthBytes;
-        frame.kind = connection.input.size() >= frame.wholeBytes ? Frame::Kind::Complete : Frame::Kind::Partial;
-    }
-    if (frame.kind != Frame::Kind::Partial) {
-        connection.owesContinue = false;
-    }
-    return frame;
-}
 
 ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve serve)
     : limits([&] {

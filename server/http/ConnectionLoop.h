@@ -11,25 +11,10 @@
 
 #include "server/http/ConnectionLimits.h"
 #include "server/http/HttpMessage.h"
+#include "server/http/RequestFraming.h"
 #include "server/http/WorkerPool.h"
 
 namespace varnok::server {
-
-/// How far the loop has read the request at the front of a connection's input.
-struct RequestScan {
-    /// Where the next line of the head, the next chunk's size line or the next line of the trailer starts.
-    size_t next = 0;
-    /// Where the body starts, once the head's empty line has been read; 0 before.
-    size_t headBytes = 0;
-    RequestHead head;
-    /// The body's length by its `Content-Length`, when it is not in chunks.
-    size_t lengthBytes = 0;
-    bool isChunked = false;
-    /// The chunks' data as far as they have arrived.
-    std::string chunkedBody;
-    /// Set once the last chunk has been read, and its trailer is read.
-    bool isInTrailer = false;
-};
 
 /// A client's connection, what it has sent that no request has taken yet, and the reply that it is being sent.
 struct Connection {
@@ -64,21 +49,6 @@ struct Connection {
     /// What its reply counts against ConnectionLimits::maxUnsentBytes, once the client has not taken it at once.
     size_t unsentCharge = 0;
 };
-
-/// Whether what a connection holds starts with a request that can be served without waiting on the client.
-struct Frame {
-    enum class Kind { Partial, Complete, Refused };
-
-    Kind kind = Kind::Partial;
-    /// The HTTP status that refuses the request; 0 when it is closed unanswered.
-    int refusal = 0;
-    /// The size of the whole request when it is known before it has arrived, or 0.
-    size_t wholeBytes = 0;
-};
-
-/// Reads the request at the front of the connection's input, from where it left off: its head line by line, strictly,
-/// then its body by its length or its chunks. An expectation of "100-continue" is left owed.
-Frame FrameRequest(Connection& connection, const ConnectionLimits& limits);
 
 /// Accepts clients and keeps their connections on one thread while they send and while their replies go out, so that a
 /// client that is idle, slow or does not read holds no worker. A request that has arrived whole is served on a worker,

@@ -30,6 +30,61 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool IsDigit(char c) {
+    return '0' <= c && c <= '9';
+}
+
+/// The characters of a host's name, or of an address in brackets besides its colons. An `@`, which would set a user's
+/// name before the host, is not among them.
+bool IsHostCharacter(char c) {
+    return IsDigit(c) || ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') ||
+           std::string_view("-._~%!$&'()*+,;=").find(c) != std::string_view::npos;
+}
+
+/// A host and an optional port: a name (which may be empty), an IPv4 address, or an address in brackets.
+bool IsHostAndPort(std::string_view text) {
+    std::string_view port;
+    if (text.starts_with('[')) {
+        const size_t close = text.find(']');
+        const std::string_view address = text.substr(1, close - 1);
+        if (close == std::string_view::npos || address.empty() ||
+            !std::ranges::all_of(address, [](char c) { return IsHostCharacter(c) || c == ':'; })) {
+            return false;
+        }
+        port = text.substr(close + 1);
+    } else {
+        const size_t colon = text.find(':');
+        if (!std::ranges::all_of(text.substr(0, colon), IsHostCharacter)) {
+            return false;
+        }
+        port = colon == std::string_view::npos ? std::string_view() : text.substr(colon);
+    }
+    return port.empty() || (port.front() == ':' && std::ranges::all_of(port.substr(1), IsDigit));
+}
+
+/// Keeps the target in the head, a whole address split into its authority and its path with its query; false when a
+/// whole address names no host, or names a user.
+bool ReadWholeTarget(std::string_view target, RequestHead& head) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (target.size() < scheme.size() || !EqualsIgnoreCase(target.substr(0, scheme.size()), scheme)) {
+            continue;
+        }
+        const std::string_view rest = target.substr(scheme.size());
+        const size_t pathStart = std::min(rest.find_first_of("/?"), rest.size());
+        const std::string_view authority = rest.substr(0, pathStart);
+        if (authority.empty() || !IsHostAndPort(authority)) {
+            return false;
+        }
+        // An address without a path asks for the root.
+        const std::string_view path = rest.substr(pathStart);
+        head.authority = authority;
+        head.target = path.starts_with('/') ? std::string(path) : fmt::format("/{}", path);
+        return true;
+    }
+    head.target = target;
+    return true;
+}
+
 std::string_view ReasonOf(int status) {
     switch (status) {
     case 100:
@@ -80,6 +135,23 @@ bool RequestHead::KeepsAlive() const {
     return !saysClose && (!isHttp10 || saysKeepAlive);
 }
 
+std::string_view RequestHead::Host() const {
+    return authority.empty() ? Field("Host") : std::string_view(authority);
+}
+
+bool RequestHead::NamesItsHost() const {
+    size_t count = 0;
+    for (const auto& [name, value] : fields) {
+        if (EqualsIgnoreCase(name, "Host")) {
+            if (!IsHostAndPort(value)) {
+                return false;
+            }
+            ++count;
+        }
+    }
+    return isHttp10 ? count <= 1 : count == 1;
+}
+
 std::string RequestHead::Path() const {
     return DecodeEscapes(std::string_view(target).substr(0, target.find('?')), false);
 }
@@ -98,9 +170,8 @@ bool ReadRequestLine(std::string_view line, RequestHead& head) {
         return false;
     }
     head.method = method;
-    head.target = target;
     head.isHttp10 = version == "HTTP/1.0";
-    return true;
+    return ReadWholeTarget(target, head);
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> ReadFieldLine(std::string_view line) {

@@ -14,13 +14,20 @@ constexpr std::string_view kLineEnd = "\r\n";
 /// A request's line and fields, read once by the connection loop, whose reading every later step takes as it is.
 struct RequestHead {
     std::string method;
-    /// As sent: the path and its query.
+    /// As sent: the path and its query, without the scheme and authority of a target sent as a whole address.
     std::string target;
+    /// The host and port of a target sent as a whole address, `http://HOST:PORT/path`; empty for a path alone.
+    std::string authority;
     bool isHttp10 = false;
     std::vector<std::pair<std::string, std::string>> fields;
 
     /// The value of the first field of that name, in any case of its letters; empty when there is none.
     std::string_view Field(std::string_view name) const;
+    /// The host that the client asked for: the authority of its target when it has one, before any Host field.
+    std::string_view Host() const;
+    /// Whether it names its host as its version asks: in one Host field at 1.1, a target sent whole included, in at
+    /// most one at 1.0, each a host and an optional port.
+    bool NamesItsHost() const;
     /// Whether the connection may serve another request after this one's reply.
     bool KeepsAlive() const;
     /// The target's path, without its query and with its escapes decoded.
@@ -39,7 +46,8 @@ struct Reply {
     bool closes = false;
 };
 
-/// Reads a request line, without its line break, into the head; false when it is not one.
+/// Reads a request line, without its line break, into the head; false when it is not one, or its target is a whole
+/// address that is not a host's, or names a user.
 bool ReadRequestLine(std::string_view line, RequestHead& head);
 
 /// Reads a field line without its line break: a name, its colon at once, and a value of visible characters, blanks

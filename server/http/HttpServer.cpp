@@ -74,7 +74,7 @@ HttpRequest ReadRequest(Request& from) {
     const RequestHead& head = from.head;
     HttpRequest request{.isPost = head.method == "POST",
                         .path = head.Path(),
-                        .hostHeader = std::string(head.Field("Host")),
+                        .hostHeader = std::string(head.Host()),
                         .isBehindTls = head.Field("X-Forwarded-Proto") == "https"};
     if (!request.isPost) {
         return request;
