@@ -303,9 +303,11 @@ show_build() {
     [[ -z $drawn ]] || printf '\r\033[K' >&2
 }
 
-# build <preset>
+# build <preset> [target...]: the preset's targets, or those named.
 build() {
-    cmake --build --preset "$1" --parallel "$(build_jobs)" 2>&1 | show_build "$1"
+    local preset=$1
+    shift
+    cmake --build --preset "$preset" --parallel "$(build_jobs)" ${1:+--target "$@"} 2>&1 | show_build "$preset"
 }
 
 # build_and_test <preset> [ctest argument...]

@@ -1,4 +1,4 @@
-"""The two commands of the README and their set-up, with stand-ins for the tools that would install, build or ask for a
+"""The commands of the README and their set-up, with stand-ins for the tools that would install, build or ask for a
 password; and the formatter, given a name that is no file."""
 
 import fcntl
@@ -65,6 +65,7 @@ class RunAndTestScriptTest(ScriptTest):
         for script, usage, more in (
             ("test.sh", "Usage: ./test.sh [CTEST OPTION...]", "ctest --help"),
             ("run.sh", "Usage: ./run.sh [GAME OPTION...]", "--server"),
+            ("host.sh", "Usage: ./host.sh [SERVER OPTION...]", "It needs no display."),
         ):
             for flag in ("--help", "-h"):
                 with self.subTest(script=script, flag=flag):
