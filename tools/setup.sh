@@ -187,7 +187,7 @@ why_not_server_address() {
 
 # The game's options that take a value, with the value's name, as the game's --help lists them; app.Start holds the
 # two lists alike. -h and --help, its only others, run.sh answers itself.
-readonly game_options=("--data DIR" "--server URL")
+readonly game_options=("--data DIR" "--server URL" "--trust FILE")
 
 # game_option_value OPTION: the name of the value that the option takes; fails for a word that is no option.
 game_option_value() {
