@@ -75,6 +75,7 @@ ConnectionLimits HttpLimits(const ServerOptions& options, const DescriptorBudget
 struct CompanionServer::Parts {
     explicit Parts(const ServerOptions& options)
         : host(options.host),
+          chatUrl(options.chatUrl),
           budget(options.chatPort.has_value()),
           lock(options.dataFolder),
           store(options.dataFolder, Database::Mode::Create),
@@ -84,11 +85,12 @@ struct CompanionServer::Parts {
           http(
               options.host, options.port,
               [this](const HttpRequest& request) {
-                  return Route(request, commands, registry, chat ? chat->Port() : 0);
+                  return Route(request, commands, registry, {chat ? chat->Port() : 0, chatUrl});
               },
               HttpLimits(options, budget)) {}
 
     std::string host;
+    std::string chatUrl;
     DescriptorBudget budget;
     FolderLock lock;
     Store store;

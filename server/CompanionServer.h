@@ -27,6 +27,9 @@ struct ServerOptions {
     ConnectionLimits connections;
     /// Runs the chat on this port (0 takes a free one); no chat without it. A game starts Qt before its server.
     std::optional<int> chatPort;
+    /// The chat's address that the server selection file names, such as "https://chat.example/chat/", for a proxy that
+    /// serves it elsewhere than at `/chat/` of the server's own address. Empty to name that.
+    std::string chatUrl;
     ChatLimits chat;
 };
 

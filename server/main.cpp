@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,17 @@ struct LetterOptions {
     int days = static_cast<int>(Letter().lifetime.count());
 };
 
+/// Empty for an address that the game can link to: "http://" or "https://", a host, and no blanks or control
+/// characters.
+std::string IsWebAddress(const std::string& text) {
+    const bool hasScheme = text.starts_with("https://") || text.starts_with("http://");
+    const bool isPlain = std::ranges::all_of(text, [](unsigned char c) { return c > ' ' && c != 0x7f; });
+    if (!hasScheme || !isPlain || text.ends_with("://")) {
+        return "an address such as https://chat.example/chat/";
+    }
+    return {};
+}
+
 void Serve(const ServerOptions& options) {
     // Blocked before the server's threads start, so that they inherit the mask and only this thread takes the signal.
     sigset_t stopSignals;
@@ -111,6 +123,11 @@ public:
             ->capture_default_str();
         app.add_option("--chat-port", chatPort, "The chat's port, by default the next one; 0 takes a free one")
             ->check(CLI::Range(0, 65535));
+        app.add_option("--chat-url", options.chatUrl,
+                       "The chat's address that the players are given, for a proxy that serves it elsewhere than at "
+                       "/chat/ of the server's own address")
+            ->type_name("URL")
+            ->check(IsWebAddress);
         app.add_option("--data", options.dataFolder, "The data folder; by default ~/.local/share/varnok/standalone");
         AddMail();
         AddCoupon();
@@ -124,6 +141,9 @@ public:
         if (app.get_subcommands().empty()) {
             options.dataFolder = DataFolder();
             options.chatPort = chatPort.value_or(options.port == 0 ? 0 : options.port + 1);
+            if (!options.chatUrl.empty() && !options.chatUrl.ends_with('/')) {
+                options.chatUrl += '/';
+            }
             Serve(options);
         }
         return EXIT_SUCCESS;

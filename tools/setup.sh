@@ -52,8 +52,16 @@ install_route() {
 }
 
 # Runs as root: the status of apt goes to standard error, to be drawn as progress, and all the rest is the log.
+# A package may start a service of its own, as nginx does on port 80: a policy that refuses every start stands for the
+# while of the install, unless the system has one already. The tests run an nginx of their own.
 readonly apt_as_root='
 exec 3>&2 2>&1
+if [ "$(id -u)" = 0 ] && [ ! -e /usr/sbin/policy-rc.d ]; then
+    trap "rm -f /usr/sbin/policy-rc.d" EXIT
+    trap "exit 1" HUP INT TERM
+    printf "#!/bin/sh\nexit 101\n" >/usr/sbin/policy-rc.d
+    chmod 755 /usr/sbin/policy-rc.d
+fi
 echo "phase:Refreshing the package lists" >&3
 apt-get -q -o APT::Status-Fd=3 update || echo "refresh:failed" >&3
 echo "phase:Downloading" >&3
@@ -187,7 +195,7 @@ why_not_server_address() {
 
 # The game's options that take a value, with the value's name, as the game's --help lists them; app.Start holds the
 # two lists alike. -h and --help, its only others, run.sh answers itself.
-readonly game_options=("--data DIR" "--server URL")
+readonly game_options=("--data DIR" "--server URL" "--trust FILE")
 
 # game_option_value OPTION: the name of the value that the option takes; fails for a word that is no option.
 game_option_value() {

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "server/http/ConnectionLoop.h"
+#include "server/http/Forwarded.h"
 
 namespace varnok::server {
 namespace {
@@ -75,7 +76,7 @@ HttpRequest ReadRequest(Request& from) {
     HttpRequest request{.isPost = head.method == "POST",
                         .path = head.Path(),
                         .hostHeader = std::string(head.Host()),
-                        .isBehindTls = head.Field("X-Forwarded-Proto") == "https"};
+                        .isBehindTls = IsForwardedFromTls(head)};
     if (!request.isPost) {
         return request;
     }

@@ -63,8 +63,22 @@ std::string_view HostName(std::string_view hostAndPort) {
     return colon == hostAndPort.rfind(':') ? hostAndPort.substr(0, colon) : hostAndPort;
 }
 
+/// Behind a TLS proxy every address goes through the proxy, which hands `/chat/` on to the chat's port.
+std::string ChatUrl(const HttpRequest& request, const ChatPlace& chat) {
+    if (chat.port == 0) {
+        return {};
+    }
+    if (!chat.address.empty()) {
+        return chat.address;
+    }
+    if (request.isBehindTls) {
+        return fmt::format("https://{}/chat/", request.hostHeader);
+    }
+    return fmt::format("http://{}:{}/chat/", HostName(request.hostHeader), chat.port);
+}
+
 /// One record for every system and version, which points back at this server by the name that the client used for it.
-HttpResponse ServerSelection(const HttpRequest& request, int chatPort) {
+HttpResponse ServerSelection(const HttpRequest& request, const ChatPlace& chat) {
     if (!IsHostAndPort(request.hostHeader)) {
         return {kHttpBadRequest, "text/plain", "The Host header is missing or malformed\n"};
     }
@@ -75,8 +89,7 @@ HttpResponse ServerSelection(const HttpRequest& request, int chatPort) {
         {"version", Json::Array({"*"})},
         {"server_url", origin + std::string(ServerPaths::kCommands)},
         {"server_id", "GLOBAL"},
-        {"chat_url",
-         chatPort == 0 ? std::string() : fmt::format("http://{}:{}/chat/", HostName(request.hostHeader), chatPort)},
+        {"chat_url", ChatUrl(request, chat)},
         {"chat_setting", ""},
         {"cdn_url", origin + std::string(ServerPaths::kContentRoot)},
         {"cdn_suburl", ""},
@@ -84,12 +97,12 @@ HttpResponse ServerSelection(const HttpRequest& request, int chatPort) {
     return JsonResponse(Json::Object({{"values", Json::Array({record})}}));
 }
 
-HttpResponse AnswerContent(const HttpRequest& request, std::string_view file, int chatPort) {
+HttpResponse AnswerContent(const HttpRequest& request, std::string_view file, const ChatPlace& chat) {
     if (file.empty()) {
         return {.contentType = "text/plain", .body = "Varnok content server\n"};
     }
     if (file == ServerPaths::kServerSelection) {
-        return ServerSelection(request, chatPort);
+        return ServerSelection(request, chat);
     }
     if (file.starts_with(ServerPaths::kChartFolder)) {
         if (auto archive = Catalogue::ReadChartArchive(file.substr(ServerPaths::kChartFolder.size()))) {
@@ -113,14 +126,14 @@ Json Timezone() {
 
 } // namespace
 
-HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry, int chatPort) {
+HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry, const ChatPlace& chat) {
     const std::string_view path = request.path;
     if (request.isPost) {
         return path == ServerPaths::kCommands ? JsonResponse(AnswerCommand(request, commands))
                                               : AnswerRegistryCall(request, registry);
     }
     if (path.starts_with(ServerPaths::kContentRoot)) {
-        return AnswerContent(request, path.substr(ServerPaths::kContentRoot.size()), chatPort);
+        return AnswerContent(request, path.substr(ServerPaths::kContentRoot.size()), chat);
     }
     return path == ServerPaths::kTimezone ? JsonResponse(Timezone()) : NotFound();
 }

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "base/Paths.h"
+#include "engine/services/TrustedCertificates.h"
 #include "engine/view/quick/WindowSystem.h"
 #include "net/ServerAddress.h"
 
@@ -27,12 +28,17 @@ int main(int argc, char** argv) {
 
     GameOptions options{.engine = {.display = {.headless = false, .title = "Varnok", .iconSprite = "Icon_App"}}};
     std::string dataFolder;
+    std::string trustedCertificates;
 
     CLI::App commandLine("Varnok, an idle martial-arts role-playing game.");
     commandLine.add_option("--data", dataFolder, "Keep the progress, the settings and the cache in this folder")
         ->type_name("DIR");
     commandLine.add_option("--server", options.serverUrl, "Play on this server instead of the built-in one")
         ->type_name("URL");
+    commandLine
+        .add_option("--trust", trustedCertificates,
+                    "Also trust the certificate authorities in this PEM file, such as the one that signed the server's")
+        ->type_name("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (const std::optional<std::string> refusal = WhyNotStart(options)) {
@@ -41,6 +47,7 @@ int main(int argc, char** argv) {
     }
     try {
         Paths::SetUserRoot(dataFolder);
+        TrustCertificates(trustedCertificates);
         Game(options).GetEngine().Run();
     } catch (const std::exception& failure) {
         std::cerr << "varnok: " << failure.what() << '\n';

@@ -71,6 +71,72 @@ TEST_F(Content, TheSelectionFilePointsBackAtTheHostThatWasAsked) {
     EXPECT_EQ(Json::Parse(device.Get("/public/api/getTimezone").body)["result_code"], 0);
 }
 
+/// The fields that a request carries, and the scheme of every address that its selection file then gives.
+struct ProxySays {
+    std::multimap<std::string, std::string> fields;
+    bool isTls;
+};
+
+const std::vector<ProxySays> kProxySays = {
+    {{}, false},
+    {{{"X-Forwarded-Proto", "https"}}, true},
+    {{{"x-forwarded-proto", "HTTPS"}}, true},
+    // A chain of proxies: the first element is the side of the client.
+    {{{"X-Forwarded-Proto", "https, http"}}, true},
+    {{{"X-Forwarded-Proto", " , https"}}, true},
+    {{{"X-Forwarded-Proto", "http, https"}}, false},
+    {{{"X-Forwarded-Proto", "https"}, {"X-Forwarded-Proto", "http"}}, true},
+    {{{"X-Forwarded-Proto", "http"}, {"X-Forwarded-Proto", "https"}}, false},
+    {{{"X-Forwarded-Proto", "httpsx"}}, false},
+    {{{"Forwarded", "proto=https"}}, true},
+    {{{"Forwarded", "for=192.0.2.60;Proto=\"HTTPS\";by=203.0.113.43"}}, true},
+    {{{"Forwarded", "for=\"[2001:db8:cafe::17]:4711\";proto=https, for=192.0.2.61;proto=http"}}, true},
+    {{{"Forwarded", "for=192.0.2.61;proto=http, for=192.0.2.62;proto=https"}}, false},
+    // A comma or a proto inside a quoted string belongs to it.
+    {{{"Forwarded", "for=\"_x,proto=https\";proto=http"}}, false},
+    {{{"Forwarded", "by=\"a;proto=https\""}}, false},
+    // The first element of the first field says nothing of the scheme.
+    {{{"Forwarded", "for=192.0.2.60"}, {"Forwarded", "proto=https"}}, false},
+    // Either field is enough.
+    {{{"Forwarded", "proto=http"}, {"X-Forwarded-Proto", "https"}}, true},
+};
+
+class Selection : public ServerTest {
+protected:
+    Selection() { Serve({}); }
+
+    void Serve(std::string chatUrl) {
+        server.reset();
+        server.emplace(ServerOptions{.dataFolder = folder.Path(), .chatPort = 0, .chatUrl = std::move(chatUrl)});
+    }
+
+    /// The server's, the content's and the chat's address, as the selection file gives them.
+    std::vector<std::string> Addresses(std::multimap<std::string, std::string> fields) {
+        fields.emplace("Host", "game.test:8443");
+        const Json record = Json::Parse(NewDevice().Get("/tq/service/info/version.qdm", fields).body)["values"][0];
+        return {record["server_url"].AsString(), record["cdn_url"].AsString(), record["chat_url"].AsString()};
+    }
+};
+
+TEST_F(Selection, BehindATlsProxyEveryAddressGoesThroughItAndTheChatToItsChatFolder) {
+    const std::string chatPort = std::to_string(server->ChatPort());
+    for (const ProxySays& proxy : kProxySays) {
+        const std::vector<std::string> expected =
+            proxy.isTls
+                ? std::vector<std::string>{"https://game.test:8443/main.php", "https://game.test:8443/tq/service/",
+                                           "https://game.test:8443/chat/"}
+                : std::vector<std::string>{"http://game.test:8443/main.php", "http://game.test:8443/tq/service/",
+                                           "http://game.test:" + chatPort + "/chat/"};
+        EXPECT_EQ(Addresses(proxy.fields), expected) << testing::PrintToString(proxy.fields);
+    }
+}
+
+TEST_F(Selection, TheOperatorsChatAddressIsGivenWithOrWithoutAProxy) {
+    Serve("https://chat.example/talk/");
+    EXPECT_EQ(Addresses({{"X-Forwarded-Proto", "https"}}).back(), "https://chat.example/talk/");
+    EXPECT_EQ(Addresses({}).back(), "https://chat.example/talk/");
+}
+
 TEST_F(Content, OnlyChartArchivesCanBeDownloaded) {
     TestClient device = NewDevice();
     const std::string folderPath = "/tq/service/info/chart/";

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include <QCoreApplication>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -12,6 +13,7 @@
 #include "base/Json.h"
 #include "base/JsonValueExtention.h"
 #include "engine/chat/ChatClient.h"
+#include "engine/services/TrustedCertificates.h"
 
 namespace varnok {
 namespace {
@@ -43,6 +45,7 @@ public:
             report({LinkEvent::Kind::Frame, text.toStdString(), {}, link});
         });
         QObject::connect(socket.get(), &QWebSocket::disconnected, [this] { Closed(); });
+        TrustAddedCertificates(*socket);
         socket->open(QUrl(address));
     }
 
@@ -61,6 +64,18 @@ public:
     }
 
 private:
+    /// Qt's own list of the system's authorities, and those added: a list given to Qt is the whole of what it trusts.
+    static void TrustAddedCertificates(QWebSocket& socket) {
+        const std::string added = AddedCertificates();
+        if (added.empty()) {
+            return;
+        }
+        QSslConfiguration tls = socket.sslConfiguration();
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                              QSslCertificate::fromData(QByteArray::fromStdString(added), QSsl::Pem));
+        socket.setSslConfiguration(tls);
+    }
+
     void Closed() {
         const ChatDisconnectCause cause =
             isOpen ? ChatDisconnectCause::DisconnectByServer : ChatDisconnectCause::ExceptionOnConnect;

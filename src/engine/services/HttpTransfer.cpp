@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "engine/services/TrustedCertificates.h"
 
 namespace varnok {
 namespace {
@@ -153,6 +154,10 @@ void HttpTransfer::SetAddress(const std::string& url) {
     curl_easy_setopt(handle.get(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const std::string bundle = HttpCertificateBundle(); !bundle.empty()) {
+        curl_blob blob{.data = const_cast<char*>(bundle.data()), .len = bundle.size(), .flags = CURL_BLOB_COPY};
+        curl_easy_setopt(handle.get(), CURLOPT_CAINFO_BLOB, &blob);
+    }
 }
 
 // A post holds the session key, so it never follows a redirect.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace varnok {
+
+/// Makes the game's links, HTTP and chat, trust the certificate authorities in this PEM file as well as the system's,
+/// such as the one that signed a server's own certificate. Nothing else about the check changes: a certificate must
+/// still lead to an authority trusted so, and name the host. An empty path leaves the system's alone. It holds for
+/// the whole process, from the links opened next. Throws std::runtime_error, with a message fit to show, when the file
+/// cannot be read or holds no certificate.
+void TrustCertificates(const std::filesystem::path& pemFile);
+
+/// The authorities that TrustCertificates added, as PEM text; empty when it added none.
+std::string AddedCertificates();
+
+/// For the HTTP link: the system's authorities and the added ones, as PEM text; empty when none were added, so that the
+/// link keeps the system's own.
+std::string HttpCertificateBundle();
+
+} // namespace varnok

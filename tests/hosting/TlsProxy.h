@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "base/Files.h"
+
+namespace varnok {
+
+/// The checkout that the tests were built from.
+std::filesystem::path SourceFolder();
+
+/// A program that a test runs, its output in a file. It is stopped with SIGTERM when it goes.
+class ChildProcess {
+public:
+    ChildProcess(std::vector<std::string> arguments, const std::filesystem::path& output);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t Id() const { return id; }
+    /// Collects its exit once it has ended.
+    bool HasEnded();
+
+private:
+    pid_t id = 0;
+};
+
+/// The program varnok-server on loopback, behind nginx of its own that runs the proxy configuration of the server's
+/// documentation, as it is shipped but for its ports, its paths and its certificate. That certificate names
+/// "localhost" and is signed by an authority made for the run. Everything lives in a folder of its own.
+class TlsProxy {
+public:
+    /// The configuration that docs/server.md shows.
+    static std::filesystem::path ShippedConfiguration();
+
+    /// Throws std::runtime_error, saying what to install, when nginx or openssl is missing, and with their logs when
+    /// either will not start.
+    TlsProxy();
+    ~TlsProxy();
+
+    /// Such as "https://localhost:40123".
+    std::string Address() const;
+    int Port() const { return port; }
+    int ServerPort() const { return serverPort; }
+    int ChatPort() const { return chatPort; }
+    std::filesystem::path Authority() const { return folder.Path() / "authority.pem"; }
+    pid_t ServerProcess() const { return server->Id(); }
+    /// Its master and its workers.
+    std::vector<pid_t> ProxyProcesses() const;
+    /// A line for each request: "METHOD PATH STATUS UPSTREAM".
+    std::string AccessLog() const;
+
+private:
+    void MakeCertificate() const;
+    void StartServer();
+    void StartProxy(const std::filesystem::path& nginx);
+
+    TemporaryFolder folder;
+    int port = 0;
+    int serverPort = 0;
+    int chatPort = 0;
+    std::optional<ChildProcess> server;
+    std::optional<ChildProcess> proxy;
+};
+
+/// One end of an established TCP connection, addresses as /proc/net/tcp writes them.
+struct TcpEnd {
+    std::string local;
+    std::string remote;
+    int localPort = 0;
+    int remotePort = 0;
+};
+
+/// The ends of the established TCP connections that these processes hold.
+std::vector<TcpEnd> ConnectionsOf(const std::vector<pid_t>& processes);
+
+} // namespace varnok
