@@ -98,5 +98,45 @@ TEST_F(SlowNewcomers, EveryPlayerGetsInWhileLinksThatNeverSignInAndSocketsThatOn
     EXPECT_GT(churn.closed, static_cast<int64_t>(10 * kSilentSockets));
 }
 
+/// Past every chance to ask, be it from an accept or from a reply.
+constexpr auto kPastEveryChance = 300ms;
+
+/// A server that holds two HTTP connections at most.
+class TwoConnections : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    CompanionServer server{ServerOptions{.dataFolder = folder.Path(), .connections = {.maxConnections = 2}}};
+};
+
+TEST_F(TwoConnections, ANewcomerClosesASocketThatSentNothingBeforeAPlayerBetweenTwoRequests) {
+    RawConnection player(server.Port());
+    player.Send("HEAD /tq/service/ HTTP/1.1\r\nHost: a\r\n\r\n");
+    ASSERT_THAT(StatusLines(player.ReadUntilClosed(1s)), testing::ElementsAre("HTTP/1.1 200 OK"));
+    RawConnection silent(server.Port());
+    std::this_thread::sleep_for(kPastEveryChance);
+
+    TestClient newcomer(server.Address());
+    EXPECT_EQ(newcomer.Head("/tq/service/").status, 200);
+    silent.ReadUntilClosed();
+    EXPECT_TRUE(silent.isClosed);
+    player.ReadUntilClosed(100ms);
+    EXPECT_FALSE(player.isClosed);
+}
+
+TEST_F(ChatServiceTest, ANewcomerWaitsUntilALinkThatHasUpgradedHasHadItsChanceToSignIn) {
+    Restart({.maxLinks = 1});
+    const auto start = std::chrono::steady_clock::now();
+    RawConnection signingIn(server->ChatPort());
+    signingIn.Send(WebSocketUpgrade());
+    ASSERT_TRUE(signingIn.HasReplied());
+
+    auto ana = Enter("Ana");
+    EXPECT_EQ(ana->heard.connections, 1);
+    signingIn.ReadUntilClosed();
+    EXPECT_TRUE(signingIn.isClosed);
+    // A quarter of a second from its upgrade; those who only connect have a fiftieth from their accept.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
+}
+
 } // namespace
 } // namespace varnok::server
