@@ -20,6 +20,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 #include "base/Json.h"
 #include "base/JsonValueExtention.h"
@@ -34,6 +35,12 @@ constexpr int kClosingGraceMs = 2000;
 constexpr int kListenBacklog = 4096;
 constexpr int kAdmittedInARow = 32;
 constexpr int kAcceptAgainMs = 100;
+/// How long a connection has to ask to upgrade from its accept, before it may be closed for a newcomer. Its request
+/// follows the handshake at once.
+constexpr std::chrono::milliseconds kChanceToUpgrade{20};
+/// How long a link has to sign in from its request to upgrade, before it may be closed for a newcomer: the answer
+/// and the sign-in cross the network once each.
+constexpr std::chrono::milliseconds kChanceToSignIn{250};
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr std::string_view kChannelListPath = "/chat/GetChannelList.php";
 constexpr std::string_view kChannelPrefix = "varnok-";
@@ -55,6 +62,8 @@ struct Link {
     QPointer<QWebSocket> socket;
     /// To upgrade, or once upgraded to sign in.
     Clock::time_point deadline;
+    /// Until then it has not had its chance to ask for what it came for, and is not closed for a newcomer.
+    Clock::time_point heardFrom;
 };
 
 using Links = std::list<Link>;
@@ -137,6 +146,10 @@ struct ChatServer::Parts {
         deadlines->setSingleShot(true);
         deadlines->setTimerType(Qt::PreciseTimer);
         QObject::connect(deadlines.get(), &QTimer::timeout, [this] { CloseLate(); });
+        room = std::make_unique<QTimer>();
+        room->setSingleShot(true);
+        room->setTimerType(Qt::PreciseTimer);
+        QObject::connect(room.get(), &QTimer::timeout, [this] { ResumeAdmitting(); });
         poll = std::make_unique<QTimer>();
         QObject::connect(poll.get(), &QTimer::timeout, [this] {
             PollBars();
@@ -149,6 +162,7 @@ struct ChatServer::Parts {
     void Stop() {
         poll.reset();
         deadlines.reset();
+        room.reset();
         for (auto& [socket, member] : members) {
             socket->disconnect();
             socket->abort();
@@ -170,7 +184,18 @@ struct ChatServer::Parts {
 
     void AdmitPending() {
         for (; admittedInARow < kAdmittedInARow && http->hasPendingConnections(); ++admittedInARow) {
-            Admit(http->nextPendingConnection());
+            const Room found = MakeRoom();
+            if (found == Room::Later) {
+                WaitForRoom();
+                return;
+            }
+            QTcpSocket* const connection = http->nextPendingConnection();
+            if (found == Room::None) {
+                connection->abort();
+                connection->deleteLater();
+            } else {
+                Admit(connection);
+            }
         }
         if (admittedInARow == kAdmittedInARow && !isYielding) {
             isYielding = true;
@@ -185,26 +210,87 @@ struct ChatServer::Parts {
         }
     }
 
-    void Admit(QTcpSocket* connection) {
-        if (silent.size() + upgrading.size() + signedIn.size() >= options.limits.maxLinks) {
-            // One that has asked for nothing yet goes first, so that sockets that only connect, however fast they
-            // come back, cannot close a player on his way in.
-            if (!silent.empty()) {
-                Close(silent, silent.begin());
-            } else if (!upgrading.empty()) {
-                Close(upgrading, upgrading.begin());
-            } else {
-                connection->abort();
-                connection->deleteLater();
-                return;
+    enum class Room {
+        Free,
+        /// Not yet: each link that has not signed in is within its chance, has sent what is still to be read, or is
+        /// being upgraded.
+        Later,
+        /// Every link has signed in.
+        None,
+    };
+
+    /// Room for one more link, made by closing one that has had its chance and not taken it when none is left. One
+    /// that has asked for nothing goes first, so that sockets that only connect, however fast they come back, cannot
+    /// close a player on his way in.
+    Room MakeRoom() {
+        if (silent.size() + upgrading.size() + signedIn.size() < options.limits.maxLinks) {
+            return Room::Free;
+        }
+        const Clock::time_point now = Clock::now();
+        // A link that is being upgraded is the WebSocket side's until it is handed back.
+        for (auto [links, isUpgrading] : {std::pair{&silent, false}, std::pair{&upgrading, true}}) {
+            // Each list is in the order of its chances' start, which all last as long.
+            for (auto link = links->begin(); link != links->end() && link->heardFrom <= now; ++link) {
+                if ((!isUpgrading || link->socket) && HasNothingUnread(*link)) {
+                    Close(*links, link);
+                    return Room::Free;
+                }
             }
         }
-        const auto link = silent.insert(silent.end(), {connection, nullptr, Clock::now() + options.limits.upgrade});
+        return silent.empty() && upgrading.empty() ? Room::None : Room::Later;
+    }
+
+    /// Whether the system holds nothing that the link sent and the chat has not read yet.
+    static bool HasNothingUnread(const Link& link) {
+        if (!link.connection) {
+            return true;
+        }
+        char byte = 0;
+        return ::recv(static_cast<int>(link.connection->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+    }
+
+    /// Newcomers wait in the system's queue until a link may give way or leaves.
+    void WaitForRoom() {
+        http->pauseAccepting();
+        isWaitingForRoom = true;
+        const Clock::time_point now = Clock::now();
+        // One past its chance that may not give way is read or upgraded by then.
+        Clock::time_point next = now + kChanceToUpgrade;
+        for (const Links* links : {&silent, &upgrading}) {
+            for (const Link& link : *links) {
+                if (link.heardFrom > now) {
+                    next = std::min(next, link.heardFrom);
+                    break;
+                }
+            }
+        }
+        room->start(std::chrono::ceil<std::chrono::milliseconds>(next - now));
+    }
+
+    void ResumeAdmitting() {
+        if (!isWaitingForRoom) {
+            return;
+        }
+        isWaitingForRoom = false;
+        http->resumeAccepting();
+        AdmitPending();
+    }
+
+    void Admit(QTcpSocket* connection) {
+        const Clock::time_point now = Clock::now();
+        const auto link =
+            silent.insert(silent.end(), {connection, nullptr, now + options.limits.upgrade, now + kChanceToUpgrade});
         // The server is the context of every handler that holds a link, so that the link's end takes back exactly
         // these.
         QObject::connect(connection, &QTcpSocket::readyRead, http.get(), [this, link] { ReadRequest(link); });
         QObject::connect(connection, &QTcpSocket::disconnected, http.get(), [this, link] { Close(silent, link); });
         KeepDeadline(link->deadline);
+        // What it sent, or its end, while it waited to be taken in went by unheard.
+        if (connection->bytesAvailable() > 0) {
+            ReadRequest(link);
+        } else if (connection->state() != QAbstractSocket::ConnectedState) {
+            Close(silent, link);
+        }
     }
 
     /// A link that has not signed in; it stops counting at once, though its socket may close only later.
@@ -212,12 +298,20 @@ struct ChatServer::Parts {
         const QPointer<QTcpSocket> connection = link->connection;
         const QPointer<QWebSocket> socket = link->socket;
         links.erase(link);
+        LetWaitingIn();
         if (socket) {
             socket->abort();
         } else if (connection) {
             QObject::disconnect(connection, nullptr, http.get(), nullptr);
             connection->abort();
             connection->deleteLater();
+        }
+    }
+
+    /// A link has left: a newcomer who waits for room can come in.
+    void LetWaitingIn() {
+        if (isWaitingForRoom && room) {
+            room->start(0);
         }
     }
 
@@ -264,6 +358,7 @@ struct ChatServer::Parts {
         if (Contains(headers, "upgrade: websocket")) {
             QObject::disconnect(socket, nullptr, http.get(), nullptr);
             upgrading.splice(upgrading.end(), silent, link);
+            link->heardFrom = Clock::now() + kChanceToSignIn;
             // A request that the WebSocket side refuses ends with the connection, and the link goes with it.
             QObject::connect(socket, &QObject::destroyed, http.get(), [this, link] { upgrading.erase(link); });
             sockets->handleConnection(socket);
@@ -337,6 +432,9 @@ struct ChatServer::Parts {
         QObject::disconnect(link->connection, nullptr, http.get(), nullptr);
         link->socket = socket;
         link->deadline = Clock::now() + options.limits.authentication;
+        link->heardFrom = Clock::now() + kChanceToSignIn;
+        // Its chance to sign in starts now: the list stays in the order of the chances' start.
+        upgrading.splice(upgrading.end(), upgrading, link);
         KeepDeadline(link->deadline);
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
@@ -351,6 +449,7 @@ struct ChatServer::Parts {
         const auto hasSocket = [socket](const Link& link) { return link.socket == socket; };
         upgrading.remove_if(hasSocket);
         signedIn.remove_if(hasSocket);
+        LetWaitingIn();
         const auto found = members.find(socket);
         if (found == members.end()) {
             return;
@@ -607,8 +706,11 @@ struct ChatServer::Parts {
     std::unique_ptr<QWebSocketServer> sockets;
     std::unique_ptr<QTimer> poll;
     std::unique_ptr<QTimer> deadlines;
+    /// Takes newcomers in again once a link may give way to them.
+    std::unique_ptr<QTimer> room;
     int admittedInARow = 0;
     bool isYielding = false;
+    bool isWaitingForRoom = false;
     Clock::time_point nextDeadline;
     std::map<QWebSocket*, Member> members;
     // Each in the order it was reached.

@@ -28,6 +28,14 @@ constexpr int kEventsAtOnce = 64;
 constexpr size_t kReadChunk = 64 * 1024;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
+/// How many newcomers one turn of the loop takes at most, so that what the connections have sent is read in between.
+constexpr size_t kAcceptedInARow = 64;
+/// How long a newcomer has to send its first request before it may be closed for another. The request follows the
+/// handshake at once.
+constexpr std::chrono::milliseconds kChanceToAsk{20};
+/// How long a connection whose reply has gone has to send its next request before it may be closed for a newcomer:
+/// the reply and the request cross the network once each.
+constexpr std::chrono::milliseconds kChanceToAskAgain{250};
 /// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it. It is also as
 /// much as one turn of the loop reads from a connection, and the size from which a reply counts as large.
 constexpr size_t kFreeBytes = 128 * 1024;
@@ -87,6 +95,12 @@ bool SendNow(int socket, std::string_view bytes) {
            static_cast<ssize_t>(bytes.size());
 }
 
+/// Whether the system holds bytes of the connection that the loop has not read yet.
+bool HasUnread(const Connection& connection) {
+    char byte = 0;
+    return ::recv(connection.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 bool IsOpen(const std::unique_ptr<Connection>& connection) {
     return connection->socket >= 0;
 }
@@ -135,13 +149,14 @@ void ConnectionLoop::Run() {
     while (true) {
         const int count = ::epoll_wait(poller, events, kEventsAtOnce, ExpireAndNextWaitMs(Clock::now()));
         const Clock::time_point now = Clock::now();
+        bool isAccepting = false;
         for (int i = 0; i < count; ++i) {
             const uint64_t tag = events[i].data.u64;
             if (tag == kStopEvent) {
                 return;
             }
             if (tag == kListeningEvent) {
-                Accept(now);
+                isAccepting = true;
             } else if (tag == kWakeEvent) {
                 uint64_t ignored = 0;
                 [[maybe_unused]] const ssize_t read = ::read(wakeSignal, &ignored, sizeof ignored);
@@ -154,38 +169,82 @@ void ConnectionLoop::Run() {
                 Receive(connection, now);
             }
         }
+        // Newcomers come last, so that none is closed for them before what it sent by this round has been read.
+        if (isAccepting) {
+            Accept(now);
+        }
         // Closed connections leave only now, since an event of this round may still name them.
         std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return !IsOpen(c); });
+        if (resumesOnLeave && connections.size() < limits.maxConnections) {
+            ResumeAccepting();
+        }
         GiveBackMemory(now);
     }
 }
 
 void ConnectionLoop::Accept(Clock::time_point now) {
-    while (true) {
+    size_t open = OpenCount();
+    std::optional<std::vector<Connection*>> givingWay;
+    size_t given = 0;
+    // A connection whose request has arrived since the poller was asked is read first, on the next turn.
+    const auto canGiveWay = [&] {
+        if (!givingWay) {
+            givingWay = GiveWayOrder(now, 2 * kAcceptedInARow);
+        }
+        while (given < givingWay->size() && HasUnread(*(*givingWay)[given])) {
+            ++given;
+        }
+        return given < givingWay->size();
+    };
+    const auto giveWay = [&] {
+        Close(*(*givingWay)[given++]);
+        --open;
+    };
+    for (size_t taken = 0; taken < kAcceptedInARow;) {
+        if (open >= limits.maxConnections && !canGiveWay()) {
+            PauseAccepting(NextChance(now), true);
+            return;
+        }
         const int socket = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
             }
-            if ((errno == EMFILE || errno == ENFILE) && EvictLongestWaiting()) {
+            if ((errno == EMFILE || errno == ENFILE) && canGiveWay()) {
+                giveWay();
                 continue;
             }
             if (errno == EMFILE || errno == ENFILE) {
-                ::epoll_ctl(poller, EPOLL_CTL_DEL, listening, nullptr);
-                acceptResumes = now + kAcceptPause;
-                SetExpiry(acceptResumes);
+                PauseAccepting(now + kAcceptPause, false);
             }
             return;
         }
-        if (OpenCount() >= limits.maxConnections) {
-            EvictLongestWaiting();
+        if (open >= limits.maxConnections) {
+            giveWay();
         }
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        Connection& connection = *connections.emplace_back(std::make_unique<Connection>(Connection{.socket = socket}));
+        Connection& connection = *connections.emplace_back(
+            std::make_unique<Connection>(Connection{.socket = socket, .heardFrom = now + kChanceToAsk}));
         SetDeadline(connection, now + limits.idle);
         Watch(connection, EPOLLIN);
+        ++open;
+        ++taken;
     }
+}
+
+void ConnectionLoop::PauseAccepting(Clock::time_point until, bool untilOneLeaves) {
+    ::epoll_ctl(poller, EPOLL_CTL_DEL, listening, nullptr);
+    acceptResumes = until;
+    resumesOnLeave = untilOneLeaves;
+    SetExpiry(until);
+}
+
+void ConnectionLoop::ResumeAccepting() {
+    acceptResumes = {};
+    resumesOnLeave = false;
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = kListeningEvent}};
+    ::epoll_ctl(poller, EPOLL_CTL_ADD, listening, &event);
 }
 
 void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
@@ -299,6 +358,8 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
         return;
     }
     connection.phase = Connection::Phase::Reading;
+    connection.isKeptAlive = true;
+    connection.heardFrom = now + kChanceToAskAgain;
     SetDeadline(connection, now + (connection.input.empty() ? limits.idle : limits.request));
     Watch(connection, EPOLLIN);
     if (connection.socket >= 0) {
@@ -448,9 +509,7 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
         }
         std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return !IsOpen(c); });
         if (acceptResumes != Clock::time_point() && acceptResumes <= now) {
-            acceptResumes = {};
-            epoll_event event{.events = EPOLLIN, .data = {.u64 = kListeningEvent}};
-            ::epoll_ctl(poller, EPOLL_CTL_ADD, listening, &event);
+            ResumeAccepting();
         } else if (acceptResumes != Clock::time_point()) {
             SetExpiry(acceptResumes);
         }
@@ -466,24 +525,40 @@ size_t ConnectionLoop::OpenCount() const {
     return static_cast<size_t>(std::ranges::count_if(connections, IsOpen));
 }
 
-bool ConnectionLoop::EvictLongestWaiting() {
-    // One that is closing gives way first, then one that is idle, then one that is sending or being sent to; of each
-    // kind the one closest to its deadline. One that a worker serves never does.
-    Connection* chosen = nullptr;
-    const auto rank = [](const Connection& c) {
-        const bool isIdle = c.phase == Connection::Phase::Reading && c.input.empty();
-        return std::tuple(c.phase != Connection::Phase::Closing, !isIdle, c.deadline);
+std::vector<Connection*> ConnectionLoop::GiveWayOrder(Clock::time_point now, size_t most) const {
+    enum class Standing { Closing, Silent, KeptAlive, Arriving, Sending };
+    const auto rank = [](const Connection* c) {
+        const bool isIdle = c->phase == Connection::Phase::Reading && c->input.empty();
+        const Standing standing = c->phase == Connection::Phase::Closing   ? Standing::Closing
+                                  : c->phase == Connection::Phase::Sending ? Standing::Sending
+                                  : !isIdle                                ? Standing::Arriving
+                                  : c->isKeptAlive                         ? Standing::KeptAlive
+                                                                           : Standing::Silent;
+        // Each kind's chance lasts as long, from the accept or the last reply: the one whose chance ended first has
+        // waited longest. So has the one closest to its deadline, of the others.
+        return std::tuple(standing, isIdle ? c->heardFrom : c->deadline);
     };
+    std::vector<Connection*> ready;
     for (const std::unique_ptr<Connection>& connection : connections) {
         if (IsOpen(connection) && connection->phase != Connection::Phase::Serving &&
-            (!chosen || rank(*connection) < rank(*chosen))) {
-            chosen = connection.get();
+            (connection->phase == Connection::Phase::Closing || connection->heardFrom <= now)) {
+            ready.push_back(connection.get());
         }
     }
-    if (chosen) {
-        Close(*chosen);
+    // Those taken in, or answered, in one turn of the loop keep the order of their accept.
+    std::ranges::stable_sort(ready, {}, rank);
+    ready.resize(std::min(most, ready.size()));
+    return ready;
+}
+
+Clock::time_point ConnectionLoop::NextChance(Clock::time_point now) const {
+    Clock::time_point next = now + kAcceptPause;
+    for (const std::unique_ptr<Connection>& connection : connections) {
+        if (IsOpen(connection) && connection->phase != Connection::Phase::Serving && connection->heardFrom > now) {
+            next = std::min(next, connection->heardFrom);
+        }
     }
-    return chosen != nullptr;
+    return next;
 }
 
 } // namespace varnok::server

@@ -36,6 +36,11 @@ struct Connection {
     std::string input;
     /// When the request that is arriving must be complete, the reply gone, or an idle connection dropped.
     Clock::time_point deadline;
+    /// Until then it has not had its chance to send its request since its accept or its last reply, and is not
+    /// closed for a newcomer.
+    Clock::time_point heardFrom;
+    /// A reply has gone, and it waits for its next request.
+    bool isKeptAlive = false;
     RequestScan scan;
     /// The request at the front asked to be invited to send its body, and has not been yet.
     bool owesContinue = false;
@@ -68,7 +73,13 @@ private:
     using Clock = Connection::Clock;
 
     void Run();
+    /// Takes a few newcomers, each in a connection's room when none is left, and pauses when no connection can give
+    /// way yet.
     void Accept(Clock::time_point now);
+    /// Stops taking newcomers until `until`, or until a connection has left when `untilOneLeaves`; meanwhile they wait
+    /// in the system's queue.
+    void PauseAccepting(Clock::time_point until, bool untilOneLeaves);
+    void ResumeAccepting();
     void Receive(Connection& connection, Clock::time_point now);
     /// Serves, refuses or goes on waiting for the request at the front of the connection.
     void Advance(Connection& connection, Clock::time_point now);
@@ -97,8 +108,13 @@ private:
     /// Closes the connections past their deadlines, and returns how long the poller may wait, in milliseconds.
     int ExpireAndNextWaitMs(Clock::time_point now);
     size_t OpenCount() const;
-    /// False when every connection has a request in service.
-    bool EvictLongestWaiting();
+    /// The connections that may be closed for newcomers, those to go first first: one that is closing, then one that
+    /// has sent nothing since its accept, one idle between requests, one whose request is arriving, and last one that
+    /// is being sent to; of each kind the one that has waited longest. None before it has had its chance to send a
+    /// request, nor one that a worker serves.
+    std::vector<Connection*> GiveWayOrder(Clock::time_point now, size_t most) const;
+    /// When the next connection that is not served will have had its chance.
+    Clock::time_point NextChance(Clock::time_point now) const;
 
     const ConnectionLimits limits;
     const Serve serve;
@@ -109,8 +125,10 @@ private:
     /// Every open connection, owned by the loop's thread; a worker only borrows one while it serves it.
     std::vector<std::unique_ptr<Connection>> connections;
     Clock::time_point nextExpiry = Clock::time_point::max();
-    /// Set while no descriptor is left for a new client.
+    /// Set while accepting pauses: no descriptor is left, or no connection can give way to a newcomer yet.
     Clock::time_point acceptResumes;
+    /// Accepting resumes as soon as a connection has left.
+    bool resumesOnLeave = false;
     /// What the connections hold of requests beyond their free share, the bodies that workers have included.
     size_t bufferedBytes = 0;
     /// What the replies not yet taken by their clients hold.

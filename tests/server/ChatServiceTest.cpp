@@ -1,3 +1,5 @@
+#include "tests/server/ChatServiceTest.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -9,18 +11,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/epoll.h>
 #include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "base/JsonValueExtention.h"
-#include "engine/chat/ChatClient.h"
 #include "server/chat/ChatServer.h"
 #include "server/store/Database.h"
-#include "tests/server/ChatRecorder.h"
-#include "tests/server/RawConnection.h"
-#include "tests/server/ServerTest.h"
+#include "tests/server/Floods.h"
 
 namespace varnok::server {
 namespace {
@@ -28,99 +24,6 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::Le;
-
-class ChatServiceTest : public ServerTest {
-protected:
-    ChatServiceTest() { Restart({}); }
-
-    void Restart(const ChatLimits& limits) {
-        server.reset();
-        server.emplace(ServerOptions{.dataFolder = folder.Path(), .randomSeed = 1, .chatPort = 0, .chat = limits});
-    }
-
-    struct Player {
-        TestClient account;
-        ChatRecorder heard;
-        std::unique_ptr<ChatClient> link;
-    };
-
-    std::unique_ptr<Player> Enter(const std::string& nickname, const std::string& claimedName = {},
-                                  const std::string& key = {}, std::optional<int> chatPort = {}) {
-        auto player = std::make_unique<Player>(Player{Join(nickname), {}, nullptr});
-        if (!key.empty()) {
-            player->account.sessionKey = key;
-        }
-        Link(*player, claimedName.empty() ? nickname : claimedName, chatPort);
-        return player;
-    }
-
-    /// Another link of the player's account, as from a second device.
-    std::unique_ptr<Player> EnterAgain(const Player& player, const std::string& nickname) {
-        auto again = std::make_unique<Player>(Player{NewDevice(), {}, nullptr});
-        again->account.usn = player.account.usn;
-        again->account.sessionKey = player.account.sessionKey;
-        Link(*again, nickname);
-        return again;
-    }
-
-    void Link(Player& player, const std::string& nickname, std::optional<int> chatPort = {}) {
-        player.link = MakeChatClient(player.heard, ChatConnectionProtocol::Udp);
-        player.link->SetServerAddress(
-            fmt::format("ws://127.0.0.1:{}/chat/socket", chatPort.value_or(server->ChatPort())));
-        EXPECT_TRUE(player.link->Connect("varnok", "2.0.0", {nickname, player.account.usn, player.account.sessionKey}));
-        players.push_back(&player);
-        Until([&] { return player.heard.connections + player.heard.disconnections > 0; });
-    }
-
-    /// Services every link, as the game's fixed steps do, until `done` holds.
-    template <class Done>
-    void Until(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            for (Player* player : players) {
-                player->link->Service();
-            }
-            std::this_thread::sleep_for(2ms);
-        }
-        ASSERT_TRUE(done());
-    }
-
-    void JoinChannel(Player& player, const std::string& channel, int history = -1) {
-        const size_t before = player.heard.subscriptions.size();
-        ASSERT_TRUE(player.link->Subscribe(channel, 0, history, {}));
-        Until([&] { return player.heard.subscriptions.size() > before; });
-    }
-
-    /// The members of a channel, as the channel list counts them.
-    int MembersOf(const std::string& channel) const {
-        TestClient web(fmt::format("http://127.0.0.1:{}", server->ChatPort()));
-        const HttpAnswer answer = web.Post("/chat/GetChannelList.php?now=1", "", "application/x-www-form-urlencoded");
-        const Json list = Json::Parse(answer.body);
-        for (const Json& entry : list["channel_list"].Elements()) {
-            if (SafeGetString(entry, "name") == channel) {
-                return SafeGetInt(entry, "user_count");
-            }
-        }
-        return -1;
-    }
-
-    /// A link upgraded by hand, and signed in when given an account; it reads only when a test says so.
-    RawConnection RawLink(const TestClient* account = nullptr, const std::string& nickname = {},
-                          int receiveBuffer = 0) const {
-        RawConnection link(server->ChatPort(), receiveBuffer);
-        link.Send(WebSocketUpgrade());
-        EXPECT_THAT(link.ReadUntilClosed(200ms), HasSubstr("101 Switching Protocols"));
-        if (account) {
-            link.Send(WebSocketText(
-                Json::Object({{"op", "auth"}, {"user", nickname}, {"usn", account->usn}, {"key", account->sessionKey}})
-                    .Dump()));
-            EXPECT_THAT(link.ReadUntilClosed(200ms), HasSubstr("welcome"));
-        }
-        return link;
-    }
-
-    std::vector<Player*> players;
-};
 
 /// Texts from Ana that no one is to hear, beside her own lines in the game's form.
 std::vector<std::string> TextsNotPassedOn() {
@@ -380,48 +283,6 @@ TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
     EXPECT_TRUE(ana->link->CanChat());
 }
 
-/// The process's descriptor limit, lowered for as long as this lives.
-class DescriptorLimit {
-public:
-    explicit DescriptorLimit(rlim_t limit) {
-        ::getrlimit(RLIMIT_NOFILE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = std::min(limit, saved.rlim_max);
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved); }
-
-private:
-    rlimit saved{};
-};
-
-/// A client that connects and says no more than `start`.
-struct HeldConnection {
-    int port = 0;
-    std::string_view start;
-};
-
-/// A process of clients, which gets 0 where its parent gets its id. Of the server's descriptors it keeps only `kept`,
-/// and it may open as many as the system lets it. It makes only system calls, as a child of a process with threads
-/// must, and so does what it runs.
-pid_t ForkClients(int kept) {
-    const pid_t child = ::fork();
-    if (child != 0) {
-        return child;
-    }
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    // The server's descriptors, copied here, would keep its closed connections in its poller.
-    for (int descriptor = 3; descriptor < static_cast<int>(limit.rlim_cur); ++descriptor) {
-        if (descriptor != kept) {
-            ::close(descriptor);
-        }
-    }
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-    return 0;
-}
-
 /// A process of its own that opens the connections, a few at a time, and holds them until it is killed. It tells
 /// `ready` once each has been accepted or closed.
 template <size_t count>
@@ -495,66 +356,6 @@ TEST_F(ChatServiceTest, ASaveIsAnsweredWithinASecondBesideSlowBodiesAndSilentCha
     EXPECT_EQ(save.get(), 200);
 }
 
-/// What the silent sockets saw of the chat.
-struct Churn {
-    int64_t closed = 0;
-    std::chrono::milliseconds longestOpen{0};
-};
-
-/// A process of its own that keeps `count` silent connections to `port` open, each opened again as soon as the server
-/// closes it, for `span`, and then writes a `Churn` to `report`.
-template <size_t count>
-pid_t ChurnSilentConnections(int port, std::chrono::seconds span, int report) {
-    using Clock = std::chrono::steady_clock;
-    std::array<int, count> sockets{};
-    std::array<Clock::time_point, count> opened{};
-    std::array<epoll_event, 256> events{};
-    if (const pid_t child = ForkClients(report); child != 0) {
-        return child;
-    }
-    const int poller = ::epoll_create1(0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const auto open = [&](uint32_t i) {
-        sockets[i] = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        opened[i] = Clock::now();
-        ::connect(sockets[i], reinterpret_cast<sockaddr*>(&address), sizeof address);
-        epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP, .data = {.u32 = i}};
-        ::epoll_ctl(poller, EPOLL_CTL_ADD, sockets[i], &wanted);
-    };
-    Churn churn;
-    const auto age = [&](uint32_t i, Clock::time_point now) {
-        churn.longestOpen =
-            std::max(churn.longestOpen, std::chrono::duration_cast<std::chrono::milliseconds>(now - opened[i]));
-    };
-    for (uint32_t i = 0; i < count; ++i) {
-        open(i);
-    }
-    const Clock::time_point end = Clock::now() + span;
-    while (Clock::now() < end) {
-        const int ready = ::epoll_wait(poller, events.data(), events.size(), 100);
-        const Clock::time_point now = Clock::now();
-        for (int e = 0; e < ready; ++e) {
-            const uint32_t i = events[e].data.u32;
-            char byte = 0;
-            if (const ssize_t received = ::recv(sockets[i], &byte, 1, 0);
-                received > 0 || (received < 0 && errno == EAGAIN)) {
-                continue;
-            }
-            age(i, now);
-            ::close(sockets[i]);
-            ++churn.closed;
-            open(i);
-        }
-    }
-    // Those still open count as well.
-    for (uint32_t i = 0; i < count; ++i) {
-        age(i, Clock::now());
-    }
-    [[maybe_unused]] const ssize_t written = ::write(report, &churn, sizeof churn);
-    ::_exit(0);
-}
-
 TEST_F(ChatServiceTest, AChatThatRanOutOfDescriptorsTakesPlayersAgainOnceOthersClose) {
     const DescriptorLimit limit(256);
     Restart({});
@@ -610,10 +411,10 @@ TEST_F(ChatServiceTest,
         accounts.push_back(Join(fmt::format("Player{}", i)));
     }
     const size_t memoryBefore = ResidentBytes();
-    int report[2];
-    ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
-    const pid_t churning = ChurnSilentConnections<kSilentSockets>(server->ChatPort(), kChurnSpan, report[1]);
-    ASSERT_GT(churning, 0);
+    std::array<HeldConnection, kSilentSockets> silent;
+    silent.fill({server->ChatPort()});
+    const ChurnedConnections churning(silent, kChurnSpan);
+    ASSERT_TRUE(churning.IsRunning());
 
     std::vector<std::unique_ptr<Player>> players;
     std::vector<int64_t> millisecondsToWelcome;
@@ -630,14 +431,7 @@ TEST_F(ChatServiceTest,
         }
         mostMemory = std::max(mostMemory, ResidentBytes());
     }
-    Churn churn;
-    pollfd watch{.fd = report[0], .events = POLLIN};
-    EXPECT_EQ(::poll(&watch, 1, 20'000), 1);
-    EXPECT_EQ(::read(report[0], &churn, sizeof churn), static_cast<ssize_t>(sizeof churn));
-    ::kill(churning, SIGKILL);
-    ::waitpid(churning, nullptr, 0);
-    ::close(report[0]);
-    ::close(report[1]);
+    const Churn churn = churning.Wait(20s);
 
     EXPECT_EQ(millisecondsToWelcome.size(), static_cast<size_t>(kPlayers));
     EXPECT_THAT(millisecondsToWelcome, Each(Le(1000)));
