@@ -1,8 +1,10 @@
 #include "server/CompanionServer.h"
 
+#include <mutex>
 #include <random>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "server/Catalogue.h"
 #include "server/DescriptorBudget.h"
@@ -31,27 +33,31 @@ std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const Descri
     }
     ChatServerOptions chat{.host = options.host, .port = *options.chatPort, .limits = options.chat};
     chat.limits.maxLinks = budget.ChatLinks(chat.limits.maxLinks);
+    // The chat's one thread asks, so only what must write waits for the writer.
     chat.findSessionNickname = [&store](int64_t usn, std::string_view key) -> std::optional<std::string> {
-        Transaction transaction(store);
-        const std::optional<Account> account = transaction.accounts.FindBySerialNumber(usn);
+        Snapshot snapshot(store);
+        const std::optional<Account> account = snapshot.accounts.FindBySerialNumber(usn);
         if (!account || account->nickname.empty() || key.empty() || !MatchesDigest(key, account->sessionHash) ||
-            transaction.players.BarredFor(account->hid)) {
+            snapshot.players.BarredFor(account->hid)) {
             return std::nullopt;
         }
         return account->nickname;
     };
     chat.findBarred = [&store](const std::vector<int64_t>& usns) {
-        Transaction transaction(store);
+        Snapshot snapshot(store);
         std::vector<int64_t> barred;
         for (const int64_t usn : usns) {
-            const std::optional<Account> account = transaction.accounts.FindBySerialNumber(usn);
-            if (!account || transaction.players.BarredFor(account->hid)) {
+            const std::optional<Account> account = snapshot.accounts.FindBySerialNumber(usn);
+            if (!account || snapshot.players.BarredFor(account->hid)) {
                 barred.push_back(usn);
             }
         }
         return barred;
     };
     chat.takeAnnouncements = [&store] {
+        if (Snapshot(store).Announcements().empty()) {
+            return std::vector<std::string>();
+        }
         Transaction transaction(store);
         std::vector<std::string> texts = transaction.Announcements();
         if (!texts.empty()) {

@@ -306,6 +306,7 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
           wanted.maxConnections = DescriptorBudget(false).HttpConnections(wanted.maxConnections);
           return wanted;
       }()),
+      replyMemory(limits.maxUnsentBytes),
       serve(std::move(serve)),
       listening(listening),
       poller(Check(::epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
@@ -479,10 +480,6 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (connection.unsentCharge == 0) {
-                connection.unsentCharge = output.size();
-                unsentBytes += output.size();
-            }
             Watch(connection, EPOLLOUT);
             KeepWithinUnsent();
             return;
@@ -539,11 +536,11 @@ void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
 }
 
 void ConnectionLoop::KeepWithinUnsent() {
-    while (unsentBytes > limits.maxUnsentBytes) {
+    while (replyMemory.IsOverCap()) {
         // The deadline of a reply is its start and the same span for all.
         Connection* newest = nullptr;
         for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->unsentCharge > kFreeBytes &&
+            if (IsOpen(connection) && connection->replyCharge.Bytes() > kFreeBytes &&
                 (!newest || connection->deadline > newest->deadline)) {
                 newest = connection.get();
             }
@@ -580,7 +577,7 @@ void ConnectionLoop::ReleaseOutput(Connection& connection) {
     releasedBytes += connection.output.capacity();
     std::string().swap(connection.output);
     connection.sentBytes = 0;
-    unsentBytes -= std::exchange(connection.unsentCharge, 0);
+    connection.replyCharge = {};
 }
 
 void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
@@ -598,6 +595,7 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
 
 void ConnectionLoop::Dispatch(Connection& connection) {
     Request request = TakeRequest(connection);
+    request.charge = ReplyMemory::Charge(replyMemory);
     // The body counts against the buffer until the reply has been made.
     Charge(connection, request.body.capacity());
     Watch(connection, 0);
@@ -606,8 +604,9 @@ void ConnectionLoop::Dispatch(Connection& connection) {
     }
     connection.phase = Connection::Phase::Serving;
     connection.deadline = Clock::time_point::max();
-    workers.Run([this, served = &connection, request = std::move(request)]() mutable {
-        Reply reply = serve(std::move(request));
+    // Shared, since a task must be copyable and the request's charge cannot be.
+    workers.Run([this, served = &connection, request = std::make_shared<Request>(std::move(request))] {
+        Reply reply = serve(std::move(*request));
         {
             const std::scoped_lock lock(returnedMutex);
             returned.emplace_back(served, std::move(reply));
@@ -627,6 +626,9 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
         connection->phase = Connection::Phase::Sending;
         connection->output = std::move(reply.bytes);
         connection->closesAfterOutput = reply.closes;
+        // What the worker reserved while it made the reply gives way to what the reply holds.
+        connection->replyCharge = std::move(reply.charge);
+        connection->replyCharge.Set(connection->output.size());
         SetDeadline(*connection, now + limits.reply);
         Flush(*connection, now);
     }

@@ -61,8 +61,9 @@ struct Connection {
     uint32_t interest = 0;
     /// What it counts against ConnectionLimits::maxBufferedBytes.
     size_t chargedBytes = 0;
-    /// What its reply counts against ConnectionLimits::maxUnsentBytes, once the client has not taken it at once.
-    size_t unsentCharge = 0;
+    /// What its reply counts against ConnectionLimits::maxUnsentBytes, from the moment a worker started to make it
+    /// until it has gone.
+    ReplyMemory::Charge replyCharge;
 };
 
 /// Whether what a connection holds starts with a request that can be served without waiting on the client.
@@ -110,7 +111,7 @@ private:
     void Charge(Connection& connection, size_t serving = 0);
     /// Refuses the newest requests that hold a share of the buffer, until all together are within it.
     void KeepWithinBuffer(Clock::time_point now);
-    /// Closes the connections of the newest large replies, until all unsent replies together are within their cap.
+    /// Closes the connections of the newest large replies, until all replies together are within their cap.
     void KeepWithinUnsent();
     /// Drops the connection's reply, which has gone or will never go.
     void ReleaseOutput(Connection& connection);
@@ -131,6 +132,8 @@ private:
     bool EvictLongestWaiting();
 
     const ConnectionLimits limits;
+    /// What the replies hold, those that workers are making included, until their clients have taken them.
+    ReplyMemory replyMemory;
     const Serve serve;
     const int listening;
     const int poller;
@@ -143,8 +146,6 @@ private:
     Clock::time_point acceptResumes;
     /// What the connections hold of requests beyond their free share, the bodies that workers have included.
     size_t bufferedBytes = 0;
-    /// What the replies not yet taken by their clients hold.
-    size_t unsentBytes = 0;
     /// What replies have held since the memory was last given back.
     size_t releasedBytes = 0;
     Clock::time_point nextTrim;
