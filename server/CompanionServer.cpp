@@ -69,6 +69,17 @@ std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const Descri
     return std::make_unique<ChatServer>(chat);
 }
 
+/// Keeps glibc from holding on to the memory of large rows and replies once they have gone. It maps each block from
+/// this size on by itself, and unmaps it when it is freed; left alone, it raises the size after each such block is
+/// freed, to as much as 32 MB, and from then on keeps blocks that large in the pool of the thread that freed them, one
+/// pool for each of many workers, whence little of it comes back. This is its own starting size, kept for the whole
+/// process.
+void KeepLargeBlocksApart() {
+    constexpr int kMappedFromBytes = 128 * 1024;
+    static std::once_flag once;
+    std::call_once(once, [] { ::mallopt(M_MMAP_THRESHOLD, kMappedFromBytes); });
+}
+
 ConnectionLimits HttpLimits(const ServerOptions& options, const DescriptorBudget& budget) {
     ConnectionLimits limits = options.connections;
     limits.maxConnections = budget.HttpConnections(limits.maxConnections);
@@ -105,7 +116,10 @@ struct CompanionServer::Parts {
     HttpServer http;
 };
 
-CompanionServer::CompanionServer(const ServerOptions& options) : parts(std::make_unique<Parts>(options)) {}
+CompanionServer::CompanionServer(const ServerOptions& options) {
+    KeepLargeBlocksApart();
+    parts = std::make_unique<Parts>(options);
+}
 
 CompanionServer::~CompanionServer() = default;
 
