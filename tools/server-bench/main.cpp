@@ -352,10 +352,10 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
         ::close(socket);
     }
     const double most = peak.End();
-    fmt::print("{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; "
-               "resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after they closed\n",
-               readerCount, static_cast<double>(rowBytes) / (1024 * 1024), readsEach, signIn, save, before, most,
-               SettledMb());
+    fmt::print(
+        "{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; "
+        "resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after they closed\n",
+        readerCount, static_cast<double>(rowBytes) / (1024 * 1024), readsEach, signIn, save, before, most, SettledMb());
 }
 
 /// Many saves of rows near the largest body at once, then a newcomer.
@@ -399,10 +399,11 @@ void MeasureLargeSaves(int saveCount) {
         ::close(socket);
     }
     const double most = peak.End();
-    fmt::print("{} saves of {:.1f} MB rows at once: {} stored; {} newcomers meanwhile, slowest sign-in {:.0f} ms, "
-               "save {:.0f} ms; resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after\n",
-               saveCount, static_cast<double>(kRowBytes) / (1000 * 1000), stored, newcomers, signIn, save, before,
-               most, SettledMb());
+    fmt::print(
+        "{} saves of {:.1f} MB rows at once: {} stored; {} newcomers meanwhile, slowest sign-in {:.0f} ms, "
+        "save {:.0f} ms; resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after\n",
+        saveCount, static_cast<double>(kRowBytes) / (1000 * 1000), stored, newcomers, signIn, save, before, most,
+        SettledMb());
 }
 
 } // namespace
