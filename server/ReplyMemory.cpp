@@ -22,7 +22,7 @@ void ReplyMemory::Charge::Reserve(size_t more) {
     }
     size_t held = memory->held;
     do {
-        if (held != 0 && held + more > memory->cap) {
+        if (more >= kSmallBytes && held != 0 && held + more > memory->cap) {
             throw Exhausted();
         }
     } while (!memory->held.compare_exchange_weak(held, held + more));

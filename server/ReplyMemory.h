@@ -26,8 +26,8 @@ public:
         ~Charge() { Set(0); }
 
         /// Counts `bytes` more before they are taken. Throws Exhausted, counting nothing, when all replies together
-        /// would then hold more than the cap, unless nothing else is held: a reply that is larger than the cap alone
-        /// may then be built.
+        /// would then hold more than the cap; but never for less than kSmallBytes, nor while nothing else is held, so
+        /// that a small row always reaches its player and a large one is never out of reach.
         void Reserve(size_t bytes);
         /// Counts exactly `bytes`, beyond the cap if need be, as for a reply that is already made.
         void Set(size_t bytes);
@@ -37,6 +37,9 @@ public:
         ReplyMemory* memory = nullptr;
         size_t bytes = 0;
     };
+
+    /// What a reply may reserve whatever the others hold.
+    static constexpr size_t kSmallBytes = 128 * 1024;
 
     explicit ReplyMemory(size_t cap) : cap(cap) {}
 
