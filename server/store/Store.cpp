@@ -41,7 +41,8 @@ std::unique_ptr<Database> Store::TakeReader() {
     lock.unlock();
     try {
         auto reader = std::make_unique<Database>(file, Database::Mode::OpenExisting);
-        reader->RunScript("PRAGMA query_only = ON");
+        // The system keeps the file's pages in any case; those of a large row would only crowd out the index.
+        reader->RunScript("PRAGMA query_only = ON; PRAGMA cache_size = -512");
         return reader;
     } catch (...) {
         lock.lock();
