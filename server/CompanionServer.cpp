@@ -69,15 +69,12 @@ std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const Descri
     return std::make_unique<ChatServer>(chat);
 }
 
-/// Keeps glibc from holding on to the memory of large rows and replies once they have gone. It maps each block from
-/// this size on by itself, and unmaps it when it is freed; left alone, it raises the size after each such block is
-/// freed, to as much as 32 MB, and from then on keeps blocks that large in the pool of the thread that freed them, one
-/// pool for each of many workers, whence little of it comes back. This is its own starting size, kept for the whole
-/// process.
-void KeepLargeBlocksApart() {
-    constexpr int kMappedFromBytes = 128 * 1024;
+/// Keeps glibc to one pool of freed memory, for every thread of the process. It would make one for each thread that
+/// finds the others busy, up to eight for each core; the loop's trim gives back what lies free inside each pool but
+/// only the end of the first, and after a burst of large saves each of four pools still held 15 to 20 MB at its end.
+void KeepOneAllocatorPool() {
     static std::once_flag once;
-    std::call_once(once, [] { ::mallopt(M_MMAP_THRESHOLD, kMappedFromBytes); });
+    std::call_once(once, [] { ::mallopt(M_ARENA_MAX, 1); });
 }
 
 ConnectionLimits HttpLimits(const ServerOptions& options, const DescriptorBudget& budget) {
@@ -117,7 +114,7 @@ struct CompanionServer::Parts {
 };
 
 CompanionServer::CompanionServer(const ServerOptions& options) {
-    KeepLargeBlocksApart();
+    KeepOneAllocatorPool();
     parts = std::make_unique<Parts>(options);
 }
 

@@ -37,9 +37,9 @@ constexpr size_t kFreeBytes = 128 * 1024;
 constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// A chunk's size line, its extensions included.
 constexpr size_t kMaxChunkLineBytes = 1024;
-/// Replies that have gone or been dropped, past which the loop gives the memory that they held back to the system, at
-/// most once in a while. Without it the allocator keeps what a burst of large replies took, as if they were still
-/// there.
+/// Replies and large requests that have gone or been dropped, past which the loop gives the memory that they held back
+/// to the system, at most once in a while. Without it the allocator keeps what a burst of large replies or saves took,
+/// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -514,6 +514,8 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
 void ConnectionLoop::Charge(Connection& connection, size_t serving) {
     const size_t held = connection.input.capacity() + connection.scan.chunkedBody.capacity() + serving;
     const size_t charge = held > kFreeBytes ? held - kFreeBytes : 0;
+    // A large request that has gone, with whatever a worker made of it, leaves memory to give back.
+    releasedBytes += connection.chargedBytes > charge ? connection.chargedBytes - charge : 0;
     bufferedBytes += charge;
     bufferedBytes -= connection.chargedBytes;
     connection.chargedBytes = charge;
@@ -569,6 +571,7 @@ void ConnectionLoop::Close(Connection& connection) {
     ::close(connection.socket);
     connection.socket = -1;
     connection.interest = 0;
+    releasedBytes += connection.chargedBytes;
     bufferedBytes -= std::exchange(connection.chargedBytes, 0);
     ReleaseOutput(connection);
 }

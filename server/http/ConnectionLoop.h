@@ -115,7 +115,7 @@ private:
     void KeepWithinUnsent();
     /// Drops the connection's reply, which has gone or will never go.
     void ReleaseOutput(Connection& connection);
-    /// Gives the system back the memory of the replies that have gone, once enough have and not too often.
+    /// Gives the system back the memory of the replies and requests that have gone, once enough have and not too often.
     void GiveBackMemory(Clock::time_point now);
     void Watch(Connection& connection, uint32_t interest);
     void Close(Connection& connection);
@@ -146,7 +146,7 @@ private:
     Clock::time_point acceptResumes;
     /// What the connections hold of requests beyond their free share, the bodies that workers have included.
     size_t bufferedBytes = 0;
-    /// What replies have held since the memory was last given back.
+    /// What replies and large requests have held since the memory was last given back.
     size_t releasedBytes = 0;
     Clock::time_point nextTrim;
     std::mutex returnedMutex;
