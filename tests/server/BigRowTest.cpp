@@ -1,4 +1,3 @@
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -7,6 +6,7 @@
 
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
 namespace {
@@ -19,49 +19,6 @@ constexpr bool kMeasuresMemory = false;
 #else
 constexpr bool kMeasuresMemory = true;
 #endif
-
-/// The resident memory of this process, which runs the server.
-size_t Resident() {
-    size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-}
-
-/// The highest resident memory from its start to its end.
-class Peak {
-public:
-    Peak()
-        : sampler(std::async(std::launch::async, [this] {
-              size_t most = 0;
-              for (; isSampling; std::this_thread::sleep_for(10ms)) {
-                  most = std::max(most, Resident());
-              }
-              return most;
-          })) {}
-
-    size_t End() {
-        isSampling = false;
-        return sampler.get();
-    }
-
-private:
-    std::atomic<bool> isSampling = true;
-    std::future<size_t> sampler;
-};
-
-/// A row of some `bytes`, in columns of number lists, which take the server many times their size once parsed.
-std::string LargeRow(size_t bytes) {
-    constexpr int kColumns = 64;
-    std::string list;
-    for (int item = 0; list.size() < bytes / kColumns; ++item) {
-        list += fmt::format("{}{}", list.empty() ? "[" : ",", 100'000 + item);
-    }
-    std::string row;
-    for (int column = 0; column < kColumns; ++column) {
-        row += fmt::format(R"({}"Items{}":{}])", column == 0 ? "{" : ",", column, list);
-    }
-    return row + "}";
-}
 
 /// A whole request for a command, as a multipart form, which escapes nothing.
 std::string CommandRequest(std::string_view command, const TestClient& player, Json fields) {
@@ -97,10 +54,10 @@ protected:
     static size_t SettledAbove(size_t start) {
         const auto patience = std::chrono::steady_clock::now() + kPatience;
         constexpr size_t kMargin = 30 * kMegabyte;
-        while (Resident() > start + kMargin && std::chrono::steady_clock::now() < patience) {
+        while (ResidentBytes() > start + kMargin && std::chrono::steady_clock::now() < patience) {
             std::this_thread::sleep_for(50ms);
         }
-        return Resident() > start ? Resident() - start : 0;
+        return ResidentBytes() > start ? ResidentBytes() - start : 0;
     }
 };
 
@@ -115,8 +72,8 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideThreeHundredClientsThatAskForALarge
     for (int i = 0; i < kReadsEach; ++i) {
         reads += read;
     }
-    const size_t start = Resident();
-    Peak peak;
+    const size_t start = ResidentBytes();
+    ForgetResidentPeak();
     std::vector<RawConnection> readers;
     for (int i = 0; i < kReaders; ++i) {
         readers.emplace_back(server->Port(), 4096).Send(reads);
@@ -125,9 +82,8 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideThreeHundredClientsThatAskForALarge
     // Each reply that is being made or waits for its reader counts toward what the replies may hold together.
     EXPECT_TRUE(NewcomerIsServedAtOnce());
     readers.clear();
-    const size_t most = peak.End();
     if (kMeasuresMemory) {
-        EXPECT_LT(most, 256 * kMegabyte);
+        EXPECT_LT(PeakResidentBytes(), 256 * kMegabyte);
         EXPECT_LT(SettledAbove(start), 30 * kMegabyte);
     }
 }
@@ -136,7 +92,7 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideAHundredSavesOfRowsNearTheLargestBo
     constexpr int kSaves = 100;
     TestClient owner = Join();
     const std::string save = CommandRequest("DB_UPDATE", owner, owner.Signed("InventoryData", LargeRow(8'000'000)));
-    const size_t start = Resident();
+    const size_t start = ResidentBytes();
     std::atomic<int> sent = 0;
     std::vector<std::jthread> savers;
     for (int i = 0; i < kSaves; ++i) {
@@ -145,7 +101,8 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideAHundredSavesOfRowsNearTheLargestBo
             // Those past what the server buffers are refused before they have been taken whole.
             saver.Offer(save);
             ++sent;
-            saver.HasReplied(2 * kPatience);
+            // The others are answered once stored, however long a busy machine takes.
+            saver.HasReplied(60s);
         });
     }
     while (sent < kSaves) {
@@ -155,10 +112,10 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideAHundredSavesOfRowsNearTheLargestBo
     // The stored ones are merged and written while the newcomer's sign-in and save go past them.
     EXPECT_TRUE(NewcomerIsServedAtOnce());
     savers.clear();
-    EXPECT_EQ(Json::Parse(owner.Load("InventoryData")).Elements().at(0).Size(), 64U);
     if (kMeasuresMemory) {
         EXPECT_LT(SettledAbove(start), 30 * kMegabyte);
     }
+    EXPECT_EQ(Json::Parse(owner.Load("InventoryData")).Elements().at(0).Size(), 64U);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -23,6 +22,7 @@
 #include "protocol/ZRNetAPI.h"
 #include "server/CompanionServer.h"
 #include "server/store/Database.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace {
 
@@ -226,55 +226,12 @@ bool MeasureCrowd(const CompanionServer& server, int clients, int savesEach) {
     return errors == 0;
 }
 
-/// The resident memory of this process, which runs the server, in MB.
-double ResidentMb() {
-    size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return static_cast<double>(pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE))) / (1024 * 1024);
-}
-
-/// The highest resident memory from its construction to its end.
-class PeakWatch {
-public:
-    PeakWatch()
-        : sampler(std::async(std::launch::async, [this] {
-              double most = 0;
-              while (isWatching) {
-                  most = std::max(most, ResidentMb());
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-              }
-              return most;
-          })) {}
-
-    double End() {
-        isWatching = false;
-        return sampler.get();
-    }
-
-private:
-    std::atomic<bool> isWatching = true;
-    std::future<double> sampler;
-};
+constexpr double kMegabyte = 1024 * 1024;
 
 /// What is left of the memory some time after a load has gone, once the server has had its chance to give it back.
 double SettledMb() {
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    return ResidentMb();
-}
-
-/// A row of some `bytes`, in columns of number lists as the game keeps its inventory.
-std::string LargeRow(size_t bytes) {
-    constexpr int kColumns = 64;
-    std::string list = "[";
-    for (int item = 0; list.size() < bytes / kColumns; ++item) {
-        list += fmt::format("{},", 100'000 + item);
-    }
-    list.back() = ']';
-    std::string row = "{";
-    for (int column = 0; column < kColumns; ++column) {
-        row += fmt::format(R"({}"Items{}":{})", column == 0 ? "" : ",", column, list);
-    }
-    return row + "}";
+    return static_cast<double>(ResidentBytes()) / kMegabyte;
 }
 
 /// A client that connects and sends, but never reads what it is sent.
@@ -340,8 +297,8 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
         reads += owner.ReadRequest("InventoryData");
     }
     AllowDescriptors(readerCount);
-    const double before = ResidentMb();
-    PeakWatch peak;
+    const double before = static_cast<double>(ResidentBytes()) / kMegabyte;
+    ForgetResidentPeak();
     std::vector<int> readers;
     for (int i = 0; i < readerCount; ++i) {
         readers.push_back(Connect(server->Port(), 4096));
@@ -351,11 +308,11 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
     for (const int socket : readers) {
         ::close(socket);
     }
-    const double most = peak.End();
+    const double most = static_cast<double>(PeakResidentBytes()) / kMegabyte;
     fmt::print(
         "{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; "
         "resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after they closed\n",
-        readerCount, static_cast<double>(rowBytes) / (1024 * 1024), readsEach, signIn, save, before, most, SettledMb());
+        readerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, signIn, save, before, most, SettledMb());
 }
 
 /// Many saves of rows near the largest body at once, then a newcomer.
@@ -366,8 +323,8 @@ void MeasureLargeSaves(int saveCount) {
     Player owner(server->Address());
     const std::string request = owner.LargeSaveRequest("InventoryData", LargeRow(kRowBytes));
     AllowDescriptors(saveCount);
-    const double before = ResidentMb();
-    PeakWatch peak;
+    const double before = static_cast<double>(ResidentBytes()) / kMegabyte;
+    ForgetResidentPeak();
     std::vector<int> savers;
     for (int i = 0; i < saveCount; ++i) {
         savers.push_back(Connect(server->Port(), 1 << 20));
@@ -398,7 +355,7 @@ void MeasureLargeSaves(int saveCount) {
     for (const int socket : savers) {
         ::close(socket);
     }
-    const double most = peak.End();
+    const double most = static_cast<double>(PeakResidentBytes()) / kMegabyte;
     fmt::print(
         "{} saves of {:.1f} MB rows at once: {} stored; {} newcomers meanwhile, slowest sign-in {:.0f} ms, "
         "save {:.0f} ms; resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after\n",
