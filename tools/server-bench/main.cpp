@@ -228,10 +228,19 @@ bool MeasureCrowd(const CompanionServer& server, int clients, int savesEach) {
 
 constexpr double kMegabyte = 1024 * 1024;
 
-/// What is left of the memory some time after a load has gone, once the server has had its chance to give it back.
-double SettledMb() {
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+double ResidentMb() {
     return static_cast<double>(ResidentBytes()) / kMegabyte;
+}
+
+/// Closes the clients of a load, and tells the memory before it, at its peak, and once the server has had its chance to
+/// give back what the load took.
+std::string MemoryOfClosedLoad(const std::vector<int>& sockets, double before) {
+    for (const int socket : sockets) {
+        ::close(socket);
+    }
+    const double peak = static_cast<double>(PeakResidentBytes()) / kMegabyte;
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return fmt::format("resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after", before, peak, ResidentMb());
 }
 
 /// A client that connects and sends, but never reads what it is sent.
@@ -297,7 +306,7 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
         reads += owner.ReadRequest("InventoryData");
     }
     AllowDescriptors(readerCount);
-    const double before = static_cast<double>(ResidentBytes()) / kMegabyte;
+    const double before = ResidentMb();
     ForgetResidentPeak();
     std::vector<int> readers;
     for (int i = 0; i < readerCount; ++i) {
@@ -305,14 +314,9 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
         SendAll(readers.back(), reads);
     }
     const auto [signIn, save] = TimeNewcomers(server->Address(), 3);
-    for (const int socket : readers) {
-        ::close(socket);
-    }
-    const double most = static_cast<double>(PeakResidentBytes()) / kMegabyte;
-    fmt::print(
-        "{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; "
-        "resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after they closed\n",
-        readerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, signIn, save, before, most, SettledMb());
+    fmt::print("{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; {}\n",
+               readerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, signIn, save,
+               MemoryOfClosedLoad(readers, before));
 }
 
 /// Many saves of rows near the largest body at once, then a newcomer.
@@ -323,7 +327,7 @@ void MeasureLargeSaves(int saveCount) {
     Player owner(server->Address());
     const std::string request = owner.LargeSaveRequest("InventoryData", LargeRow(kRowBytes));
     AllowDescriptors(saveCount);
-    const double before = static_cast<double>(ResidentBytes()) / kMegabyte;
+    const double before = ResidentMb();
     ForgetResidentPeak();
     std::vector<int> savers;
     for (int i = 0; i < saveCount; ++i) {
@@ -352,15 +356,11 @@ void MeasureLargeSaves(int saveCount) {
     for (std::future<std::string>& status : statuses) {
         stored += status.get().starts_with("HTTP/1.1 200") ? 1 : 0;
     }
-    for (const int socket : savers) {
-        ::close(socket);
-    }
-    const double most = static_cast<double>(PeakResidentBytes()) / kMegabyte;
     fmt::print(
         "{} saves of {:.1f} MB rows at once: {} stored; {} newcomers meanwhile, slowest sign-in {:.0f} ms, "
-        "save {:.0f} ms; resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after\n",
-        saveCount, static_cast<double>(kRowBytes) / (1000 * 1000), stored, newcomers, signIn, save, before, most,
-        SettledMb());
+        "save {:.0f} ms; {}\n",
+        saveCount, static_cast<double>(kRowBytes) / (1000 * 1000), stored, newcomers, signIn, save,
+        MemoryOfClosedLoad(savers, before));
 }
 
 } // namespace
