@@ -1,8 +1,10 @@
 #include "server/CompanionServer.h"
 
+#include <mutex>
 #include <random>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "server/Catalogue.h"
 #include "server/DescriptorBudget.h"
@@ -31,27 +33,31 @@ std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const Descri
     }
     ChatServerOptions chat{.host = options.host, .port = *options.chatPort, .limits = options.chat};
     chat.limits.maxLinks = budget.ChatLinks(chat.limits.maxLinks);
+    // The chat's one thread asks, so only what must write waits for the writer.
     chat.findSessionNickname = [&store](int64_t usn, std::string_view key) -> std::optional<std::string> {
-        Transaction transaction(store);
-        const std::optional<Account> account = transaction.accounts.FindBySerialNumber(usn);
+        Snapshot snapshot(store);
+        const std::optional<Account> account = snapshot.accounts.FindBySerialNumber(usn);
         if (!account || account->nickname.empty() || key.empty() || !MatchesDigest(key, account->sessionHash) ||
-            transaction.players.BarredFor(account->hid)) {
+            snapshot.players.BarredFor(account->hid)) {
             return std::nullopt;
         }
         return account->nickname;
     };
     chat.findBarred = [&store](const std::vector<int64_t>& usns) {
-        Transaction transaction(store);
+        Snapshot snapshot(store);
         std::vector<int64_t> barred;
         for (const int64_t usn : usns) {
-            const std::optional<Account> account = transaction.accounts.FindBySerialNumber(usn);
-            if (!account || transaction.players.BarredFor(account->hid)) {
+            const std::optional<Account> account = snapshot.accounts.FindBySerialNumber(usn);
+            if (!account || snapshot.players.BarredFor(account->hid)) {
                 barred.push_back(usn);
             }
         }
         return barred;
     };
     chat.takeAnnouncements = [&store] {
+        if (Snapshot(store).Announcements().empty()) {
+            return std::vector<std::string>();
+        }
         Transaction transaction(store);
         std::vector<std::string> texts = transaction.Announcements();
         if (!texts.empty()) {
@@ -61,6 +67,14 @@ std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const Descri
         return texts;
     };
     return std::make_unique<ChatServer>(chat);
+}
+
+/// Keeps glibc to one pool of freed memory, for every thread of the process. It would make one for each thread that
+/// finds the others busy, up to eight for each core; the loop's trim gives back what lies free inside each pool but
+/// only the end of the first, and after a burst of large saves each of four pools still held 15 to 20 MB at its end.
+void KeepOneAllocatorPool() {
+    static std::once_flag once;
+    std::call_once(once, [] { ::mallopt(M_ARENA_MAX, 1); });
 }
 
 ConnectionLimits HttpLimits(const ServerOptions& options, const DescriptorBudget& budget) {
@@ -101,7 +115,10 @@ struct CompanionServer::Parts {
     HttpServer http;
 };
 
-CompanionServer::CompanionServer(const ServerOptions& options) : parts(std::make_unique<Parts>(options)) {}
+CompanionServer::CompanionServer(const ServerOptions& options) {
+    KeepOneAllocatorPool();
+    parts = std::make_unique<Parts>(options);
+}
 
 CompanionServer::~CompanionServer() = default;
 

@@ -30,7 +30,7 @@ struct Denial : std::runtime_error {
 
 /// One call being answered.
 struct RegistryCall {
-    Transaction& store;
+    StoreAccess& store;
     const Fields& fields;
     Time now;
     /// The provider account that the call names, its passphrase checked. Its player id is 0 while nobody holds it.
@@ -65,7 +65,7 @@ ProviderAccount ProveAccount(Store& store, const Fields& fields) {
     if (passphrase.size() < kMinPassphraseBytes || passphrase.size() > kMaxPassphraseBytes) {
         throw Denial(kBadPassphrase, "The passphrase is too short or too long");
     }
-    const std::optional<ProviderAccount> known = Transaction(store).players.FindProviderAccount(provider, name);
+    const std::optional<ProviderAccount> known = Snapshot(store).players.FindProviderAccount(provider, name);
     if (known && !VerifySecret(passphrase, known->passphraseHash)) {
         throw Denial(kWrongPassphrase, "The passphrase is wrong");
     }
@@ -193,15 +193,23 @@ struct Endpoint {
     std::string_view path;
     Json (*handler)(RegistryCall&);
     bool namesAccount = false;
+    /// It only reads, on a snapshot beside the writer.
+    bool onlyReads = false;
 };
 
 constexpr Endpoint kEndpoints[] = {
-    {ServerPaths::kSdkGuest, CreateGuest}, {ServerPaths::kSdkResume, Resume}, {ServerPaths::kSdkSignIn, SignIn, true},
-    {ServerPaths::kSdkLink, Link, true},   {ServerPaths::kSdkUnlink, Unlink}, {ServerPaths::kSdkSettle, Settle},
-    {ServerPaths::kSdkSignOut, SignOut},   {ServerPaths::kSdkStatus, Status},
+    {ServerPaths::kSdkGuest, CreateGuest},   {ServerPaths::kSdkResume, Resume, false, true},
+    {ServerPaths::kSdkSignIn, SignIn, true}, {ServerPaths::kSdkLink, Link, true},
+    {ServerPaths::kSdkUnlink, Unlink},       {ServerPaths::kSdkSettle, Settle},
+    {ServerPaths::kSdkSignOut, SignOut},     {ServerPaths::kSdkStatus, Status, false, true},
 };
 
 Json Run(const Endpoint& endpoint, Store& store, const Fields& fields, Time now) {
+    if (endpoint.onlyReads) {
+        Snapshot snapshot(store);
+        RegistryCall call{snapshot, fields, now};
+        return endpoint.handler(call);
+    }
     while (true) {
         const ProviderAccount account = endpoint.namesAccount ? ProveAccount(store, fields) : ProviderAccount();
         Transaction transaction(store);

@@ -9,7 +9,8 @@ namespace {
 
 /// A stored value; the empty text, which the conflict view leaves out, when there is none.
 Json StoredValue(Call& call, int64_t usn, std::string_view table, std::string_view column) {
-    const Json row = Json::Parse(call.store.accounts.FindRow(usn, table).value_or("{}"));
+    const std::optional<StoredRow> stored = call.store.accounts.FindRow(usn, table);
+    const Json row = Json::Parse(stored ? std::string_view(stored->fields) : "{}");
     const Json* value = row.Find(column);
     return value ? *value : Json("");
 }
@@ -26,7 +27,7 @@ void CheckNickname(const std::string& nickname, Catalogue& catalogue) {
 
 } // namespace
 
-Json LogIn(Call& call) {
+ReturnValue LogIn(Call& call) {
     const std::string& device = call.fields.Text("did");
     if (device.empty()) {
         throw Refusal(StatusCode::Malformed, "\"did\" must not be empty");
@@ -40,18 +41,18 @@ Json LogIn(Call& call) {
     return Json::Object({{"row", Json::Object({{"sn", usn}, {"sk", sessionKey}, {"nb", known ? 0 : 1}})}});
 }
 
-Json Heartbeat(Call& call) {
+ReturnValue Heartbeat(Call& call) {
     // Never a new key: a save can leave with the old one while this reply is on its way.
     return Json::Object({{"sk", call.fields.Text("sk")}});
 }
 
-Json Leave(Call& call) {
+ReturnValue Leave(Call& call) {
     call.store.accounts.RemoveByPlayer(call.account.hid);
     call.store.players.SetHasLeft(call.account.hid, true);
     return Json::Object();
 }
 
-Json SummariseConflictingAccount(Call& call) {
+ReturnValue SummariseConflictingAccount(Call& call) {
     const std::optional<Account> other = call.store.accounts.FindByPlayer(call.fields.Integer("hid"));
     if (!other) {
         return RowsValue();
@@ -65,11 +66,11 @@ Json SummariseConflictingAccount(Call& call) {
     })}));
 }
 
-Json GetUserInfo(Call& call) {
+ReturnValue GetUserInfo(Call& call) {
     return Json::Object({{"row", Json::Object({{"nickname", call.account.nickname}})}});
 }
 
-Json CreateNickname(Call& call) {
+ReturnValue CreateNickname(Call& call) {
     const std::string& nickname = call.fields.Text("nickname");
     CheckNickname(nickname, call.catalogue);
     if (nickname == call.account.nickname) {

@@ -3,31 +3,31 @@
 
 namespace varnok::server {
 
-Json GetServerTime(Call& call) {
+ReturnValue GetServerTime(Call& call) {
     return Json::Object({{"utcTime", ToIsoText(call.now)}});
 }
 
-Json ListCharts(Call& call) {
+ReturnValue ListCharts(Call& call) {
     Json list = Json::Array();
     for (const ChartInfo& chart : AllCharts()) {
         const std::string& hash = call.catalogue.ChartFileHashes().find(chart.name)->second;
         list.Add(Json::Object({{"chartName", chart.name}, {"data", hash}}));
     }
     // As a text, which tells the client to check its own copies against the hashes.
-    return list.Dump();
+    return Json(list.Dump());
 }
 
-Json GetChartContents(Call& call) {
+ReturnValue GetChartContents(Call& call) {
     // Only a chart of the list is read, so that the name never reaches the file system as it came.
     const Catalogue::ChartHashes& charts = call.catalogue.ChartFileHashes();
     const auto chart = charts.find(call.fields.Text("file"));
     if (chart == charts.end()) {
         throw Refusal(StatusCode::NotFound, "Unknown chart");
     }
-    return Catalogue::ReadChartFile(chart->first);
+    return Json(Catalogue::ReadChartFile(chart->first));
 }
 
-Json ListCards(Call& call) {
+ReturnValue ListCards(Call& call) {
     Json rows = Json::Array();
     for (const auto& [name, table] : call.catalogue.AllDrawTables()) {
         rows.Add(Json::Object({{"probabilityName", name}}));
@@ -35,7 +35,7 @@ Json ListCards(Call& call) {
     return RowsValue(std::move(rows));
 }
 
-Json DrawFromCard(Call& call) {
+ReturnValue DrawFromCard(Call& call) {
     const int64_t count = call.fields.Integer("count", 1, DrawTable::kMaxDraws);
     const Catalogue::DrawTables& tables = call.catalogue.AllDrawTables();
     const auto table = tables.find(call.fields.Text("CardFileID"));

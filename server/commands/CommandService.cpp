@@ -24,36 +24,47 @@ enum class Proof {
     Session,
 };
 
+/// What a command does to the store.
+enum class Access {
+    /// Only reads it, on a snapshot, beside the writer and the other readers.
+    Reads,
+    /// Writes it, under the write lock. One that prepares its write does the work that it can on a snapshot first.
+    Writes,
+};
+
 struct Command {
     const ZRNetAPI& name;
     Proof proof;
-    Json (*handler)(Call&);
+    Access access;
+    ReturnValue (*handler)(Call&);
+    Preparation (*prepare)(Call&) = nullptr;
 };
 
+// The draws write nothing, but they take the next numbers of the server's one random source.
 constexpr Command kCommands[] = {
-    {ZRNetAPI::GM_LOGIN, Proof::PlatformToken, LogIn},
-    {ZRNetAPI::GM_USERACNT, Proof::Conflict, SummariseConflictingAccount},
-    {ZRNetAPI::GM_HEARTBEAT, Proof::Session, Heartbeat},
-    {ZRNetAPI::GM_LEAVE, Proof::PlatformToken, Leave},
-    {ZRNetAPI::DB_CHART_LIST, Proof::Open, ListCharts},
-    {ZRNetAPI::DB_CHART_CONTENTS, Proof::Identity, GetChartContents},
-    {ZRNetAPI::DB_PRIVATE_CONTENTS, Proof::Identity, ReadRow},
-    {ZRNetAPI::DB_INSERT, Proof::Identity, InsertRow},
-    {ZRNetAPI::DB_INSERT_DEFAULT, Proof::Identity, InsertDefaultRow},
-    {ZRNetAPI::DB_UPDATE, Proof::Session, UpdateRow},
-    {ZRNetAPI::DB_PROBABILITY_LIST, Proof::Open, ListCards},
-    {ZRNetAPI::DB_PROBABILITYS, Proof::Identity, DrawFromCard},
-    {ZRNetAPI::DB_USER_INFO, Proof::Identity, GetUserInfo},
-    {ZRNetAPI::DB_CREATE_NICKNAME, Proof::Identity, CreateNickname},
-    {ZRNetAPI::DB_GET_SERVERTIME, Proof::Open, GetServerTime},
-    {ZRNetAPI::DB_RANK_LIST, Proof::Identity, ListRanks},
-    {ZRNetAPI::DB_RANK_TABLE_LIST, Proof::Identity, ListBoards},
-    {ZRNetAPI::DB_MY_RANK, Proof::Identity, GetOwnRank},
-    {ZRNetAPI::DB_RANK_REWARD_LIST, Proof::Identity, ListRankRewards},
-    {ZRNetAPI::DB_UPDATE_USER_SCORE, Proof::Identity, UpdateScore},
-    {ZRNetAPI::DB_MAIL_GET_LIST, Proof::Identity, ListMail},
-    {ZRNetAPI::DB_MAIL_RECEIVE, Proof::Identity, ReceiveMail},
-    {ZRNetAPI::DB_COUPON_USE, Proof::Identity, UseCoupon},
+    {ZRNetAPI::GM_LOGIN, Proof::PlatformToken, Access::Writes, LogIn},
+    {ZRNetAPI::GM_USERACNT, Proof::Conflict, Access::Reads, SummariseConflictingAccount},
+    {ZRNetAPI::GM_HEARTBEAT, Proof::Session, Access::Reads, Heartbeat},
+    {ZRNetAPI::GM_LEAVE, Proof::PlatformToken, Access::Writes, Leave},
+    {ZRNetAPI::DB_CHART_LIST, Proof::Open, Access::Reads, ListCharts},
+    {ZRNetAPI::DB_CHART_CONTENTS, Proof::Identity, Access::Reads, GetChartContents},
+    {ZRNetAPI::DB_PRIVATE_CONTENTS, Proof::Identity, Access::Reads, ReadRow},
+    {ZRNetAPI::DB_INSERT, Proof::Identity, Access::Writes, nullptr, PrepareInsert},
+    {ZRNetAPI::DB_INSERT_DEFAULT, Proof::Identity, Access::Writes, nullptr, PrepareDefaultInsert},
+    {ZRNetAPI::DB_UPDATE, Proof::Session, Access::Writes, nullptr, PrepareUpdate},
+    {ZRNetAPI::DB_PROBABILITY_LIST, Proof::Open, Access::Reads, ListCards},
+    {ZRNetAPI::DB_PROBABILITYS, Proof::Identity, Access::Writes, DrawFromCard},
+    {ZRNetAPI::DB_USER_INFO, Proof::Identity, Access::Reads, GetUserInfo},
+    {ZRNetAPI::DB_CREATE_NICKNAME, Proof::Identity, Access::Writes, CreateNickname},
+    {ZRNetAPI::DB_GET_SERVERTIME, Proof::Open, Access::Reads, GetServerTime},
+    {ZRNetAPI::DB_RANK_LIST, Proof::Identity, Access::Reads, ListRanks},
+    {ZRNetAPI::DB_RANK_TABLE_LIST, Proof::Identity, Access::Reads, ListBoards},
+    {ZRNetAPI::DB_MY_RANK, Proof::Identity, Access::Reads, GetOwnRank},
+    {ZRNetAPI::DB_RANK_REWARD_LIST, Proof::Identity, Access::Reads, ListRankRewards},
+    {ZRNetAPI::DB_UPDATE_USER_SCORE, Proof::Identity, Access::Writes, UpdateScore},
+    {ZRNetAPI::DB_MAIL_GET_LIST, Proof::Identity, Access::Reads, ListMail},
+    {ZRNetAPI::DB_MAIL_RECEIVE, Proof::Identity, Access::Writes, ReceiveMail},
+    {ZRNetAPI::DB_COUPON_USE, Proof::Identity, Access::Writes, UseCoupon},
 };
 
 const Command& FindCommand(std::string_view name) {
@@ -65,7 +76,7 @@ const Command& FindCommand(std::string_view name) {
     throw Refusal(StatusCode::NotFound, "Unknown command");
 }
 
-Account CheckPlatformToken(Transaction& store, const Fields& fields) {
+Account CheckPlatformToken(StoreAccess& store, const Fields& fields) {
     const int64_t hid = fields.Decimal("hid");
     if (!HoldsToken(store.players, hid, fields.Text("sk"))) {
         throw Refusal(StatusCode::Unauthorized, "The platform token is not valid");
@@ -73,7 +84,7 @@ Account CheckPlatformToken(Transaction& store, const Fields& fields) {
     return {.hid = hid};
 }
 
-void CheckConflict(Transaction& store, const Fields& fields, Time now) {
+void CheckConflict(StoreAccess& store, const Fields& fields, Time now) {
     const int64_t otherHid = fields.Integer("hid");
     const std::string& device = fields.Text("did");
     for (const Conflict& conflict : store.players.OpenConflicts(now)) {
@@ -84,7 +95,7 @@ void CheckConflict(Transaction& store, const Fields& fields, Time now) {
     throw Refusal(StatusCode::Unauthorized, "This device has no conflict with that player");
 }
 
-Account CheckIdentity(Transaction& store, const Fields& fields) {
+Account CheckIdentity(StoreAccess& store, const Fields& fields) {
     const int64_t usn = fields.Integer("usn");
     if (usn == 0) {
         throw Refusal(StatusCode::NotLoggedIn, "Log in first");
@@ -97,7 +108,7 @@ Account CheckIdentity(Transaction& store, const Fields& fields) {
     return *account;
 }
 
-Account CheckSession(Transaction& store, const Fields& fields) {
+Account CheckSession(StoreAccess& store, const Fields& fields) {
     const Account account = CheckIdentity(store, fields);
     if (!MatchesDigest(fields.Text("sk"), account.sessionHash)) {
         throw Refusal(StatusCode::Unauthorized, "The session key is not that of the latest login");
@@ -127,18 +138,23 @@ Account CheckProof(Proof proof, const Call& call, bool hasData) {
 CommandService::CommandService(Store& store, Catalogue& catalogue, Clock clock, uint64_t randomSeed)
     : store(store), catalogue(catalogue), clock(std::move(clock)), random(randomSeed) {}
 
-Json CommandService::Execute(std::string_view name, std::optional<std::string_view> data) {
+std::string CommandService::Execute(std::string_view name, std::optional<std::string_view> data,
+                                    ReplyMemory::Charge& reply) {
     try {
-        Json reply = Json::Object({{"statusCode", static_cast<int>(StatusCode::Success)}, {"message", "Success"}});
-        reply.Set("returnValue", Run(name, data));
-        return reply;
+        constexpr std::string_view kStart = R"({"statusCode":200,"message":"Success","returnValue":)";
+        const std::string returnValue = Run(name, data, reply);
+        std::string text;
+        text.reserve(kStart.size() + returnValue.size() + 1);
+        return text.append(kStart).append(returnValue).append("}");
     } catch (const Refusal& refusal) {
-        return ReplyFor(refusal);
+        return ReplyFor(refusal).Dump();
+    } catch (const ReplyMemory::Exhausted&) {
+        throw;
     } catch (const std::exception& error) {
         // The reason, a database's included, may name a file or a table, which is for the operator to see and not
         // the player.
         LogWarning(fmt::format("A command failed on the server: {}", error.what()));
-        return ReplyFor({StatusCode::ServerFault, "The server could not carry out the command"});
+        return ReplyFor({StatusCode::ServerFault, "The server could not carry out the command"}).Dump();
     }
 }
 
@@ -146,24 +162,52 @@ Json CommandService::ReplyFor(const Refusal& refusal) {
     return Json::Object({{"statusCode", static_cast<int>(refusal.status)}, {"message", refusal.what()}});
 }
 
-Json CommandService::Run(std::string_view name, std::optional<std::string_view> data) {
+std::string CommandService::Run(std::string_view name, std::optional<std::string_view> data,
+                                ReplyMemory::Charge& reply) {
     const Command& command = FindCommand(name);
     const Fields fields = data ? Fields(*data, "data") : Fields();
+    const auto admit = [&](StoreAccess& store) {
+        if (store.Maintenance()) {
+            throw Refusal(StatusCode::Maintenance, "The server is under maintenance");
+        }
+        Call call{store, catalogue, random, fields, clock(), reply};
+        call.account = CheckProof(command.proof, call, data.has_value());
+        if (store.players.BarredFor(call.account.hid)) {
+            throw Refusal(StatusCode::Barred, "This player is barred");
+        }
+        return call;
+    };
 
-    Transaction transaction(store);
-    if (transaction.Maintenance()) {
-        throw Refusal(StatusCode::Maintenance, "The server is under maintenance");
+    if (command.access == Access::Reads) {
+        Snapshot snapshot(store);
+        Call call = admit(snapshot);
+        // Otherwise it settles the week as any first command of a week does, and so writes.
+        if (!IsRaidWeekDue(snapshot, call.now)) {
+            return command.handler(call).text;
+        }
     }
-    Call call{transaction, catalogue, random, fields, clock()};
-    call.account = CheckProof(command.proof, call, data.has_value());
-    if (transaction.players.BarredFor(call.account.hid)) {
-        throw Refusal(StatusCode::Barred, "This player is barred");
+    // A save merges on a snapshot, and is merged again if the row has been saved since.
+    while (true) {
+        std::optional<PreparedWrite> prepared;
+        if (command.prepare) {
+            const Preparation preparation = [&] {
+                Snapshot snapshot(store);
+                Call call = admit(snapshot);
+                return command.prepare(call);
+            }();
+            prepared = preparation();
+        }
+        // Everything is checked again under the write lock, so that the write stands on what it finds there.
+        Transaction transaction(store, prepared ? prepared->bytes : 0);
+        Call call = admit(transaction);
+        // A refusal undoes the settlement with the rest, and leaves it to the next command.
+        SettleRaidWeek(transaction, catalogue, call.now);
+        std::optional<ReturnValue> returnValue = prepared ? prepared->apply(call) : command.handler(call);
+        if (returnValue) {
+            transaction.Commit();
+            return std::move(returnValue->text);
+        }
     }
-    // A refusal undoes the settlement with the rest, and leaves it to the next command.
-    SettleRaidWeek(transaction, catalogue, call.now);
-    Json returnValue = command.handler(call);
-    transaction.Commit();
-    return returnValue;
 }
 
 } // namespace varnok::server

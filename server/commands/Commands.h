@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "base/Json.h"
 #include "base/RandomSource.h"
 #include "server/Catalogue.h"
 #include "server/Fields.h"
 #include "server/Refusal.h"
+#include "server/ReplyMemory.h"
 #include "server/Time.h"
 #include "server/store/Store.h"
 
@@ -13,14 +18,48 @@ namespace varnok::server {
 
 /// One command being carried out.
 struct Call {
-    Transaction& store;
+    /// A snapshot for a command that only reads, a transaction for one that writes.
+    StoreAccess& store;
     Catalogue& catalogue;
+    /// Used only by commands that write, which the write lock keeps in one order.
     RandomSource& random;
     const Fields& fields;
     Time now;
+    /// What the reply counts against the memory of all replies, which a large one reserves before it is read.
+    ReplyMemory::Charge& reply;
     /// Who is asking. A command that proves the platform token has only the player id, and an open one nothing.
     Account account;
 };
+
+/// A command's "returnValue", as JSON text.
+class ReturnValue {
+public:
+    ReturnValue(const Json& value) : text(value.Dump()) {}
+
+    /// Text that is JSON already, such as a stored row, which is sent as it is.
+    static ReturnValue Written(std::string text) {
+        ReturnValue value;
+        value.text = std::move(text);
+        return value;
+    }
+
+    std::string text;
+
+private:
+    ReturnValue() = default;
+};
+
+/// A write that has been prepared, to be carried out under the write lock.
+struct PreparedWrite {
+    /// About what it writes.
+    size_t bytes = 0;
+    /// None when the store has changed since it was read in a way that the write must be prepared again.
+    std::function<std::optional<ReturnValue>(Call&)> apply;
+};
+
+/// What a write does with what it has read on a snapshot, once that has been let go: the parsing and merging of a large
+/// row, which holds neither a reading connection nor the write lock.
+using Preparation = std::function<PreparedWrite()>;
 
 inline Json RowsValue(Json rows = Json::Array()) {
     Json value;
@@ -29,40 +68,44 @@ inline Json RowsValue(Json rows = Json::Array()) {
 }
 
 // AccountCommands.cpp
-Json LogIn(Call& call);
-Json Heartbeat(Call& call);
-Json Leave(Call& call);
-Json SummariseConflictingAccount(Call& call);
-Json GetUserInfo(Call& call);
-Json CreateNickname(Call& call);
+ReturnValue LogIn(Call& call);
+ReturnValue Heartbeat(Call& call);
+ReturnValue Leave(Call& call);
+ReturnValue SummariseConflictingAccount(Call& call);
+ReturnValue GetUserInfo(Call& call);
+ReturnValue CreateNickname(Call& call);
 
 // ChartCommands.cpp
-Json GetServerTime(Call& call);
-Json ListCharts(Call& call);
-Json GetChartContents(Call& call);
-Json ListCards(Call& call);
-Json DrawFromCard(Call& call);
+ReturnValue GetServerTime(Call& call);
+ReturnValue ListCharts(Call& call);
+ReturnValue GetChartContents(Call& call);
+ReturnValue ListCards(Call& call);
+ReturnValue DrawFromCard(Call& call);
 
 // TableCommands.cpp
-Json ReadRow(Call& call);
-Json InsertRow(Call& call);
-Json InsertDefaultRow(Call& call);
-Json UpdateRow(Call& call);
+ReturnValue ReadRow(Call& call);
+// A write that prepares itself reads on a snapshot what it needs, and returns how to prepare the rest.
+Preparation PrepareInsert(Call& call);
+Preparation PrepareDefaultInsert(Call& call);
+/// Merges the columns sent into the stored row, and writes the result unless the row has been saved since.
+Preparation PrepareUpdate(Call& call);
 
 // RankCommands.cpp
-Json ListBoards(Call& call);
-Json UpdateScore(Call& call);
-Json ListRanks(Call& call);
-Json GetOwnRank(Call& call);
-Json ListRankRewards(Call& call);
+ReturnValue ListBoards(Call& call);
+ReturnValue UpdateScore(Call& call);
+ReturnValue ListRanks(Call& call);
+ReturnValue GetOwnRank(Call& call);
+ReturnValue ListRankRewards(Call& call);
+/// Whether a week has begun since the raid board was last emptied.
+bool IsRaidWeekDue(StoreAccess& store, Time now);
 /// Pays and empties the raid board if a week has begun since it was last emptied.
-void SettleRaidWeek(Transaction& store, Catalogue& catalogue, Time now);
+void SettleRaidWeek(StoreAccess& store, Catalogue& catalogue, Time now);
 
 // MailCommands.cpp
-Json ListMail(Call& call);
-Json ReceiveMail(Call& call);
+ReturnValue ListMail(Call& call);
+ReturnValue ReceiveMail(Call& call);
 
 // CouponCommands.cpp
-Json UseCoupon(Call& call);
+ReturnValue UseCoupon(Call& call);
 
 } // namespace varnok::server

@@ -10,7 +10,7 @@ constexpr StatusCode kCouponRefused = StatusCode::NotLoggedIn;
 
 } // namespace
 
-Json UseCoupon(Call& call) {
+ReturnValue UseCoupon(Call& call) {
     const std::string_view code = call.fields.OptionalText("coupon");
     if (code.empty() || code.size() > kMaxCouponCodeLength) {
         throw Refusal(kCouponRefused, kCouponWrongMessage);

@@ -22,7 +22,7 @@ Json Describe(const Post& post) {
 
 } // namespace
 
-Json ListMail(Call& call) {
+ReturnValue ListMail(Call& call) {
     Json posts = Json::Array();
     for (const Post& post : call.store.mail.Waiting(call.account.usn, call.now)) {
         posts.Add(Describe(post));
@@ -30,7 +30,7 @@ Json ListMail(Call& call) {
     return Json::Object({{"fromAdmin", posts}});
 }
 
-Json ReceiveMail(Call& call) {
+ReturnValue ReceiveMail(Call& call) {
     const int64_t id = ParseLong(call.fields.Text("msn")).value_or(0);
     if (!call.store.mail.Claim(call.account.usn, id, call.now)) {
         const std::optional<Time> claimedAt = call.store.mail.ClaimedAt(call.account.usn, id);

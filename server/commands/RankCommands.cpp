@@ -56,7 +56,7 @@ Post RankPost(const RewardTier& tier, Time now) {
 
 } // namespace
 
-Json ListBoards(Call&) {
+ReturnValue ListBoards(Call&) {
     Json rows = Json::Array();
     for (const Board& board : kBoards) {
         rows.Add(Json::Object({{"sn", std::to_string(board.id)},
@@ -67,7 +67,7 @@ Json ListBoards(Call&) {
     return RowsValue(std::move(rows));
 }
 
-Json UpdateScore(Call& call) {
+ReturnValue UpdateScore(Call& call) {
     const Board& board = NamedBoard(call);
     const int64_t score = Fields(call.fields.Text("field_data"), "field_data").Integer(board.column);
     const std::optional<int64_t> held = call.store.scores.FindScore(board.id, call.account.usn);
@@ -78,19 +78,19 @@ Json UpdateScore(Call& call) {
     return Json::Object();
 }
 
-Json ListRanks(Call& call) {
+ReturnValue ListRanks(Call& call) {
     const Board& board = NamedBoard(call);
     const int64_t firstRank = call.fields.Integer("offset", 1, std::numeric_limits<int>::max());
     const int64_t limit = call.fields.Integer("limit", 1, kMaxListLength);
     return StandingRows(call.store.scores.Standings(board.id, firstRank, limit));
 }
 
-Json GetOwnRank(Call& call) {
+ReturnValue GetOwnRank(Call& call) {
     const std::optional<Standing> own = call.store.scores.FindStanding(NamedBoard(call).id, call.account.usn);
     return own ? StandingRows({&*own, 1}) : RowsValue();
 }
 
-Json ListRankRewards(Call& call) {
+ReturnValue ListRankRewards(Call& call) {
     Json rows = Json::Array();
     if (NamedBoard(call).id == kRaidBoard.id) {
         for (const RewardTier& tier : call.catalogue.RaidTiers()) {
@@ -101,9 +101,12 @@ Json ListRankRewards(Call& call) {
     return RowsValue(std::move(rows));
 }
 
-void SettleRaidWeek(Transaction& store, Catalogue& catalogue, Time now) {
-    const Time thisWeek = StartOfWeek(now);
-    if (store.RaidWeek() >= thisWeek) {
+bool IsRaidWeekDue(StoreAccess& store, Time now) {
+    return store.RaidWeek() < StartOfWeek(now);
+}
+
+void SettleRaidWeek(StoreAccess& store, Catalogue& catalogue, Time now) {
+    if (!IsRaidWeekDue(store, now)) {
         return;
     }
     for (const Standing& standing : store.scores.Standings(kRaidBoard.id, 1, ScoreStore::kNoLimit)) {
@@ -114,7 +117,7 @@ void SettleRaidWeek(Transaction& store, Catalogue& catalogue, Time now) {
         }
     }
     store.scores.Clear(kRaidBoard.id);
-    store.SetRaidWeek(thisWeek);
+    store.SetRaidWeek(StartOfWeek(now));
     // Old posts are swept on the same occasion; the margin spares one that was claimed at its last moment.
     store.mail.DropExpiredBefore(now - std::chrono::days(1));
 }

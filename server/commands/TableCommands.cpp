@@ -36,10 +36,10 @@ void CheckRowSize(size_t size, size_t limit) {
 }
 
 /// The columns that the client signed. The time is not checked: its clock stands still during the load.
-Fields SignedColumns(const Call& call) {
-    const std::string& text = call.fields.Text("field_data");
-    const std::string expected = MakeWriteToken(call.account.usn, call.fields.Text("curtime"), text);
-    if (!ConstantTimeEquals(call.fields.Text("token"), expected)) {
+Fields SignedColumns(const Fields& fields, int64_t usn) {
+    const std::string& text = fields.Text("field_data");
+    const std::string expected = MakeWriteToken(usn, fields.Text("curtime"), text);
+    if (!ConstantTimeEquals(fields.Text("token"), expected)) {
         throw Refusal(StatusCode::Malformed, "The write token does not match");
     }
     Fields columns(text, "field_data");
@@ -50,18 +50,27 @@ Fields SignedColumns(const Call& call) {
     return columns;
 }
 
-void StoreRow(Call& call, std::string_view table, const Json& row) {
-    const std::string text = row.Dump();
+/// The row as it is stored, once it is known to fit.
+std::string RowText(const Json& row) {
     CheckRowSize(row.Size(), kMaxColumns);
+    std::string text = row.Dump();
     CheckRowSize(text.size(), kMaxRowBytes);
-    call.store.accounts.PutRow(call.account.usn, table, text);
+    return text;
 }
 
-Json StoreRowUnlessPresent(Call& call, std::string_view table, const Json& row) {
-    if (!call.store.accounts.FindRow(call.account.usn, table)) {
-        StoreRow(call, table, row);
+/// Stores the row under the write lock unless the player has one already, which then stays as it is.
+Preparation PrepareInsertUnlessPresent(Call& call, std::string_view table, std::function<std::string()> rowText) {
+    if (call.store.accounts.OpenRow(call.account.usn, table)) {
+        return [] { return PreparedWrite{.apply = [](Call&) { return std::optional<ReturnValue>(Json::Object()); }}; };
     }
-    return Json::Object();
+    return [table = std::string(table), rowText = std::move(rowText)] {
+        std::string text = rowText();
+        const size_t bytes = text.size();
+        return PreparedWrite{bytes, [table, text = std::move(text)](Call& call) {
+                                 call.store.accounts.PutRowIfUnchanged(call.account.usn, table, text, std::nullopt);
+                                 return std::optional<ReturnValue>(Json::Object());
+                             }};
+    };
 }
 
 Json WithEmptyLists(Json row, std::initializer_list<std::string_view> columns) {
@@ -107,39 +116,60 @@ Json DefaultRow(std::string_view table) {
 
 } // namespace
 
-Json ReadRow(Call& call) {
-    Json rows = Json::Array();
-    if (const std::optional<std::string> row = call.store.accounts.FindRow(call.account.usn, NamedTable(call))) {
-        rows.Add(Json::Parse(*row));
+ReturnValue ReadRow(Call& call) {
+    const std::optional<Cell> row = call.store.accounts.OpenRow(call.account.usn, NamedTable(call));
+    if (!row) {
+        return RowsValue();
     }
-    return RowsValue(std::move(rows));
+    // The row is sent as it was stored, which is as Json writes it: parsed, it would take many times its size. It is
+    // held twice at most, here and then in the reply that is made of it.
+    call.reply.Reserve(2 * row->Size());
+    constexpr std::string_view kStart = R"({"rows":[)";
+    constexpr std::string_view kEnd = "]}";
+    std::string text;
+    text.reserve(kStart.size() + row->Size() + kEnd.size());
+    text += kStart;
+    row->AppendTo(text);
+    text += kEnd;
+    return ReturnValue::Written(std::move(text));
 }
 
-Json InsertRow(Call& call) {
-    const std::string& table = NamedTable(call);
-    return StoreRowUnlessPresent(call, table, SignedColumns(call).Object());
+Preparation PrepareInsert(Call& call) {
+    return PrepareInsertUnlessPresent(call, NamedTable(call), [&fields = call.fields, usn = call.account.usn] {
+        return RowText(SignedColumns(fields, usn).Object());
+    });
 }
 
-Json InsertDefaultRow(Call& call) {
+Preparation PrepareDefaultInsert(Call& call) {
     const std::string& table = NamedTable(call);
-    return StoreRowUnlessPresent(call, table, DefaultRow(table));
+    return PrepareInsertUnlessPresent(call, table, [table] { return RowText(DefaultRow(table)); });
 }
 
-Json UpdateRow(Call& call) {
+Preparation PrepareUpdate(Call& call) {
     const std::string& table = NamedTable(call);
-    const Fields columns = SignedColumns(call);
-    // Columns that were never sent stay absent: that is how the client recognises an old row, and repairs it.
-    Json row = Json::Parse(call.store.accounts.FindRow(call.account.usn, table).value_or("{}"));
-    for (const auto& [column, value] : columns.Object().Members()) {
-        row.Set(column, value);
-    }
-    StoreRow(call, table, row);
-
-    const SaveNote note{table, call.fields.OptionalText("log"), call.fields.OptionalText("gain_data")};
-    if (!note.log.empty() || !note.gainData.empty()) {
-        call.store.accounts.LogSave(call.account.usn, call.now, note);
-    }
-    return Json::Object();
+    std::optional<StoredRow> stored = call.store.accounts.FindRow(call.account.usn, table);
+    return [table, stored = std::move(stored), &fields = call.fields, usn = call.account.usn] {
+        const Fields columns = SignedColumns(fields, usn);
+        // Columns that were never sent stay absent: that is how the client recognises an old row, and repairs it.
+        Json row = Json::Parse(stored ? std::string_view(stored->fields) : "{}");
+        for (const auto& [column, value] : columns.Object().Members()) {
+            row.Set(column, value);
+        }
+        std::string text = RowText(row);
+        const size_t bytes = text.size();
+        const std::optional<int64_t> revision = stored ? std::optional(stored->revision) : std::nullopt;
+        return PreparedWrite{
+            bytes, [table, text = std::move(text), revision](Call& call) -> std::optional<ReturnValue> {
+                if (!call.store.accounts.PutRowIfUnchanged(call.account.usn, table, text, revision)) {
+                    return std::nullopt;
+                }
+                const SaveNote note{table, call.fields.OptionalText("log"), call.fields.OptionalText("gain_data")};
+                if (!note.log.empty() || !note.gainData.empty()) {
+                    call.store.accounts.LogSave(call.account.usn, call.now, note);
+                }
+                return Json::Object();
+            }};
+    };
 }
 
 } // namespace varnok::server

@@ -41,9 +41,9 @@ constexpr std::chrono::milliseconds kChanceToAskAgain{250};
 constexpr size_t kFreeBytes = 128 * 1024;
 /// How long a client is given to read its last reply, a refusal included, before its connection is closed.
 constexpr std::chrono::milliseconds kCloseLinger{2'000};
-/// Replies that have gone or been dropped, past which the loop gives the memory that they held back to the system, at
-/// most once in a while. Without it the allocator keeps what a burst of large replies took, as if they were still
-/// there.
+/// Replies and large requests that have gone or been dropped, past which the loop gives the memory that they held back
+/// to the system, at most once in a while. Without it the allocator keeps what a burst of large replies or saves took,
+/// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -112,6 +112,7 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
           wanted.maxConnections = DescriptorBudget(false).HttpConnections(wanted.maxConnections);
           return wanted;
       }()),
+      replyMemory(limits.maxUnsentBytes),
       serve(std::move(serve)),
       listening(listening),
       poller(Check(::epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
@@ -330,10 +331,6 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (connection.unsentCharge == 0) {
-                connection.unsentCharge = output.size();
-                unsentBytes += output.size();
-            }
             Watch(connection, EPOLLOUT);
             KeepWithinUnsent();
             return;
@@ -370,6 +367,8 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
 void ConnectionLoop::Charge(Connection& connection, size_t serving) {
     const size_t held = connection.input.capacity() + connection.scan.chunkedBody.capacity() + serving;
     const size_t charge = held > kFreeBytes ? held - kFreeBytes : 0;
+    // A large request that has gone, with whatever a worker made of it, leaves memory to give back.
+    releasedBytes += connection.chargedBytes > charge ? connection.chargedBytes - charge : 0;
     bufferedBytes += charge;
     bufferedBytes -= connection.chargedBytes;
     connection.chargedBytes = charge;
@@ -392,11 +391,11 @@ void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
 }
 
 void ConnectionLoop::KeepWithinUnsent() {
-    while (unsentBytes > limits.maxUnsentBytes) {
+    while (replyMemory.IsOverCap()) {
         // The deadline of a reply is its start and the same span for all.
         Connection* newest = nullptr;
         for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->unsentCharge > kFreeBytes &&
+            if (IsOpen(connection) && connection->replyCharge.Bytes() > kFreeBytes &&
                 (!newest || connection->deadline > newest->deadline)) {
                 newest = connection.get();
             }
@@ -425,6 +424,7 @@ void ConnectionLoop::Close(Connection& connection) {
     ::close(connection.socket);
     connection.socket = -1;
     connection.interest = 0;
+    releasedBytes += connection.chargedBytes;
     bufferedBytes -= std::exchange(connection.chargedBytes, 0);
     ReleaseOutput(connection);
 }
@@ -433,7 +433,7 @@ void ConnectionLoop::ReleaseOutput(Connection& connection) {
     releasedBytes += connection.output.capacity();
     std::string().swap(connection.output);
     connection.sentBytes = 0;
-    unsentBytes -= std::exchange(connection.unsentCharge, 0);
+    connection.replyCharge = {};
 }
 
 void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
@@ -451,6 +451,7 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
 
 void ConnectionLoop::Dispatch(Connection& connection) {
     Request request = TakeRequest(connection);
+    request.charge = ReplyMemory::Charge(replyMemory);
     // The body counts against the buffer until the reply has been made.
     Charge(connection, request.body.capacity());
     Watch(connection, 0);
@@ -459,8 +460,9 @@ void ConnectionLoop::Dispatch(Connection& connection) {
     }
     connection.phase = Connection::Phase::Serving;
     connection.deadline = Clock::time_point::max();
-    workers.Run([this, served = &connection, request = std::move(request)]() mutable {
-        Reply reply = serve(std::move(request));
+    // Shared, since a task must be copyable and the request's charge cannot be.
+    workers.Run([this, served = &connection, request = std::make_shared<Request>(std::move(request))] {
+        Reply reply = serve(std::move(*request));
         {
             const std::scoped_lock lock(returnedMutex);
             returned.emplace_back(served, std::move(reply));
@@ -480,6 +482,9 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
         connection->phase = Connection::Phase::Sending;
         connection->output = std::move(reply.bytes);
         connection->closesAfterOutput = reply.closes;
+        // What the worker reserved while it made the reply gives way to what the reply holds.
+        connection->replyCharge = std::move(reply.charge);
+        connection->replyCharge.Set(connection->output.size());
         SetDeadline(*connection, now + limits.reply);
         Flush(*connection, now);
     }

@@ -51,8 +51,9 @@ struct Connection {
     uint32_t interest = 0;
     /// What it counts against ConnectionLimits::maxBufferedBytes.
     size_t chargedBytes = 0;
-    /// What its reply counts against ConnectionLimits::maxUnsentBytes, once the client has not taken it at once.
-    size_t unsentCharge = 0;
+    /// What its reply counts against ConnectionLimits::maxUnsentBytes, from the moment a worker started to make it
+    /// until it has gone.
+    ReplyMemory::Charge replyCharge;
 };
 
 /// Accepts clients and keeps their connections on one thread while they send and while their replies go out, so that a
@@ -91,11 +92,11 @@ private:
     void Charge(Connection& connection, size_t serving = 0);
     /// Refuses the newest requests that hold a share of the buffer, until all together are within it.
     void KeepWithinBuffer(Clock::time_point now);
-    /// Closes the connections of the newest large replies, until all unsent replies together are within their cap.
+    /// Closes the connections of the newest large replies, until all replies together are within their cap.
     void KeepWithinUnsent();
     /// Drops the connection's reply, which has gone or will never go.
     void ReleaseOutput(Connection& connection);
-    /// Gives the system back the memory of the replies that have gone, once enough have and not too often.
+    /// Gives the system back the memory of the replies and requests that have gone, once enough have and not too often.
     void GiveBackMemory(Clock::time_point now);
     void Watch(Connection& connection, uint32_t interest);
     void Close(Connection& connection);
@@ -117,6 +118,8 @@ private:
     Clock::time_point NextChance(Clock::time_point now) const;
 
     const ConnectionLimits limits;
+    /// What the replies hold, those that workers are making included, until their clients have taken them.
+    ReplyMemory replyMemory;
     const Serve serve;
     const int listening;
     const int poller;
@@ -131,9 +134,7 @@ private:
     bool resumesOnLeave = false;
     /// What the connections hold of requests beyond their free share, the bodies that workers have included.
     size_t bufferedBytes = 0;
-    /// What the replies not yet taken by their clients hold.
-    size_t unsentBytes = 0;
-    /// What replies have held since the memory was last given back.
+    /// What replies and large requests have held since the memory was last given back.
     size_t releasedBytes = 0;
     Clock::time_point nextTrim;
     std::mutex returnedMutex;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/ReplyMemory.h"
+
 namespace varnok::server {
 
 /// What ends every line of a head, a chunk's framing and a multipart form's.
@@ -38,12 +40,16 @@ struct RequestHead {
 struct Request {
     RequestHead head;
     std::string body;
+    /// What its reply counts while a worker makes it.
+    ReplyMemory::Charge charge;
 };
 
 /// What is sent back, byte for byte, and whether the connection ends once it has gone.
 struct Reply {
     std::string bytes;
     bool closes = false;
+    /// What it counted while it was made, which the connection takes over.
+    ReplyMemory::Charge charge;
 };
 
 /// Reads a request line, without its line break, into the head; false when it is not one, or its target is a whole

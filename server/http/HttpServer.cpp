@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kHttpMethodNotAllowed = 405;
 constexpr int kHttpServerFault = 500;
+constexpr int kHttpServiceUnavailable = 503;
 
 /// The value of a parameter of a header's value, such as the boundary of a content type; none when it has none.
 std::optional<std::string> ParameterOf(std::string_view value, std::string_view wanted) {
@@ -76,7 +77,8 @@ HttpRequest ReadRequest(Request& from) {
     HttpRequest request{.isPost = head.method == "POST",
                         .path = head.Path(),
                         .hostHeader = std::string(head.Host()),
-                        .isBehindTls = IsForwardedFromTls(head)};
+                        .isBehindTls = IsForwardedFromTls(head),
+                        .reply = from.charge};
     if (!request.isPost) {
         return request;
     }
@@ -158,7 +160,11 @@ Reply HttpServer::Serve(Request request) const {
     }
     try {
         const HttpResponse answer = handler(ReadRequest(request));
-        return FormatReply(answer.status, answer.contentType, answer.body, closes, method != "HEAD");
+        Reply reply = FormatReply(answer.status, answer.contentType, answer.body, closes, method != "HEAD");
+        reply.charge = std::move(request.charge);
+        return reply;
+    } catch (const ReplyMemory::Exhausted&) {
+        return FormatReply(kHttpServiceUnavailable, {}, {}, true);
     } catch (const std::exception& error) {
         LogWarning(fmt::format("A request failed on the server: {}", error.what()));
     } catch (...) {

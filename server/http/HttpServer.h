@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "server/ReplyMemory.h"
 #include "server/http/ConnectionLimits.h"
 
 namespace varnok::server {
@@ -23,6 +24,9 @@ struct HttpRequest {
     std::map<std::string, std::string> sections;
     /// Why the body could not be read; empty when it could.
     std::string bodyFault;
+    /// What the reply counts against the memory of all replies while it is made. Past their cap, a route throws
+    /// ReplyMemory::Exhausted, which is answered 503.
+    ReplyMemory::Charge& reply;
 
     /// The fields of the posted form, whichever way it was encoded.
     std::map<std::string, std::string> Form() const;

@@ -17,26 +17,30 @@ namespace {
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
 
+HttpResponse JsonResponse(std::string body) {
+    return {.contentType = "application/json", .body = std::move(body)};
+}
+
 HttpResponse JsonResponse(const Json& body) {
-    return {.contentType = "application/json", .body = body.Dump()};
+    return JsonResponse(body.Dump());
 }
 
 HttpResponse NotFound() {
     return {kHttpNotFound, "text/plain", "Not found\n"};
 }
 
-Json AnswerCommand(const HttpRequest& request, CommandService& commands) {
+std::string AnswerCommand(const HttpRequest& request, CommandService& commands) {
     if (!request.bodyFault.empty()) {
-        return CommandService::ReplyFor({StatusCode::Malformed, request.bodyFault});
+        return CommandService::ReplyFor({StatusCode::Malformed, request.bodyFault}).Dump();
     }
     const auto form = request.Form();
     const auto name = form.find("request");
     const auto data = form.find("data");
     if (name == form.end()) {
-        return CommandService::ReplyFor({StatusCode::Malformed, "The form has no field \"request\""});
+        return CommandService::ReplyFor({StatusCode::Malformed, "The form has no field \"request\""}).Dump();
     }
-    return commands.Execute(name->second,
-                            data == form.end() ? std::nullopt : std::optional<std::string_view>(data->second));
+    return commands.Execute(
+        name->second, data == form.end() ? std::nullopt : std::optional<std::string_view>(data->second), request.reply);
 }
 
 HttpResponse AnswerRegistryCall(const HttpRequest& request, Registry& registry) {

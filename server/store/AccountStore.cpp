@@ -61,15 +61,31 @@ void AccountStore::RemoveByPlayer(int64_t hid) {
     database.Run("DELETE FROM accounts WHERE hid = ?", hid);
 }
 
-std::optional<std::string> AccountStore::FindRow(int64_t usn, std::string_view table) {
-    return database.FindText("SELECT fields FROM player_rows WHERE usn = ? AND table_name = ?", usn, table);
+std::optional<StoredRow> AccountStore::FindRow(int64_t usn, std::string_view table) {
+    Rows rows = database.Query("SELECT fields, revision FROM player_rows WHERE usn = ? AND table_name = ?", usn, table);
+    return rows.Next() ? std::optional(StoredRow{rows.Text(0), rows.Integer(1)}) : std::nullopt;
+}
+
+std::optional<Cell> AccountStore::OpenRow(int64_t usn, std::string_view table) {
+    const std::optional<int64_t> rowid =
+        database.FindInteger("SELECT rowid FROM player_rows WHERE usn = ? AND table_name = ?", usn, table);
+    return rowid ? std::optional(database.OpenCell("player_rows", "fields", *rowid)) : std::nullopt;
 }
 
 void AccountStore::PutRow(int64_t usn, std::string_view table, std::string_view fields) {
     database.Run(
         "INSERT INTO player_rows (usn, table_name, fields) VALUES (?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET fields = excluded.fields",
+        "ON CONFLICT DO UPDATE SET fields = excluded.fields, revision = revision + 1",
         usn, table, fields);
+}
+
+bool AccountStore::PutRowIfUnchanged(int64_t usn, std::string_view table, std::string_view fields,
+                                     std::optional<int64_t> revision) {
+    // A row read as absent stands for revision -1, which no stored row has.
+    return database.Run(
+               "INSERT INTO player_rows (usn, table_name, fields) VALUES (?, ?, ?) "
+               "ON CONFLICT DO UPDATE SET fields = excluded.fields, revision = revision + 1 WHERE revision = ?",
+               usn, table, fields, revision.value_or(-1)) > 0;
 }
 
 void AccountStore::LogSave(int64_t usn, Time now, const SaveNote& note) {

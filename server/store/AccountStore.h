@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "server/Time.h"
+#include "server/store/Database.h"
 
 namespace varnok::server {
-
-class Database;
 
 /// A platform player's place in the game, with the device and the session of the latest login.
 struct Account {
@@ -20,6 +19,14 @@ struct Account {
     std::string sessionHash;
     /// Empty until one is chosen.
     std::string nickname;
+};
+
+/// A player's row in one table, as stored.
+struct StoredRow {
+    /// The JSON text of its fields.
+    std::string fields;
+    /// Grows with each save over it, so that a save can tell whether another came between its reading and its writing.
+    int64_t revision = 0;
 };
 
 /// Why a row was saved, in the client's own words.
@@ -51,9 +58,14 @@ public:
     /// Takes the account's rows, log entries, scores and posts with it.
     void RemoveByPlayer(int64_t hid);
 
-    /// A row is the JSON text of its fields.
-    std::optional<std::string> FindRow(int64_t usn, std::string_view table);
+    std::optional<StoredRow> FindRow(int64_t usn, std::string_view table);
+    /// The row's fields, whose size can be learnt before they are read.
+    std::optional<Cell> OpenRow(int64_t usn, std::string_view table);
     void PutRow(int64_t usn, std::string_view table, std::string_view fields);
+    /// Stores the row unless it has been saved, or made, since it was read at `revision` (none: read as absent). False
+    /// when it has, and then nothing is changed.
+    bool PutRowIfUnchanged(int64_t usn, std::string_view table, std::string_view fields,
+                           std::optional<int64_t> revision);
 
     /// Long texts are cut, and the oldest entry makes room once the log is full.
     void LogSave(int64_t usn, Time now, const SaveNote& note);

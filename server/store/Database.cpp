@@ -51,6 +51,27 @@ void Rows::Reset::operator()(sqlite3_stmt* statement) const {
     sqlite3_clear_bindings(statement);
 }
 
+Cell::Cell(sqlite3_blob* blob) : blob(blob) {}
+
+size_t Cell::Size() const {
+    return static_cast<size_t>(sqlite3_blob_bytes(blob.get()));
+}
+
+void Cell::AppendTo(std::string& text) const {
+    const size_t start = text.size();
+    const size_t size = Size();
+    text.resize(start + size);
+    const int result = sqlite3_blob_read(blob.get(), text.data() + start, static_cast<int>(size), 0);
+    if (result != SQLITE_OK) {
+        text.resize(start);
+        throw StorageError(sqlite3_errstr(result));
+    }
+}
+
+void Cell::Close::operator()(sqlite3_blob* blob) const {
+    sqlite3_blob_close(blob);
+}
+
 Database::Database(const std::filesystem::path& file, Mode mode) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* opened = nullptr;
@@ -61,6 +82,14 @@ Database::Database(const std::filesystem::path& file, Mode mode) {
         throw StorageError("the file is read-only");
     }
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+}
+
+Cell Database::OpenCell(Sql table, Sql column, int64_t rowid) {
+    sqlite3_blob* blob = nullptr;
+    const int result = sqlite3_blob_open(connection.get(), "main", table.text, column.text, rowid, 0, &blob);
+    Cell cell(blob);
+    Check(connection.get(), result);
+    return cell;
 }
 
 void Database::RunScript(Sql script) {

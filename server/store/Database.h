@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_blob;
 struct sqlite3_stmt;
 
 namespace varnok::server {
@@ -49,7 +50,24 @@ private:
     int boundCount = 0;
 };
 
-/// One connection to an SQLite file. Not thread-safe: the Store serialises its use.
+/// One value of one row, whose size is known before it is read.
+class Cell {
+public:
+    explicit Cell(sqlite3_blob* blob);
+
+    size_t Size() const;
+    /// Appends the whole value, as it is stored.
+    void AppendTo(std::string& text) const;
+
+private:
+    struct Close {
+        void operator()(sqlite3_blob* blob) const;
+    };
+
+    std::unique_ptr<sqlite3_blob, Close> blob;
+};
+
+/// One connection to an SQLite file. Not thread-safe: the Store gives each to one thread at a time.
 class Database {
 public:
     enum class Mode { OpenExisting, Create };
@@ -84,6 +102,9 @@ public:
         Rows rows = Query(sql, values...);
         return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
     }
+
+    /// The value of `column` in the row of `table` with that rowid, to read as the transaction sees it.
+    Cell OpenCell(Sql table, Sql column, int64_t rowid);
 
     /// Runs several statements that take no values.
     void RunScript(Sql script);

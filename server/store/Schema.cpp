@@ -7,7 +7,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int64_t kSchemaVersion = 3;
+constexpr int64_t kSchemaVersion = 4;
 
 // The first version. Times are Unix milliseconds. AUTOINCREMENT keeps an id from being used again after its row is
 // deleted.
@@ -111,6 +111,14 @@ constexpr Sql kNicknamesInAnyCase = R"sql(
     COMMIT;
 )sql";
 
+/// What takes a database of version 3 to version 4, where each row counts the saves over it.
+constexpr Sql kRowRevisions = R"sql(
+    BEGIN;
+    ALTER TABLE player_rows ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
+    PRAGMA user_version = 4;
+    COMMIT;
+)sql";
+
 fs::path WithSuffix(fs::path file, const char* suffix) {
     return file += suffix;
 }
@@ -130,6 +138,7 @@ void CreateDatabaseIfNew(const fs::path& file) {
         database.RunScript(kFirstSchema);
         database.RunScript(kAddCoupons);
         database.RunScript(kNicknamesInAnyCase);
+        database.RunScript(kRowRevisions);
     }
     fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
     // SQLite syncs the folder when it makes the write-ahead log, so the new name is on disk before the first save is.
@@ -153,6 +162,10 @@ Database OpenDatabase(const fs::path& file) {
     if (version == 2) {
         database.RunScript(kNicknamesInAnyCase);
         version = 3;
+    }
+    if (version == 3) {
+        database.RunScript(kRowRevisions);
+        version = 4;
     }
     if (version != kSchemaVersion) {
         throw StorageError(fmt::format("its schema version is {}, and this server reads {}", version, kSchemaVersion));

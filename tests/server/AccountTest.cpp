@@ -72,10 +72,11 @@ TEST_F(Accounts, AStoreWhoseNicknamesDifferOnlyByCaseKeepsBothPlayers) {
     TestClient other = Join("Other");
     other.Save("PetData", R"({"count":7})");
     server.reset();
-    // A store of the second version told names apart by their case.
+    // A store of the second version told names apart by their case, and its rows did not count their saves.
     Database(folder.Path() / Store::kFileName, Database::Mode::OpenExisting)
         .RunScript(
             "DROP INDEX nicknames_in_any_case; ALTER TABLE accounts DROP COLUMN nickname_clash;"
+            "ALTER TABLE player_rows DROP COLUMN revision;"
             "UPDATE accounts SET nickname = 'KAYA' WHERE nickname = 'Other'; PRAGMA user_version = 2");
     Start();
     kaya.Connect(server->Address());

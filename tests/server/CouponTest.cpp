@@ -63,11 +63,13 @@ TEST_F(Coupons, AStoreFromBeforeCouponsGainsThemAndKeepsItsPlayers) {
     TestClient ann = Join("Ann");
     ann.Save("PetData", R"({"count":7})");
     server.reset();
-    // A store of the first version is today's without the coupon tables and with names told apart by case.
+    // A store of the first version is today's without the coupon tables, with names told apart by case, and with rows
+    // that do not count their saves.
     Database(folder.Path() / "varnok.db", Database::Mode::OpenExisting)
         .RunScript(
             "DROP TABLE coupon_uses; DROP TABLE coupons; DROP INDEX nicknames_in_any_case;"
-            "ALTER TABLE accounts DROP COLUMN nickname_clash; PRAGMA user_version = 1");
+            "ALTER TABLE accounts DROP COLUMN nickname_clash; ALTER TABLE player_rows DROP COLUMN revision;"
+            "PRAGMA user_version = 1");
     Start();
     ann.Connect(server->Address());
 

@@ -46,6 +46,18 @@ public:
         ASSERT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     }
 
+    /// Sends as much as the server takes; false when it closes first.
+    bool Offer(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                return false;
+            }
+            bytes.remove_prefix(static_cast<size_t>(sent));
+        }
+        return true;
+    }
+
     /// Whether the server has begun to answer within the patience. Nothing is read.
     bool HasReplied(std::chrono::milliseconds patience = kPatience) const {
         pollfd watch{.fd = socket, .events = POLLIN};

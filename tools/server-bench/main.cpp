@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -21,6 +22,7 @@
 #include "protocol/ZRNetAPI.h"
 #include "server/CompanionServer.h"
 #include "server/store/Database.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ public:
     explicit Player(const std::string& address) : http(address) {
         http.set_keep_alive(true);
         http.set_tcp_nodelay(true);
+        http.set_read_timeout(std::chrono::minutes(2));
         const Json guest = Json::Parse(BodyOf(http.Post(std::string(ServerPaths::kSdkGuest))));
         const Json login = Json::Object({{"hid", guest["hid"].Dump()}, {"did", guest["did"]}, {"sk", guest["token"]}});
         const Json row = Json::Parse(Send(Form(ZRNetAPI::GM_LOGIN, login)))["returnValue"]["row"];
@@ -62,11 +65,38 @@ public:
 
     void Probe() { BodyOf(http.Head(std::string(ServerPaths::kContentRoot))); }
 
-    std::string SaveForm(int number) const {
-        const std::string row = Row(number);
+    std::string SaveForm(int number, const std::string& table = "InventoryData") const {
+        return SaveForm(table, Row(number));
+    }
+
+    std::string SaveForm(const std::string& table, const std::string& row) const {
         Json fields = identity;
-        fields.Set("table", "InventoryData").Set("field_data", row).Set("curtime", "0");
+        fields.Set("table", table).Set("field_data", row).Set("curtime", "0");
         return Form(ZRNetAPI::DB_UPDATE, fields.Set("token", MakeWriteToken(identity["usn"].AsLong(), "0", row)));
+    }
+
+    /// A read of the table as a whole request, which a client can send again and again without waiting.
+    std::string ReadRequest(const std::string& table) const {
+        const std::string form = Form(ZRNetAPI::DB_PRIVATE_CONTENTS, Json(identity).Set("table", table));
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            ServerPaths::kCommands, form.size(), form);
+    }
+
+    /// A save of a large row as a whole multipart request, which escapes nothing.
+    std::string LargeSaveRequest(const std::string& table, const std::string& row) const {
+        Json fields = identity;
+        fields.Set("table", table).Set("field_data", row).Set("curtime", "0");
+        fields.Set("token", MakeWriteToken(identity["usn"].AsLong(), "0", row));
+        const std::string body = fmt::format(
+            "--b\r\nContent-Disposition: form-data; name=\"request\"\r\n\r\n{}\r\n"
+            "--b\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n{}\r\n--b--\r\n",
+            ZRNetAPI::DB_UPDATE.ToString(), fields.Dump());
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            ServerPaths::kCommands, body.size(), body);
     }
 
     /// Throws unless the command succeeds.
@@ -131,11 +161,15 @@ bool MeasureSave(const CompanionServer& server, const std::filesystem::path& fol
 }
 
 /// Connections to the server that send nothing and stay open.
-std::vector<int> OpenIdle(int port, int count) {
+void AllowDescriptors(int count) {
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, 2 * count + 256));
     ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+std::vector<int> OpenIdle(int port, int count) {
+    AllowDescriptors(count);
     std::vector<int> sockets;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -192,6 +226,143 @@ bool MeasureCrowd(const CompanionServer& server, int clients, int savesEach) {
     return errors == 0;
 }
 
+constexpr double kMegabyte = 1024 * 1024;
+
+double ResidentMb() {
+    return static_cast<double>(ResidentBytes()) / kMegabyte;
+}
+
+/// Closes the clients of a load, and tells the memory before it, at its peak, and once the server has had its chance to
+/// give back what the load took.
+std::string MemoryOfClosedLoad(const std::vector<int>& sockets, double before) {
+    for (const int socket : sockets) {
+        ::close(socket);
+    }
+    const double peak = static_cast<double>(PeakResidentBytes()) / kMegabyte;
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return fmt::format("resident {:.0f} MB before, peak {:.0f} MB, {:.0f} MB after", before, peak, ResidentMb());
+}
+
+/// A client that connects and sends, but never reads what it is sent.
+int Connect(int port, int receiveBuffer) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        throw std::runtime_error("cannot connect");
+    }
+    return socket;
+}
+
+void SendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) {
+            return;
+        }
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+}
+
+/// The status line of the first reply, or empty when the server closed without one.
+std::string StatusOfFirstReply(int socket) {
+    std::string received;
+    char buffer[4096];
+    while (received.find("\r\n") == std::string::npos) {
+        const ssize_t count = ::recv(socket, buffer, sizeof buffer, 0);
+        if (count <= 0) {
+            return {};
+        }
+        received.append(buffer, static_cast<size_t>(count));
+    }
+    return received.substr(0, received.find("\r\n"));
+}
+
+/// The slowest of a few newcomers, one after another, each signing in and saving a small row.
+std::pair<double, double> TimeNewcomers(const std::string& address, int count) {
+    double slowestSignIn = 0;
+    double slowestSave = 0;
+    for (int newcomer = 0; newcomer < count; ++newcomer) {
+        std::optional<Player> player;
+        slowestSignIn = std::max(slowestSignIn, Milliseconds([&] { player.emplace(address); }));
+        const std::string form = player->SaveForm(newcomer, "PetData");
+        slowestSave = std::max(slowestSave, Milliseconds([&] { player->Send(form); }));
+    }
+    return {slowestSignIn, slowestSave};
+}
+
+/// One player saves a large row; then many clients ask for it over and over without reading, beside newcomers.
+void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    Player owner(server->Address());
+    const int saver = Connect(server->Port(), 1 << 20);
+    SendAll(saver, owner.LargeSaveRequest("InventoryData", LargeRow(rowBytes)));
+    StatusOfFirstReply(saver);
+    ::close(saver);
+    std::string reads;
+    for (int i = 0; i < readsEach; ++i) {
+        reads += owner.ReadRequest("InventoryData");
+    }
+    AllowDescriptors(readerCount);
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    std::vector<int> readers;
+    for (int i = 0; i < readerCount; ++i) {
+        readers.push_back(Connect(server->Port(), 4096));
+        SendAll(readers.back(), reads);
+    }
+    const auto [signIn, save] = TimeNewcomers(server->Address(), 3);
+    fmt::print("{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; {}\n",
+               readerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, signIn, save,
+               MemoryOfClosedLoad(readers, before));
+}
+
+/// Many saves of rows near the largest body at once, then a newcomer.
+void MeasureLargeSaves(int saveCount) {
+    constexpr size_t kRowBytes = 8 * 1000 * 1000 - 4096;
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    Player owner(server->Address());
+    const std::string request = owner.LargeSaveRequest("InventoryData", LargeRow(kRowBytes));
+    AllowDescriptors(saveCount);
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    std::vector<int> savers;
+    for (int i = 0; i < saveCount; ++i) {
+        savers.push_back(Connect(server->Port(), 1 << 20));
+    }
+    std::vector<std::future<std::string>> statuses;
+    for (const int socket : savers) {
+        statuses.push_back(std::async(std::launch::async, [&request, socket] {
+            SendAll(socket, request);
+            return StatusOfFirstReply(socket);
+        }));
+    }
+    // Newcomers one after another until every save has been answered, the slowest of them told.
+    double signIn = 0;
+    double save = 0;
+    int newcomers = 0;
+    for (bool isAnswered = false; !isAnswered; ++newcomers) {
+        const auto [signInNow, saveNow] = TimeNewcomers(server->Address(), 1);
+        signIn = std::max(signIn, signInNow);
+        save = std::max(save, saveNow);
+        isAnswered = std::ranges::all_of(statuses, [](const std::future<std::string>& status) {
+            return status.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    }
+    int stored = 0;
+    for (std::future<std::string>& status : statuses) {
+        stored += status.get().starts_with("HTTP/1.1 200") ? 1 : 0;
+    }
+    fmt::print(
+        "{} saves of {:.1f} MB rows at once: {} stored; {} newcomers meanwhile, slowest sign-in {:.0f} ms, "
+        "save {:.0f} ms; {}\n",
+        saveCount, static_cast<double>(kRowBytes) / (1000 * 1000), stored, newcomers, signIn, save,
+        MemoryOfClosedLoad(savers, before));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -199,14 +370,30 @@ int main(int argc, char** argv) {
     int clients = 32;
     int savesEach = 100;
     int idle = 1000;
+    double rowMb = 7;
+    int readers = 300;
+    int reads = 150;
+    int largeSaves = 100;
+    bool largeOnly = false;
     CLI::App app("Times the server's start and its saves, on the disk of the temporary folder.");
     app.option_defaults()->always_capture_default();
     app.add_option("--runs", runs, "Saves timed for the median")->check(CLI::PositiveNumber);
     app.add_option("--clients", clients, "Clients that save at once")->check(CLI::PositiveNumber);
     app.add_option("--saves", savesEach, "Saves of each of them")->check(CLI::PositiveNumber);
     app.add_option("--idle", idle, "Idle connections beside the timed saves")->check(CLI::PositiveNumber);
+    app.add_option("--row-mb", rowMb, "The large row that many clients read without reading their replies")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--readers", readers, "Clients that ask for the large row")->check(CLI::PositiveNumber);
+    app.add_option("--reads", reads, "Times that each of them asks for it")->check(CLI::PositiveNumber);
+    app.add_option("--large-saves", largeSaves, "Saves of rows near 8 MB at once")->check(CLI::PositiveNumber);
+    app.add_flag("--large-only", largeOnly, "Measure only the large rows");
     CLI11_PARSE(app, argc, argv);
 
+    MeasureLargeRowReaders(static_cast<size_t>(rowMb * 1024 * 1024), readers, reads);
+    MeasureLargeSaves(largeSaves);
+    if (largeOnly) {
+        return EXIT_SUCCESS;
+    }
     MeasureStartAndStop();
     const TemporaryFolder folder;
     const CompanionServer server({.dataFolder = folder.Path()});

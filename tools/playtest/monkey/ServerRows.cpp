@@ -82,17 +82,17 @@ std::filesystem::path ServerRows::Folder() {
 std::vector<std::string> ServerRows::FindDifferences(const UserData& user, int64_t usn,
                                                      const std::filesystem::path& folder) {
     server::Store store(folder, server::Database::Mode::OpenExisting);
-    server::Transaction reading(store);
+    server::Snapshot reading(store);
     std::vector<std::string> differences;
     for (const std::string_view table : kUserDataTableNames) {
         const UserTable* shape = FindUserTable(table);
-        const std::optional<std::string> row = reading.accounts.FindRow(usn, table);
+        const std::optional<server::StoredRow> row = reading.accounts.FindRow(usn, table);
         if (!row) {
             differences.push_back(fmt::format("{}: the server keeps no row", table));
         } else if (std::ranges::find(kRankRows, table) != kRankRows.end()) {
             continue;
         } else if (const std::optional<std::string> difference =
-                       Compare(table, shape->write(user).GetParam(), Json::Parse(*row))) {
+                       Compare(table, shape->write(user).GetParam(), Json::Parse(row->fields))) {
             differences.push_back(*difference);
         }
     }
@@ -101,7 +101,8 @@ std::vector<std::string> ServerRows::FindDifferences(const UserData& user, int64
 
 std::optional<std::string> ServerRows::Find(int64_t usn, std::string_view table, const std::filesystem::path& folder) {
     server::Store store(folder, server::Database::Mode::OpenExisting);
-    return server::Transaction(store).accounts.FindRow(usn, table);
+    const std::optional<server::StoredRow> row = server::Snapshot(store).accounts.FindRow(usn, table);
+    return row ? std::optional(row->fields) : std::nullopt;
 }
 
 void ServerRows::Put(int64_t usn, std::string_view table, std::string_view fields,
