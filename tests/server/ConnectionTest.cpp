@@ -39,9 +39,9 @@ class Connections : public ServerTest {
 protected:
     /// The status of a new guest's sign-in and save while `held` stay open; 0 when it is not answered within the
     /// patience.
-    int SaveBeside(std::vector<RawConnection>& held, std::chrono::milliseconds patience = kPatience) const {
+    int SaveBeside(std::vector<RawConnection>& held) const {
         std::future<int> save = std::async(std::launch::async, [this] { return Join().Save("PetData", "{\"z\":1}"); });
-        const bool isAnswered = save.wait_for(patience) == std::future_status::ready;
+        const bool isAnswered = save.wait_for(kPatience) == std::future_status::ready;
         // Without them the save goes through in any case, so that the test ends.
         held.clear();
         const int status = save.get();
@@ -82,8 +82,13 @@ TEST_F(Connections, ASaveIsAnsweredAtOnceBesideThreeHundredClientsThatAskForChar
     constexpr int kReaders = 300;
     constexpr int kRequestsEach = 150;
     constexpr size_t kMaxResidentBytes = 200 * 1024 * 1024;
-    constexpr size_t kLeftBehindBytes = 16 * 1024 * 1024;
+    constexpr size_t kLeftBehindBytes = 8 * 1024 * 1024;
     AllowDescriptors(3 * kReaders + 256);
+    // A worker that waited for its reader would be held until the reply's deadline, which is set far past the save's
+    // patience. Each worker keeps memory of its own once it has served, and the busier the machine the more of them
+    // the pool starts; the few here, far fewer than the readers, keep too little to hide what the replies held.
+    server.reset();
+    server.emplace(ServerOptions{.dataFolder = folder.Path(), .connections = {.reply = 60s, .maxWorkers = 8}});
     const auto charts = std::filesystem::directory_iterator(Paths::Assets() / "charts/content/chart");
     const std::filesystem::path largest =
         std::ranges::max(charts, {}, [](const auto& entry) { return entry.file_size(); }).path();
@@ -110,7 +115,7 @@ TEST_F(Connections, ASaveIsAnsweredAtOnceBesideThreeHundredClientsThatAskForChar
     EXPECT_TRUE(readers.back().HasReplied());
 
     // Each is sent its replies as fast as it takes them, which it never does, and no worker waits for it.
-    EXPECT_EQ(SaveBeside(readers, 1s), 200);
+    EXPECT_EQ(SaveBeside(readers), 200);
     isWatching = false;
     const size_t most = peak.get();
     if (!kMeasuresMemory) {
