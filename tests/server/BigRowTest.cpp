@@ -13,11 +13,15 @@ namespace {
 
 constexpr size_t kMegabyte = 1024 * 1024;
 
-/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it.
+/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it; and every step
+/// takes it several times as long, so that "at once" is given more room, still far below the 15 s and 30 s that a
+/// client may hold a request or a reply.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kMeasuresMemory = false;
+constexpr auto kAtOnce = 5s;
 #else
 constexpr bool kMeasuresMemory = true;
+constexpr auto kAtOnce = 1s;
 #endif
 
 /// A whole request for a command, as a multipart form, which escapes nothing.
@@ -42,11 +46,10 @@ protected:
         ::setrlimit(RLIMIT_NOFILE, &limit);
     }
 
-    /// Whether a new guest signs in and saves within a second, as the others go on.
+    /// Whether a new guest signs in and saves at once, as the others go on.
     bool NewcomerIsServedAtOnce() const {
         std::future<int> status = std::async(std::launch::async, [this] { return Join().Save("PetData", "{}"); });
-        // Well below the 15 s and 30 s that a client may hold a request or a reply.
-        const bool isServed = status.wait_for(1s) == std::future_status::ready;
+        const bool isServed = status.wait_for(kAtOnce) == std::future_status::ready;
         return isServed && status.get() == 200;
     }
 
