@@ -42,6 +42,10 @@ constexpr std::chrono::milliseconds kChanceToAskAgain{250};
 /// it sends a lost packet again within a fifth of one. A stalled client has left the rest of its pipelined requests
 /// unread, which would otherwise shield it until the reply's deadline.
 constexpr std::chrono::milliseconds kStalledReply{500};
+/// What the system may hold of a connection's reply that has not been sent yet. What is on its way to the client is not
+/// counted, so that a client far away is sent as fast as ever; but one that never reads closes its window, and then
+/// holds no more than this. Left to itself the system lets such a client leave 4 MB there, outside the replies' cap.
+constexpr int kUnsentInSystem = 32 * 1024;
 /// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it. It is also as
 /// much as one turn of the loop reads from a connection, and the size from which a reply counts as large.
 constexpr size_t kFreeBytes = 128 * 1024;
@@ -237,6 +241,7 @@ void ConnectionLoop::Accept(Clock::time_point now) {
         }
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentInSystem, sizeof kUnsentInSystem);
         Connection& connection = *connections.emplace_back(
             std::make_unique<Connection>(Connection{.socket = socket, .heardFrom = now + kChanceToAsk}));
         SetDeadline(connection, now + limits.idle);
