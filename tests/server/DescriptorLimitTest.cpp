@@ -8,8 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "base/Files.h"
-#include "base/Paths.h"
+#include "tests/server/ServerCommandLine.h"
 
 namespace varnok::server {
 namespace {
@@ -23,18 +22,7 @@ constexpr rlim_t kStockLimit = 1024;
 class LimitedServer {
 public:
     LimitedServer(const TemporaryFolder& folder, rlim_t hardLimit) {
-        std::vector<std::string> arguments = {(Paths::Assets().parent_path() / "bin/varnok-server").string(),
-                                              "--port",
-                                              "0",
-                                              "--chat-port",
-                                              "0",
-                                              "--data",
-                                              folder.Path().string()};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
+        const ServerCommandLine command(folder, {"--port", "0", "--chat-port", "0"});
         int ends[2];
         EXPECT_EQ(::pipe(ends), 0);
         const rlimit limit{kStockLimit, hardLimit};
@@ -43,7 +31,7 @@ public:
             // Only system calls here, as in a child of a process with threads.
             ::dup2(ends[1], STDOUT_FILENO);
             ::setrlimit(RLIMIT_NOFILE, &limit);
-            ::execv(argv[0], argv.data());
+            ::execv(command.Program(), command.Argv());
             ::_exit(127);
         }
         ::close(ends[1]);
