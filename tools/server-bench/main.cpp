@@ -291,6 +291,14 @@ std::string StatusOfFirstReply(int socket) {
     return received.substr(0, received.find("\r\n"));
 }
 
+/// Saves a large inventory of the player's in one request, which escapes nothing.
+void SaveLargeRow(const CompanionServer& server, const Player& owner, size_t rowBytes) {
+    const int saver = Connect(server.Port(), 1 << 20);
+    SendAll(saver, owner.LargeSaveRequest("InventoryData", LargeRow(rowBytes)));
+    StatusOfFirstReply(saver);
+    ::close(saver);
+}
+
 /// The slowest of a few newcomers, one after another, each signing in and saving a small row.
 std::pair<double, double> TimeNewcomers(const std::string& address, int count) {
     double slowestSignIn = 0;
@@ -309,10 +317,7 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
     const TemporaryFolder folder;
     std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
     Player owner(server->Address());
-    const int saver = Connect(server->Port(), 1 << 20);
-    SendAll(saver, owner.LargeSaveRequest("InventoryData", LargeRow(rowBytes)));
-    StatusOfFirstReply(saver);
-    ::close(saver);
+    SaveLargeRow(*server, owner, rowBytes);
     std::string reads;
     for (int i = 0; i < readsEach; ++i) {
         reads += owner.ReadRequest("InventoryData");
@@ -508,10 +513,7 @@ void MeasureKernelMemoryBesideNonReaders(std::chrono::seconds span) {
     AllowDescriptors(kNonReaders);
     std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
     Player reader(server->Address());
-    const int saver = Connect(server->Port(), 1 << 20);
-    SendAll(saver, reader.LargeSaveRequest("InventoryData", LargeRow(kRowBytes)));
-    StatusOfFirstReply(saver);
-    ::close(saver);
+    SaveLargeRow(*server, reader, kRowBytes);
     const std::string read = reader.ReadForm("InventoryData");
     const auto readRate = [&] {
         std::vector<double> times;
