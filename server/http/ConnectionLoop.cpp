@@ -36,6 +36,16 @@ constexpr std::chrono::milliseconds kChanceToAsk{20};
 /// How long a connection whose reply has gone has to send its next request before it may be closed for a newcomer:
 /// the reply and the request cross the network once each.
 constexpr std::chrono::milliseconds kChanceToAskAgain{250};
+/// How long a reply may stand without the client taking any of it before its connection is closed for a newcomer as
+/// readily as a silent one, whatever it has sent. The system is handed some 64 KB of a reply at a time, which a client
+/// that takes the largest reply within its deadline, at some 270 KB a second, empties within a quarter of a second, and
+/// it sends a lost packet again within a fifth of one. A stalled client has left the rest of its pipelined requests
+/// unread, which would otherwise shield it until the reply's deadline.
+constexpr std::chrono::milliseconds kStalledReply{500};
+/// What the system may hold of a connection's reply that has not been sent yet. What is on its way to the client is not
+/// counted, so that a client far away is sent as fast as ever; but one that never reads closes its window, and then
+/// holds no more than this. Left to itself the system lets such a client leave 4 MB there, outside the replies' cap.
+constexpr int kUnsentInSystem = 32 * 1024;
 /// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it. It is also as
 /// much as one turn of the loop reads from a connection, and the size from which a reply counts as large.
 constexpr size_t kFreeBytes = 128 * 1024;
@@ -99,6 +109,11 @@ bool SendNow(int socket, std::string_view bytes) {
 bool HasUnread(const Connection& connection) {
     char byte = 0;
     return ::recv(connection.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+/// Whether the connection's reply has not moved for a while.
+bool IsStalled(const Connection& connection, Clock::time_point now) {
+    return connection.phase == Connection::Phase::Sending && connection.moved + kStalledReply <= now;
 }
 
 bool IsOpen(const std::unique_ptr<Connection>& connection) {
@@ -187,12 +202,13 @@ void ConnectionLoop::Accept(Clock::time_point now) {
     size_t open = OpenCount();
     std::optional<std::vector<Connection*>> givingWay;
     size_t given = 0;
-    // A connection whose request has arrived since the poller was asked is read first, on the next turn.
+    // A connection whose request has arrived since the poller was asked is read first, on the next turn; but what a
+    // stalled one sent is never read before its reply has gone.
     const auto canGiveWay = [&] {
         if (!givingWay) {
             givingWay = GiveWayOrder(now, 2 * kAcceptedInARow);
         }
-        while (given < givingWay->size() && HasUnread(*(*givingWay)[given])) {
+        while (given < givingWay->size() && !IsStalled(*(*givingWay)[given], now) && HasUnread(*(*givingWay)[given])) {
             ++given;
         }
         return given < givingWay->size();
@@ -225,6 +241,7 @@ void ConnectionLoop::Accept(Clock::time_point now) {
         }
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentInSystem, sizeof kUnsentInSystem);
         Connection& connection = *connections.emplace_back(
             std::make_unique<Connection>(Connection{.socket = socket, .heardFrom = now + kChanceToAsk}));
         SetDeadline(connection, now + limits.idle);
@@ -316,6 +333,7 @@ void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_poin
     Charge(connection);
     connection.phase = Connection::Phase::Sending;
     connection.output = FormatReply(status, {}, {}, true).bytes;
+    connection.moved = now;
     connection.closesAfterOutput = true;
     SetDeadline(connection, std::min(connection.deadline, now + kCloseLinger));
     Flush(connection, now);
@@ -328,6 +346,7 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
                                      output.size() - connection.sentBytes, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0) {
             connection.sentBytes += static_cast<size_t>(count);
+            connection.moved = now;
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -482,6 +501,7 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
         connection->phase = Connection::Phase::Sending;
         connection->output = std::move(reply.bytes);
         connection->closesAfterOutput = reply.closes;
+        connection->moved = now;
         // What the worker reserved while it made the reply gives way to what the reply holds.
         connection->replyCharge = std::move(reply.charge);
         connection->replyCharge.Set(connection->output.size());
@@ -532,7 +552,11 @@ size_t ConnectionLoop::OpenCount() const {
 
 std::vector<Connection*> ConnectionLoop::GiveWayOrder(Clock::time_point now, size_t most) const {
     enum class Standing { Closing, Silent, KeptAlive, Arriving, Sending };
-    const auto rank = [](const Connection* c) {
+    const auto rank = [now](const Connection* c) {
+        if (IsStalled(*c, now)) {
+            // It has had its chance to take its reply, as a silent one has had its chance to ask.
+            return std::tuple(Standing::Silent, c->moved + kStalledReply);
+        }
         const bool isIdle = c->phase == Connection::Phase::Reading && c->input.empty();
         const Standing standing = c->phase == Connection::Phase::Closing   ? Standing::Closing
                                   : c->phase == Connection::Phase::Sending ? Standing::Sending
@@ -561,6 +585,9 @@ Clock::time_point ConnectionLoop::NextChance(Clock::time_point now) const {
     for (const std::unique_ptr<Connection>& connection : connections) {
         if (IsOpen(connection) && connection->phase != Connection::Phase::Serving && connection->heardFrom > now) {
             next = std::min(next, connection->heardFrom);
+        }
+        if (IsOpen(connection) && connection->phase == Connection::Phase::Sending && !IsStalled(*connection, now)) {
+            next = std::min(next, connection->moved + kStalledReply);
         }
     }
     return next;

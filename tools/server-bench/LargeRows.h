@@ -1,8 +1,10 @@
 #pragma once
 
-// What the server bench and the server's tests measure large rows with.
+// What the server bench and the server's tests measure large rows and floods with.
 
+#include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/Json.h"
+#include "base/Paths.h"
 
 namespace varnok::server {
 
@@ -49,6 +52,26 @@ inline std::string LargeRow(size_t bytes) {
         row.Set(fmt::format("Items{}", column), list);
     }
     return row.Dump();
+}
+
+/// The request for the largest chart, `times` over to be sent without waiting, each padded to about `paddedTo` bytes so
+/// that a client can leave many of them unread by the server.
+inline std::string LargestChartRequests(int times, size_t paddedTo = 0) {
+    const auto charts = std::filesystem::directory_iterator(Paths::Assets() / "charts/content/chart");
+    const std::filesystem::path largest =
+        std::ranges::max(charts, {}, [](const auto& entry) { return entry.file_size(); }).path();
+    std::string request =
+        fmt::format("GET /tq/service/info/chart/{} HTTP/1.1\r\nHost: a\r\n", largest.filename().string());
+    constexpr std::string_view kPadding = "X-Padding: \r\n\r\n";
+    if (paddedTo > request.size() + kPadding.size()) {
+        request += fmt::format("X-Padding: {}\r\n", std::string(paddedTo - request.size() - kPadding.size(), 'x'));
+    }
+    request += "\r\n";
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += request;
+    }
+    return all;
 }
 
 } // namespace varnok::server
