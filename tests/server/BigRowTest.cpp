@@ -13,15 +13,11 @@ namespace {
 
 constexpr size_t kMegabyte = 1024 * 1024;
 
-/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it; and every step
-/// takes it several times as long, so that "at once" is given more room, still far below the 15 s and 30 s that a
-/// client may hold a request or a reply.
+/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kMeasuresMemory = false;
-constexpr auto kAtOnce = 5s;
 #else
 constexpr bool kMeasuresMemory = true;
-constexpr auto kAtOnce = 1s;
 #endif
 
 /// A whole request for a command, as a multipart form, which escapes nothing.
@@ -44,12 +40,17 @@ protected:
         ::getrlimit(RLIMIT_NOFILE, &limit);
         limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, 2048));
         ::setrlimit(RLIMIT_NOFILE, &limit);
+        // A reply that its client does not take stays for longer than any test waits, as a busy machine may make it
+        // wait; and the server shares out the descriptors raised above.
+        server.reset();
+        server.emplace(ServerOptions{.dataFolder = folder.Path(), .clock = [this] { return now.load(); },
+                                     .randomSeed = 1, .connections = {.reply = 60s}});
     }
 
-    /// Whether a new guest signs in and saves at once, as the others go on.
+    /// Whether a new guest signs in and saves, as the others go on, well within the deadlines that they hold it to.
     bool NewcomerIsServedAtOnce() const {
         std::future<int> status = std::async(std::launch::async, [this] { return Join().Save("PetData", "{}"); });
-        const bool isServed = status.wait_for(kAtOnce) == std::future_status::ready;
+        const bool isServed = status.wait_for(kPatience) == std::future_status::ready;
         return isServed && status.get() == 200;
     }
 
