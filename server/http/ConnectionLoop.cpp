@@ -11,6 +11,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "server/DescriptorBudget.h"
@@ -46,6 +47,11 @@ constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
+/// A reply whose client has taken nothing of it for this long has stalled, and makes way for a new reply that finds no
+/// room: far longer than a client that reads takes to empty its window, however busy its machine.
+constexpr std::chrono::milliseconds kStalledAfter{500};
+/// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
+constexpr std::chrono::milliseconds kRoomWait{2'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr int kServiceUnavailable = 503;
@@ -133,7 +139,9 @@ ConnectionLoop::~ConnectionLoop() {
     thread.join();
     workers.Finish();
     for (const auto& [connection, reply] : returned) {
-        SendNow(connection->socket, reply.bytes);
+        if (SendNow(connection->socket, reply.bytes) && reply.shared) {
+            SendNow(connection->socket, *reply.shared);
+        }
     }
     for (const std::unique_ptr<Connection>& connection : connections) {
         if (IsOpen(connection)) {
@@ -178,6 +186,9 @@ void ConnectionLoop::Run() {
         std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return !IsOpen(c); });
         if (resumesOnLeave && connections.size() < limits.maxConnections) {
             ResumeAccepting();
+        }
+        if (!waitingForRoom.empty()) {
+            MakeRoom(now);
         }
         GiveBackMemory(now);
     }
@@ -322,17 +333,31 @@ void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_poin
 }
 
 void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
-    const std::string_view output = connection.output;
-    while (connection.sentBytes < output.size()) {
-        const ssize_t count = ::send(connection.socket, output.data() + connection.sentBytes,
-                                     output.size() - connection.sentBytes, MSG_NOSIGNAL | MSG_DONTWAIT);
+    const std::string_view head = connection.output;
+    const std::string_view tail = connection.sharedOutput ? std::string_view(*connection.sharedOutput) : "";
+    while (connection.sentBytes < head.size() + tail.size()) {
+        iovec parts[2];
+        size_t partCount = 0;
+        size_t at = connection.sentBytes;
+        if (at < head.size()) {
+            parts[partCount++] = {const_cast<char*>(head.data() + at), head.size() - at};
+            at = 0;
+        } else {
+            at -= head.size();
+        }
+        if (at < tail.size()) {
+            parts[partCount++] = {const_cast<char*>(tail.data() + at), tail.size() - at};
+        }
+        msghdr message{.msg_iov = parts, .msg_iovlen = partCount};
+        const ssize_t count = ::sendmsg(connection.socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0) {
             connection.sentBytes += static_cast<size_t>(count);
+            connection.movedAt = now;
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             Watch(connection, EPOLLOUT);
-            KeepWithinUnsent();
+            KeepWithinUnsent(now);
             return;
         } else {
             Close(connection);
@@ -390,7 +415,16 @@ void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
     }
 }
 
-void ConnectionLoop::KeepWithinUnsent() {
+void ConnectionLoop::KeepWithinUnsent(Clock::time_point now) {
+    if (!replyMemory.IsOverCap()) {
+        return;
+    }
+    for (Connection* stalled : StalledOrder(now)) {
+        if (!replyMemory.IsOverCap()) {
+            return;
+        }
+        Close(*stalled);
+    }
     while (replyMemory.IsOverCap()) {
         // The deadline of a reply is its start and the same span for all.
         Connection* newest = nullptr;
@@ -405,6 +439,81 @@ void ConnectionLoop::KeepWithinUnsent() {
         }
         Close(*newest);
     }
+}
+
+void ConnectionLoop::MakeRoom(Clock::time_point now) {
+    std::optional<std::vector<Connection*>> stalled;
+    size_t closed = 0;
+    while (!waitingForRoom.empty()) {
+        Connection& waiting = *waitingForRoom.front();
+        if (replyMemory.Fits(waiting.roomWanted)) {
+            waitingForRoom.pop_front();
+            // The room is counted at once, so that no request that comes later takes it first.
+            Request request{.head = waiting.retry->head, .body = waiting.retry->body};
+            request.charge = ReplyMemory::Charge(replyMemory);
+            request.charge.Grant(waiting.roomWanted);
+            HandToWorker(waiting, std::move(request));
+            continue;
+        }
+        if (!stalled) {
+            stalled = StalledOrder(now);
+        }
+        if (closed < stalled->size()) {
+            Close(*(*stalled)[closed++]);
+            continue;
+        }
+        const Clock::time_point givesUp = waiting.waitsForRoomSince + kRoomWait;
+        if (now >= givesUp) {
+            waitingForRoom.pop_front();
+            waiting.retry.reset();
+            waiting.waitsForRoomSince = {};
+            Refuse(waiting, kServiceUnavailable, now);
+            continue;
+        }
+        // Until a reply that is going out may have stalled, or the wait is over.
+        Clock::time_point next = givesUp;
+        for (const std::unique_ptr<Connection>& connection : connections) {
+            if (IsOpen(connection) && connection->phase == Connection::Phase::Sending) {
+                next = std::min(next, connection->movedAt + kStalledAfter);
+            }
+        }
+        SetExpiry(std::max(next, now + std::chrono::milliseconds(1)));
+        return;
+    }
+}
+
+std::vector<Connection*> ConnectionLoop::StalledOrder(Clock::time_point now) const {
+    std::vector<Connection*> stalled;
+    for (const std::unique_ptr<Connection>& connection : connections) {
+        if (IsOpen(connection) && connection->phase == Connection::Phase::Sending &&
+            connection->movedAt + kStalledAfter <= now) {
+            stalled.push_back(connection.get());
+        }
+    }
+    std::ranges::sort(stalled, {}, &Connection::movedAt);
+    return stalled;
+}
+
+void ConnectionLoop::HoldShared(const SharedBytes& bytes) {
+    if (!bytes) {
+        return;
+    }
+    SharedHold& hold = sharedHeld[bytes.get()];
+    if (hold.users++ == 0) {
+        hold.charge = ReplyMemory::Charge(replyMemory);
+        hold.charge.Set(bytes->size());
+    }
+}
+
+void ConnectionLoop::LetGoShared(SharedBytes& bytes) {
+    if (!bytes) {
+        return;
+    }
+    if (const auto hold = sharedHeld.find(bytes.get()); --hold->second.users == 0) {
+        releasedBytes += bytes->size();
+        sharedHeld.erase(hold);
+    }
+    bytes.reset();
 }
 
 void ConnectionLoop::Watch(Connection& connection, uint32_t interest) {
@@ -432,6 +541,7 @@ void ConnectionLoop::Close(Connection& connection) {
 void ConnectionLoop::ReleaseOutput(Connection& connection) {
     releasedBytes += connection.output.capacity();
     std::string().swap(connection.output);
+    LetGoShared(connection.sharedOutput);
     connection.sentBytes = 0;
     connection.replyCharge = {};
 }
@@ -452,6 +562,14 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
 void ConnectionLoop::Dispatch(Connection& connection) {
     Request request = TakeRequest(connection);
     request.charge = ReplyMemory::Charge(replyMemory);
+    // A request without a large body is kept, so that it can be served again once there is room for its reply.
+    if (request.body.size() <= kFreeBytes) {
+        connection.retry = std::make_unique<Request>(Request{.head = request.head, .body = request.body});
+    }
+    HandToWorker(connection, std::move(request));
+}
+
+void ConnectionLoop::HandToWorker(Connection& connection, Request request) {
     // The body counts against the buffer until the reply has been made.
     Charge(connection, request.body.capacity());
     Watch(connection, 0);
@@ -479,8 +597,22 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
     }
     for (auto& [connection, reply] : back) {
         Charge(*connection);
+        if (reply.roomWanted > 0 && connection->retry) {
+            // It waits as it is served, and holds no worker meanwhile.
+            if (connection->waitsForRoomSince == Clock::time_point()) {
+                connection->waitsForRoomSince = now;
+            }
+            connection->roomWanted = reply.roomWanted;
+            waitingForRoom.push_back(connection);
+            continue;
+        }
+        connection->retry.reset();
+        connection->waitsForRoomSince = {};
         connection->phase = Connection::Phase::Sending;
         connection->output = std::move(reply.bytes);
+        connection->sharedOutput = std::move(reply.shared);
+        HoldShared(connection->sharedOutput);
+        connection->movedAt = now;
         connection->closesAfterOutput = reply.closes;
         // What the worker reserved while it made the reply gives way to what the reply holds.
         connection->replyCharge = std::move(reply.charge);
@@ -517,6 +649,14 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
             ResumeAccepting();
         } else if (acceptResumes != Clock::time_point()) {
             SetExpiry(acceptResumes);
+        }
+        // What no connection's deadline stands for: memory to give back, and requests that wait for room, for which
+        // this turn finds the time of the next look.
+        if (releasedBytes >= kTrimAfterBytes) {
+            SetExpiry(nextTrim);
+        }
+        if (!waitingForRoom.empty()) {
+            SetExpiry(now);
         }
     }
     if (nextExpiry == Clock::time_point::max()) {
