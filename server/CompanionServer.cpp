@@ -99,7 +99,7 @@ struct CompanionServer::Parts {
           http(
               options.host, options.port,
               [this](const HttpRequest& request) {
-                  return Route(request, commands, registry, {chat ? chat->Port() : 0, chatUrl});
+                  return Route(request, commands, registry, catalogue, {chat ? chat->Port() : 0, chatUrl});
               },
               HttpLimits(options, budget)) {}
 

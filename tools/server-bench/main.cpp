@@ -1,6 +1,7 @@
 // Times the server against the least that a durable save can cost on this machine: one commit and one round trip.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -336,6 +337,106 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
                MemoryOfClosedLoad(readers, before));
 }
 
+/// A guest whose own row of `rowBytes` is stored.
+Player OwnerOf(const CompanionServer& server, size_t rowBytes) {
+    Player owner(server.Address());
+    const int saver = Connect(server.Port(), 1 << 20);
+    SendAll(saver, owner.LargeSaveRequest("InventoryData", LargeRow(rowBytes)));
+    StatusOfFirstReply(saver);
+    ::close(saver);
+    return owner;
+}
+
+/// How one kind of read went: how many, how many were refused or failed, and the slowest.
+struct Reads {
+    int count = 0;
+    int refused = 0;
+    double slowestMs = 0;
+
+    void Time(Player& reader, const std::string& form) {
+        ++count;
+        try {
+            slowestMs = std::max(slowestMs, Milliseconds([&] { reader.Send(form); }));
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+};
+
+/// Players read their own rows, of a late game's size and larger, one after another, while many clients without an
+/// account ask for the largest chart over and over, never read, and come again every 29 s.
+void MeasureRowsBesideChartNonReaders(int nonReaderCount, int readsEach, std::chrono::seconds span) {
+    constexpr std::array<size_t, 4> kRowBytes{67'793, 150 * 1024, 400 * 1024, 1024 * 1024};
+    // Before the server starts, since it shares out the descriptors that it finds then.
+    AllowDescriptors(nonReaderCount);
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    std::vector<Player> owners;
+    std::vector<std::string> forms;
+    for (const size_t bytes : kRowBytes) {
+        owners.push_back(OwnerOf(*server, bytes));
+        forms.push_back(owners.back().ReadForm("InventoryData"));
+    }
+    std::string requests;
+    for (int i = 0; i < readsEach; ++i) {
+        requests += LargestChartRequest();
+    }
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    std::array<Reads, kRowBytes.size()> reads{};
+    {
+        NonReaders flood(server->Port(), nonReaderCount, requests, std::chrono::seconds(29));
+        flood.WaitUntilOpen();
+        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+            for (size_t i = 0; i < owners.size(); ++i) {
+                reads[i].Time(owners[i], forms[i]);
+            }
+        }
+    }
+    for (size_t i = 0; i < kRowBytes.size(); ++i) {
+        fmt::print(
+            "a {:.0f} KB row beside {} clients that ask for the largest chart {} times and never read: {} reads "
+            "in {} s, {} refused, slowest {:.0f} ms\n",
+            static_cast<double>(kRowBytes[i]) / 1024, nonReaderCount, readsEach, reads[i].count, span.count(),
+            reads[i].refused, reads[i].slowestMs);
+    }
+    fmt::print("  {}\n", MemoryOfClosedLoad({}, before));
+}
+
+/// Players that each read their own large row again and again, all at once, taking each reply as it comes.
+void MeasurePromptReaders(int playerCount, size_t rowBytes, int readsEach) {
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    std::vector<Player> players;
+    for (int i = 0; i < playerCount; ++i) {
+        players.push_back(OwnerOf(*server, rowBytes));
+    }
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    std::vector<Reads> reads(players.size());
+    {
+        std::vector<std::jthread> readers;
+        for (size_t i = 0; i < players.size(); ++i) {
+            readers.emplace_back([&, i] {
+                const std::string form = players[i].ReadForm("InventoryData");
+                for (int read = 0; read < readsEach; ++read) {
+                    reads[i].Time(players[i], form);
+                }
+            });
+        }
+    }
+    Reads all;
+    for (const Reads& each : reads) {
+        all.count += each.count;
+        all.refused += each.refused;
+        all.slowestMs = std::max(all.slowestMs, each.slowestMs);
+    }
+    fmt::print(
+        "{} players reading their {:.1f} MB rows at once, {} times each: {} of {} served, slowest {:.0f} ms; {}\n",
+        playerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, all.count - all.refused, all.count,
+        all.slowestMs, MemoryOfClosedLoad({}, before));
+}
+
 /// Many saves of rows near the largest body at once, then a newcomer.
 void MeasureLargeSaves(int saveCount) {
     constexpr size_t kRowBytes = 8 * 1000 * 1000 - 4096;
@@ -444,8 +545,8 @@ constexpr int kRequestsPipelined = 150;
 /// Connections that each ask for the largest chart many times over without waiting and never read, and open again as
 /// soon as the server closes them, by a process of their own.
 template <size_t count>
-struct NonReaders {
-    NonReaders(int port, size_t requestBytes, std::chrono::seconds span)
+struct ChartPipeliners {
+    ChartPipeliners(int port, size_t requestBytes, std::chrono::seconds span)
         : requests(LargestChartRequests(kRequestsPipelined, requestBytes)) {
         held.fill({port, requests, false});
         flood.emplace(held, span);
@@ -473,7 +574,7 @@ void MeasureSignInBesideStalledPipeliners(std::chrono::seconds span) {
     std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path(), .chatPort = 0});
     const double before = ResidentMb();
     ForgetResidentPeak();
-    const NonReaders<kPipeliners> flood(server->Port(), kPaddedRequest, span + std::chrono::seconds(5));
+    const ChartPipeliners<kPipeliners> flood(server->Port(), kPaddedRequest, span + std::chrono::seconds(5));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     std::vector<double> times;
     int failed = 0;
@@ -527,7 +628,7 @@ void MeasureKernelMemoryBesideNonReaders(std::chrono::seconds span) {
     double most = before;
     double mostOfPort = 0;
     {
-        const NonReaders<kNonReaders> flood(server->Port(), 0, span);
+        const ChartPipeliners<kNonReaders> flood(server->Port(), 0, span);
         for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
             most = std::max(most, KernelTcpMb());
             mostOfPort = std::max(mostOfPort, KernelTcpMbOfPort(server->Port()));
@@ -553,7 +654,10 @@ int main(int argc, char** argv) {
     int largeSaves = 100;
     bool largeOnly = false;
     bool floodsOnly = false;
-    int floodSeconds = 60;
+    int stallSeconds = 60;
+    bool unreadOnly = false;
+    int nonReaders = 1000;
+    int floodSeconds = 30;
     CLI::App app("Times the server's start and its saves, on the disk of the temporary folder.");
     app.option_defaults()->always_capture_default();
     app.add_option("--runs", runs, "Saves timed for the median")->check(CLI::PositiveNumber);
@@ -565,15 +669,29 @@ int main(int argc, char** argv) {
     app.add_option("--readers", readers, "Clients that ask for the large row")->check(CLI::PositiveNumber);
     app.add_option("--reads", reads, "Times that each of them asks for it")->check(CLI::PositiveNumber);
     app.add_option("--large-saves", largeSaves, "Saves of rows near 8 MB at once")->check(CLI::PositiveNumber);
+    app.add_option("--non-readers", nonReaders, "Clients that ask for the largest chart and never read")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--flood-seconds", floodSeconds, "How long players read their rows beside them")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--large-only", largeOnly, "Measure only the large rows");
     app.add_flag("--floods-only", floodsOnly, "Measure only beside stalled pipeliners and chart non-readers");
-    app.add_option("--flood-seconds", floodSeconds, "How long a guest comes every second beside the stalled pipeliners")
+    app.add_option("--stall-seconds", stallSeconds, "How long a guest comes every second beside the stalled pipeliners")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--unread-only", unreadOnly,
+                 "Measure only the rows read beside clients that never read, and prompt readers of 7 MB rows");
     CLI11_PARSE(app, argc, argv);
 
-    MeasureSignInBesideStalledPipeliners(std::chrono::seconds(floodSeconds));
-    MeasureKernelMemoryBesideNonReaders(std::chrono::seconds(10));
-    if (floodsOnly) {
+    if (!unreadOnly) {
+        MeasureSignInBesideStalledPipeliners(std::chrono::seconds(stallSeconds));
+        MeasureKernelMemoryBesideNonReaders(std::chrono::seconds(10));
+    }
+    if (!floodsOnly) {
+        MeasureRowsBesideChartNonReaders(nonReaders, reads, std::chrono::seconds(floodSeconds));
+        for (const int players : {8, 12}) {
+            MeasurePromptReaders(players, static_cast<size_t>(7 * kMegabyte), 10);
+        }
+    }
+    if (floodsOnly || unreadOnly) {
         return EXIT_SUCCESS;
     }
 
