@@ -190,6 +190,49 @@ TEST_F(MonkeysWayOut, EveryUnpaidLevelIsAStepOutNotAMoveLost) {
     EXPECT_EQ(user().playerData.gainRewardGemLevel, user().playerData.level);
 }
 
+/// A search for the lobby that begins at the settings, where its first move raises the hero to the last level, as a tap
+/// on the developer menu's top level does, and the claims of the levels open over the settings one by one.
+class MonkeysWayOutOfAChain : public PlayTest {
+protected:
+    void SetUp() override {
+        game.Enter();
+        game.Tap("menuButton");
+        game.TapWhenReady("settingButton");
+        game.Wait(1);
+        game.afterStep = [this, monkeysOwn = game.afterStep] {
+            monkeysOwn();
+            if (!openedOver && TopPopup() == "SettingPopup") {
+                openedOver = "SettingPopup";
+                user().playerData.level = CDataManager::dicLevelTable.Count();
+                LevelUpPopup_Lobby::OpenIfDue();
+            }
+        };
+    }
+
+    /// Its first move leaves the settings open.
+    Monkey monkey{game, 3};
+    /// Where the chain began.
+    std::optional<std::string> openedOver;
+};
+
+TEST_F(MonkeysWayOutOfAChain, EachLevelPaidOverThePopupThatTheSearchFacesIsAStepOut) {
+    monkey.FindWayOut();
+    ASSERT_EQ(openedOver, "SettingPopup") << "the search left the settings before the chain opened";
+    EXPECT_EQ(user().playerData.gainRewardGemLevel, user().playerData.level);
+}
+
+TEST_F(MonkeysWayOutOfAChain, AChainThatNeverEndsIsStillNoWayOut) {
+    // Each claim pays the same level again, as if the save of the last had never been.
+    game.afterStep = [this, chainsOwn = game.afterStep] {
+        chainsOwn();
+        user().playerData.gainRewardGemLevel = std::min(user().playerData.gainRewardGemLevel, 1);
+    };
+    EXPECT_THAT([&] { monkey.FindWayOut(); },
+                testing::ThrowsMessage<PlaytestFailure>(
+                    HasSubstr("there is no way out in the scene LobbyScene under LevelUpPopup_Lobby")));
+    EXPECT_EQ(openedOver, "SettingPopup");
+}
+
 TEST_F(MonkeysWayOut, AfterALostReplyToAnyRequestOfTheLoadTheLobbyCanStillBeReached) {
     game.Enter();
     Monkey monkey(game, 1);

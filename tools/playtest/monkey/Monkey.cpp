@@ -419,8 +419,10 @@ void Monkey::FindWayOut() {
     lastTap.reset();
     requestsToBreak = 0;
     const int tapsBefore = tapCount;
-    // A popup that opens again after each claim, once for every level the player has not been paid for, is many
-    // screens in a row: each one left is a step forward, not a move lost. An endless chain still ends the search.
+    // The popup to leave is the one faced when the search began, or last left: one that the search opens over it and
+    // closes again is no step. A popup that opens again after each claim, once for every level the player has not
+    // been paid for, is many screens in a row: each one left is a step forward, not a move lost, also where the chain
+    // runs over the popup faced, as the developer menu's top level opens it. An endless chain still ends the search.
     FacedPopup facing;
     int movesWithoutStep = 0;
     for (int moves = 0; !IsInOpenLobby(); ++moves) {
@@ -431,6 +433,7 @@ void Monkey::FindWayOut() {
         // account, would otherwise never see a tap of its own.
         static constexpr std::array kWays{&Monkey::BackOut, &Monkey::TapSomething, &Monkey::TapSomething,
                                           &Monkey::TypeSomething, &Monkey::Swipe};
+        const FacedPopup top;
         (this->*kWays[random.Range(0, static_cast<int>(kWays.size()))])();
         Wait(0.5);
         ++movesWithoutStep;
@@ -440,7 +443,7 @@ void Monkey::FindWayOut() {
             Relaunch();
             WaitForLoading();
             facing = {};
-        } else if (facing.HasClosed()) {
+        } else if (facing.HasClosed() || top.HasMadeWayForItsNext()) {
             facing = {};
             movesWithoutStep = 0;
         } else if (!facing.wasOpen) {
@@ -455,10 +458,20 @@ Monkey::FacedPopup::FacedPopup() {
         popup = popups->GetPopup();
     }
     wasOpen = popup.Get() != nullptr;
+    if (wasOpen) {
+        kind = popup->Name();
+        holder = popup->Parent();
+    }
 }
 
 bool Monkey::FacedPopup::HasClosed() const {
     return wasOpen && (!popup || popup->IsDestroyPending());
+}
+
+bool Monkey::FacedPopup::HasMadeWayForItsNext() const {
+    const FacedPopup now;
+    // The holder, too: closing one of a kind opened over another of it leads back, not on.
+    return HasClosed() && now.wasOpen && !now.HasClosed() && now.kind == kind && now.holder == holder && holder;
 }
 
 void Monkey::WaitForLoading() {

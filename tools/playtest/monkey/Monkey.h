@@ -57,8 +57,14 @@ private:
     struct FacedPopup {
         FacedPopup();
         bool HasClosed() const;
+        /// Closed, and another of its kind stands on top in its place, over the same popup: the next link of a chain,
+        /// such as the claim of one more level.
+        bool HasMadeWayForItsNext() const;
 
         Weak<CPopupBase> popup;
+        std::string kind;
+        /// What it was opened over.
+        Weak<Object> holder;
         bool wasOpen = false;
     };
     /// Until the game is no longer loading, as long as a player would wait for it.
