@@ -65,7 +65,7 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const Json draw = Json::Object({{"CardFileID", "Nothing"}, {"count", 1}});
 
-    const std::tuple<std::string, Json, int> cases[] = {
+    std::vector<std::tuple<std::string, Json, int>> cases = {
         {"DB_DROP", Json::Object(), 404},
         {"DB_UPDATE", write(R"({"level":)"), 422},
         {"DB_UPDATE", write("[1]"), 422},
@@ -81,8 +81,6 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
         {"DB_UPDATE", writeWith("table", "PlayerData'; DROP TABLE accounts; --"), 404},
         {"DB_UPDATE", writeWith("sk", other.sessionKey), 401},
         {"DB_UPDATE", writeWith("did", other.did), 401},
-        {"DB_INSERT", other.Signed("PetData", "{}"), 422},
-        {"DB_INSERT_DEFAULT", Table("PetData"), 404},
         {"DB_PRIVATE_CONTENTS", Table(7), 422},
         {"DB_PRIVATE_CONTENTS", Table("PlayerData").Set("usn", other.usn), 401},
         {"DB_PRIVATE_CONTENTS", Table("PlayerData").Set("usn", other.usn).Set("hid", other.hid), 401},
@@ -95,6 +93,21 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
         {"DB_MY_RANK", Json::Object({{"rid", "9"}}), 404},
         {"DB_MAIL_RECEIVE", Json::Object({{"msn", "1 OR 1=1"}}), 404},
     };
+    Json manyColumns = Json::Object();
+    for (int i = 0; i < 600; ++i) {
+        manyColumns.Set("c" + std::to_string(i), i);
+    }
+    // An insert is checked whether or not the player has the row already, which it then leaves as it is.
+    for (const std::string table : {"PetData", "PlayerData"}) {
+        const std::tuple<std::string, Json, int> inserts[] = {
+            {"DB_INSERT", other.Signed(table, "{}"), 422},
+            {"DB_INSERT", player.Signed(table, R"({"level":[null]})"), 422},
+            {"DB_INSERT", player.Signed(table, manyColumns.Dump()), 422},
+            {"DB_INSERT", player.Signed(table, R"({"level":)"), 422},
+            {"DB_INSERT_DEFAULT", Table(table), 404},
+        };
+        cases.insert(cases.end(), std::begin(inserts), std::end(inserts));
+    }
     for (const auto& [command, fields, status] : cases) {
         const Json reply = player.Send(command, fields);
         EXPECT_EQ(reply["statusCode"], status) << command << " " << fields.Dump().substr(0, 200) << ": " << reply;
