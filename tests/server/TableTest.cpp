@@ -1,5 +1,10 @@
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "server/store/Store.h"
 #include "tests/server/ServerTest.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
 namespace {
@@ -120,6 +125,50 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
     }
     EXPECT_EQ(player.Load("PlayerData"), "[" + saved + "]");
     EXPECT_EQ(player.Load("PetData"), "[]");
+}
+
+TEST_F(Tables, ALargeSaveIsStoredWhileThePlayersOtherDevicesKeepSavingTheSameRow) {
+    constexpr int kOtherDevices = 4;
+    constexpr int kLargeSaves = 3;
+    TestClient player = Join();
+    player.sendsMultipart = true;
+    const std::string large = LargeRow(1'600'000);
+    ASSERT_EQ(player.Save("InventoryData", large), 200);
+    std::atomic<int> smallSaves = 0;
+    std::atomic<bool> isDone = false;
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < kOtherDevices; ++device) {
+        devices.emplace_back([&, device] {
+            TestClient other = NewDevice();
+            other.hid = player.hid;
+            other.did = player.did;
+            other.usn = player.usn;
+            other.sessionKey = player.sessionKey;
+            for (int count = 1; !isDone; ++count) {
+                const std::string column = fmt::format(R"({{"Device{}":{}}})", device, count);
+                smallSaves += other.Save("InventoryData", column) == 200 ? 1 : 0;
+            }
+        });
+    }
+    while (smallSaves < kOtherDevices) {
+        std::this_thread::sleep_for(1ms);
+    }
+
+    // A save whose row was saved while it merged merges again under the write lock, where nothing can change the row,
+    // so that it waits for the few saves that were ahead of it at most. Merged again on a snapshot, it would meet yet
+    // another save each time.
+    int mostDuringOne = 0;
+    for (int save = 0; save < kLargeSaves; ++save) {
+        const int before = smallSaves;
+        EXPECT_EQ(player.Save("InventoryData", large), 200);
+        mostDuringOne = std::max(mostDuringOne, smallSaves - before);
+    }
+    isDone = true;
+    devices.clear();
+    EXPECT_LT(mostDuringOne, 50);
+    const Json row = Json::Parse(player.Load("InventoryData")).Elements().at(0);
+    EXPECT_EQ(row.Size(), 64U + kOtherDevices);
+    EXPECT_EQ(row["Items63"], Json::Parse(large)["Items63"]);
 }
 
 TEST_F(Tables, TheSaveLogKeepsOnlyItsLatestEntries) {
