@@ -71,6 +71,13 @@ public:
         identity = Json::Object({{"sk", row["sk"]}, {"usn", row["sn"]}, {"hid", guest["hid"]}, {"did", guest["did"]}});
     }
 
+    /// Another device of the same player, on a connection of its own.
+    Player(const std::string& address, const Player& same) : http(address), identity(same.identity) {
+        http.set_keep_alive(true);
+        http.set_tcp_nodelay(true);
+        http.set_read_timeout(std::chrono::minutes(2));
+    }
+
     void Probe() { BodyOf(http.Head(std::string(ServerPaths::kContentRoot))); }
 
     std::string SaveForm(int number, const std::string& table = "InventoryData") const {
@@ -641,6 +648,43 @@ void MeasureKernelMemoryBesideNonReaders(std::chrono::seconds span) {
         kNonReaders, mostOfPort, before, most, alone);
 }
 
+/// One player's large saves, while his other devices keep saving small columns of the same row.
+void MeasureSaveBesideDevices(int deviceCount, int saveCount) {
+    constexpr size_t kRowBytes = 1'600'000;
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    const Player player(server->Address());
+    const std::string request = player.LargeSaveRequest("InventoryData", LargeRow(kRowBytes));
+    const auto saveLarge = [&] {
+        const int socket = Connect(server->Port(), 1 << 20);
+        SendAll(socket, request);
+        const std::string status = StatusOfFirstReply(socket);
+        ::close(socket);
+        if (!status.starts_with("HTTP/1.1 200")) {
+            throw std::runtime_error("a large save failed: " + status);
+        }
+    };
+    saveLarge();
+    std::atomic<bool> isDone = false;
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < deviceCount; ++device) {
+        devices.emplace_back([&, device] {
+            Player other(server->Address(), player);
+            for (int count = 0; !isDone; ++count) {
+                other.Send(other.SaveForm("InventoryData", fmt::format(R"({{"Device{}":{}}})", device, count)));
+            }
+        });
+    }
+    std::vector<double> times;
+    for (int save = 0; save < saveCount; ++save) {
+        times.push_back(Milliseconds(saveLarge));
+    }
+    isDone = true;
+    devices.clear();
+    fmt::print("{:.1f} MB saves beside {} devices saving the same row: median {:.0f} ms, slowest {:.0f} ms\n",
+               static_cast<double>(kRowBytes) / (1000 * 1000), deviceCount, Median(times), std::ranges::max(times));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -652,6 +696,7 @@ int main(int argc, char** argv) {
     int readers = 300;
     int reads = 150;
     int largeSaves = 100;
+    int devices = 4;
     bool largeOnly = false;
     bool floodsOnly = false;
     int stallSeconds = 60;
@@ -672,6 +717,8 @@ int main(int argc, char** argv) {
     app.add_option("--non-readers", nonReaders, "Clients that ask for the largest chart and never read")
         ->check(CLI::PositiveNumber);
     app.add_option("--flood-seconds", floodSeconds, "How long players read their rows beside them")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--devices", devices, "Devices of one player that save small columns beside his large saves")
         ->check(CLI::PositiveNumber);
     app.add_flag("--large-only", largeOnly, "Measure only the large rows");
     app.add_flag("--floods-only", floodsOnly, "Measure only beside stalled pipeliners and chart non-readers");
@@ -697,6 +744,7 @@ int main(int argc, char** argv) {
 
     MeasureLargeRowReaders(static_cast<size_t>(rowMb * 1024 * 1024), readers, reads);
     MeasureLargeSaves(largeSaves);
+    MeasureSaveBesideDevices(devices, 20);
     if (largeOnly) {
         return EXIT_SUCCESS;
     }
