@@ -34,6 +34,9 @@ std::string CommandRequest(std::string_view command, const TestClient& player, J
         body.size(), body);
 }
 
+/// Far past the idle time after which a worker ends, however busy the machine.
+constexpr auto kWorkersPatience = 30s;
+
 class BigRows : public ServerTest {
 protected:
     BigRows() {
@@ -201,6 +204,39 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideAHundredSavesOfRowsNearTheLargestBo
         EXPECT_LT(SettledAbove(start), 30 * kMegabyte);
     }
     EXPECT_EQ(Json::Parse(owner.Load("InventoryData")).Elements().at(0).Size(), 64U);
+}
+
+TEST_F(BigRows, TheWorkersAndTheMemoryOfCrowdsThatAskForALargeRowAndNeverReadComeBackOnceTheyHaveGone) {
+    constexpr int kCrowds = 4;
+    constexpr int kReaders = 300;
+    constexpr int kReadsEach = 150;
+    TestClient owner = Join();
+    owner.sendsMultipart = true;
+    ASSERT_EQ(owner.Save("InventoryData", LargeRow(kMegabyte)), 200);
+    const std::string read = CommandRequest("DB_PRIVATE_CONTENTS", owner, Json::Object({{"table", "InventoryData"}}));
+    std::string reads;
+    for (int i = 0; i < kReadsEach; ++i) {
+        reads += read;
+    }
+    const int startThreads = ThreadCount();
+    const size_t start = ResidentBytes();
+    for (int crowd = 0; crowd < kCrowds; ++crowd) {
+        std::vector<RawConnection> readers;
+        for (int i = 0; i < kReaders; ++i) {
+            readers.emplace_back(server->Port(), 4096).Send(reads);
+        }
+        EXPECT_TRUE(NewcomerIsServedAtOnce());
+    }
+
+    // A worker that has had nothing to do for a while ends. Those of the newcomers may have ended already.
+    const auto patience = std::chrono::steady_clock::now() + kWorkersPatience;
+    while (ThreadCount() > startThreads && std::chrono::steady_clock::now() < patience) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_LE(ThreadCount(), startThreads);
+    if (kMeasuresMemory) {
+        EXPECT_LT(SettledAbove(start), 30 * kMegabyte);
+    }
 }
 
 } // namespace
