@@ -77,6 +77,17 @@ protected:
         return owner;
     }
 
+    /// A new player saves a large row; what a client sends to ask for it over and over.
+    std::string ReadsOfSavedRow(size_t rowBytes, int readsEach) const {
+        const std::string read =
+            CommandRequest("DB_PRIVATE_CONTENTS", OwnerOf(rowBytes), Json::Object({{"table", "InventoryData"}}));
+        std::string reads;
+        for (int i = 0; i < readsEach; ++i) {
+            reads += read;
+        }
+        return reads;
+    }
+
     /// Waits, up to the patience, for the memory to fall back near `start`.
     static size_t SettledAbove(size_t start) {
         const auto patience = std::chrono::steady_clock::now() + kPatience;
@@ -91,14 +102,7 @@ protected:
 TEST_F(BigRows, ANewcomerIsServedAtOnceBesideThreeHundredClientsThatAskForALargeRowAndNeverRead) {
     constexpr int kReaders = 300;
     constexpr int kReadsEach = 150;
-    TestClient owner = Join();
-    owner.sendsMultipart = true;
-    ASSERT_EQ(owner.Save("InventoryData", LargeRow(kMegabyte)), 200);
-    const std::string read = CommandRequest("DB_PRIVATE_CONTENTS", owner, Json::Object({{"table", "InventoryData"}}));
-    std::string reads;
-    for (int i = 0; i < kReadsEach; ++i) {
-        reads += read;
-    }
+    const std::string reads = ReadsOfSavedRow(kMegabyte, kReadsEach);
     const size_t start = ResidentBytes();
     ForgetResidentPeak();
     std::vector<RawConnection> readers;
@@ -210,14 +214,7 @@ TEST_F(BigRows, TheWorkersAndTheMemoryOfCrowdsThatAskForALargeRowAndNeverReadCom
     constexpr int kCrowds = 4;
     constexpr int kReaders = 300;
     constexpr int kReadsEach = 150;
-    TestClient owner = Join();
-    owner.sendsMultipart = true;
-    ASSERT_EQ(owner.Save("InventoryData", LargeRow(kMegabyte)), 200);
-    const std::string read = CommandRequest("DB_PRIVATE_CONTENTS", owner, Json::Object({{"table", "InventoryData"}}));
-    std::string reads;
-    for (int i = 0; i < kReadsEach; ++i) {
-        reads += read;
-    }
+    const std::string reads = ReadsOfSavedRow(kMegabyte, kReadsEach);
     const int startThreads = ThreadCount();
     const size_t start = ResidentBytes();
     for (int crowd = 0; crowd < kCrowds; ++crowd) {
