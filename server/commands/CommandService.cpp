@@ -188,7 +188,8 @@ std::string CommandService::Run(std::string_view name, std::optional<std::string
             return command.handler(call).text;
         }
     }
-    // A save merges on a snapshot, which holds neither a reading connection nor the write lock.
+    // A save reads the row on a snapshot and merges it once that has been let go, holding neither a reading connection
+    // nor the write lock.
     std::optional<PreparedWrite> prepared;
     if (command.prepare) {
         const Preparation preparation = [&] {
