@@ -1,5 +1,7 @@
 #include "server/commands/CommandService.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -186,28 +188,33 @@ std::string CommandService::Run(std::string_view name, std::optional<std::string
             return command.handler(call).text;
         }
     }
-    // A save merges on a snapshot, and is merged again if the row has been saved since.
-    while (true) {
-        std::optional<PreparedWrite> prepared;
-        if (command.prepare) {
-            const Preparation preparation = [&] {
-                Snapshot snapshot(store);
-                Call call = admit(snapshot);
-                return command.prepare(call);
-            }();
-            prepared = preparation();
-        }
-        // Everything is checked again under the write lock, so that the write stands on what it finds there.
-        Transaction transaction(store, prepared ? prepared->bytes : 0);
-        Call call = admit(transaction);
-        // A refusal undoes the settlement with the rest, and leaves it to the next command.
-        SettleRaidWeek(transaction, catalogue, call.now);
-        std::optional<ReturnValue> returnValue = prepared ? prepared->apply(call) : command.handler(call);
-        if (returnValue) {
-            transaction.Commit();
-            return std::move(returnValue->text);
-        }
+    // A save reads the row on a snapshot and merges it once that has been let go, holding neither a reading connection
+    // nor the write lock.
+    std::optional<PreparedWrite> prepared;
+    if (command.prepare) {
+        const Preparation preparation = [&] {
+            Snapshot snapshot(store);
+            Call call = admit(snapshot);
+            return command.prepare(call);
+        }();
+        prepared = preparation();
     }
+    // Everything is checked again under the write lock, so that the write stands on what it finds there.
+    Transaction transaction(store, prepared ? prepared->bytes : 0);
+    Call call = admit(transaction);
+    // A refusal undoes the settlement with the rest, and leaves it to the next command.
+    SettleRaidWeek(transaction, catalogue, call.now);
+    std::optional<ReturnValue> returnValue = prepared ? prepared->apply(call) : command.handler(call);
+    if (!returnValue) {
+        // The row has been saved since it was read. Merged again on a snapshot it could meet another save each time,
+        // for as long as the player's other devices go on saving; here nothing can change it meanwhile.
+        returnValue = command.prepare(call)().apply(call);
+    }
+    if (!returnValue) {
+        throw std::logic_error("A write prepared under the write lock found the store changed");
+    }
+    transaction.Commit();
+    return std::move(returnValue->text);
 }
 
 } // namespace varnok::server

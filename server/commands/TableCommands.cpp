@@ -58,13 +58,16 @@ std::string RowText(const Json& row) {
     return text;
 }
 
-/// Stores the row under the write lock unless the player has one already, which then stays as it is.
-Preparation PrepareInsertUnlessPresent(Call& call, std::string_view table, std::function<std::string()> rowText) {
-    if (call.store.accounts.OpenRow(call.account.usn, table)) {
-        return [] { return PreparedWrite{.apply = [](Call&) { return std::optional<ReturnValue>(Json::Object()); }}; };
-    }
-    return [table = std::string(table), rowText = std::move(rowText)] {
-        std::string text = rowText();
+/// Stores the row under the write lock unless the player has one already, which then stays as it is. The row is made,
+/// and so checked, either way, so that what is refused is refused whether or not the player has the row.
+Preparation PrepareInsertUnlessPresent(Call& call, std::string_view table, std::function<Json()> makeRow) {
+    const bool isPresent = call.store.accounts.OpenRow(call.account.usn, table).has_value();
+    return [table = std::string(table), makeRow = std::move(makeRow), isPresent] {
+        const Json row = makeRow();
+        if (isPresent) {
+            return PreparedWrite{.apply = [](Call&) { return std::optional<ReturnValue>(Json::Object()); }};
+        }
+        std::string text = RowText(row);
         const size_t bytes = text.size();
         return PreparedWrite{bytes, [table, text = std::move(text)](Call& call) {
                                  call.store.accounts.PutRowIfUnchanged(call.account.usn, table, text, std::nullopt);
@@ -136,13 +139,13 @@ ReturnValue ReadRow(Call& call) {
 
 Preparation PrepareInsert(Call& call) {
     return PrepareInsertUnlessPresent(call, NamedTable(call), [&fields = call.fields, usn = call.account.usn] {
-        return RowText(SignedColumns(fields, usn).Object());
+        return SignedColumns(fields, usn).Object();
     });
 }
 
 Preparation PrepareDefaultInsert(Call& call) {
     const std::string& table = NamedTable(call);
-    return PrepareInsertUnlessPresent(call, table, [table] { return RowText(DefaultRow(table)); });
+    return PrepareInsertUnlessPresent(call, table, [table] { return DefaultRow(table); });
 }
 
 Preparation PrepareUpdate(Call& call) {

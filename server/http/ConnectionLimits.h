@@ -17,6 +17,8 @@ struct ConnectionLimits {
     size_t maxConnections = 4096;
     /// Each serves one request at a time, so this many are answered at once.
     size_t maxWorkers = 256;
+    /// A worker that has had no request to serve for this long ends, and its memory with it.
+    std::chrono::milliseconds workerIdle{10'000};
     /// A request head without its end beyond this closes the connection.
     size_t maxHeadBytes = 64 * 1024;
     /// A longer body, as its length or its chunks tell, is refused before it arrives.

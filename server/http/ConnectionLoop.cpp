@@ -137,7 +137,7 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
       poller(Check(::epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
       wakeSignal(Check(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")),
       stopSignal(Check(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")),
-      workers(limits.maxWorkers) {
+      workers(limits.maxWorkers, limits.workerIdle) {
     Check(::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK), "fcntl");
     for (const auto& [descriptor, tag] : {std::pair{listening, kListeningEvent}, std::pair{wakeSignal, kWakeEvent},
                                           std::pair{stopSignal, kStopEvent}}) {

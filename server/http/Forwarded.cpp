@@ -86,7 +86,7 @@ bool IsForwardedFromTls(const RequestHead& head) {
     const std::optional<std::string> proto = FirstElement(JoinedValues(head, "X-Forwarded-Proto"));
     const std::optional<std::string> forwarded = FirstElement(JoinedValues(head, "Forwarded"));
     const std::optional<std::string> forwardedProto = forwarded ? ProtoOf(*forwarded) : std::nullopt;
-    return (proto && EqualsIgnoreCase(*proto, "https")) ||
+    return (proto && EqualsIgnoreCase(Unquote(*proto), "https")) ||
            (forwardedProto && EqualsIgnoreCase(*forwardedProto, "https"));
 }
 

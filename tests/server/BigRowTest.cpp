@@ -34,6 +34,9 @@ std::string CommandRequest(std::string_view command, const TestClient& player, J
         body.size(), body);
 }
 
+/// Far past the idle time after which a worker ends, however busy the machine.
+constexpr auto kWorkersPatience = 30s;
+
 class BigRows : public ServerTest {
 protected:
     BigRows() {
@@ -74,6 +77,17 @@ protected:
         return owner;
     }
 
+    /// A new player saves a large row; what a client sends to ask for it over and over.
+    std::string ReadsOfSavedRow(size_t rowBytes, int readsEach) const {
+        const std::string read =
+            CommandRequest("DB_PRIVATE_CONTENTS", OwnerOf(rowBytes), Json::Object({{"table", "InventoryData"}}));
+        std::string reads;
+        for (int i = 0; i < readsEach; ++i) {
+            reads += read;
+        }
+        return reads;
+    }
+
     /// Waits, up to the patience, for the memory to fall back near `start`.
     static size_t SettledAbove(size_t start) {
         const auto patience = std::chrono::steady_clock::now() + kPatience;
@@ -88,14 +102,7 @@ protected:
 TEST_F(BigRows, ANewcomerIsServedAtOnceBesideThreeHundredClientsThatAskForALargeRowAndNeverRead) {
     constexpr int kReaders = 300;
     constexpr int kReadsEach = 150;
-    TestClient owner = Join();
-    owner.sendsMultipart = true;
-    ASSERT_EQ(owner.Save("InventoryData", LargeRow(kMegabyte)), 200);
-    const std::string read = CommandRequest("DB_PRIVATE_CONTENTS", owner, Json::Object({{"table", "InventoryData"}}));
-    std::string reads;
-    for (int i = 0; i < kReadsEach; ++i) {
-        reads += read;
-    }
+    const std::string reads = ReadsOfSavedRow(kMegabyte, kReadsEach);
     const size_t start = ResidentBytes();
     ForgetResidentPeak();
     std::vector<RawConnection> readers;
@@ -201,6 +208,32 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideAHundredSavesOfRowsNearTheLargestBo
         EXPECT_LT(SettledAbove(start), 30 * kMegabyte);
     }
     EXPECT_EQ(Json::Parse(owner.Load("InventoryData")).Elements().at(0).Size(), 64U);
+}
+
+TEST_F(BigRows, TheWorkersAndTheMemoryOfCrowdsThatAskForALargeRowAndNeverReadComeBackOnceTheyHaveGone) {
+    constexpr int kCrowds = 4;
+    constexpr int kReaders = 300;
+    constexpr int kReadsEach = 150;
+    const std::string reads = ReadsOfSavedRow(kMegabyte, kReadsEach);
+    const int startThreads = ThreadCount();
+    const size_t start = ResidentBytes();
+    for (int crowd = 0; crowd < kCrowds; ++crowd) {
+        std::vector<RawConnection> readers;
+        for (int i = 0; i < kReaders; ++i) {
+            readers.emplace_back(server->Port(), 4096).Send(reads);
+        }
+        EXPECT_TRUE(NewcomerIsServedAtOnce());
+    }
+
+    // A worker that has had nothing to do for a while ends. Those of the newcomers may have ended already.
+    const auto patience = std::chrono::steady_clock::now() + kWorkersPatience;
+    while (ThreadCount() > startThreads && std::chrono::steady_clock::now() < patience) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_LE(ThreadCount(), startThreads);
+    if (kMeasuresMemory) {
+        EXPECT_LT(SettledAbove(start), 30 * kMegabyte);
+    }
 }
 
 } // namespace

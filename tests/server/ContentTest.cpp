@@ -88,6 +88,10 @@ const std::vector<ProxySays> kProxySays = {
     {{{"X-Forwarded-Proto", "https"}, {"X-Forwarded-Proto", "http"}}, true},
     {{{"X-Forwarded-Proto", "http"}, {"X-Forwarded-Proto", "https"}}, false},
     {{{"X-Forwarded-Proto", "httpsx"}}, false},
+    // A value may be quoted in either field, as a list's elements may be.
+    {{{"X-Forwarded-Proto", "\"https\""}}, true},
+    {{{"X-Forwarded-Proto", "\"HTTPS\", http"}}, true},
+    {{{"X-Forwarded-Proto", "\"http\", https"}}, false},
     {{{"Forwarded", "proto=https"}}, true},
     {{{"Forwarded", "for=192.0.2.60;Proto=\"HTTPS\";by=203.0.113.43"}}, true},
     {{{"Forwarded", "for=\"[2001:db8:cafe::17]:4711\";proto=https, for=192.0.2.61;proto=http"}}, true},

@@ -1,5 +1,10 @@
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "server/store/Store.h"
 #include "tests/server/ServerTest.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
 namespace {
@@ -65,7 +70,7 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const Json draw = Json::Object({{"CardFileID", "Nothing"}, {"count", 1}});
 
-    const std::tuple<std::string, Json, int> cases[] = {
+    std::vector<std::tuple<std::string, Json, int>> cases = {
         {"DB_DROP", Json::Object(), 404},
         {"DB_UPDATE", write(R"({"level":)"), 422},
         {"DB_UPDATE", write("[1]"), 422},
@@ -81,8 +86,6 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
         {"DB_UPDATE", writeWith("table", "PlayerData'; DROP TABLE accounts; --"), 404},
         {"DB_UPDATE", writeWith("sk", other.sessionKey), 401},
         {"DB_UPDATE", writeWith("did", other.did), 401},
-        {"DB_INSERT", other.Signed("PetData", "{}"), 422},
-        {"DB_INSERT_DEFAULT", Table("PetData"), 404},
         {"DB_PRIVATE_CONTENTS", Table(7), 422},
         {"DB_PRIVATE_CONTENTS", Table("PlayerData").Set("usn", other.usn), 401},
         {"DB_PRIVATE_CONTENTS", Table("PlayerData").Set("usn", other.usn).Set("hid", other.hid), 401},
@@ -95,6 +98,21 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
         {"DB_MY_RANK", Json::Object({{"rid", "9"}}), 404},
         {"DB_MAIL_RECEIVE", Json::Object({{"msn", "1 OR 1=1"}}), 404},
     };
+    Json manyColumns = Json::Object();
+    for (int i = 0; i < 600; ++i) {
+        manyColumns.Set("c" + std::to_string(i), i);
+    }
+    // An insert is checked whether or not the player has the row already, which it then leaves as it is.
+    for (const std::string table : {"PetData", "PlayerData"}) {
+        const std::tuple<std::string, Json, int> inserts[] = {
+            {"DB_INSERT", other.Signed(table, "{}"), 422},
+            {"DB_INSERT", player.Signed(table, R"({"level":[null]})"), 422},
+            {"DB_INSERT", player.Signed(table, manyColumns.Dump()), 422},
+            {"DB_INSERT", player.Signed(table, R"({"level":)"), 422},
+            {"DB_INSERT_DEFAULT", Table(table), 404},
+        };
+        cases.insert(cases.end(), std::begin(inserts), std::end(inserts));
+    }
     for (const auto& [command, fields, status] : cases) {
         const Json reply = player.Send(command, fields);
         EXPECT_EQ(reply["statusCode"], status) << command << " " << fields.Dump().substr(0, 200) << ": " << reply;
@@ -107,6 +125,50 @@ TEST_F(Tables, BadInputGetsAClearErrorAndChangesNothing) {
     }
     EXPECT_EQ(player.Load("PlayerData"), "[" + saved + "]");
     EXPECT_EQ(player.Load("PetData"), "[]");
+}
+
+TEST_F(Tables, ALargeSaveIsStoredWhileThePlayersOtherDevicesKeepSavingTheSameRow) {
+    constexpr int kOtherDevices = 4;
+    constexpr int kLargeSaves = 3;
+    TestClient player = Join();
+    player.sendsMultipart = true;
+    const std::string large = LargeRow(1'600'000);
+    ASSERT_EQ(player.Save("InventoryData", large), 200);
+    std::atomic<int> smallSaves = 0;
+    std::atomic<bool> isDone = false;
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < kOtherDevices; ++device) {
+        devices.emplace_back([&, device] {
+            TestClient other = NewDevice();
+            other.hid = player.hid;
+            other.did = player.did;
+            other.usn = player.usn;
+            other.sessionKey = player.sessionKey;
+            for (int count = 1; !isDone; ++count) {
+                const std::string column = fmt::format(R"({{"Device{}":{}}})", device, count);
+                smallSaves += other.Save("InventoryData", column) == 200 ? 1 : 0;
+            }
+        });
+    }
+    while (smallSaves < kOtherDevices) {
+        std::this_thread::sleep_for(1ms);
+    }
+
+    // A save whose row was saved while it merged merges again under the write lock, where nothing can change the row,
+    // so that it waits for the few saves that were ahead of it at most. Merged again on a snapshot, it would meet yet
+    // another save each time.
+    int mostDuringOne = 0;
+    for (int save = 0; save < kLargeSaves; ++save) {
+        const int before = smallSaves;
+        EXPECT_EQ(player.Save("InventoryData", large), 200);
+        mostDuringOne = std::max(mostDuringOne, smallSaves - before);
+    }
+    isDone = true;
+    devices.clear();
+    EXPECT_LT(mostDuringOne, 50);
+    const Json row = Json::Parse(player.Load("InventoryData")).Elements().at(0);
+    EXPECT_EQ(row.Size(), 64U + kOtherDevices);
+    EXPECT_EQ(row["Items63"], Json::Parse(large)["Items63"]);
 }
 
 TEST_F(Tables, TheSaveLogKeepsOnlyItsLatestEntries) {

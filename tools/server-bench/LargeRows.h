@@ -32,6 +32,17 @@ inline size_t ResidentBytes() {
     return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+/// The threads of this process, which runs the server.
+inline int ThreadCount() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) {
+            return std::stoi(line.substr(line.find_first_of("0123456789")));
+        }
+    }
+    return 0;
+}
+
 /// Starts the peak that PeakResidentBytes tells from the memory resident now.
 inline void ForgetResidentPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";

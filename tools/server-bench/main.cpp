@@ -71,6 +71,13 @@ public:
         identity = Json::Object({{"sk", row["sk"]}, {"usn", row["sn"]}, {"hid", guest["hid"]}, {"did", guest["did"]}});
     }
 
+    /// Another device of the same player, on a connection of its own.
+    Player(const std::string& address, const Player& same) : http(address), identity(same.identity) {
+        http.set_keep_alive(true);
+        http.set_tcp_nodelay(true);
+        http.set_read_timeout(std::chrono::minutes(2));
+    }
+
     void Probe() { BodyOf(http.Head(std::string(ServerPaths::kContentRoot))); }
 
     std::string SaveForm(int number, const std::string& table = "InventoryData") const {
@@ -313,24 +320,36 @@ std::pair<double, double> TimeNewcomers(const std::string& address, int count) {
     return {slowestSignIn, slowestSave};
 }
 
-/// One player saves a large row; then many clients ask for it over and over without reading, beside newcomers.
-void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
-    const TemporaryFolder folder;
-    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
-    Player owner(server->Address());
-    SaveLargeRow(*server, owner, rowBytes);
+/// A new player saves a large row; what a client sends to ask for it over and over.
+std::string ReadsOfSavedRow(const CompanionServer& server, size_t rowBytes, int readsEach) {
+    const Player owner(server.Address());
+    SaveLargeRow(server, owner, rowBytes);
     std::string reads;
     for (int i = 0; i < readsEach; ++i) {
         reads += owner.ReadRequest("InventoryData");
     }
-    AllowDescriptors(readerCount);
-    const double before = ResidentMb();
-    ForgetResidentPeak();
+    return reads;
+}
+
+/// Clients that each send the reads, and never read the replies.
+std::vector<int> OpenNonReaders(int port, int count, const std::string& reads) {
+    AllowDescriptors(count);
     std::vector<int> readers;
-    for (int i = 0; i < readerCount; ++i) {
-        readers.push_back(Connect(server->Port(), 4096));
+    for (int i = 0; i < count; ++i) {
+        readers.push_back(Connect(port, 4096));
         SendAll(readers.back(), reads);
     }
+    return readers;
+}
+
+/// One player saves a large row; then many clients ask for it over and over without reading, beside newcomers.
+void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    const std::string reads = ReadsOfSavedRow(*server, rowBytes, readsEach);
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    const std::vector<int> readers = OpenNonReaders(server->Port(), readerCount, reads);
     const auto [signIn, save] = TimeNewcomers(server->Address(), 3);
     fmt::print("{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; {}\n",
                readerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, signIn, save,
@@ -435,6 +454,34 @@ void MeasurePromptReaders(int playerCount, size_t rowBytes, int readsEach) {
         "{} players reading their {:.1f} MB rows at once, {} times each: {} of {} served, slowest {:.0f} ms; {}\n",
         playerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, all.count - all.refused, all.count,
         all.slowestMs, MemoryOfClosedLoad({}, before));
+}
+
+/// Bursts of clients that ask for a large row over and over without reading, each closed before the next; the memory
+/// and the threads once each has gone, and once the workers have had time to end.
+void MeasureBursts(size_t rowBytes, int readerCount, int readsEach, int burstCount) {
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    const std::string reads = ReadsOfSavedRow(*server, rowBytes, readsEach);
+    const auto state = [] { return fmt::format("{:.0f} MB, {} threads", ResidentMb(), ThreadCount()); };
+    fmt::print("{} bursts of {} readers of a {:.1f} MB row: before, {}\n", burstCount, readerCount,
+               static_cast<double>(rowBytes) / kMegabyte, state());
+    std::chrono::steady_clock::time_point last;
+    for (int burst = 1; burst <= burstCount; ++burst) {
+        const std::vector<int> readers = OpenNonReaders(server->Port(), readerCount, reads);
+        constexpr auto kBurstLength = std::chrono::seconds(5);
+        std::this_thread::sleep_for(kBurstLength);
+        for (const int socket : readers) {
+            ::close(socket);
+        }
+        last = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        fmt::print("  3 s after burst {}: {}\n", burst, state());
+    }
+    // A worker ends 10 s after its last request.
+    for (const int seconds : {2, 5, 12, 20}) {
+        std::this_thread::sleep_until(last + std::chrono::seconds(seconds));
+        fmt::print("  {} s after the last: {}\n", seconds, state());
+    }
 }
 
 /// Many saves of rows near the largest body at once, then a newcomer.
@@ -641,6 +688,43 @@ void MeasureKernelMemoryBesideNonReaders(std::chrono::seconds span) {
         kNonReaders, mostOfPort, before, most, alone);
 }
 
+/// One player's large saves, while his other devices keep saving small columns of the same row.
+void MeasureSaveBesideDevices(int deviceCount, int saveCount) {
+    constexpr size_t kRowBytes = 1'600'000;
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    const Player player(server->Address());
+    const std::string request = player.LargeSaveRequest("InventoryData", LargeRow(kRowBytes));
+    const auto saveLarge = [&] {
+        const int socket = Connect(server->Port(), 1 << 20);
+        SendAll(socket, request);
+        const std::string status = StatusOfFirstReply(socket);
+        ::close(socket);
+        if (!status.starts_with("HTTP/1.1 200")) {
+            throw std::runtime_error("a large save failed: " + status);
+        }
+    };
+    saveLarge();
+    std::atomic<bool> isDone = false;
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < deviceCount; ++device) {
+        devices.emplace_back([&, device] {
+            Player other(server->Address(), player);
+            for (int count = 0; !isDone; ++count) {
+                other.Send(other.SaveForm("InventoryData", fmt::format(R"({{"Device{}":{}}})", device, count)));
+            }
+        });
+    }
+    std::vector<double> times;
+    for (int save = 0; save < saveCount; ++save) {
+        times.push_back(Milliseconds(saveLarge));
+    }
+    isDone = true;
+    devices.clear();
+    fmt::print("{:.1f} MB saves beside {} devices saving the same row: median {:.0f} ms, slowest {:.0f} ms\n",
+               static_cast<double>(kRowBytes) / (1000 * 1000), deviceCount, Median(times), std::ranges::max(times));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -652,6 +736,7 @@ int main(int argc, char** argv) {
     int readers = 300;
     int reads = 150;
     int largeSaves = 100;
+    int devices = 4;
     bool largeOnly = false;
     bool floodsOnly = false;
     int stallSeconds = 60;
@@ -672,6 +757,8 @@ int main(int argc, char** argv) {
     app.add_option("--non-readers", nonReaders, "Clients that ask for the largest chart and never read")
         ->check(CLI::PositiveNumber);
     app.add_option("--flood-seconds", floodSeconds, "How long players read their rows beside them")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--devices", devices, "Devices of one player that save small columns beside his large saves")
         ->check(CLI::PositiveNumber);
     app.add_flag("--large-only", largeOnly, "Measure only the large rows");
     app.add_flag("--floods-only", floodsOnly, "Measure only beside stalled pipeliners and chart non-readers");
@@ -695,8 +782,11 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
+    // Before the large rows, whose memory the process may keep for a while.
+    MeasureBursts(1024 * 1024, readers, reads, 4);
     MeasureLargeRowReaders(static_cast<size_t>(rowMb * 1024 * 1024), readers, reads);
     MeasureLargeSaves(largeSaves);
+    MeasureSaveBesideDevices(devices, 20);
     if (largeOnly) {
         return EXIT_SUCCESS;
     }
