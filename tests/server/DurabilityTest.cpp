@@ -1,8 +1,13 @@
 #include <csignal>
+#include <regex>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,9 +46,16 @@ public:
         if (failure) {
             throw std::runtime_error("cannot start varnok-server");
         }
+        firstLine = NextLine();
+    }
+
+    /// The next line of what it prints, without its end; empty once it has ended.
+    std::string NextLine() const {
+        std::string line;
         for (char byte = 0; ::read(output, &byte, 1) == 1 && byte != '\n';) {
-            firstLine += byte;
+            line += byte;
         }
+        return line;
     }
 
     ~ServerProcess() {
@@ -150,6 +162,46 @@ TEST(ServerProgram, TakesMailWhileRunningKeepsItsFolderToItselfAndStopsCleanly) 
               R"("Res_Name":"Gem","chartFileName":"PostRewardTable.xlsx"}])");
 
     EXPECT_EQ(process.Stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, AStartThatCannotListenSaysWhyAndWhichOptionChangesIt) {
+    const TemporaryFolder folder;
+    // A port that another program holds.
+    const int taken = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(taken, 1), 0);
+    ::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string said;
+    } cases[] = {
+        {{"--port", port, "--chat-port", "0"},
+         fmt::format("The server cannot listen on 127.0.0.1, port {}: the port is taken, by another program or another "
+                     "server. Give a free one with --port, or 0 for any.",
+                     port)},
+        {{"--port", "0", "--chat-port", port},
+         fmt::format("The chat cannot listen on 127.0.0.1, port {}: the port is taken, by another program or another "
+                     "server. Give a free one with --chat-port, or 0 for any.",
+                     port)},
+        // An address of a network kept for documentation, which no machine holds.
+        {{"--host", "192.0.2.1", "--port", "0"},
+         "The server cannot listen on 192.0.2.1: 192.0.2.1 is not one of this machine's addresses. Give one of them "
+         "with --host, such as 127.0.0.1, or 0.0.0.0 for all of them."},
+        // A name under a domain that never resolves.
+        {{"--host", "game.invalid", "--port", "0"},
+         "The server cannot listen on game.invalid: the name game.invalid does not resolve to an address. Give one of "
+         "this machine's addresses, or a name that resolves to one, with --host."},
+    };
+    for (const auto& [arguments, said] : cases) {
+        ServerProcess process(folder, arguments);
+        EXPECT_EQ(process.firstLine, said);
+        EXPECT_EQ(process.Wait(), 1) << said;
+    }
+    ::close(taken);
 }
 
 TEST_F(Durability, ADatabaseThatCannotBeReadIsReportedAndLeftAsItIs) {
