@@ -164,6 +164,44 @@ TEST(ServerProgram, TakesMailWhileRunningKeepsItsFolderToItselfAndStopsCleanly) 
     EXPECT_EQ(process.Stop(SIGTERM), 0);
 }
 
+TEST(ServerProgram, ABackupTakenWhileAPlayerSavesOpensAndHoldsEverySaveAcknowledgedBeforeIt) {
+    const TemporaryFolder folder;
+    const TemporaryFolder restored;
+    ServerProcess process(folder);
+    TestClient player = JoinAsGuest(process.Address());
+    std::atomic<int> acknowledged = 0;
+    std::atomic<bool> isSaving = true;
+    std::jthread saver([&] {
+        while (isSaving && player.Save("PetData", Counter(acknowledged + 1, 20'000)) == 200) {
+            ++acknowledged;
+        }
+    });
+    while (acknowledged < 20) {
+        std::this_thread::sleep_for(1ms);
+    }
+    const int before = acknowledged;
+    const std::filesystem::path copy = restored.Path() / "varnok.db";
+    ServerProcess backup(folder, {"backup", copy.string()});
+    EXPECT_EQ(backup.firstLine, fmt::format("The players' progress is copied to {}.", copy.string()));
+    EXPECT_EQ(backup.Wait(), 0);
+    // The saves went on beside it.
+    const int after = acknowledged;
+    while (acknowledged < after + 5) {
+        std::this_thread::sleep_for(1ms);
+    }
+    isSaving = false;
+    saver.join();
+
+    ServerProcess again(folder, {"backup", copy.string()});
+    EXPECT_THAT(again.firstLine, HasSubstr("exists already"));
+    EXPECT_EQ(again.Wait(), 1);
+
+    ServerProcess fromTheCopy(restored);
+    player.Connect(fromTheCopy.Address());
+    EXPECT_GE(LoadCounter(player), before);
+    EXPECT_LE(LoadCounter(player), after + 1);
+}
+
 TEST(ServerProgram, AStartThatCannotListenSaysWhyAndWhichOptionChangesIt) {
     const TemporaryFolder folder;
     // A port that another program holds.
