@@ -145,6 +145,11 @@ public:
             if (!options.chatUrl.empty() && !options.chatUrl.ends_with('/')) {
                 options.chatUrl += '/';
             }
+            // Its operator reads who came on its output.
+            options.tellPlayers = [](const std::string& line) {
+                fmt::print("{}\n", line);
+                std::fflush(stdout);
+            };
             Serve(options);
         }
         return EXIT_SUCCESS;

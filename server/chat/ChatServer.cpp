@@ -551,6 +551,9 @@ struct ChatServer::Parts {
         if (link != upgrading.end()) {
             signedIn.splice(signedIn.end(), upgrading, link);
         }
+        if (options.signedIn) {
+            options.signedIn(member.usn, user);
+        }
         Send(member, Json::Object({{"op", "welcome"}, {"user", user}}));
     }
 

@@ -242,6 +242,19 @@ TEST(ServerProgram, AStartThatCannotListenSaysWhyAndWhichOptionChangesIt) {
     ::close(taken);
 }
 
+TEST(ServerProgram, PrintsWhoCameAfterItsAddress) {
+    const TemporaryFolder folder;
+    ServerProcess process(folder);
+    EXPECT_THAT(process.NextLine(), testing::StartsWith("Its chat is on port "));
+    JoinAsGuest(process.Address());
+    const std::regex time(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+    for (const std::string happened : {"player 1 is new", "player 1 signed in"}) {
+        const std::string line = process.NextLine();
+        EXPECT_TRUE(line.ends_with(" " + happened)) << line;
+        EXPECT_TRUE(std::regex_match(line.substr(0, line.find(' ')), time)) << line;
+    }
+}
+
 TEST_F(Durability, ADatabaseThatCannotBeReadIsReportedAndLeftAsItIs) {
     server.reset();
     const std::filesystem::path file = folder.Path() / "varnok.db";
