@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/socket.h>
 
 #include "server/Catalogue.h"
 #include "server/DescriptorBudget.h"
+#include "server/Listening.h"
 #include "server/PlayerLog.h"
 #include "server/Registry.h"
 #include "server/Secrets.h"
@@ -102,9 +104,11 @@ struct CompanionServer::Parts {
           store(options.dataFolder, Database::Mode::Create),
           commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()()), log),
           registry(store, ChooseClock(options), log),
+          // Before the chat's, so that a start on a port in use says so of the server's port first.
+          httpSocket(options.host, options.port, SOMAXCONN, Listener::Http),
           chat(StartChat(options, budget, store, log)),
           http(
-              options.host, options.port,
+              httpSocket.Release(),
               [this](const HttpRequest& request) {
                   return Route(request, commands, registry, {chat ? chat->Port() : 0, chatUrl});
               },
@@ -119,6 +123,7 @@ struct CompanionServer::Parts {
     Catalogue catalogue;
     CommandService commands;
     Registry registry;
+    ListeningSocket httpSocket;
     std::unique_ptr<ChatServer> chat;
     HttpServer http;
 };

@@ -82,4 +82,10 @@ int ListenOn(const std::string& host, int port, int backlog, Listener listener) 
     return listening;
 }
 
+ListeningSocket::~ListeningSocket() {
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+}
+
 } // namespace varnok::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace varnok::server {
 
@@ -11,5 +12,21 @@ enum class Listener { Http, Chat };
 /// std::runtime_error fit to show, which says why it cannot be had (the port is taken, the address is not one of this
 /// machine's, the name does not resolve) and which option of varnok-server changes it.
 int ListenOn(const std::string& host, int port, int backlog, Listener listener);
+
+/// A socket of ListenOn, closed when it goes unless it has been handed on.
+class ListeningSocket {
+public:
+    ListeningSocket(const std::string& host, int port, int backlog, Listener listener)
+        : descriptor(ListenOn(host, port, backlog, listener)) {}
+    ~ListeningSocket();
+    ListeningSocket(const ListeningSocket&) = delete;
+    ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+    /// Its descriptor, which whoever takes it closes.
+    int Release() { return std::exchange(descriptor, -1); }
+
+private:
+    int descriptor;
+};
 
 } // namespace varnok::server

@@ -115,8 +115,9 @@ std::map<std::string, std::string> HttpRequest::Form() const {
 }
 
 HttpServer::HttpServer(const std::string& host, int wantedPort, Handler handler, const ConnectionLimits& limits)
-    : handler(std::move(handler)) {
-    const int listening = ListenOn(host, wantedPort, SOMAXCONN, Listener::Http);
+    : HttpServer(ListenOn(host, wantedPort, SOMAXCONN, Listener::Http), std::move(handler), limits) {}
+
+HttpServer::HttpServer(int listening, Handler handler, const ConnectionLimits& limits) : handler(std::move(handler)) {
     port = PortOf(listening);
     loop = std::make_unique<ConnectionLoop>(listening, limits,
                                             [this](Request request) { return Serve(std::move(request)); });

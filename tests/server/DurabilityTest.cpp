@@ -205,26 +205,28 @@ TEST(ServerProgram, ABackupTakenWhileAPlayerSavesOpensAndHoldsEverySaveAcknowled
 TEST(ServerProgram, AStartThatCannotListenSaysWhyAndWhichOptionChangesIt) {
     const TemporaryFolder folder;
     // A port that another program holds.
-    const int taken = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(::listen(taken, 1), 0);
-    ::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
     const std::string port = std::to_string(ntohs(address.sin_port));
 
+    const auto taken = [&port](std::string_view who, std::string_view option) {
+        return fmt::format(
+            "The {} cannot listen on 127.0.0.1, port {}: the port is taken, by another program or "
+            "another server. Give a free one with {}, or 0 for any.",
+            who, port, option);
+    };
     const struct {
         std::vector<std::string> arguments;
         std::string said;
     } cases[] = {
-        {{"--port", port, "--chat-port", "0"},
-         fmt::format("The server cannot listen on 127.0.0.1, port {}: the port is taken, by another program or another "
-                     "server. Give a free one with --port, or 0 for any.",
-                     port)},
-        {{"--port", "0", "--chat-port", port},
-         fmt::format("The chat cannot listen on 127.0.0.1, port {}: the port is taken, by another program or another "
-                     "server. Give a free one with --chat-port, or 0 for any.",
-                     port)},
+        {{"--port", port, "--chat-port", "0"}, taken("server", "--port")},
+        {{"--port", "0", "--chat-port", port}, taken("chat", "--chat-port")},
+        // Of both taken, as by a server already running there, the server's port is named first.
+        {{"--port", port, "--chat-port", port}, taken("server", "--port")},
         // An address of a network kept for documentation, which no machine holds.
         {{"--host", "192.0.2.1", "--port", "0"},
          "The server cannot listen on 192.0.2.1: 192.0.2.1 is not one of this machine's addresses. Give one of them "
@@ -239,7 +241,7 @@ TEST(ServerProgram, AStartThatCannotListenSaysWhyAndWhichOptionChangesIt) {
         EXPECT_EQ(process.firstLine, said);
         EXPECT_EQ(process.Wait(), 1) << said;
     }
-    ::close(taken);
+    ::close(holder);
 }
 
 TEST(ServerProgram, PrintsWhoCameAfterItsAddress) {
