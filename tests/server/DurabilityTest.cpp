@@ -171,14 +171,20 @@ TEST(ServerProgram, ABackupTakenWhileAPlayerSavesOpensAndHoldsEverySaveAcknowled
     TestClient player = JoinAsGuest(process.Address());
     std::atomic<int> acknowledged = 0;
     std::atomic<bool> isSaving = true;
+    std::atomic<bool> hasStopped = false;
     std::jthread saver([&] {
         while (isSaving && player.Save("PetData", Counter(acknowledged + 1, 20'000)) == 200) {
             ++acknowledged;
         }
+        hasStopped = true;
     });
-    while (acknowledged < 20) {
-        std::this_thread::sleep_for(1ms);
-    }
+    const auto waitFor = [&](int count) {
+        while (acknowledged < count && !hasStopped) {
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_GE(acknowledged, count) << "a save was refused";
+    };
+    waitFor(20);
     const int before = acknowledged;
     const std::filesystem::path copy = restored.Path() / "varnok.db";
     ServerProcess backup(folder, {"backup", copy.string()});
@@ -186,9 +192,7 @@ TEST(ServerProgram, ABackupTakenWhileAPlayerSavesOpensAndHoldsEverySaveAcknowled
     EXPECT_EQ(backup.Wait(), 0);
     // The saves went on beside it.
     const int after = acknowledged;
-    while (acknowledged < after + 5) {
-        std::this_thread::sleep_for(1ms);
-    }
+    waitFor(after + 5);
     isSaving = false;
     saver.join();
 
@@ -196,6 +200,8 @@ TEST(ServerProgram, ABackupTakenWhileAPlayerSavesOpensAndHoldsEverySaveAcknowled
     EXPECT_THAT(again.firstLine, HasSubstr("exists already"));
     EXPECT_EQ(again.Wait(), 1);
 
+    // One file, which can be copied on as it is.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(restored.Path()), {}), 1);
     ServerProcess fromTheCopy(restored);
     player.Connect(fromTheCopy.Address());
     EXPECT_GE(LoadCounter(player), before);

@@ -63,7 +63,11 @@ TEST_F(PlayerLines, SayWhoCameWhenOnceEachAndNoSecret) {
     EXPECT_EQ(ana->account.StatusOf("GM_LOGIN", ana->account.PlatformFields()), 403);
     EXPECT_EQ(ana->account.StatusOf("DB_PRIVATE_CONTENTS", Json::Object({{"table", "PetData"}})), 403);
 
-    const std::vector<std::string> lines = Told();
+    // Then a sign-in that tells, so that the lines of all before it have come.
+    kai.LogIn();
+    std::vector<std::string> lines = ToldOnce(7);
+    EXPECT_EQ(lines.back(), "2026-01-07T12:00:02.000Z player 2 signed in");
+    lines.pop_back();
     EXPECT_THAT(lines,
                 ElementsAre("2026-01-07T12:00:00.000Z player 1 is new", "2026-01-07T12:00:00.000Z player 1 signed in",
                             "2026-01-07T12:00:00.000Z player 1 \"Ana\" joined the chat",
