@@ -111,12 +111,25 @@ std::vector<Json> Catalogue::ReadRows(std::string_view chartName) {
     return Json::Parse(ReadChart(chartName)).Elements();
 }
 
-std::optional<std::string> Catalogue::ReadChartArchive(std::string_view name) {
+std::shared_ptr<const std::string> Catalogue::ChartArchive(std::string_view name) {
     constexpr size_t kNameLength = 64;
     if (name.size() != kNameLength || name.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
-        return std::nullopt;
+        return nullptr;
     }
-    return TryReadFile(Paths::Assets() / "charts/content/chart" / name);
+    const std::scoped_lock lock(mutex);
+    // Those that nobody is being sent leave no name behind either.
+    std::erase_if(archives, [](const auto& entry) { return entry.second.expired(); });
+    const auto kept = archives.find(name);
+    if (kept != archives.end()) {
+        return kept->second.lock();
+    }
+    std::optional<std::string> file = TryReadFile(Paths::Assets() / "charts/content/chart" / name);
+    if (!file) {
+        return nullptr;
+    }
+    auto archive = std::make_shared<const std::string>(std::move(*file));
+    archives.emplace(name, archive);
+    return archive;
 }
 
 } // namespace varnok::server

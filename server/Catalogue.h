@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -58,8 +59,9 @@ public:
     static std::string ReadChartFile(std::string_view chartName);
     /// The rows of one of the charts that the server itself reads.
     static std::vector<Json> ReadRows(std::string_view chartName);
-    /// A file of the content server. None unless the name is 64 hexadecimal digits and there is such a file.
-    static std::optional<std::string> ReadChartArchive(std::string_view name);
+    /// A file of the content server; none unless the name is 64 hexadecimal digits and there is such a file. It is
+    /// read once for all the clients that are being sent it at the same time, and let go when the last has it.
+    std::shared_ptr<const std::string> ChartArchive(std::string_view name);
 
 private:
     template <typename T>
@@ -70,6 +72,7 @@ private:
     std::optional<DrawTables> drawTables;
     std::optional<std::vector<RewardTier>> raidTiers;
     std::optional<std::vector<std::string>> forbiddenWords;
+    std::map<std::string, std::weak_ptr<const std::string>, std::less<>> archives;
 };
 
 } // namespace varnok::server

@@ -110,7 +110,7 @@ struct CompanionServer::Parts {
           http(
               httpSocket.Release(),
               [this](const HttpRequest& request) {
-                  return Route(request, commands, registry, {chat ? chat->Port() : 0, chatUrl});
+                  return Route(request, commands, registry, catalogue, {chat ? chat->Port() : 0, chatUrl});
               },
               HttpLimits(options, budget)) {}
 

@@ -16,6 +16,12 @@ public:
 
     explicit DescriptorBudget(bool withChat);
 
+    /// The process's limit at which the budget leaves HTTP `httpConnections` and, when it is more than none, the chat
+    /// `chatLinks`.
+    static size_t LimitFor(size_t httpConnections, size_t chatLinks);
+    /// Raises the process's own limit to `wanted`, as far as the system's hard limit lets it, and never lowers it.
+    static void RaiseLimit(size_t wanted);
+
     /// No more than `wanted`, and no more than the budget leaves to each side.
     size_t HttpConnections(size_t wanted) const;
     size_t ChatLinks(size_t wanted) const;

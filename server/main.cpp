@@ -5,9 +5,11 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "base/Paths.h"
 #include "server/CompanionServer.h"
+#include "server/DescriptorBudget.h"
 #include "server/Operator.h"
 
 namespace {
@@ -93,6 +95,23 @@ std::string IsWebAddress(const std::string& text) {
     return {};
 }
 
+/// Says how many connections the server can hold at once, when the system lets it open too few files for all that it
+/// would.
+void TellWhatItHolds(const ServerOptions& options, size_t needed) {
+    const DescriptorBudget budget(options.chatPort.has_value());
+    const size_t connections = budget.HttpConnections(options.connections.maxConnections);
+    const size_t links = options.chatPort ? budget.ChatLinks(options.chat.maxLinks) : 0;
+    if (connections == options.connections.maxConnections && (!options.chatPort || links == options.chat.maxLinks)) {
+        return;
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    fmt::print(
+        "It can hold {} connections and {} chat links at once, not {} and {}, since the system lets it open {} files: "
+        "raise the hard limit on open files to {} (ulimit -Hn, or LimitNOFILE= for a service) for all of them\n",
+        connections, links, options.connections.maxConnections, options.chat.maxLinks, limit.rlim_cur, needed);
+}
+
 void Serve(const ServerOptions& options) {
     // Blocked before the server's threads start, so that they inherit the mask and only this thread takes the signal.
     sigset_t stopSignals;
@@ -103,9 +122,15 @@ void Serve(const ServerOptions& options) {
     // A limit on file sizes then fails the write, as a full disk does, instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    // A stock session lets a process open 1,024 files; the server uses no select(), which could not watch more.
+    const size_t chatLinks = options.chatPort ? options.chat.maxLinks : 0;
+    const size_t needed = DescriptorBudget::LimitFor(options.connections.maxConnections, chatLinks);
+    DescriptorBudget::RaiseLimit(needed);
+
     const CompanionServer server(options);
     fmt::print("Varnok server listening on {}\n", server.Address());
     fmt::print("Its chat is on port {}\n", server.ChatPort());
+    TellWhatItHolds(options, needed);
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);

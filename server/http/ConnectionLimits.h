@@ -23,8 +23,8 @@ struct ConnectionLimits {
     size_t maxBodyBytes = 8 * 1024 * 1024;
     /// What all connections together may hold beyond a head's worth each. The newest request past it is refused.
     size_t maxBufferedBytes = 64 * 1024 * 1024;
-    /// What the replies that their clients have not taken yet may hold together. Past it, the connection of the newest
-    /// large reply is closed.
+    /// What the replies that their clients have not taken yet may hold together. Those that have stalled make way for
+    /// a new one, and a large one that still finds no room waits a little for it.
     size_t maxUnsentBytes = 64 * 1024 * 1024;
 };
 

@@ -11,6 +11,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "server/DescriptorBudget.h"
@@ -36,6 +37,17 @@ constexpr std::chrono::milliseconds kChanceToAsk{20};
 /// How long a connection whose reply has gone has to send its next request before it may be closed for a newcomer:
 /// the reply and the request cross the network once each.
 constexpr std::chrono::milliseconds kChanceToAskAgain{250};
+/// How long a reply may stand without the client taking any of it before it has stalled: its connection is then closed
+/// for a newcomer as readily as a silent one, whatever it has sent, and makes way for a new reply that finds no room.
+/// The system is handed some 64 KB of a reply at a time, which a client that takes the largest reply within its
+/// deadline, at some 270 KB a second, empties within a quarter of a second, and it sends a lost packet again within a
+/// fifth of one. A stalled client has left the rest of its pipelined requests unread, which would otherwise shield it
+/// until the reply's deadline.
+constexpr std::chrono::milliseconds kStalledReply{500};
+/// What the system may hold of a connection's reply that has not been sent yet. What is on its way to the client is not
+/// counted, so that a client far away is sent as fast as ever; but one that never reads closes its window, and then
+/// holds no more than this. Left to itself the system lets such a client leave 4 MB there, outside the replies' cap.
+constexpr int kUnsentInSystem = 32 * 1024;
 /// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it. It is also as
 /// much as one turn of the loop reads from a connection, and the size from which a reply counts as large.
 constexpr size_t kFreeBytes = 128 * 1024;
@@ -46,6 +58,8 @@ constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
+/// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
+constexpr std::chrono::milliseconds kRoomWait{2'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr int kServiceUnavailable = 503;
@@ -101,6 +115,11 @@ bool HasUnread(const Connection& connection) {
     return ::recv(connection.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
+/// Whether the connection's reply has not moved for a while.
+bool IsStalled(const Connection& connection, Clock::time_point now) {
+    return connection.phase == Connection::Phase::Sending && connection.movedAt + kStalledReply <= now;
+}
+
 bool IsOpen(const std::unique_ptr<Connection>& connection) {
     return connection->socket >= 0;
 }
@@ -133,7 +152,9 @@ ConnectionLoop::~ConnectionLoop() {
     thread.join();
     workers.Finish();
     for (const auto& [connection, reply] : returned) {
-        SendNow(connection->socket, reply.bytes);
+        if (SendNow(connection->socket, reply.bytes) && reply.shared) {
+            SendNow(connection->socket, *reply.shared);
+        }
     }
     for (const std::unique_ptr<Connection>& connection : connections) {
         if (IsOpen(connection)) {
@@ -179,6 +200,9 @@ void ConnectionLoop::Run() {
         if (resumesOnLeave && connections.size() < limits.maxConnections) {
             ResumeAccepting();
         }
+        if (!waitingForRoom.empty()) {
+            MakeRoom(now);
+        }
         GiveBackMemory(now);
     }
 }
@@ -187,12 +211,13 @@ void ConnectionLoop::Accept(Clock::time_point now) {
     size_t open = OpenCount();
     std::optional<std::vector<Connection*>> givingWay;
     size_t given = 0;
-    // A connection whose request has arrived since the poller was asked is read first, on the next turn.
+    // A connection whose request has arrived since the poller was asked is read first, on the next turn; but what a
+    // stalled one sent is never read before its reply has gone.
     const auto canGiveWay = [&] {
         if (!givingWay) {
             givingWay = GiveWayOrder(now, 2 * kAcceptedInARow);
         }
-        while (given < givingWay->size() && HasUnread(*(*givingWay)[given])) {
+        while (given < givingWay->size() && !IsStalled(*(*givingWay)[given], now) && HasUnread(*(*givingWay)[given])) {
             ++given;
         }
         return given < givingWay->size();
@@ -225,6 +250,7 @@ void ConnectionLoop::Accept(Clock::time_point now) {
         }
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentInSystem, sizeof kUnsentInSystem);
         Connection& connection = *connections.emplace_back(
             std::make_unique<Connection>(Connection{.socket = socket, .heardFrom = now + kChanceToAsk}));
         SetDeadline(connection, now + limits.idle);
@@ -316,23 +342,38 @@ void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_poin
     Charge(connection);
     connection.phase = Connection::Phase::Sending;
     connection.output = FormatReply(status, {}, {}, true).bytes;
+    connection.movedAt = now;
     connection.closesAfterOutput = true;
     SetDeadline(connection, std::min(connection.deadline, now + kCloseLinger));
     Flush(connection, now);
 }
 
 void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
-    const std::string_view output = connection.output;
-    while (connection.sentBytes < output.size()) {
-        const ssize_t count = ::send(connection.socket, output.data() + connection.sentBytes,
-                                     output.size() - connection.sentBytes, MSG_NOSIGNAL | MSG_DONTWAIT);
+    const std::string_view head = connection.output;
+    const std::string_view tail = connection.sharedOutput ? std::string_view(*connection.sharedOutput) : "";
+    while (connection.sentBytes < head.size() + tail.size()) {
+        iovec parts[2];
+        size_t partCount = 0;
+        size_t at = connection.sentBytes;
+        if (at < head.size()) {
+            parts[partCount++] = {const_cast<char*>(head.data() + at), head.size() - at};
+            at = 0;
+        } else {
+            at -= head.size();
+        }
+        if (at < tail.size()) {
+            parts[partCount++] = {const_cast<char*>(tail.data() + at), tail.size() - at};
+        }
+        msghdr message{.msg_iov = parts, .msg_iovlen = partCount};
+        const ssize_t count = ::sendmsg(connection.socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0) {
             connection.sentBytes += static_cast<size_t>(count);
+            connection.movedAt = now;
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             Watch(connection, EPOLLOUT);
-            KeepWithinUnsent();
+            KeepWithinUnsent(now);
             return;
         } else {
             Close(connection);
@@ -390,7 +431,16 @@ void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
     }
 }
 
-void ConnectionLoop::KeepWithinUnsent() {
+void ConnectionLoop::KeepWithinUnsent(Clock::time_point now) {
+    if (!replyMemory.IsOverCap()) {
+        return;
+    }
+    for (Connection* stalled : StalledOrder(now)) {
+        if (!replyMemory.IsOverCap()) {
+            return;
+        }
+        Close(*stalled);
+    }
     while (replyMemory.IsOverCap()) {
         // The deadline of a reply is its start and the same span for all.
         Connection* newest = nullptr;
@@ -405,6 +455,80 @@ void ConnectionLoop::KeepWithinUnsent() {
         }
         Close(*newest);
     }
+}
+
+void ConnectionLoop::MakeRoom(Clock::time_point now) {
+    std::optional<std::vector<Connection*>> stalled;
+    size_t closed = 0;
+    while (!waitingForRoom.empty()) {
+        Connection& waiting = *waitingForRoom.front();
+        if (replyMemory.Fits(waiting.roomWanted)) {
+            waitingForRoom.pop_front();
+            // The room is counted at once, so that no request that comes later takes it first.
+            Request request{.head = waiting.retry->head, .body = waiting.retry->body};
+            request.charge = ReplyMemory::Charge(replyMemory);
+            request.charge.Grant(waiting.roomWanted);
+            HandToWorker(waiting, std::move(request));
+            continue;
+        }
+        if (!stalled) {
+            stalled = StalledOrder(now);
+        }
+        if (closed < stalled->size()) {
+            Close(*(*stalled)[closed++]);
+            continue;
+        }
+        const Clock::time_point givesUp = waiting.waitsForRoomSince + kRoomWait;
+        if (now >= givesUp) {
+            waitingForRoom.pop_front();
+            waiting.retry.reset();
+            waiting.waitsForRoomSince = {};
+            Refuse(waiting, kServiceUnavailable, now);
+            continue;
+        }
+        // Until a reply that is going out may have stalled, or the wait is over.
+        Clock::time_point next = givesUp;
+        for (const std::unique_ptr<Connection>& connection : connections) {
+            if (IsOpen(connection) && connection->phase == Connection::Phase::Sending) {
+                next = std::min(next, connection->movedAt + kStalledReply);
+            }
+        }
+        SetExpiry(std::max(next, now + std::chrono::milliseconds(1)));
+        return;
+    }
+}
+
+std::vector<Connection*> ConnectionLoop::StalledOrder(Clock::time_point now) const {
+    std::vector<Connection*> stalled;
+    for (const std::unique_ptr<Connection>& connection : connections) {
+        if (IsOpen(connection) && IsStalled(*connection, now)) {
+            stalled.push_back(connection.get());
+        }
+    }
+    std::ranges::sort(stalled, {}, &Connection::movedAt);
+    return stalled;
+}
+
+void ConnectionLoop::HoldShared(const SharedBytes& bytes) {
+    if (!bytes) {
+        return;
+    }
+    SharedHold& hold = sharedHeld[bytes.get()];
+    if (hold.users++ == 0) {
+        hold.charge = ReplyMemory::Charge(replyMemory);
+        hold.charge.Set(bytes->size());
+    }
+}
+
+void ConnectionLoop::LetGoShared(SharedBytes& bytes) {
+    if (!bytes) {
+        return;
+    }
+    if (const auto hold = sharedHeld.find(bytes.get()); --hold->second.users == 0) {
+        releasedBytes += bytes->size();
+        sharedHeld.erase(hold);
+    }
+    bytes.reset();
 }
 
 void ConnectionLoop::Watch(Connection& connection, uint32_t interest) {
@@ -432,6 +556,7 @@ void ConnectionLoop::Close(Connection& connection) {
 void ConnectionLoop::ReleaseOutput(Connection& connection) {
     releasedBytes += connection.output.capacity();
     std::string().swap(connection.output);
+    LetGoShared(connection.sharedOutput);
     connection.sentBytes = 0;
     connection.replyCharge = {};
 }
@@ -452,6 +577,14 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
 void ConnectionLoop::Dispatch(Connection& connection) {
     Request request = TakeRequest(connection);
     request.charge = ReplyMemory::Charge(replyMemory);
+    // A request without a large body is kept, so that it can be served again once there is room for its reply.
+    if (request.body.size() <= kFreeBytes) {
+        connection.retry = std::make_unique<Request>(Request{.head = request.head, .body = request.body});
+    }
+    HandToWorker(connection, std::move(request));
+}
+
+void ConnectionLoop::HandToWorker(Connection& connection, Request request) {
     // The body counts against the buffer until the reply has been made.
     Charge(connection, request.body.capacity());
     Watch(connection, 0);
@@ -479,8 +612,22 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
     }
     for (auto& [connection, reply] : back) {
         Charge(*connection);
+        if (reply.roomWanted > 0 && connection->retry) {
+            // It waits as it is served, and holds no worker meanwhile.
+            if (connection->waitsForRoomSince == Clock::time_point()) {
+                connection->waitsForRoomSince = now;
+            }
+            connection->roomWanted = reply.roomWanted;
+            waitingForRoom.push_back(connection);
+            continue;
+        }
+        connection->retry.reset();
+        connection->waitsForRoomSince = {};
         connection->phase = Connection::Phase::Sending;
         connection->output = std::move(reply.bytes);
+        connection->sharedOutput = std::move(reply.shared);
+        HoldShared(connection->sharedOutput);
+        connection->movedAt = now;
         connection->closesAfterOutput = reply.closes;
         // What the worker reserved while it made the reply gives way to what the reply holds.
         connection->replyCharge = std::move(reply.charge);
@@ -518,6 +665,14 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
         } else if (acceptResumes != Clock::time_point()) {
             SetExpiry(acceptResumes);
         }
+        // What no connection's deadline stands for: memory to give back, and requests that wait for room, for which
+        // this turn finds the time of the next look.
+        if (releasedBytes >= kTrimAfterBytes) {
+            SetExpiry(nextTrim);
+        }
+        if (!waitingForRoom.empty()) {
+            SetExpiry(now);
+        }
     }
     if (nextExpiry == Clock::time_point::max()) {
         return -1;
@@ -532,7 +687,11 @@ size_t ConnectionLoop::OpenCount() const {
 
 std::vector<Connection*> ConnectionLoop::GiveWayOrder(Clock::time_point now, size_t most) const {
     enum class Standing { Closing, Silent, KeptAlive, Arriving, Sending };
-    const auto rank = [](const Connection* c) {
+    const auto rank = [now](const Connection* c) {
+        if (IsStalled(*c, now)) {
+            // It has had its chance to take its reply, as a silent one has had its chance to ask.
+            return std::tuple(Standing::Silent, c->movedAt + kStalledReply);
+        }
         const bool isIdle = c->phase == Connection::Phase::Reading && c->input.empty();
         const Standing standing = c->phase == Connection::Phase::Closing   ? Standing::Closing
                                   : c->phase == Connection::Phase::Sending ? Standing::Sending
@@ -561,6 +720,9 @@ Clock::time_point ConnectionLoop::NextChance(Clock::time_point now) const {
     for (const std::unique_ptr<Connection>& connection : connections) {
         if (IsOpen(connection) && connection->phase != Connection::Phase::Serving && connection->heardFrom > now) {
             next = std::min(next, connection->heardFrom);
+        }
+        if (IsOpen(connection) && connection->phase == Connection::Phase::Sending && !IsStalled(*connection, now)) {
+            next = std::min(next, connection->movedAt + kStalledReply);
         }
     }
     return next;

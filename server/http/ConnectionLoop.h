@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,7 +47,16 @@ struct Connection {
     /// The request at the front asked to be invited to send its body, and has not been yet.
     bool owesContinue = false;
     std::string output;
+    /// What follows `output` on the wire, which other replies may send too.
+    SharedBytes sharedOutput;
     size_t sentBytes = 0;
+    /// When its reply last moved: when it began to go, or when the system last took a part of it.
+    Clock::time_point movedAt;
+    /// Its request, kept while a worker serves it, so that it can be served again once there is room for its reply.
+    std::unique_ptr<Request> retry;
+    /// Since when its request has waited for room for its reply, and how much room it wants; none while it does not.
+    Clock::time_point waitsForRoomSince;
+    size_t roomWanted = 0;
     bool closesAfterOutput = false;
     /// What the poller watches it for; 0 when it is not watched.
     uint32_t interest = 0;
@@ -92,8 +103,18 @@ private:
     void Charge(Connection& connection, size_t serving = 0);
     /// Refuses the newest requests that hold a share of the buffer, until all together are within it.
     void KeepWithinBuffer(Clock::time_point now);
-    /// Closes the connections of the newest large replies, until all replies together are within their cap.
-    void KeepWithinUnsent();
+    /// Closes the connections whose replies have stalled, the longest stalled first, until all replies together are
+    /// within their cap; then, if they are still past it, those of the newest large replies.
+    void KeepWithinUnsent(Clock::time_point now);
+    /// Serves again, in their order, the requests that waited for room for their replies, as room is found for them:
+    /// the replies that have stalled make way, the longest stalled first. A request refused once it has waited long
+    /// enough is answered 503.
+    void MakeRoom(Clock::time_point now);
+    /// The connections whose clients have taken nothing of their replies for a while, the longest stalled first.
+    std::vector<Connection*> StalledOrder(Clock::time_point now) const;
+    /// Counts the reply's shared bytes once for all the replies that send them.
+    void HoldShared(const SharedBytes& bytes);
+    void LetGoShared(SharedBytes& bytes);
     /// Drops the connection's reply, which has gone or will never go.
     void ReleaseOutput(Connection& connection);
     /// Gives the system back the memory of the replies and requests that have gone, once enough have and not too often.
@@ -102,6 +123,8 @@ private:
     void Close(Connection& connection);
     /// Gives a worker the request at the front of the connection.
     void Dispatch(Connection& connection);
+    /// Gives a worker the request, which it serves within what its charge counts.
+    void HandToWorker(Connection& connection, Request request);
     /// Sends the replies that workers are done with.
     void TakeBack(Clock::time_point now);
     void SetDeadline(Connection& connection, Clock::time_point deadline);
@@ -110,11 +133,11 @@ private:
     int ExpireAndNextWaitMs(Clock::time_point now);
     size_t OpenCount() const;
     /// The connections that may be closed for newcomers, those to go first first: one that is closing, then one that
-    /// has sent nothing since its accept, one idle between requests, one whose request is arriving, and last one that
-    /// is being sent to; of each kind the one that has waited longest. None before it has had its chance to send a
-    /// request, nor one that a worker serves.
+    /// has sent nothing since its accept or whose reply has stalled, one idle between requests, one whose request is
+    /// arriving, and last one that is being sent to; of each kind the one that has waited longest. None before it has
+    /// had its chance to send a request, nor one that a worker serves.
     std::vector<Connection*> GiveWayOrder(Clock::time_point now, size_t most) const;
-    /// When the next connection that is not served will have had its chance.
+    /// When the next connection that is not served will have had its chance, or its reply will have stalled.
     Clock::time_point NextChance(Clock::time_point now) const;
 
     const ConnectionLimits limits;
@@ -140,6 +163,14 @@ private:
     std::mutex returnedMutex;
     /// The replies that workers are done with, until the loop sends them.
     std::vector<std::pair<Connection*, Reply>> returned;
+    /// Those whose replies found no room, in the order they came, until there is room for them or they are refused.
+    std::deque<Connection*> waitingForRoom;
+    /// Shared bytes that replies are being sent, each counted once against the replies' cap while any refers to it.
+    struct SharedHold {
+        size_t users = 0;
+        ReplyMemory::Charge charge;
+    };
+    std::unordered_map<const std::string*, SharedHold> sharedHeld;
     WorkerPool workers;
     std::thread thread;
 };

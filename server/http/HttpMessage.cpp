@@ -218,7 +218,15 @@ Reply FormatReply(int status, std::string_view contentType, std::string_view bod
         bytes.reserve(bytes.size() + body.size());
         bytes += body;
     }
-    return {std::move(bytes), closes};
+    return {.bytes = std::move(bytes), .closes = closes};
+}
+
+Reply FormatSharedReply(int status, std::string_view contentType, SharedBytes body, bool closes, bool withBody) {
+    Reply reply = FormatReply(status, contentType, *body, closes, false);
+    if (withBody) {
+        reply.shared = std::move(body);
+    }
+    return reply;
 }
 
 } // namespace varnok::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,12 +45,19 @@ struct Request {
     ReplyMemory::Charge charge;
 };
 
+/// Bytes that many replies send alike, such as a chart archive, held once however many refer to them.
+using SharedBytes = std::shared_ptr<const std::string>;
+
 /// What is sent back, byte for byte, and whether the connection ends once it has gone.
 struct Reply {
     std::string bytes;
+    /// Sent after `bytes`, when there are such.
+    SharedBytes shared;
     bool closes = false;
     /// What it counted while it was made, which the connection takes over.
     ReplyMemory::Charge charge;
+    /// Not 0 when there was no room for the reply among the others: what it asked to count. `bytes` refuse it.
+    size_t roomWanted = 0;
 };
 
 /// Reads a request line, without its line break, into the head; false when it is not one, or its target is a whole
@@ -65,5 +73,7 @@ std::string DecodeEscapes(std::string_view text, bool isPlusBlank);
 
 /// A whole reply with its length. Its body is left out when `withBody` is false, as a HEAD request's is.
 Reply FormatReply(int status, std::string_view contentType, std::string_view body, bool closes, bool withBody = true);
+/// The same with a body that other replies share.
+Reply FormatSharedReply(int status, std::string_view contentType, SharedBytes body, bool closes, bool withBody = true);
 
 } // namespace varnok::server

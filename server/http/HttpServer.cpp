@@ -135,11 +135,16 @@ Reply HttpServer::Serve(Request request) const {
     }
     try {
         const HttpResponse answer = handler(ReadRequest(request));
-        Reply reply = FormatReply(answer.status, answer.contentType, answer.body, closes, method != "HEAD");
+        const bool withBody = method != "HEAD";
+        Reply reply = answer.sharedBody
+                          ? FormatSharedReply(answer.status, answer.contentType, answer.sharedBody, closes, withBody)
+                          : FormatReply(answer.status, answer.contentType, answer.body, closes, withBody);
         reply.charge = std::move(request.charge);
         return reply;
-    } catch (const ReplyMemory::Exhausted&) {
-        return FormatReply(kHttpServiceUnavailable, {}, {}, true);
+    } catch (const ReplyMemory::Exhausted& exhausted) {
+        Reply refusal = FormatReply(kHttpServiceUnavailable, {}, {}, true);
+        refusal.roomWanted = exhausted.wanted;
+        return refusal;
     } catch (const std::exception& error) {
         LogWarning(fmt::format("A request failed on the server: {}", error.what()));
     } catch (...) {

@@ -25,7 +25,7 @@ struct HttpRequest {
     /// Why the body could not be read; empty when it could.
     std::string bodyFault;
     /// What the reply counts against the memory of all replies while it is made. Past their cap, a route throws
-    /// ReplyMemory::Exhausted, which is answered 503.
+    /// ReplyMemory::Exhausted, and the request is served again once there is room, or else answered 503.
     ReplyMemory::Charge& reply;
 
     /// The fields of the posted form, whichever way it was encoded.
@@ -36,6 +36,8 @@ struct HttpResponse {
     int status = 200;
     std::string contentType;
     std::string body;
+    /// In place of `body`, when it is bytes that every client gets alike.
+    std::shared_ptr<const std::string> sharedBody;
 };
 
 class ConnectionLoop;

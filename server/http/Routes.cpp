@@ -101,7 +101,8 @@ HttpResponse ServerSelection(const HttpRequest& request, const ChatPlace& chat) 
     return JsonResponse(Json::Object({{"values", Json::Array({record})}}));
 }
 
-HttpResponse AnswerContent(const HttpRequest& request, std::string_view file, const ChatPlace& chat) {
+HttpResponse AnswerContent(const HttpRequest& request, std::string_view file, Catalogue& catalogue,
+                           const ChatPlace& chat) {
     if (file.empty()) {
         return {.contentType = "text/plain", .body = "Varnok content server\n"};
     }
@@ -109,8 +110,8 @@ HttpResponse AnswerContent(const HttpRequest& request, std::string_view file, co
         return ServerSelection(request, chat);
     }
     if (file.starts_with(ServerPaths::kChartFolder)) {
-        if (auto archive = Catalogue::ReadChartArchive(file.substr(ServerPaths::kChartFolder.size()))) {
-            return {.contentType = "application/zip", .body = std::move(*archive)};
+        if (auto archive = catalogue.ChartArchive(file.substr(ServerPaths::kChartFolder.size()))) {
+            return {.contentType = "application/zip", .sharedBody = std::move(archive)};
         }
     }
     return NotFound();
@@ -130,14 +131,15 @@ Json Timezone() {
 
 } // namespace
 
-HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry, const ChatPlace& chat) {
+HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry, Catalogue& catalogue,
+                   const ChatPlace& chat) {
     const std::string_view path = request.path;
     if (request.isPost) {
         return path == ServerPaths::kCommands ? JsonResponse(AnswerCommand(request, commands))
                                               : AnswerRegistryCall(request, registry);
     }
     if (path.starts_with(ServerPaths::kContentRoot)) {
-        return AnswerContent(request, path.substr(ServerPaths::kContentRoot.size()), chat);
+        return AnswerContent(request, path.substr(ServerPaths::kContentRoot.size()), catalogue, chat);
     }
     return path == ServerPaths::kTimezone ? JsonResponse(Timezone()) : NotFound();
 }

@@ -4,6 +4,7 @@
 
 namespace varnok::server {
 
+class Catalogue;
 class CommandService;
 class Registry;
 
@@ -17,6 +18,7 @@ struct ChatPlace {
 };
 
 /// Answers a request by its path: a command, a call of the registry, or one of the plain files.
-HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry, const ChatPlace& chat);
+HttpResponse Route(const HttpRequest& request, CommandService& commands, Registry& registry, Catalogue& catalogue,
+                   const ChatPlace& chat);
 
 } // namespace varnok::server

@@ -186,9 +186,9 @@ void PlatformTest::Link(ProviderType provider, std::string_view name) {
     EnterAccount(name);
 }
 
-void PlatformTest::CutOff(std::string part) {
-    engine->Http().interceptor = [part = std::move(part)](const HttpRequest& request) {
-        return Contains(request.url, part) ? HttpInterception::Fail() : HttpInterception();
+void PlatformTest::CutOff(std::string part, HttpFailure failure) {
+    engine->Http().interceptor = [part = std::move(part), failure](const HttpRequest& request) {
+        return Contains(request.url, part) ? HttpInterception::Fail(failure) : HttpInterception();
     };
 }
 

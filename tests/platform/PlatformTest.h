@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/services/HttpMessage.h"
 #include "engine/view/Inspector.h"
 #include "platform/CCorvexManager.h"
 #include "sdk/standin/StandInSdk.h"
@@ -43,7 +44,7 @@ protected:
     void Link(ProviderType provider, std::string_view name);
 
     /// Keeps every request whose address holds `part` from the server; the empty text means all.
-    void CutOff(std::string part = {});
+    void CutOff(std::string part = {}, HttpFailure failure = HttpFailure::NoConnection);
     void Reconnect();
 
     static StandInSdk& Sdk() { return *CCorvexManager::PluginInstance()->FindChild<StandInSdk>(); }

@@ -28,6 +28,9 @@ protected:
         CutOff();
         Tap("guestButton");
         ExpectToFit("SignInView", "-offline");
+        CutOff({}, HttpFailure::UntrustedCertificate);
+        Tap("guestButton");
+        ExpectToFit("SignInView", "-untrusted");
         Reconnect();
         Tap("CORVEX/providerButton");
         EnterAccount("Mira", "short");

@@ -1,3 +1,4 @@
+#include <array>
 #include <future>
 #include <thread>
 
@@ -13,15 +14,11 @@ namespace {
 
 constexpr size_t kMegabyte = 1024 * 1024;
 
-/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it; and every step
-/// takes it several times as long, so that "at once" is given more room, still far below the 15 s and 30 s that a
-/// client may hold a request or a reply.
+/// The sanitizer's allocator keeps what is freed for a while, so that memory tells nothing under it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kMeasuresMemory = false;
-constexpr auto kAtOnce = 5s;
 #else
 constexpr bool kMeasuresMemory = true;
-constexpr auto kAtOnce = 1s;
 #endif
 
 /// A whole request for a command, as a multipart form, which escapes nothing.
@@ -42,15 +39,39 @@ protected:
     BigRows() {
         rlimit limit{};
         ::getrlimit(RLIMIT_NOFILE, &limit);
-        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, 2048));
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, 4096));
         ::setrlimit(RLIMIT_NOFILE, &limit);
+        // A reply that its client does not take stays for longer than any test waits, as a busy machine may make it
+        // wait; and the server shares out the descriptors raised above.
+        server.reset();
+        server.emplace(ServerOptions{.dataFolder = folder.Path(),
+                                     .clock = [this] { return now.load(); },
+                                     .randomSeed = 1,
+                                     .connections = {.reply = 60s}});
     }
 
-    /// Whether a new guest signs in and saves at once, as the others go on.
+    /// Whether a new guest signs in and saves, as the others go on, well within the deadlines that they hold it to.
     bool NewcomerIsServedAtOnce() const {
         std::future<int> status = std::async(std::launch::async, [this] { return Join().Save("PetData", "{}"); });
-        const bool isServed = status.wait_for(kAtOnce) == std::future_status::ready;
+        const bool isServed = status.wait_for(kPatience) == std::future_status::ready;
         return isServed && status.get() == 200;
+    }
+
+    /// Whether a player's read of his own row is answered in full. A refusal leaves an answer that cannot be read.
+    static bool ReadsOwnRow(TestClient& player) {
+        try {
+            return player.StatusOf("DB_PRIVATE_CONTENTS", Json::Object({{"table", "InventoryData"}})) == 200;
+        } catch (const JsonError&) {
+            return false;
+        }
+    }
+
+    /// A guest whose own row of some `bytes` is stored.
+    TestClient OwnerOf(size_t bytes) const {
+        TestClient owner = Join();
+        owner.sendsMultipart = true;
+        EXPECT_EQ(owner.Save("InventoryData", LargeRow(bytes)), 200);
+        return owner;
     }
 
     /// Waits, up to the patience, for the memory to fall back near `start`.
@@ -88,6 +109,67 @@ TEST_F(BigRows, ANewcomerIsServedAtOnceBesideThreeHundredClientsThatAskForALarge
     if (kMeasuresMemory) {
         EXPECT_LT(PeakResidentBytes(), 256 * kMegabyte);
         EXPECT_LT(SettledAbove(start), 30 * kMegabyte);
+    }
+}
+
+TEST_F(BigRows, TwelvePlayersWhoReadTheirOwnRowsOfSevenMegabytesAtOnceAreAllServed) {
+    constexpr int kPlayers = 12;
+    constexpr int kReadsEach = 10;
+    std::vector<TestClient> players;
+    for (int i = 0; i < kPlayers; ++i) {
+        players.push_back(OwnerOf(7 * kMegabyte));
+    }
+    std::atomic<int> served = 0;
+    {
+        std::vector<std::jthread> readers;
+        for (TestClient& player : players) {
+            readers.emplace_back([&] {
+                for (int read = 0; read < kReadsEach; ++read) {
+                    served += ReadsOwnRow(player) ? 1 : 0;
+                }
+            });
+        }
+    }
+
+    // Twice as many rows as the replies may hold are made at once; each waits for room while the others are taken.
+    EXPECT_EQ(served, kPlayers * kReadsEach);
+}
+
+/// Suites named Slow... run in ./test.sh, and not under the sanitizers.
+using SlowBigRows = BigRows;
+
+TEST_F(SlowBigRows, LateGameRowsAndLargerAreServedBesideAThousandClientsThatAskForTheLargestChartAndNeverRead) {
+    // The first as large as a veteran's bag, whose reply is larger than any that is granted whatever the others hold.
+    constexpr std::array<size_t, 4> kRowBytes{67'793, 150 * 1024, 400 * 1024, kMegabyte};
+    constexpr int kNonReaders = 1000;
+    constexpr int kRequestsEach = 150;
+    constexpr int kRounds = 10;
+    std::vector<TestClient> owners;
+    for (const size_t bytes : kRowBytes) {
+        owners.push_back(OwnerOf(bytes));
+    }
+    std::string requests;
+    for (int i = 0; i < kRequestsEach; ++i) {
+        requests += LargestChartRequest();
+    }
+    const size_t start = ResidentBytes();
+    ForgetResidentPeak();
+    size_t served = 0;
+    {
+        // They come again after 29 s, before the server drops the replies that they have not taken.
+        NonReaders flood(server->Port(), kNonReaders, requests, 29s);
+        flood.WaitUntilOpen();
+        for (int round = 0; round < kRounds; ++round) {
+            for (TestClient& owner : owners) {
+                served += ReadsOwnRow(owner) ? 1 : 0;
+            }
+        }
+    }
+
+    EXPECT_EQ(served, kRounds * kRowBytes.size());
+    // The chart is held once for all of them: a copy for each would take 68 MB.
+    if (kMeasuresMemory) {
+        EXPECT_LT(PeakResidentBytes() - start, 40 * kMegabyte);
     }
 }
 

@@ -3,11 +3,15 @@
 #include <future>
 
 #include <fmt/format.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "base/Paths.h"
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
 namespace {
@@ -128,6 +132,50 @@ TEST_F(Connections, ASaveIsAnsweredAtOnceBesideThreeHundredClientsThatAskForChar
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_LT(ResidentBytes(), before + kLeftBehindBytes);
+}
+
+/// What the system holds of replies on the server's side of its clients' connections, for the one that holds most. The
+/// server runs in this process, so that its sockets are among the process's own.
+size_t MostQueuedForAClient(int port) {
+    size_t most = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename().string());
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        // The server's side of a connection is named by the server's port, and has a peer.
+        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            address.sin_family != AF_INET || ntohs(address.sin_port) != port ||
+            ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            continue;
+        }
+        uint32_t memory[SK_MEMINFO_VARS] = {};
+        socklen_t memoryLength = sizeof memory;
+        if (::getsockopt(descriptor, SOL_SOCKET, SO_MEMINFO, memory, &memoryLength) == 0) {
+            most = std::max<size_t>(most, memory[SK_MEMINFO_WMEM_QUEUED]);
+        }
+    }
+    return most;
+}
+
+TEST_F(Connections, AClientThatAsksForChartsAndNeverReadsLeavesLittleOfItsRepliesWithTheSystem) {
+    constexpr int kReaders = 20;
+    constexpr int kRequestsEach = 150;
+    // Left to itself, the system lets each of them leave 4 MB there.
+    constexpr size_t kMostQueuedBytes = 1024 * 1024;
+    constexpr auto kWatched = 3s;
+    const std::string requests = LargestChartRequests(kRequestsEach);
+    std::vector<RawConnection> readers;
+    for (int i = 0; i < kReaders; ++i) {
+        readers.emplace_back(server->Port()).Send(requests);
+    }
+
+    size_t most = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kWatched; std::chrono::steady_clock::now() < end;) {
+        most = std::max(most, MostQueuedForAClient(server->Port()));
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_GT(most, 0U);
+    EXPECT_LT(most, kMostQueuedBytes);
 }
 
 TEST_F(Connections, ABadOrOversizedBodyIsRefusedAtOnce) {

@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "base/Paths.h"
 #include "base/Text.h"
 #include "server/store/Database.h"
+#include "tests/server/ServerCommandLine.h"
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
@@ -25,21 +25,14 @@ using Durability = ServerTest;
 class ServerProcess {
 public:
     ServerProcess(const TemporaryFolder& folder, std::vector<std::string> arguments = {"--port", "0"}) {
-        arguments.insert(arguments.begin(), Paths::Assets().parent_path() / "bin/varnok-server");
-        arguments.insert(arguments.end(), {"--data", folder.Path()});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-
+        const ServerCommandLine command(folder, std::move(arguments));
         int ends[2];
         EXPECT_EQ(::pipe(ends), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const int failure = posix_spawn(&id, argv[0], &actions, nullptr, argv.data(), environ);
+        const int failure = posix_spawn(&id, command.Program(), &actions, nullptr, command.Argv(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
         output = ends[0];

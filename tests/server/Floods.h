@@ -38,6 +38,8 @@ private:
 struct HeldConnection {
     int port = 0;
     std::string_view start;
+    /// One that never reads leaves whatever it is sent to the system, and notices only that it has been closed.
+    bool reads = true;
 };
 
 /// A process of clients, which gets 0 where its parent gets its id. Of the server's descriptors it keeps only `kept`,
@@ -67,13 +69,15 @@ struct Churn {
     std::chrono::milliseconds longestOpen{0};
 };
 
-/// A process of its own that keeps the connections open, each saying its `start` and then reading whatever comes, and
-/// opens each again as soon as the server closes it, for `span`; then it writes a `Churn` to `report`.
+/// A process of its own that keeps the connections open, each saying its `start` as fast as the server takes it and
+/// then reading whatever comes, unless it never reads, and opens each again as soon as the server closes it, for
+/// `span`; then it writes a `Churn` to `report`.
 template <size_t count>
 pid_t ChurnConnections(const std::array<HeldConnection, count>& held, std::chrono::seconds span, int report) {
     using Clock = std::chrono::steady_clock;
     std::array<int, count> sockets{};
     std::array<Clock::time_point, count> opened{};
+    std::array<size_t, count> said{};
     std::array<epoll_event, 256> events{};
     if (const pid_t child = ForkClients(report); child != 0) {
         return child;
@@ -84,6 +88,7 @@ pid_t ChurnConnections(const std::array<HeldConnection, count>& held, std::chron
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         sockets[i] = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         opened[i] = Clock::now();
+        said[i] = 0;
         ::connect(sockets[i], reinterpret_cast<sockaddr*>(&address), sizeof address);
         // One that has something to say waits until it can.
         epoll_event wanted{.events = held[i].start.empty() ? EPOLLIN | EPOLLRDHUP : EPOLLOUT, .data = {.u32 = i}};
@@ -94,6 +99,10 @@ pid_t ChurnConnections(const std::array<HeldConnection, count>& held, std::chron
         churn.longestOpen =
             std::max(churn.longestOpen, std::chrono::duration_cast<std::chrono::milliseconds>(now - opened[i]));
     };
+    const auto listen = [&](uint32_t i) {
+        epoll_event wanted{.events = held[i].reads ? EPOLLIN | EPOLLRDHUP : EPOLLRDHUP, .data = {.u32 = i}};
+        ::epoll_ctl(poller, EPOLL_CTL_MOD, sockets[i], &wanted);
+    };
     for (uint32_t i = 0; i < count; ++i) {
         open(i);
     }
@@ -103,16 +112,22 @@ pid_t ChurnConnections(const std::array<HeldConnection, count>& held, std::chron
         const Clock::time_point now = Clock::now();
         for (int e = 0; e < ready; ++e) {
             const uint32_t i = events[e].data.u32;
+            const std::string_view unsaid = held[i].start.substr(said[i]);
             if ((events[e].events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) == EPOLLOUT) {
-                ::send(sockets[i], held[i].start.data(), held[i].start.size(), MSG_NOSIGNAL);
-                epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP, .data = {.u32 = i}};
-                ::epoll_ctl(poller, EPOLL_CTL_MOD, sockets[i], &wanted);
-                continue;
-            }
-            char received[512];
-            if (const ssize_t taken = ::recv(sockets[i], received, sizeof received, 0);
-                taken > 0 || (taken < 0 && errno == EAGAIN)) {
-                continue;
+                const ssize_t sent = ::send(sockets[i], unsaid.data(), unsaid.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                said[i] += sent > 0 ? static_cast<size_t>(sent) : 0;
+                if (said[i] == held[i].start.size()) {
+                    listen(i);
+                }
+                if (sent > 0 || errno == EAGAIN) {
+                    continue;
+                }
+            } else if (held[i].reads && (events[e].events & EPOLLIN) != 0) {
+                char received[512];
+                if (const ssize_t taken = ::recv(sockets[i], received, sizeof received, 0);
+                    taken > 0 || (taken < 0 && errno == EAGAIN)) {
+                    continue;
+                }
             }
             age(i, now);
             ::close(sockets[i]);

@@ -1,11 +1,13 @@
 #include <array>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <fmt/format.h>
 
 #include "tests/server/ChatServiceTest.h"
 #include "tests/server/Floods.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
 namespace {
@@ -56,6 +58,36 @@ TEST_F(SlowNewcomers, NoGuestIsResetWhileTwoThousandIdleSocketsReopenAsSoonAsThe
     EXPECT_GT(guests, 500);
     // The sockets did come back, again and again.
     EXPECT_GT(churn.closed, static_cast<int64_t>(10 * kIdleSockets));
+}
+
+TEST_F(SlowNewcomers, EveryGuestIsServedAtOnceWhileEightHundredPipelinersStuckOnTheirRepliesReopenAsSoonAsClosed) {
+    // More than the 720 connections that HTTP gets, each asking for the largest chart far more often than the system's
+    // buffers hold its replies, and never reading: the first reply that they do not take stalls, and most of what they
+    // sent, padded for it, stays unread behind it.
+    constexpr size_t kPipeliners = 800;
+    constexpr int kRequestsEach = 150;
+    constexpr size_t kPaddedRequest = 1100;
+    // Far below the 30 s in which a reply must have gone, which is what a guest waited for a slot before.
+    constexpr auto kAtOnce = 4s;
+    const std::string requests = LargestChartRequests(kRequestsEach, kPaddedRequest);
+    std::array<HeldConnection, kPipeliners> stalled;
+    stalled.fill({server->Port(), requests, false});
+    const ChurnedConnections flood(stalled, kFloodSpan);
+    ASSERT_TRUE(flood.IsRunning());
+
+    int guests = 0;
+    int late = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kFloodSpan; std::chrono::steady_clock::now() < end;) {
+        ++guests;
+        std::future<bool> guest = std::async(std::launch::async, [&] { return SignsInAndSaves(server->Address()); });
+        late += guest.wait_for(kAtOnce) == std::future_status::ready && guest.get() ? 0 : 1;
+    }
+    const Churn churn = flood.Wait(kReportPatience);
+
+    EXPECT_EQ(late, 0) << "of " << guests;
+    EXPECT_GT(guests, 10);
+    // The stalled ones were closed for them, again and again.
+    EXPECT_GT(churn.closed, static_cast<int64_t>(kPipeliners));
 }
 
 TEST_F(SlowNewcomers, EveryPlayerGetsInWhileLinksThatNeverSignInAndSocketsThatOnlyConnectComeBackAsSoonAsClosed) {
@@ -120,6 +152,39 @@ TEST_F(TwoConnections, ANewcomerClosesASocketThatSentNothingBeforeAPlayerBetween
     silent.ReadUntilClosed();
     EXPECT_TRUE(silent.isClosed);
     player.ReadUntilClosed(100ms);
+    EXPECT_FALSE(player.isClosed);
+}
+
+TEST_F(TwoConnections, ANewcomerClosesAConnectionWhoseReplyHasStalledBeforeAPlayerWhoTakesHisRepliesSlowly) {
+    // Padded so that much of what it sent stays unread behind the first reply, which its small buffer never takes.
+    constexpr int kStalledRequests = 150;
+    constexpr size_t kPaddedRequest = 1100;
+    // Some 2 MB of charts, which the player takes a little at a time.
+    constexpr int kPlayerRequests = 30;
+    constexpr auto kBetweenReads = 50ms;
+    // Past the half second after which a reply that has not moved counts as stalled.
+    constexpr auto kPastStalling = 800ms;
+    RawConnection stalled(server.Port(), 4096);
+    stalled.Send(LargestChartRequests(kStalledRequests, kPaddedRequest));
+    RawConnection player(server.Port());
+    player.Send(LargestChartRequests(kPlayerRequests));
+    std::future<std::string> taken = std::async(std::launch::async, [&] {
+        std::string received;
+        const auto patience = std::chrono::steady_clock::now() + kPatience;
+        while (StatusLines(received).size() < kPlayerRequests && !player.isClosed &&
+               std::chrono::steady_clock::now() < patience) {
+            received += player.ReadUntilClosed(1ms);
+            std::this_thread::sleep_for(kBetweenReads);
+        }
+        return received;
+    });
+    std::this_thread::sleep_for(kPastStalling);
+
+    TestClient newcomer(server.Address());
+    EXPECT_EQ(newcomer.Head("/tq/service/").status, 200);
+    stalled.ReadUntilClosed();
+    EXPECT_TRUE(stalled.isClosed);
+    EXPECT_EQ(StatusLines(taken.get()).size(), kPlayerRequests);
     EXPECT_FALSE(player.isClosed);
 }
 

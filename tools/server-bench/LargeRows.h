@@ -1,15 +1,27 @@
 #pragma once
 
-// What the server bench and the server's tests measure large rows with.
+// What the server bench and the server's tests measure large rows and floods with.
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/Json.h"
+#include "base/Paths.h"
 
 namespace varnok::server {
 
@@ -50,5 +62,79 @@ inline std::string LargeRow(size_t bytes) {
     }
     return row.Dump();
 }
+
+/// The request for the largest chart, `times` over to be sent without waiting, each padded to about `paddedTo` bytes so
+/// that a client can leave many of them unread by the server.
+inline std::string LargestChartRequests(int times, size_t paddedTo = 0) {
+    const auto charts = std::filesystem::directory_iterator(Paths::Assets() / "charts/content/chart");
+    const std::filesystem::path largest =
+        std::ranges::max(charts, {}, [](const auto& entry) { return entry.file_size(); }).path();
+    std::string request =
+        fmt::format("GET /tq/service/info/chart/{} HTTP/1.1\r\nHost: a\r\n", largest.filename().string());
+    constexpr std::string_view kPadding = "X-Padding: \r\n\r\n";
+    if (paddedTo > request.size() + kPadding.size()) {
+        request += fmt::format("X-Padding: {}\r\n", std::string(paddedTo - request.size() - kPadding.size(), 'x'));
+    }
+    request += "\r\n";
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += request;
+    }
+    return all;
+}
+
+/// The request for the largest chart archive that the server hands out, as a client asks for it.
+inline std::string LargestChartRequest() {
+    return LargestChartRequests(1);
+}
+
+/// Clients that each send the same requests without waiting for the replies, never read one, and come again every
+/// `reopen`, whether or not the server closed them meanwhile.
+class NonReaders {
+public:
+    NonReaders(int port, int count, std::string requests, std::chrono::milliseconds reopen)
+        : thread([=, this, requests = std::move(requests)](std::stop_token stop) {
+              std::vector<int> sockets;
+              while (!stop.stop_requested()) {
+                  for (int i = 0; i < count; ++i) {
+                      sockets.push_back(Open(port, requests));
+                  }
+                  std::unique_lock lock(mutex);
+                  isOpen = true;
+                  wake.notify_all();
+                  wake.wait_for(lock, stop, reopen, [] { return false; });
+                  for (const int socket : sockets) {
+                      ::close(socket);
+                  }
+                  sockets.clear();
+              }
+          }) {}
+
+    /// Until all of them have connected and asked, the first time.
+    void WaitUntilOpen() {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return isOpen; });
+    }
+
+private:
+    /// Connects with a small window, so that the server's replies soon stop, and sends what the system takes at once.
+    static int Open(int port, const std::string& requests) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        constexpr int kWindow = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kWindow, sizeof kWindow);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            ::fcntl(socket, F_SETFL, O_NONBLOCK);
+            [[maybe_unused]] const ssize_t sent = ::send(socket, requests.data(), requests.size(), MSG_NOSIGNAL);
+        }
+        return socket;
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    bool isOpen = false;
+    std::jthread thread;
+};
 
 } // namespace varnok::server

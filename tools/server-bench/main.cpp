@@ -1,15 +1,22 @@
 // Times the server against the least that a durable save can cost on this machine: one commit and one round trip.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -22,6 +29,7 @@
 #include "protocol/ZRNetAPI.h"
 #include "server/CompanionServer.h"
 #include "server/store/Database.h"
+#include "tests/server/Floods.h"
 #include "tools/server-bench/LargeRows.h"
 
 namespace {
@@ -75,9 +83,14 @@ public:
         return Form(ZRNetAPI::DB_UPDATE, fields.Set("token", MakeWriteToken(identity["usn"].AsLong(), "0", row)));
     }
 
+    /// A read of the table as a form, for Send.
+    std::string ReadForm(const std::string& table) const {
+        return Form(ZRNetAPI::DB_PRIVATE_CONTENTS, Json(identity).Set("table", table));
+    }
+
     /// A read of the table as a whole request, which a client can send again and again without waiting.
     std::string ReadRequest(const std::string& table) const {
-        const std::string form = Form(ZRNetAPI::DB_PRIVATE_CONTENTS, Json(identity).Set("table", table));
+        const std::string form = ReadForm(table);
         return fmt::format(
             "POST {} HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n"
             "Content-Length: {}\r\n\r\n{}",
@@ -279,6 +292,14 @@ std::string StatusOfFirstReply(int socket) {
     return received.substr(0, received.find("\r\n"));
 }
 
+/// Saves a large inventory of the player's in one request, which escapes nothing.
+void SaveLargeRow(const CompanionServer& server, const Player& owner, size_t rowBytes) {
+    const int saver = Connect(server.Port(), 1 << 20);
+    SendAll(saver, owner.LargeSaveRequest("InventoryData", LargeRow(rowBytes)));
+    StatusOfFirstReply(saver);
+    ::close(saver);
+}
+
 /// The slowest of a few newcomers, one after another, each signing in and saving a small row.
 std::pair<double, double> TimeNewcomers(const std::string& address, int count) {
     double slowestSignIn = 0;
@@ -297,10 +318,7 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
     const TemporaryFolder folder;
     std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
     Player owner(server->Address());
-    const int saver = Connect(server->Port(), 1 << 20);
-    SendAll(saver, owner.LargeSaveRequest("InventoryData", LargeRow(rowBytes)));
-    StatusOfFirstReply(saver);
-    ::close(saver);
+    SaveLargeRow(*server, owner, rowBytes);
     std::string reads;
     for (int i = 0; i < readsEach; ++i) {
         reads += owner.ReadRequest("InventoryData");
@@ -317,6 +335,106 @@ void MeasureLargeRowReaders(size_t rowBytes, int readerCount, int readsEach) {
     fmt::print("{} readers of a {:.1f} MB row, {} reads each: newcomer's sign-in {:.0f} ms, save {:.0f} ms; {}\n",
                readerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, signIn, save,
                MemoryOfClosedLoad(readers, before));
+}
+
+/// A guest whose own row of `rowBytes` is stored.
+Player OwnerOf(const CompanionServer& server, size_t rowBytes) {
+    Player owner(server.Address());
+    const int saver = Connect(server.Port(), 1 << 20);
+    SendAll(saver, owner.LargeSaveRequest("InventoryData", LargeRow(rowBytes)));
+    StatusOfFirstReply(saver);
+    ::close(saver);
+    return owner;
+}
+
+/// How one kind of read went: how many, how many were refused or failed, and the slowest.
+struct Reads {
+    int count = 0;
+    int refused = 0;
+    double slowestMs = 0;
+
+    void Time(Player& reader, const std::string& form) {
+        ++count;
+        try {
+            slowestMs = std::max(slowestMs, Milliseconds([&] { reader.Send(form); }));
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+};
+
+/// Players read their own rows, of a late game's size and larger, one after another, while many clients without an
+/// account ask for the largest chart over and over, never read, and come again every 29 s.
+void MeasureRowsBesideChartNonReaders(int nonReaderCount, int readsEach, std::chrono::seconds span) {
+    constexpr std::array<size_t, 4> kRowBytes{67'793, 150 * 1024, 400 * 1024, 1024 * 1024};
+    // Before the server starts, since it shares out the descriptors that it finds then.
+    AllowDescriptors(nonReaderCount);
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    std::vector<Player> owners;
+    std::vector<std::string> forms;
+    for (const size_t bytes : kRowBytes) {
+        owners.push_back(OwnerOf(*server, bytes));
+        forms.push_back(owners.back().ReadForm("InventoryData"));
+    }
+    std::string requests;
+    for (int i = 0; i < readsEach; ++i) {
+        requests += LargestChartRequest();
+    }
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    std::array<Reads, kRowBytes.size()> reads{};
+    {
+        NonReaders flood(server->Port(), nonReaderCount, requests, std::chrono::seconds(29));
+        flood.WaitUntilOpen();
+        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+            for (size_t i = 0; i < owners.size(); ++i) {
+                reads[i].Time(owners[i], forms[i]);
+            }
+        }
+    }
+    for (size_t i = 0; i < kRowBytes.size(); ++i) {
+        fmt::print(
+            "a {:.0f} KB row beside {} clients that ask for the largest chart {} times and never read: {} reads "
+            "in {} s, {} refused, slowest {:.0f} ms\n",
+            static_cast<double>(kRowBytes[i]) / 1024, nonReaderCount, readsEach, reads[i].count, span.count(),
+            reads[i].refused, reads[i].slowestMs);
+    }
+    fmt::print("  {}\n", MemoryOfClosedLoad({}, before));
+}
+
+/// Players that each read their own large row again and again, all at once, taking each reply as it comes.
+void MeasurePromptReaders(int playerCount, size_t rowBytes, int readsEach) {
+    const TemporaryFolder folder;
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    std::vector<Player> players;
+    for (int i = 0; i < playerCount; ++i) {
+        players.push_back(OwnerOf(*server, rowBytes));
+    }
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    std::vector<Reads> reads(players.size());
+    {
+        std::vector<std::jthread> readers;
+        for (size_t i = 0; i < players.size(); ++i) {
+            readers.emplace_back([&, i] {
+                const std::string form = players[i].ReadForm("InventoryData");
+                for (int read = 0; read < readsEach; ++read) {
+                    reads[i].Time(players[i], form);
+                }
+            });
+        }
+    }
+    Reads all;
+    for (const Reads& each : reads) {
+        all.count += each.count;
+        all.refused += each.refused;
+        all.slowestMs = std::max(all.slowestMs, each.slowestMs);
+    }
+    fmt::print(
+        "{} players reading their {:.1f} MB rows at once, {} times each: {} of {} served, slowest {:.0f} ms; {}\n",
+        playerCount, static_cast<double>(rowBytes) / kMegabyte, readsEach, all.count - all.refused, all.count,
+        all.slowestMs, MemoryOfClosedLoad({}, before));
 }
 
 /// Many saves of rows near the largest body at once, then a newcomer.
@@ -363,6 +481,166 @@ void MeasureLargeSaves(int saveCount) {
         MemoryOfClosedLoad(savers, before));
 }
 
+/// The machine's TCP memory, all sockets together, as the kernel counts it.
+double KernelTcpMb() {
+    std::ifstream sockstat("/proc/net/sockstat");
+    for (std::string word; sockstat >> word;) {
+        if (word != "TCP:") {
+            continue;
+        }
+        for (std::string field; sockstat >> field && field != "mem";) {
+            sockstat >> field;
+        }
+        size_t pages = 0;
+        sockstat >> pages;
+        return static_cast<double>(pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE))) / kMegabyte;
+    }
+    return 0;
+}
+
+/// What the kernel holds for the TCP connections of one port, both of their ends: what waits to be sent or read, and
+/// what is reserved for it. Unlike the machine's sum, it counts nothing of other programs.
+double KernelTcpMbOfPort(int port) {
+    const int diagnosis = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header = {
+        .nlmsg_len = sizeof ask, .nlmsg_type = SOCK_DIAG_BY_FAMILY, .nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP};
+    ask.request = {.sdiag_family = AF_INET,
+                   .sdiag_protocol = IPPROTO_TCP,
+                   .idiag_ext = 1 << (INET_DIAG_SKMEMINFO - 1),
+                   .idiag_states = ~0U};
+    size_t bytes = 0;
+    ::send(diagnosis, &ask, sizeof ask, 0);
+    std::vector<char> buffer(1 << 16);
+    for (bool isDone = false; !isDone;) {
+        ssize_t received = ::recv(diagnosis, buffer.data(), buffer.size(), 0);
+        isDone = received <= 0;
+        for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); !isDone && NLMSG_OK(header, received);
+             header = NLMSG_NEXT(header, received)) {
+            isDone = header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR;
+            const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+            if (isDone || (ntohs(socket->id.idiag_sport) != port && ntohs(socket->id.idiag_dport) != port)) {
+                continue;
+            }
+            auto length = static_cast<int>(header->nlmsg_len - NLMSG_LENGTH(sizeof *socket));
+            for (auto* attribute = reinterpret_cast<rtattr*>(const_cast<inet_diag_msg*>(socket) + 1);
+                 RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
+                if (attribute->rta_type == INET_DIAG_SKMEMINFO) {
+                    const auto* memory = static_cast<const uint32_t*>(RTA_DATA(attribute));
+                    bytes +=
+                        memory[SK_MEMINFO_RMEM_ALLOC] + memory[SK_MEMINFO_WMEM_QUEUED] + memory[SK_MEMINFO_FWD_ALLOC];
+                }
+            }
+        }
+    }
+    ::close(diagnosis);
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+constexpr int kRequestsPipelined = 150;
+
+/// Connections that each ask for the largest chart many times over without waiting and never read, and open again as
+/// soon as the server closes them, by a process of their own.
+template <size_t count>
+struct ChartPipeliners {
+    ChartPipeliners(int port, size_t requestBytes, std::chrono::seconds span)
+        : requests(LargestChartRequests(kRequestsPipelined, requestBytes)) {
+        held.fill({port, requests, false});
+        flood.emplace(held, span);
+    }
+
+    std::string requests;
+    std::array<HeldConnection, count> held;
+    std::optional<ChurnedConnections> flood;
+};
+
+/// Every second for `span`, a guest who has just come signs in and saves, beside stalled pipeliners: clients that pad
+/// their requests for the chart so that most of them stay unread, and reopen as soon as they are closed. The server has
+/// 1,024 descriptors, as a stock session gives it.
+void MeasureSignInBesideStalledPipeliners(std::chrono::seconds span) {
+    constexpr size_t kPipeliners = 800;
+    constexpr size_t kPaddedRequest = 1100;
+    constexpr rlim_t kStockDescriptors = 1024;
+    constexpr double kWithinMs = 1000;
+    const TemporaryFolder folder;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = kStockDescriptors;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path(), .chatPort = 0});
+    const double before = ResidentMb();
+    ForgetResidentPeak();
+    const ChartPipeliners<kPipeliners> flood(server->Port(), kPaddedRequest, span + std::chrono::seconds(5));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::vector<double> times;
+    int failed = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto next = start; next < start + span; next += std::chrono::seconds(1)) {
+        std::this_thread::sleep_until(next);
+        try {
+            times.push_back(Milliseconds([&] {
+                Player guest(server->Address());
+                guest.Send(guest.SaveForm(0, "PetData"));
+            }));
+        } catch (const std::exception&) {
+            ++failed;
+        }
+        next = std::max(next, std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    }
+    const double peak = static_cast<double>(PeakResidentBytes()) / kMegabyte;
+    const Churn churn = flood.flood->Wait(std::chrono::seconds(20));
+    const auto within = std::ranges::count_if(times, [&](double ms) { return ms <= kWithinMs; });
+    fmt::print(
+        "sign-in and save beside {} stalled pipeliners at {} descriptors: {} of {} within 1 s, {} failed; median "
+        "{:.0f} "
+        "ms, slowest {:.0f} ms; {} closed and reopened; resident {:.0f} MB before, peak {:.0f} MB\n",
+        kPipeliners, kStockDescriptors, within, times.size() + failed, failed, times.empty() ? 0 : Median(times),
+        times.empty() ? 0 : std::ranges::max(times), churn.closed, before, peak);
+    server.reset();
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+/// What the kernel holds for clients that ask for the largest chart and never read, at its most, beside a prompt
+/// client's reads of an 8 MB row before and during the flood.
+void MeasureKernelMemoryBesideNonReaders(std::chrono::seconds span) {
+    constexpr size_t kNonReaders = 1000;
+    constexpr size_t kRowBytes = 8 * 1000 * 1000 - 4096;
+    constexpr int kPromptReads = 10;
+    const TemporaryFolder folder;
+    AllowDescriptors(kNonReaders);
+    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
+    Player reader(server->Address());
+    SaveLargeRow(*server, reader, kRowBytes);
+    const std::string read = reader.ReadForm("InventoryData");
+    const auto readRate = [&] {
+        std::vector<double> times;
+        for (int i = 0; i < kPromptReads; ++i) {
+            times.push_back(Milliseconds([&] { reader.Send(read); }));
+        }
+        return static_cast<double>(kRowBytes) / kMegabyte / (Median(times) / 1000);
+    };
+    const double alone = readRate();
+    const double before = KernelTcpMb();
+    double most = before;
+    double mostOfPort = 0;
+    {
+        const ChartPipeliners<kNonReaders> flood(server->Port(), 0, span);
+        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+            most = std::max(most, KernelTcpMb());
+            mostOfPort = std::max(mostOfPort, KernelTcpMbOfPort(server->Port()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    fmt::print(
+        "kernel TCP memory beside {} non-readers of the largest chart: {:.0f} MB at most for the server's port, both "
+        "ends; the machine's {:.0f} MB before, {:.0f} MB at most; an 8 MB row read by a prompt client at {:.0f} MB/s\n",
+        kNonReaders, mostOfPort, before, most, alone);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -375,6 +653,11 @@ int main(int argc, char** argv) {
     int reads = 150;
     int largeSaves = 100;
     bool largeOnly = false;
+    bool floodsOnly = false;
+    int stallSeconds = 60;
+    bool unreadOnly = false;
+    int nonReaders = 1000;
+    int floodSeconds = 30;
     CLI::App app("Times the server's start and its saves, on the disk of the temporary folder.");
     app.option_defaults()->always_capture_default();
     app.add_option("--runs", runs, "Saves timed for the median")->check(CLI::PositiveNumber);
@@ -386,8 +669,31 @@ int main(int argc, char** argv) {
     app.add_option("--readers", readers, "Clients that ask for the large row")->check(CLI::PositiveNumber);
     app.add_option("--reads", reads, "Times that each of them asks for it")->check(CLI::PositiveNumber);
     app.add_option("--large-saves", largeSaves, "Saves of rows near 8 MB at once")->check(CLI::PositiveNumber);
+    app.add_option("--non-readers", nonReaders, "Clients that ask for the largest chart and never read")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--flood-seconds", floodSeconds, "How long players read their rows beside them")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--large-only", largeOnly, "Measure only the large rows");
+    app.add_flag("--floods-only", floodsOnly, "Measure only beside stalled pipeliners and chart non-readers");
+    app.add_option("--stall-seconds", stallSeconds, "How long a guest comes every second beside the stalled pipeliners")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--unread-only", unreadOnly,
+                 "Measure only the rows read beside clients that never read, and prompt readers of 7 MB rows");
     CLI11_PARSE(app, argc, argv);
+
+    if (!unreadOnly) {
+        MeasureSignInBesideStalledPipeliners(std::chrono::seconds(stallSeconds));
+        MeasureKernelMemoryBesideNonReaders(std::chrono::seconds(10));
+    }
+    if (!floodsOnly) {
+        MeasureRowsBesideChartNonReaders(nonReaders, reads, std::chrono::seconds(floodSeconds));
+        for (const int players : {8, 12}) {
+            MeasurePromptReaders(players, static_cast<size_t>(7 * kMegabyte), 10);
+        }
+    }
+    if (floodsOnly || unreadOnly) {
+        return EXIT_SUCCESS;
+    }
 
     MeasureLargeRowReaders(static_cast<size_t>(rowMb * 1024 * 1024), readers, reads);
     MeasureLargeSaves(largeSaves);

@@ -4,11 +4,14 @@
 #include <mutex>
 
 #include <QCoreApplication>
+#include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <fmt/format.h>
 
 #include "base/Json.h"
 #include "base/JsonValueExtention.h"
@@ -17,6 +20,8 @@
 
 namespace varnok {
 namespace {
+
+constexpr int kSecurePort = 443;
 
 /// What the worker saw, kept until the main thread's next Service.
 struct LinkEvent {
@@ -45,6 +50,8 @@ public:
             report({LinkEvent::Kind::Frame, text.toStdString(), {}, link});
         });
         QObject::connect(socket.get(), &QWebSocket::disconnected, [this] { Closed(); });
+        QObject::connect(socket.get(), &QWebSocket::sslErrors,
+                         [url = QUrl(address)](const QList<QSslError>& errors) { ReportUntrusted(url, errors); });
         TrustAddedCertificates(*socket);
         socket->open(QUrl(address));
     }
@@ -74,6 +81,26 @@ private:
         tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
                               QSslCertificate::fromData(QByteArray::fromStdString(added), QSsl::Pem));
         socket.setSslConfiguration(tls);
+    }
+
+    /// Says on the terminal whose certificate it was. The address holds no secret, but only its host is named.
+    static void ReportUntrusted(const QUrl& url, const QList<QSslError>& errors) {
+        if (errors.isEmpty()) {
+            return;
+        }
+        const QSslError& first = errors.first();
+        const QSslCertificate certificate = first.certificate();
+        // Written as the HTTP link writes them.
+        const auto commonName = [](const QStringList& names) { return names.join(", ").toStdString(); };
+        const std::string subjectAndIssuer =
+            certificate.isNull() ? std::string()
+                                 : fmt::format("subject CN = {}, issuer CN = {}",
+                                               commonName(certificate.subjectInfo(QSslCertificate::CommonName)),
+                                               commonName(certificate.issuerInfo(QSslCertificate::CommonName)));
+        const std::string host = url.host().toStdString();
+        const std::string bracketed = host.find(':') == std::string::npos ? host : "[" + host + "]";
+        ReportUntrustedCertificate(fmt::format("{}:{}", bracketed, url.port(kSecurePort)),
+                                   first.errorString().toStdString(), subjectAndIssuer);
     }
 
     void Closed() {

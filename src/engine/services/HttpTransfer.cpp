@@ -63,6 +63,41 @@ std::string HostsWithoutProxy() {
     return hosts == "*" ? hosts : "localhost,127.0.0.0/8,::1," + hosts;
 }
 
+/// "host:port" of the address, and nothing of its path, its query or its user.
+std::string HostAndPort(const char* url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    char* port = nullptr;
+    std::string hostAndPort;
+    if (parsed && url && curl_url_set(parsed.get(), CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        hostAndPort = fmt::format("{}:{}", host, port);
+    }
+    curl_free(host);
+    curl_free(port);
+    return hostAndPort;
+}
+
+/// The subject and the issuer of the server's own certificate, as the library lists them; empty when it has none.
+std::string SubjectAndIssuer(CURL* handle) {
+    curl_certinfo* chain = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_CERTINFO, &chain) != CURLE_OK || !chain || chain->num_of_certs < 1) {
+        return {};
+    }
+    std::vector<std::string> fields;
+    for (const curl_slist* field = chain->certinfo[0]; field; field = field->next) {
+        const std::string_view line = field->data;
+        for (const std::string_view name : {"Subject:", "Issuer:"}) {
+            if (line.starts_with(name)) {
+                fields.push_back(
+                    fmt::format("{} {}", ToLower(name.substr(0, name.size() - 1)), Trim(line.substr(name.size()))));
+            }
+        }
+    }
+    return Join(fields, ", ");
+}
+
 long InfoOf(CURL* handle, CURLINFO info) {
     long value = 0;
     curl_easy_getinfo(handle, info, &value);
@@ -114,6 +149,7 @@ HttpTransfer::HttpTransfer(HttpConnections& connections, const HttpRequest& requ
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle.get(), CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle.get(), CURLOPT_ERRORBUFFER, errorText.data());
     if (curl_multi_add_handle(connections.multi, handle.get()) != CURLM_OK) {
         result = CURLE_FAILED_INIT;
     }
@@ -125,6 +161,9 @@ HttpTransfer::~HttpTransfer() {
 
 HttpResponse HttpTransfer::TakeResponse() {
     const CURLcode code = result.value();
+    if (code == CURLE_PEER_FAILED_VERIFICATION) {
+        ReportUntrusted();
+    }
     if (code != CURLE_OK) {
         return {.failure = FailureOf(code, InfoOf(handle.get(), CURLINFO_NUM_CONNECTS) == 0),
                 .error = code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code)};
@@ -134,6 +173,12 @@ HttpResponse HttpTransfer::TakeResponse() {
         return {HttpFailure::ErrorStatus, status, std::move(body), fmt::format("HTTP status {}", status)};
     }
     return {.status = status, .body = std::move(body)};
+}
+
+void HttpTransfer::ReportUntrusted() const {
+    const char* url = nullptr;
+    curl_easy_getinfo(handle.get(), CURLINFO_EFFECTIVE_URL, &url);
+    ReportUntrustedCertificate(HostAndPort(url), errorText.data(), SubjectAndIssuer(handle.get()));
 }
 
 size_t HttpTransfer::Receive(char* bytes, size_t size, size_t count, void* transfer) {
@@ -154,6 +199,8 @@ void HttpTransfer::SetAddress(const std::string& url) {
     curl_easy_setopt(handle.get(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+    // Kept even when the check fails, so that the terminal can say whose certificate it was.
+    curl_easy_setopt(handle.get(), CURLOPT_CERTINFO, secure ? 1L : 0L);
     if (const std::string bundle = HttpCertificateBundle(); !bundle.empty()) {
         curl_blob blob{.data = const_cast<char*>(bundle.data()), .len = bundle.size(), .flags = CURL_BLOB_COPY};
         curl_easy_setopt(handle.get(), CURLOPT_CAINFO_BLOB, &blob);

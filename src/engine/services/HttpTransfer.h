@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -51,11 +52,15 @@ private:
     void SetBody(const std::string& bytes);
     void AddHeader(const char* line);
     void SetMultipartForm(const HttpForm& form);
+    /// Says on the terminal whose certificate it was.
+    void ReportUntrusted() const;
 
     HttpConnections& connections;
     size_t maxReplyBytes;
     std::string body;
     std::optional<CURLcode> result;
+    /// The library's own account of a failure, more precise than its code's.
+    std::array<char, CURL_ERROR_SIZE> errorText{};
 
     // The handle goes first, since it refers to the other two.
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace varnok {
@@ -17,6 +19,7 @@ struct Trust {
     std::mutex mutex;
     std::string added;
     std::string httpBundle;
+    std::set<std::string, std::less<>> reportedHosts;
 };
 
 Trust& Shared() {
@@ -60,6 +63,25 @@ std::string AddedCertificates() {
     Trust& trust = Shared();
     const std::scoped_lock lock(trust.mutex);
     return trust.added;
+}
+
+void ReportUntrustedCertificate(std::string_view host, std::string_view why, std::string_view certificate) {
+    {
+        Trust& trust = Shared();
+        const std::scoped_lock lock(trust.mutex);
+        if (!trust.reportedHosts.emplace(host).second) {
+            return;
+        }
+    }
+    std::string details = std::string(why);
+    if (!certificate.empty()) {
+        details += fmt::format("{}{}", details.empty() ? "" : "; ", certificate);
+    }
+    LogWarning(
+        fmt::format("The certificate of {} is not trusted{}. If whoever runs that server gave you the certificate "
+                    "of the authority that signed it, start the game with --trust FILE, FILE holding it in PEM "
+                    "form.",
+                    host, details.empty() ? "" : " (" + details + ")"));
 }
 
 std::string HttpCertificateBundle() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace varnok {
 
@@ -14,6 +15,11 @@ void TrustCertificates(const std::filesystem::path& pemFile);
 
 /// The authorities that TrustCertificates added, as PEM text; empty when it added none.
 std::string AddedCertificates();
+
+/// Says on the terminal, once a process for each host, that the host's certificate was not trusted, and how to trust
+/// it. `host` is a name and a port, never more of an address; `why` and `certificate`, such as its subject and its
+/// issuer, may each be empty. Any thread may call it.
+void ReportUntrustedCertificate(std::string_view host, std::string_view why, std::string_view certificate);
 
 /// For the HTTP link: the system's authorities and the added ones, as PEM text; empty when none were added, so that the
 /// link keeps the system's own.

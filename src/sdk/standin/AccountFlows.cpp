@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/services/HttpMessage.h"
 #include "protocol/RegistryTerms.h"
 #include "sdk/views/AccountView.h"
 #include "sdk/views/ConflictView.h"
@@ -28,7 +29,9 @@ constexpr Explanation kExplanations[] = {
 
 SdkText Explain(const SdkResult& result) {
     if (result.code == SdkCode::kNetwork) {
-        return SdkText::Unreachable;
+        // Trying again cannot help there, and the connection itself is fine.
+        constexpr int kUntrusted = static_cast<int>(HttpFailure::UntrustedCertificate);
+        return result.errorCode == kUntrusted ? SdkText::UntrustedCertificate : SdkText::Unreachable;
     }
     const Explanation* known = std::ranges::find(kExplanations, result.errorMessage, &Explanation::error);
     return known == std::end(kExplanations) ? SdkText::Refused : known->text;

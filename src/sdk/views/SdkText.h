@@ -32,6 +32,7 @@ enum class SdkText {
     SessionEnded = BuiltinId::SessionEnded,
     Refused = BuiltinId::Refused,
     SignInCancelled = BuiltinId::SignInCancelled,
+    UntrustedCertificate = BuiltinId::UntrustedCertificate,
 
     PlayerNumber = BuiltinId::PlayerNumber,
 
