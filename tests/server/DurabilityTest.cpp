@@ -250,7 +250,11 @@ TEST(ServerProgram, PrintsWhoCameAfterItsAddress) {
     JoinAsGuest(process.Address());
     const std::regex time(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
     for (const std::string happened : {"player 1 is new", "player 1 signed in"}) {
-        const std::string line = process.NextLine();
+        std::string line = process.NextLine();
+        // Under a low limit on open files, a line says how many it can hold.
+        while (line.starts_with("It can hold ")) {
+            line = process.NextLine();
+        }
         EXPECT_TRUE(line.ends_with(" " + happened)) << line;
         EXPECT_TRUE(std::regex_match(line.substr(0, line.find(' ')), time)) << line;
     }
