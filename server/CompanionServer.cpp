@@ -5,9 +5,12 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/socket.h>
 
 #include "server/Catalogue.h"
 #include "server/DescriptorBudget.h"
+#include "server/Listening.h"
+#include "server/PlayerLog.h"
 #include "server/Registry.h"
 #include "server/Secrets.h"
 #include "server/chat/ChatServer.h"
@@ -27,7 +30,8 @@ Clock ChooseClock(const ServerOptions& options) {
 }
 
 /// The chat believes a player only with the session key of his latest login, and lets no barred player in.
-std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const DescriptorBudget& budget, Store& store) {
+std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const DescriptorBudget& budget, Store& store,
+                                      const PlayerLog& log) {
     if (!options.chatPort) {
         return nullptr;
     }
@@ -53,6 +57,10 @@ std::unique_ptr<ChatServer> StartChat(const ServerOptions& options, const Descri
             }
         }
         return barred;
+    };
+    chat.signedIn = [&store, &log](int64_t usn, const std::string& nickname) {
+        const std::optional<Account> account = Snapshot(store).accounts.FindBySerialNumber(usn);
+        log.Tell({PlayerNews::Kind::ChatSignedIn, account ? account->hid : 0, nickname});
     };
     chat.takeAnnouncements = [&store] {
         if (Snapshot(store).Announcements().empty()) {
@@ -91,13 +99,16 @@ struct CompanionServer::Parts {
         : host(options.host),
           chatUrl(options.chatUrl),
           budget(options.chatPort.has_value()),
+          log(options.tellPlayers, ChooseClock(options)),
           lock(options.dataFolder),
           store(options.dataFolder, Database::Mode::Create),
-          commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()())),
-          registry(store, ChooseClock(options)),
-          chat(StartChat(options, budget, store)),
+          commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()()), log),
+          registry(store, ChooseClock(options), log),
+          // Before the chat's, so that a start on a port in use says so of the server's port first.
+          httpSocket(options.host, options.port, SOMAXCONN, Listener::Http),
+          chat(StartChat(options, budget, store, log)),
           http(
-              options.host, options.port,
+              httpSocket.Release(),
               [this](const HttpRequest& request) {
                   return Route(request, commands, registry, catalogue, {chat ? chat->Port() : 0, chatUrl});
               },
@@ -106,11 +117,13 @@ struct CompanionServer::Parts {
     std::string host;
     std::string chatUrl;
     DescriptorBudget budget;
+    PlayerLog log;
     FolderLock lock;
     Store store;
     Catalogue catalogue;
     CommandService commands;
     Registry registry;
+    ListeningSocket httpSocket;
     std::unique_ptr<ChatServer> chat;
     HttpServer http;
 };

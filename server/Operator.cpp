@@ -111,7 +111,7 @@ std::vector<int64_t> Recipients(AccountStore& accounts, std::optional<int64_t> h
 } // namespace
 
 Operator::Operator(const std::filesystem::path& dataFolder)
-    : store(std::make_unique<Store>(dataFolder, Database::Mode::OpenExisting)) {}
+    : dataFolder(dataFolder), store(std::make_unique<Store>(dataFolder, Database::Mode::OpenExisting)) {}
 
 Operator::~Operator() = default;
 
@@ -188,6 +188,25 @@ void Operator::SetBarred(int64_t hid, const std::optional<std::string>& reason) 
         throw std::runtime_error(fmt::format("There is no player {}.", hid));
     }
     transaction.Commit();
+}
+
+void Operator::BackUp(const std::filesystem::path& copy) const {
+    if (std::filesystem::exists(copy)) {
+        throw std::runtime_error(
+            fmt::format("{} exists already. Name a new file, so that nothing is overwritten.", copy.string()));
+    }
+    // Written beside it first, so that a copy that failed half way never stands under its name.
+    std::filesystem::path partial = copy;
+    partial += ".partial";
+    std::filesystem::remove(partial);
+    try {
+        Database(dataFolder / Store::kFileName, Database::Mode::OpenExisting).CopyTo(partial);
+        std::filesystem::rename(partial, copy);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw std::runtime_error(fmt::format("Cannot write the copy {}: {}", copy.string(), error.what()));
+    }
 }
 
 } // namespace varnok::server

@@ -35,6 +35,8 @@ struct RegistryCall {
     Time now;
     /// The provider account that the call names, its passphrase checked. Its player id is 0 while nobody holds it.
     ProviderAccount account;
+    /// The player that the call made, for the log once it is committed.
+    std::optional<int64_t> created;
 };
 
 int NamedProvider(const Fields& fields) {
@@ -107,7 +109,8 @@ Json WithSignIn(RegistryCall& call, Json player) {
 }
 
 Json CreateGuest(RegistryCall& call) {
-    return WithSignIn(call, Json::Object({{"hid", call.store.players.Create()}}));
+    call.created = call.store.players.Create();
+    return WithSignIn(call, Json::Object({{"hid", *call.created}}));
 }
 
 Json Resume(RegistryCall& call) {
@@ -118,6 +121,7 @@ Json SignIn(RegistryCall& call) {
     if (call.account.hid == 0) {
         call.account.hid = call.store.players.Create();
         call.store.players.Link(call.account);
+        call.created = call.account.hid;
     }
     return WithSignIn(call, DescribePlayer(call, call.account.hid));
 }
@@ -204,7 +208,7 @@ constexpr Endpoint kEndpoints[] = {
     {ServerPaths::kSdkSignOut, SignOut},     {ServerPaths::kSdkStatus, Status, false, true},
 };
 
-Json Run(const Endpoint& endpoint, Store& store, const Fields& fields, Time now) {
+Json Run(const Endpoint& endpoint, Store& store, const Fields& fields, Time now, const PlayerLog& log) {
     if (endpoint.onlyReads) {
         Snapshot snapshot(store);
         RegistryCall call{snapshot, fields, now};
@@ -217,6 +221,9 @@ Json Run(const Endpoint& endpoint, Store& store, const Fields& fields, Time now)
             RegistryCall call{transaction, fields, now, account};
             const Json answer = endpoint.handler(call);
             transaction.Commit();
+            if (call.created) {
+                log.Tell({PlayerNews::Kind::Created, *call.created});
+            }
             return answer;
         }
     }
@@ -230,7 +237,7 @@ std::optional<Json> Registry::Answer(std::string_view path, std::string_view bod
         return std::nullopt;
     }
     try {
-        return Run(*endpoint, store, body.empty() ? Fields() : Fields(body, "body"), clock());
+        return Run(*endpoint, store, body.empty() ? Fields() : Fields(body, "body"), clock(), log);
     } catch (const Denial& denial) {
         return Failure(denial.code, denial.what());
     } catch (const Refusal& refusal) {

@@ -159,6 +159,7 @@ public:
         AddMaintenance();
         AddBarring();
         AddAnnouncement();
+        AddBackup();
     }
 
     int Run(int argc, char** argv) {
@@ -169,6 +170,11 @@ public:
             if (!options.chatUrl.empty() && !options.chatUrl.ends_with('/')) {
                 options.chatUrl += '/';
             }
+            // Its operator reads who came on its output.
+            options.tellPlayers = [](const std::string& line) {
+                fmt::print("{}\n", line);
+                std::fflush(stdout);
+            };
             Serve(options);
         }
         return EXIT_SUCCESS;
@@ -236,6 +242,15 @@ private:
         announce->callback([this] {
             Console().Announce(note);
             fmt::print("The chat's channels hear it within a second.\n");
+        });
+    }
+
+    void AddBackup() {
+        CLI::App* backup = app.add_subcommand("backup", "Copy the database, also while the server runs");
+        backup->add_option("file", note, "The copy, a file that does not exist yet")->required();
+        backup->callback([this] {
+            Console().BackUp(note);
+            fmt::print("The players' progress is copied to {}.\n", note);
         });
     }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,11 +20,13 @@
 #include <QWebSocketServer>
 #include <fmt/format.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/Json.h"
 #include "base/JsonValueExtention.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "server/Listening.h"
 
 namespace varnok::server {
 namespace {
@@ -132,11 +133,15 @@ struct ChatServer::Parts {
         QObject::connect(http.get(), &QTcpServer::acceptError, http.get(), [this] {
             QTimer::singleShot(kAcceptAgainMs, http.get(), [this] { http->resumeAccepting(); });
         });
-        http->setListenBacklogSize(kListenBacklog);
-        if (!http->listen(QHostAddress(QString::fromStdString(options.host)), static_cast<quint16>(options.port))) {
-            ready.set_exception(std::make_exception_ptr(std::runtime_error("The chat cannot listen on " + options.host +
-                                                                           ":" + std::to_string(options.port) + ": " +
-                                                                           http->errorString().toStdString())));
+        // Listened on as the server's own port is, so that both say alike why they cannot be had.
+        try {
+            const int listening = ListenOn(options.host, options.port, kListenBacklog, Listener::Chat);
+            if (!http->setSocketDescriptor(listening)) {
+                ::close(listening);
+                throw std::runtime_error("The chat cannot take its socket: " + http->errorString().toStdString());
+            }
+        } catch (const std::exception&) {
+            ready.set_exception(std::current_exception());
             return;
         }
         for (int i = 0; i < kFirstChannels; ++i) {
@@ -545,6 +550,9 @@ struct ChatServer::Parts {
             std::ranges::find_if(upgrading, [&member](const Link& link) { return link.socket == member.socket; });
         if (link != upgrading.end()) {
             signedIn.splice(signedIn.end(), upgrading, link);
+        }
+        if (options.signedIn) {
+            options.signedIn(member.usn, user);
         }
         Send(member, Json::Object({{"op", "welcome"}, {"user", user}}));
     }

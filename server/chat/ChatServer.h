@@ -36,6 +36,8 @@ struct ChatServerOptions {
     /// Those of the signed-in accounts that may no longer chat, whose links are closed. Asked every second from the
     /// chat's thread.
     std::function<std::vector<int64_t>(const std::vector<int64_t>& usns)> findBarred;
+    /// Told of each link that has signed in, from the chat's thread.
+    std::function<void(int64_t usn, const std::string& nickname)> signedIn;
     /// The operator's announcements that wait, oldest first. Asked every second from the chat's thread.
     std::function<std::vector<std::string>()> takeAnnouncements;
     ChatLimits limits;

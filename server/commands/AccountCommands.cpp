@@ -38,6 +38,7 @@ ReturnValue LogIn(Call& call) {
     const std::string sessionKey = NewSecret();
     call.store.accounts.BeginSession(usn, DigestOf(device), DigestOf(sessionKey));
     call.store.players.SetHasLeft(hid, false);
+    call.news = PlayerNews{PlayerNews::Kind::SignedIn, hid, known ? known->nickname : ""};
     return Json::Object({{"row", Json::Object({{"sn", usn}, {"sk", sessionKey}, {"nb", known ? 0 : 1}})}});
 }
 

@@ -137,8 +137,9 @@ Account CheckProof(Proof proof, const Call& call, bool hasData) {
 
 } // namespace
 
-CommandService::CommandService(Store& store, Catalogue& catalogue, Clock clock, uint64_t randomSeed)
-    : store(store), catalogue(catalogue), clock(std::move(clock)), random(randomSeed) {}
+CommandService::CommandService(Store& store, Catalogue& catalogue, Clock clock, uint64_t randomSeed,
+                               const PlayerLog& log)
+    : store(store), catalogue(catalogue), clock(std::move(clock)), random(randomSeed), log(log) {}
 
 std::string CommandService::Execute(std::string_view name, std::optional<std::string_view> data,
                                     ReplyMemory::Charge& reply) {
@@ -175,6 +176,11 @@ std::string CommandService::Run(std::string_view name, std::optional<std::string
         Call call{store, catalogue, random, fields, clock(), reply};
         call.account = CheckProof(command.proof, call, data.has_value());
         if (store.players.BarredFor(call.account.hid)) {
+            // Only at the login, which every start of his game sends, and not for each request after it.
+            if (&command.name == &ZRNetAPI::GM_LOGIN) {
+                const std::optional<Account> known = store.accounts.FindByPlayer(call.account.hid);
+                log.Tell({PlayerNews::Kind::BarredRefused, call.account.hid, known ? known->nickname : ""});
+            }
             throw Refusal(StatusCode::Barred, "This player is barred");
         }
         return call;
@@ -214,6 +220,9 @@ std::string CommandService::Run(std::string_view name, std::optional<std::string
         throw std::logic_error("A write prepared under the write lock found the store changed");
     }
     transaction.Commit();
+    if (call.news) {
+        log.Tell(*call.news);
+    }
     return std::move(returnValue->text);
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/Json.h"
 #include "base/RandomSource.h"
+#include "server/PlayerLog.h"
 #include "server/Refusal.h"
 #include "server/ReplyMemory.h"
 #include "server/Time.h"
@@ -20,7 +21,8 @@ class Store;
 /// transaction when it writes. Any thread may call.
 class CommandService {
 public:
-    CommandService(Store& store, Catalogue& catalogue, Clock clock, uint64_t randomSeed);
+    /// Tells the log of each game that signs in, and of each barred player that tries to.
+    CommandService(Store& store, Catalogue& catalogue, Clock clock, uint64_t randomSeed, const PlayerLog& log);
 
     /// The reply as JSON text, whatever happens but for the replies' memory, which throws ReplyMemory::Exhausted. When
     /// it says success, the command's changes are on disk.
@@ -37,6 +39,7 @@ private:
     Clock clock;
     /// Used only under the write lock, which keeps other threads out.
     RandomSource random;
+    const PlayerLog& log;
 };
 
 } // namespace varnok::server

@@ -8,6 +8,7 @@
 #include "base/RandomSource.h"
 #include "server/Catalogue.h"
 #include "server/Fields.h"
+#include "server/PlayerLog.h"
 #include "server/Refusal.h"
 #include "server/ReplyMemory.h"
 #include "server/Time.h"
@@ -29,6 +30,8 @@ struct Call {
     ReplyMemory::Charge& reply;
     /// Who is asking. A command that proves the platform token has only the player id, and an open one nothing.
     Account account;
+    /// What the operator is told once the command is committed.
+    std::optional<PlayerNews> news;
 };
 
 /// A command's "returnValue", as JSON text.

@@ -2,13 +2,13 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "server/Listening.h"
 #include "server/http/ConnectionLoop.h"
 #include "server/http/Forwarded.h"
 
@@ -91,28 +91,6 @@ HttpRequest ReadRequest(Request& from) {
     return request;
 }
 
-/// A socket that listens on the host's first address that can be had, or -1.
-int Listen(const std::string& host, int port) {
-    addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.empty() ? nullptr : host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
-        return -1;
-    }
-    int listening = -1;
-    for (const addrinfo* address = found; address && listening < 0; address = address->ai_next) {
-        listening = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
-        const int yes = 1;
-        if (listening >= 0 &&
-            (::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
-             ::bind(listening, address->ai_addr, address->ai_addrlen) != 0 || ::listen(listening, SOMAXCONN) != 0)) {
-            ::close(listening);
-            listening = -1;
-        }
-    }
-    ::freeaddrinfo(found);
-    return listening;
-}
-
 int PortOf(int socket) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
@@ -137,12 +115,9 @@ std::map<std::string, std::string> HttpRequest::Form() const {
 }
 
 HttpServer::HttpServer(const std::string& host, int wantedPort, Handler handler, const ConnectionLimits& limits)
-    : handler(std::move(handler)) {
-    const int listening = Listen(host, wantedPort);
-    if (listening < 0) {
-        throw std::runtime_error(
-            fmt::format("Cannot listen on {}, port {}: the address is in use or is not ours.", host, wantedPort));
-    }
+    : HttpServer(ListenOn(host, wantedPort, SOMAXCONN, Listener::Http), std::move(handler), limits) {}
+
+HttpServer::HttpServer(int listening, Handler handler, const ConnectionLimits& limits) : handler(std::move(handler)) {
     port = PortOf(listening);
     loop = std::make_unique<ConnectionLoop>(listening, limits,
                                             [this](Request request) { return Serve(std::move(request)); });

@@ -49,8 +49,10 @@ class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    /// Port 0 takes a free one. Throws when the address cannot be had.
+    /// Port 0 takes a free one. Throws, saying why, when the address cannot be had.
     HttpServer(const std::string& host, int port, Handler handler, const ConnectionLimits& limits = {});
+    /// On a socket that listens already (see ListenOn), which it closes.
+    HttpServer(int listening, Handler handler, const ConnectionLimits& limits = {});
     /// Answers the requests already received, and does not wait for idle connections.
     ~HttpServer();
 

@@ -92,6 +92,22 @@ Cell Database::OpenCell(Sql table, Sql column, int64_t rowid) {
     return cell;
 }
 
+void Database::CopyTo(const std::filesystem::path& file) {
+    Database copy(file, Mode::Create);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.connection.get(), "main", connection.get(), "main");
+    if (!backup) {
+        throw StorageError(sqlite3_errmsg(copy.connection.get()));
+    }
+    // In one step, so that it reads one snapshot throughout.
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) {
+        throw StorageError(sqlite3_errstr(stepped));
+    }
+    Check(copy.connection.get(), finished);
+    copy.RunScript("PRAGMA journal_mode = DELETE");
+}
+
 void Database::RunScript(Sql script) {
     Check(connection.get(), sqlite3_exec(connection.get(), script.text, nullptr, nullptr, nullptr));
 }

@@ -106,6 +106,9 @@ public:
     /// The value of `column` in the row of `table` with that rowid, to read as the transaction sees it.
     Cell OpenCell(Sql table, Sql column, int64_t rowid);
 
+    /// Writes the whole database, as the last commit left it, to a new file of one piece, which needs no journal beside
+    /// it. Writers go on meanwhile: what they commit is left for the next copy.
+    void CopyTo(const std::filesystem::path& file);
     /// Runs several statements that take no values.
     void RunScript(Sql script);
     /// Undoes the open transaction, unless the failure that calls for it has done so already.

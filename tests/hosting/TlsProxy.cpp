@@ -197,23 +197,29 @@ std::string TlsProxy::AccessLog() const {
     return TryReadFile(folder.Path() / "access.log").value_or("");
 }
 
+std::string TlsProxy::PrivateAuthorityCommands() {
+    const std::filesystem::path documentation = SourceFolder() / "docs/server.md";
+    const std::string text = ReadFile(documentation);
+    // The block indented by four blanks that follows the sentence, each line without its indent.
+    const size_t sentence = text.find("certificate that it signs for the name");
+    const size_t start = text.find("\n\n    ", sentence);
+    if (sentence == std::string::npos || start == std::string::npos) {
+        throw std::runtime_error(documentation.string() + " no longer shows how to make a private authority");
+    }
+    std::string commands;
+    for (const std::string& line : Split(text.substr(start + 2, text.find("\n\n", start + 2) - start - 2), '\n')) {
+        commands += line.substr(std::min<size_t>(4, line.size())) + "\n";
+    }
+    return commands;
+}
+
 void TlsProxy::MakeCertificate() const {
-    const std::string openssl = RequireProgram("openssl", "openssl").string();
+    RequireProgram("openssl", "openssl");
     const std::filesystem::path& at = folder.Path();
-    const std::string key = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-    std::ofstream(at / "certificate.ext") << "subjectAltName=DNS:localhost\nbasicConstraints=critical,CA:FALSE\n"
-                                             "extendedKeyUsage=serverAuth\n";
-    Run(fmt::format("'{}' req -x509 {} -days 2 -subj '/CN=Varnok test authority' -addext "
-                    "basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign -keyout '{}' -out '{}'",
-                    openssl, key, (at / "authority.key").string(), Authority().string()),
-        at / "openssl.log");
-    Run(fmt::format("'{}' req -new {} -subj /CN=localhost -keyout '{}' -out '{}'", openssl, key,
-                    (at / "key.pem").string(), (at / "request.pem").string()),
-        at / "openssl.log");
-    Run(fmt::format("'{}' x509 -req -in '{}' -CA '{}' -CAkey '{}' -set_serial 2 -days 2 -extfile '{}' -out '{}'",
-                    openssl, (at / "request.pem").string(), Authority().string(), (at / "authority.key").string(),
-                    (at / "certificate.ext").string(), (at / "certificate.pem").string()),
-        at / "openssl.log");
+    // As the operator would, but for the host, "localhost", and the folder, this proxy's.
+    std::ofstream(at / "certificate.sh") << ReplaceAll(
+        ReplaceAll(PrivateAuthorityCommands(), "/etc/ssl/varnok", at.string()), "play.example.org", "localhost");
+    Run(fmt::format("bash -eu '{}'", (at / "certificate.sh").string()), at / "openssl.log");
 }
 
 void TlsProxy::StartServer() {
@@ -235,12 +241,15 @@ void TlsProxy::StartServer() {
 void TlsProxy::StartProxy(const std::filesystem::path& nginx) {
     const std::filesystem::path& at = folder.Path();
     port = FreePort();
+    redirectPort = FreePort();
     std::ofstream(at / "varnok.conf") << Substitute(
-        ReadFile(ShippedConfiguration()), {{"listen 443 ssl;", fmt::format("listen 127.0.0.1:{} ssl;", port)},
-                                           {"/etc/ssl/varnok/fullchain.pem", (at / "certificate.pem").string()},
-                                           {"/etc/ssl/varnok/privkey.pem", (at / "key.pem").string()},
-                                           {"http://127.0.0.1:8080;", fmt::format("http://127.0.0.1:{};", serverPort)},
-                                           {"http://127.0.0.1:8081;", fmt::format("http://127.0.0.1:{};", chatPort)}});
+        ReadFile(ShippedConfiguration()),
+        {{"listen 443 ssl;", fmt::format("listen 127.0.0.1:{} ssl;", port)},
+         {"listen 80 default_server;", fmt::format("listen 127.0.0.1:{} default_server;", redirectPort)},
+         {"/etc/ssl/varnok/fullchain.pem", (at / "fullchain.pem").string()},
+         {"/etc/ssl/varnok/privkey.pem", (at / "privkey.pem").string()},
+         {"http://127.0.0.1:8080;", fmt::format("http://127.0.0.1:{};", serverPort)},
+         {"http://127.0.0.1:8081;", fmt::format("http://127.0.0.1:{};", chatPort)}});
     // Root's nginx would hand its workers to another user, who could not read this folder.
     const std::string user = ::geteuid() == 0 ? fmt::format("user {};\n", ::getpwuid(0)->pw_name) : "";
     std::ofstream(at / "nginx.conf") << fmt::format(R"({0}daemon off;
@@ -262,6 +271,10 @@ http {{
 )",
                                                     user, at.string());
     const std::filesystem::path log = at / "error.log";
+    // As the operator checks it before he reloads.
+    Run(fmt::format("'{}' -t -q -p '{}' -c '{}' -e '{}'", nginx.string(), at.string(), (at / "nginx.conf").string(),
+                    log.string()),
+        at / "nginx-check.log");
     proxy.emplace(std::vector<std::string>{nginx, "-p", at, "-c", at / "nginx.conf", "-e", log}, at / "nginx.log");
     // nginx writes its pid once it listens.
     WaitUntil("nginx", *proxy, log,

@@ -32,11 +32,14 @@ private:
 
 /// The program varnok-server on loopback, behind nginx of its own that runs the proxy configuration of the server's
 /// documentation, as it is shipped but for its ports, its paths and its certificate. That certificate names
-/// "localhost" and is signed by an authority made for the run. Everything lives in a folder of its own.
+/// "localhost" and is signed by an authority made for the run by the documentation's own commands. Everything lives in
+/// a folder of its own.
 class TlsProxy {
 public:
     /// The configuration that docs/server.md shows.
     static std::filesystem::path ShippedConfiguration();
+    /// The commands that docs/server.md gives for a private authority and a certificate that it signs.
+    static std::string PrivateAuthorityCommands();
 
     /// Throws std::runtime_error, saying what to install, when nginx or openssl is missing, and with their logs when
     /// either will not start.
@@ -46,6 +49,8 @@ public:
     /// Such as "https://localhost:40123".
     std::string Address() const;
     int Port() const { return port; }
+    /// The port that stands for port 80, which only redirects to https.
+    int RedirectPort() const { return redirectPort; }
     int ServerPort() const { return serverPort; }
     int ChatPort() const { return chatPort; }
     std::filesystem::path Authority() const { return folder.Path() / "authority.pem"; }
@@ -62,6 +67,7 @@ private:
 
     TemporaryFolder folder;
     int port = 0;
+    int redirectPort = 0;
     int serverPort = 0;
     int chatPort = 0;
     std::optional<ChildProcess> server;

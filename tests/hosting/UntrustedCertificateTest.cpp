@@ -96,7 +96,7 @@ TEST_F(WithoutItsAuthority, TheSignInSaysThatTheCertificateIsNotTrustedAndTheTer
     };
     EXPECT_THAT(lineAbout("localhost"), HasSubstr("start the game with --trust FILE"));
     EXPECT_THAT(lineAbout("127.0.0.1"),
-                AllOf(HasSubstr("subject CN = localhost"), HasSubstr("issuer CN = Varnok test authority"),
+                AllOf(HasSubstr("subject CN = localhost"), HasSubstr("issuer CN = Varnok players authority"),
                       HasSubstr("--trust FILE")));
     EXPECT_THAT(terminal, Not(HasSubstr("/sdk/"))) << "the terminal shows more of an address than its host";
 }
@@ -117,7 +117,7 @@ TEST_F(WithoutItsAuthority, AChatLinkThatIsRefusedForItsCertificateAlsoSaysWhose
 
     EXPECT_EQ(link->DisconnectedCause(), ChatDisconnectCause::ExceptionOnConnect);
     EXPECT_THAT(terminal, AllOf(HasSubstr(fmt::format("The certificate of localhost:{} is not trusted", proxy->Port())),
-                                HasSubstr("subject CN = localhost, issuer CN = Varnok test authority"),
+                                HasSubstr("subject CN = localhost, issuer CN = Varnok players authority"),
                                 HasSubstr("--trust FILE"), Not(HasSubstr("not a session key"))));
 }
 

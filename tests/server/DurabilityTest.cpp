@@ -1,8 +1,13 @@
 #include <csignal>
+#include <regex>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,9 +39,16 @@ public:
         if (failure) {
             throw std::runtime_error("cannot start varnok-server");
         }
+        firstLine = NextLine();
+    }
+
+    /// The next line of what it prints, without its end; empty once it has ended.
+    std::string NextLine() const {
+        std::string line;
         for (char byte = 0; ::read(output, &byte, 1) == 1 && byte != '\n';) {
-            firstLine += byte;
+            line += byte;
         }
+        return line;
     }
 
     ~ServerProcess() {
@@ -143,6 +155,109 @@ TEST(ServerProgram, TakesMailWhileRunningKeepsItsFolderToItselfAndStopsCleanly) 
               R"("Res_Name":"Gem","chartFileName":"PostRewardTable.xlsx"}])");
 
     EXPECT_EQ(process.Stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, ABackupTakenWhileAPlayerSavesOpensAndHoldsEverySaveAcknowledgedBeforeIt) {
+    const TemporaryFolder folder;
+    const TemporaryFolder restored;
+    ServerProcess process(folder);
+    TestClient player = JoinAsGuest(process.Address());
+    std::atomic<int> acknowledged = 0;
+    std::atomic<bool> isSaving = true;
+    std::atomic<bool> hasStopped = false;
+    std::jthread saver([&] {
+        while (isSaving && player.Save("PetData", Counter(acknowledged + 1, 20'000)) == 200) {
+            ++acknowledged;
+        }
+        hasStopped = true;
+    });
+    const auto waitFor = [&](int count) {
+        while (acknowledged < count && !hasStopped) {
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_GE(acknowledged, count) << "a save was refused";
+    };
+    waitFor(20);
+    const int before = acknowledged;
+    const std::filesystem::path copy = restored.Path() / "varnok.db";
+    ServerProcess backup(folder, {"backup", copy.string()});
+    EXPECT_EQ(backup.firstLine, fmt::format("The players' progress is copied to {}.", copy.string()));
+    EXPECT_EQ(backup.Wait(), 0);
+    // The saves went on beside it.
+    const int after = acknowledged;
+    waitFor(after + 5);
+    isSaving = false;
+    saver.join();
+
+    ServerProcess again(folder, {"backup", copy.string()});
+    EXPECT_THAT(again.firstLine, HasSubstr("exists already"));
+    EXPECT_EQ(again.Wait(), 1);
+
+    // One file, which can be copied on as it is.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(restored.Path()), {}), 1);
+    ServerProcess fromTheCopy(restored);
+    player.Connect(fromTheCopy.Address());
+    EXPECT_GE(LoadCounter(player), before);
+    EXPECT_LE(LoadCounter(player), after + 1);
+}
+
+TEST(ServerProgram, AStartThatCannotListenSaysWhyAndWhichOptionChangesIt) {
+    const TemporaryFolder folder;
+    // A port that another program holds.
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+
+    const auto taken = [&port](std::string_view who, std::string_view option) {
+        return fmt::format(
+            "The {} cannot listen on 127.0.0.1, port {}: the port is taken, by another program or "
+            "another server. Give a free one with {}, or 0 for any.",
+            who, port, option);
+    };
+    const struct {
+        std::vector<std::string> arguments;
+        std::string said;
+    } cases[] = {
+        {{"--port", port, "--chat-port", "0"}, taken("server", "--port")},
+        {{"--port", "0", "--chat-port", port}, taken("chat", "--chat-port")},
+        // Of both taken, as by a server already running there, the server's port is named first.
+        {{"--port", port, "--chat-port", port}, taken("server", "--port")},
+        // An address of a network kept for documentation, which no machine holds.
+        {{"--host", "192.0.2.1", "--port", "0"},
+         "The server cannot listen on 192.0.2.1: 192.0.2.1 is not one of this machine's addresses. Give one of them "
+         "with --host, such as 127.0.0.1, or 0.0.0.0 for all of them."},
+        // A name under a domain that never resolves.
+        {{"--host", "game.invalid", "--port", "0"},
+         "The server cannot listen on game.invalid: the name game.invalid does not resolve to an address. Give one of "
+         "this machine's addresses, or a name that resolves to one, with --host."},
+    };
+    for (const auto& [arguments, said] : cases) {
+        ServerProcess process(folder, arguments);
+        EXPECT_EQ(process.firstLine, said);
+        EXPECT_EQ(process.Wait(), 1) << said;
+    }
+    ::close(holder);
+}
+
+TEST(ServerProgram, PrintsWhoCameAfterItsAddress) {
+    const TemporaryFolder folder;
+    ServerProcess process(folder);
+    EXPECT_THAT(process.NextLine(), testing::StartsWith("Its chat is on port "));
+    JoinAsGuest(process.Address());
+    const std::regex time(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+    for (const std::string happened : {"player 1 is new", "player 1 signed in"}) {
+        std::string line = process.NextLine();
+        // Under a low limit on open files, a line says how many it can hold.
+        while (line.starts_with("It can hold ")) {
+            line = process.NextLine();
+        }
+        EXPECT_TRUE(line.ends_with(" " + happened)) << line;
+        EXPECT_TRUE(std::regex_match(line.substr(0, line.find(' ')), time)) << line;
+    }
 }
 
 TEST_F(Durability, ADatabaseThatCannotBeReadIsReportedAndLeftAsItIs) {

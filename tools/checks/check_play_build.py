@@ -1,7 +1,8 @@
 """Checks that a player's build leaves the developer tools out. Configured as the play preset: no source of
 src/devtools is compiled, nothing is compiled with VARNOK_DEVTOOLS, and the game's link line names no developer
 library. With --symbols it also builds the game there and fails on any symbol of the developer tools in it; with
---folder DIR it configures and builds in DIR and keeps it, so that the next run builds only what changed."""
+--folder DIR it configures and builds in DIR and keeps it, so that the next run builds only what changed. The build's
+own output goes to standard error, and the faults to standard output."""
 
 import json
 import re
@@ -26,7 +27,8 @@ def link_faults(build):
 
 
 def symbol_faults(build):
-    subprocess.run(["cmake", "--build", build, "--target", "varnok"], check=True, stdout=subprocess.DEVNULL)
+    # What the build says goes to standard error, for whoever runs the check to show as progress.
+    subprocess.run(["cmake", "--build", build, "--target", "varnok"], check=True, stdout=sys.stderr)
     symbols = subprocess.run(["nm", "-C", Path(build) / "bin" / "varnok"], check=True, text=True,
                              capture_output=True).stdout.splitlines()
     return [f"the game holds {line.split(maxsplit=2)[-1]}" for line in symbols if DEVELOPER_SYMBOL.search(line)]
