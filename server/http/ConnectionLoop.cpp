@@ -1,6 +1,7 @@
 #include "server/http/ConnectionLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <system_error>
 #include <tuple>
 
@@ -114,6 +115,28 @@ bool HasUnread(const Connection& connection) {
     char byte = 0;
     return ::recv(connection.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
+
+/// What is left to send of a connection's reply, its own head and body first and then the bytes that it shares with
+/// other replies, as the parts of one sendmsg.
+struct UnsentOutput {
+    explicit UnsentOutput(const Connection& connection) {
+        const std::string_view own = connection.output;
+        const std::string_view shared =
+            connection.sharedOutput ? std::string_view(*connection.sharedOutput) : std::string_view();
+        size_t at = connection.sentBytes;
+        for (const std::string_view part : {own, shared}) {
+            if (at < part.size()) {
+                parts[count++] = {const_cast<char*>(part.data() + at), part.size() - at};
+                at = 0;
+            } else {
+                at -= part.size();
+            }
+        }
+    }
+
+    std::array<iovec, 2> parts{};
+    size_t count = 0;
+};
 
 /// Whether the connection's reply has not moved for a while.
 bool IsStalled(const Connection& connection, Clock::time_point now) {
@@ -349,22 +372,12 @@ void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_poin
 }
 
 void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
-    const std::string_view head = connection.output;
-    const std::string_view tail = connection.sharedOutput ? std::string_view(*connection.sharedOutput) : "";
-    while (connection.sentBytes < head.size() + tail.size()) {
-        iovec parts[2];
-        size_t partCount = 0;
-        size_t at = connection.sentBytes;
-        if (at < head.size()) {
-            parts[partCount++] = {const_cast<char*>(head.data() + at), head.size() - at};
-            at = 0;
-        } else {
-            at -= head.size();
+    while (true) {
+        UnsentOutput unsent(connection);
+        if (unsent.count == 0) {
+            break;
         }
-        if (at < tail.size()) {
-            parts[partCount++] = {const_cast<char*>(tail.data() + at), tail.size() - at};
-        }
-        msghdr message{.msg_iov = parts, .msg_iovlen = partCount};
+        msghdr message{.msg_iov = unsent.parts.data(), .msg_iovlen = unsent.count};
         const ssize_t count = ::sendmsg(connection.socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0) {
             connection.sentBytes += static_cast<size_t>(count);
@@ -381,6 +394,10 @@ void ConnectionLoop::Flush(Connection& connection, Clock::time_point now) {
         }
     }
     ReleaseOutput(connection);
+    AfterReply(connection, now);
+}
+
+void ConnectionLoop::AfterReply(Connection& connection, Clock::time_point now) {
     if (connection.closesAfterOutput) {
         // Closing at once could reset the connection before the client has read the reply, if it is still sending.
         if (::shutdown(connection.socket, SHUT_WR) != 0) {

@@ -99,6 +99,8 @@ private:
     void Refuse(Connection& connection, int status, Clock::time_point now);
     /// Sends what the client takes of the reply without waiting, and goes on with the connection once it has all gone.
     void Flush(Connection& connection, Clock::time_point now);
+    /// Once a reply has gone: the connection closes if it was to, or else waits for its next request.
+    void AfterReply(Connection& connection, Clock::time_point now);
     /// Counts what the connection holds of requests again; `serving` is the body that a worker has.
     void Charge(Connection& connection, size_t serving = 0);
     /// Refuses the newest requests that hold a share of the buffer, until all together are within it.

@@ -37,27 +37,50 @@ bool SignsInAndSaves(const std::string& address) {
     }
 }
 
+/// Guests who came one after another for the whole span of a flood, and those of them who were not signed in with a row
+/// saved within `patience`.
+struct Guests {
+    int came = 0;
+    int failed = 0;
+};
+
+/// What came of a flood of connections that reopen as soon as the server closes them, and of the guests beside it.
+struct FloodOutcome {
+    bool ran = false;
+    Guests guests;
+    Churn churn;
+};
+
+template <size_t count>
+FloodOutcome GuestsBesideAFlood(const std::array<HeldConnection, count>& held, const std::string& address,
+                                std::chrono::seconds patience) {
+    const ChurnedConnections flood(held, kFloodSpan);
+    if (!flood.IsRunning()) {
+        return {};
+    }
+    Guests guests;
+    for (const auto end = std::chrono::steady_clock::now() + kFloodSpan; std::chrono::steady_clock::now() < end;) {
+        ++guests.came;
+        std::future<bool> guest = std::async(std::launch::async, [&] { return SignsInAndSaves(address); });
+        guests.failed += guest.wait_for(patience) == std::future_status::ready && guest.get() ? 0 : 1;
+    }
+    return {.ran = true, .guests = guests, .churn = flood.Wait(kReportPatience)};
+}
+
 TEST_F(SlowNewcomers, NoGuestIsResetWhileTwoThousandIdleSocketsReopenAsSoonAsTheServerClosesThem) {
     // Far more than the 720 connections that HTTP gets of 1024 descriptors, so that every newcomer finds it full.
     constexpr size_t kIdleSockets = 2000;
     std::array<HeldConnection, kIdleSockets> idle;
     idle.fill({server->Port()});
-    const ChurnedConnections flood(idle, kFloodSpan);
-    ASSERT_TRUE(flood.IsRunning());
+    // What is looked for is a reset, not a delay: each guest may take as long as the flood lasts.
+    const FloodOutcome outcome = GuestsBesideAFlood(idle, server->Address(), kFloodSpan);
 
-    int guests = 0;
-    int failures = 0;
-    for (const auto end = std::chrono::steady_clock::now() + kFloodSpan; std::chrono::steady_clock::now() < end;) {
-        ++guests;
-        failures += SignsInAndSaves(server->Address()) ? 0 : 1;
-    }
-    const Churn churn = flood.Wait(kReportPatience);
-
-    EXPECT_EQ(failures, 0) << "of " << guests;
+    ASSERT_TRUE(outcome.ran);
+    EXPECT_EQ(outcome.guests.failed, 0) << "of " << outcome.guests.came;
     // Enough of them for a reset in a few hundred to show.
-    EXPECT_GT(guests, 500);
+    EXPECT_GT(outcome.guests.came, 500);
     // The sockets did come back, again and again.
-    EXPECT_GT(churn.closed, static_cast<int64_t>(10 * kIdleSockets));
+    EXPECT_GT(outcome.churn.closed, static_cast<int64_t>(10 * kIdleSockets));
 }
 
 TEST_F(SlowNewcomers, EveryGuestIsServedAtOnceWhileEightHundredPipelinersStuckOnTheirRepliesReopenAsSoonAsClosed) {
@@ -72,22 +95,13 @@ TEST_F(SlowNewcomers, EveryGuestIsServedAtOnceWhileEightHundredPipelinersStuckOn
     const std::string requests = LargestChartRequests(kRequestsEach, kPaddedRequest);
     std::array<HeldConnection, kPipeliners> stalled;
     stalled.fill({server->Port(), requests, false});
-    const ChurnedConnections flood(stalled, kFloodSpan);
-    ASSERT_TRUE(flood.IsRunning());
+    const FloodOutcome outcome = GuestsBesideAFlood(stalled, server->Address(), kAtOnce);
 
-    int guests = 0;
-    int late = 0;
-    for (const auto end = std::chrono::steady_clock::now() + kFloodSpan; std::chrono::steady_clock::now() < end;) {
-        ++guests;
-        std::future<bool> guest = std::async(std::launch::async, [&] { return SignsInAndSaves(server->Address()); });
-        late += guest.wait_for(kAtOnce) == std::future_status::ready && guest.get() ? 0 : 1;
-    }
-    const Churn churn = flood.Wait(kReportPatience);
-
-    EXPECT_EQ(late, 0) << "of " << guests;
-    EXPECT_GT(guests, 10);
+    ASSERT_TRUE(outcome.ran);
+    EXPECT_EQ(outcome.guests.failed, 0) << "of " << outcome.guests.came;
+    EXPECT_GT(outcome.guests.came, 10);
     // The stalled ones were closed for them, again and again.
-    EXPECT_GT(churn.closed, static_cast<int64_t>(kPipeliners));
+    EXPECT_GT(outcome.churn.closed, static_cast<int64_t>(kPipeliners));
 }
 
 TEST_F(SlowNewcomers, EveryPlayerGetsInWhileLinksThatNeverSignInAndSocketsThatOnlyConnectComeBackAsSoonAsClosed) {
