@@ -125,14 +125,23 @@ fs::path WithSuffix(fs::path file, const char* suffix) {
 
 } // namespace
 
+bool HoldsDatabase(const fs::path& file) {
+    return fs::exists(fs::symlink_status(file)) || fs::exists(WithSuffix(file, "-wal"));
+}
+
+void RemoveDatabase(const fs::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : kDatabaseSuffixes) {
+        fs::remove(WithSuffix(file, suffix), ignored);
+    }
+}
+
 void CreateDatabaseIfNew(const fs::path& file) {
-    if (fs::exists(fs::symlink_status(file)) || fs::exists(WithSuffix(file, "-wal"))) {
+    if (HoldsDatabase(file)) {
         return;
     }
     const fs::path draft = WithSuffix(file, ".new");
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        fs::remove(WithSuffix(draft, suffix));
-    }
+    RemoveDatabase(draft);
     {
         Database database(draft, Database::Mode::Create);
         database.RunScript(kFirstSchema);

@@ -6,6 +6,16 @@
 
 namespace varnok::server {
 
+/// Those of the files of a database that SQLite names after its own, and its own, "": the log follows the file that it
+/// belongs to.
+inline constexpr const char* kDatabaseSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+/// Whether the file, or the log that would be replayed onto it, exists.
+bool HoldsDatabase(const std::filesystem::path& file);
+
+/// Removes the file and those that SQLite keeps beside it, where they exist.
+void RemoveDatabase(const std::filesystem::path& file);
+
 /// Makes an empty database, unless the folder holds one or the remains of one. The file appears whole or not at all.
 void CreateDatabaseIfNew(const std::filesystem::path& file);
 
