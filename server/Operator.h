@@ -77,8 +77,7 @@ public:
     /// No reason lifts the bar.
     void SetBarred(int64_t hid, const std::optional<std::string>& reason) const;
     /// Writes a copy of the database, as its last commit left it, to a file that does not exist yet, which only its
-    /// owner may read. The copy is a database of its own: put it in place of varnok.db, the server stopped, to go back
-    /// to it.
+    /// owner may read. The copy is a database of its own: RestoreBackup goes back to it.
     void BackUp(const std::filesystem::path& copy) const;
 
 private:

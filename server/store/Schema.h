@@ -22,4 +22,8 @@ void CreateDatabaseIfNew(const std::filesystem::path& file);
 /// Opens a database for durable writing. A file that is not one of ours, or is of another version, is left untouched.
 Database OpenDatabase(const std::filesystem::path& file);
 
+/// Throws a StorageError, which says what is wrong, unless the integrity check finds no fault in the database and its
+/// tables are those that this server makes at its version.
+void CheckIsWholeStore(Database& database);
+
 } // namespace varnok::server
