@@ -17,6 +17,7 @@
 #include "server/commands/CommandService.h"
 #include "server/http/HttpServer.h"
 #include "server/http/Routes.h"
+#include "server/store/Schema.h"
 #include "server/store/Store.h"
 
 namespace varnok::server {
@@ -93,14 +94,13 @@ ConnectionLimits HttpLimits(const ServerOptions& options, const DescriptorBudget
 
 } // namespace
 
-/// In the order of their start: the lock comes before the database, and requests end before anything they use.
+/// In the order of their start: the database comes before what uses it, and requests end before anything they use.
 struct CompanionServer::Parts {
     explicit Parts(const ServerOptions& options)
         : host(options.host),
           chatUrl(options.chatUrl),
           budget(options.chatPort.has_value()),
           log(options.tellPlayers, ChooseClock(options)),
-          lock(options.dataFolder),
           store(options.dataFolder, Database::Mode::Create),
           commands(store, catalogue, ChooseClock(options), options.randomSeed.value_or(std::random_device()()), log),
           registry(store, ChooseClock(options), log),
@@ -118,7 +118,6 @@ struct CompanionServer::Parts {
     std::string chatUrl;
     DescriptorBudget budget;
     PlayerLog log;
-    FolderLock lock;
     Store store;
     Catalogue catalogue;
     CommandService commands;
@@ -128,9 +127,20 @@ struct CompanionServer::Parts {
     HttpServer http;
 };
 
-CompanionServer::CompanionServer(const ServerOptions& options) {
+CompanionServer::CompanionServer(const ServerOptions& options) : lock(options.dataFolder) {
     KeepOneAllocatorPool();
-    parts = std::make_unique<Parts>(options);
+    const std::filesystem::path store = options.dataFolder / Store::kFileName;
+    const bool isNewStore = !HoldsDatabase(store);
+    try {
+        parts = std::make_unique<Parts>(options);
+    } catch (...) {
+        // Removed while the folder is still held, so that a start on a mistyped --data leaves no empty store to confuse
+        // with a real one.
+        if (isNewStore) {
+            RemoveDatabase(store);
+        }
+        throw;
+    }
 }
 
 CompanionServer::~CompanionServer() = default;

@@ -56,6 +56,8 @@ public:
 private:
     struct Parts;
 
+    /// Outlives the parts, so that a start that fails can remove what it made before another may start.
+    FolderLock lock;
     std::unique_ptr<Parts> parts;
 };
 

@@ -24,7 +24,10 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         }
     }
     if (failure == std::errc::operation_would_block) {
-        throw AlreadyRunning(fmt::format("Varnok is already running on the data folder {}.", folder.string()));
+        throw AlreadyRunning(fmt::format(
+            "Varnok is already running on the data folder {}: another server or game holds it. Give another folder "
+            "with --data.",
+            folder.string()));
     }
     throw std::system_error(failure, fmt::format("Cannot use the data folder {}", folder.string()));
 }

@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "base/Files.h"
 #include "base/JsonValueExtention.h"
 #include "base/Text.h"
 #include "protocol/CouponTerms.h"
 #include "server/Catalogue.h"
+#include "server/store/Schema.h"
 #include "server/store/Store.h"
 
 namespace varnok::server {
@@ -191,22 +193,32 @@ void Operator::SetBarred(int64_t hid, const std::optional<std::string>& reason) 
 }
 
 void Operator::BackUp(const std::filesystem::path& copy) const {
-    if (std::filesystem::exists(copy)) {
-        throw std::runtime_error(
+    const auto taken = [&copy] {
+        return std::runtime_error(
             fmt::format("{} exists already. Name a new file, so that nothing is overwritten.", copy.string()));
+    };
+    if (std::filesystem::exists(std::filesystem::symlink_status(copy))) {
+        throw taken();
     }
-    // Written beside it first, so that a copy that failed half way never stands under its name.
-    std::filesystem::path partial = copy;
-    partial += ".partial";
-    std::filesystem::remove(partial);
+    // Written under a name of its own first, so that a copy that failed half way never stands under its name, and a
+    // second backup to the same name at the same moment writes a file of its own, which then finds the name taken.
+    std::filesystem::path draft;
+    bool isPlaced = false;
     try {
-        Database(dataFolder / Store::kFileName, Database::Mode::OpenExisting).CopyTo(partial);
-        std::filesystem::rename(partial, copy);
+        draft = CreateDraft(copy, "partial", FileAccess::UserOnly);
+        Database(dataFolder / Store::kFileName, Database::Mode::OpenExisting).CopyTo(draft);
+        isPlaced = RenameIfFree(draft, copy);
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
+        if (!draft.empty()) {
+            RemoveDatabase(draft);
+        }
         throw std::runtime_error(fmt::format("Cannot write the copy {}: {}", copy.string(), error.what()));
     }
+    if (!isPlaced) {
+        RemoveDatabase(draft);
+        throw taken();
+    }
+    SyncFolder(std::filesystem::absolute(copy).parent_path());
 }
 
 } // namespace varnok::server

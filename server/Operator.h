@@ -76,8 +76,8 @@ public:
     void Announce(const std::string& text) const;
     /// No reason lifts the bar.
     void SetBarred(int64_t hid, const std::optional<std::string>& reason) const;
-    /// Writes a copy of the database, as its last commit left it, to a file that does not exist yet. The copy is a
-    /// database of its own: put it in place of varnok.db, the server stopped, to go back to it.
+    /// Writes a copy of the database, as its last commit left it, to a file that does not exist yet, which only its
+    /// owner may read. The copy is a database of its own: RestoreBackup goes back to it.
     void BackUp(const std::filesystem::path& copy) const;
 
 private:

@@ -5,12 +5,14 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include "base/Paths.h"
 #include "server/CompanionServer.h"
 #include "server/DescriptorBudget.h"
 #include "server/Operator.h"
+#include "server/Restore.h"
 
 namespace {
 
@@ -160,6 +162,7 @@ public:
         AddBarring();
         AddAnnouncement();
         AddBackup();
+        AddRestore();
     }
 
     int Run(int argc, char** argv) {
@@ -251,6 +254,23 @@ private:
         backup->callback([this] {
             Console().BackUp(note);
             fmt::print("The players' progress is copied to {}.\n", note);
+        });
+    }
+
+    void AddRestore() {
+        CLI::App* restore = app.add_subcommand("restore", "Go back to a backup, the server stopped");
+        restore->add_option("file", note, "A copy that the backup command wrote")->required();
+        restore->callback([this] {
+            const std::optional<KeptStore> kept = RestoreBackup(DataFolder(), note);
+            fmt::print("{} is in place in {}. ", note, DataFolder().string());
+            if (!kept) {
+                fmt::print("There was no store to replace.\n");
+            } else if (kept->companions.empty()) {
+                fmt::print("The store it replaced is kept as {}.\n", kept->file.string());
+            } else {
+                fmt::print("The store it replaced is kept as {}, with its {}.\n", kept->file.string(),
+                           fmt::join(kept->companions, " and "));
+            }
         });
     }
 

@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace varnok::server {
@@ -12,6 +13,19 @@ void Check(sqlite3* connection, int result) {
     if (result != SQLITE_OK) {
         throw StorageError(sqlite3_errmsg(connection));
     }
+}
+
+/// A path as the part of a "file:" address before its query.
+std::string EscapedForUri(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 } // namespace
@@ -73,12 +87,21 @@ void Cell::Close::operator()(sqlite3_blob* blob) const {
 }
 
 Database::Database(const std::filesystem::path& file, Mode mode) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int flags = access | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    std::string name = file.string();
+    // Without a log to read, SQLite would make an empty one and its index beside a file in WAL mode, and leave them. A
+    // journal beside it is left to SQLite, which reads no further when it is that of a write that never ended.
+    const bool hasLog = std::filesystem::exists(name + "-wal") || std::filesystem::exists(name + "-journal");
+    if (mode == Mode::ReadOnly && !hasLog) {
+        name = fmt::format("file:{}?immutable=1", EscapedForUri(name));
+        flags |= SQLITE_OPEN_URI;
+    }
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(opened, result);
-    if (sqlite3_db_readonly(opened, "main") == 1) {
+    if (mode != Mode::ReadOnly && sqlite3_db_readonly(opened, "main") == 1) {
         throw StorageError("the file is read-only");
     }
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);

@@ -70,7 +70,8 @@ private:
 /// One connection to an SQLite file. Not thread-safe: the Store gives each to one thread at a time.
 class Database {
 public:
-    enum class Mode { OpenExisting, Create };
+    /// ReadOnly reads a backup and its log, if it has one, and writes no file.
+    enum class Mode { OpenExisting, Create, ReadOnly };
 
     Database(const std::filesystem::path& file, Mode mode);
 

@@ -1,13 +1,16 @@
 #include "server/store/Schema.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 namespace varnok::server {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int64_t kSchemaVersion = 4;
 
 // The first version. Times are Unix milliseconds. AUTOINCREMENT keeps an id from being used again after its row is
 // deleted.
@@ -119,26 +122,64 @@ constexpr Sql kRowRevisions = R"sql(
     COMMIT;
 )sql";
 
+/// Each takes a database of its version to the next, the first from nothing.
+constexpr Sql kSteps[] = {kFirstSchema, kAddCoupons, kNicknamesInAnyCase, kRowRevisions};
+constexpr int64_t kSchemaVersion = std::size(kSteps);
+
+void Upgrade(Database& database, int64_t version) {
+    for (; version < kSchemaVersion; ++version) {
+        database.RunScript(kSteps[version]);
+    }
+}
+
 fs::path WithSuffix(fs::path file, const char* suffix) {
     return file += suffix;
 }
 
+/// Each table, index and trigger, as it was made.
+std::vector<std::string> SchemaOf(Database& database) {
+    std::vector<std::string> schema;
+    for (Rows rows = database.Query("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name");
+         rows.Next();) {
+        schema.push_back(fmt::format("{} {} {} {}", rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3)));
+    }
+    return schema;
+}
+
+/// The first fault that the integrity check finds, on one line; empty when it finds none.
+std::string FirstFault(Database& database) {
+    try {
+        Rows rows = database.Query("PRAGMA integrity_check");
+        std::string fault = rows.Next() ? rows.Text(0) : "it reports nothing";
+        std::ranges::replace(fault, '\n', ' ');
+        return fault == "ok" ? std::string() : fault;
+    } catch (const StorageError& error) {
+        return error.what();
+    }
+}
+
 } // namespace
 
+bool HoldsDatabase(const fs::path& file) {
+    return fs::exists(fs::symlink_status(file)) || fs::exists(WithSuffix(file, "-wal"));
+}
+
+void RemoveDatabase(const fs::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : kDatabaseSuffixes) {
+        fs::remove(WithSuffix(file, suffix), ignored);
+    }
+}
+
 void CreateDatabaseIfNew(const fs::path& file) {
-    if (fs::exists(fs::symlink_status(file)) || fs::exists(WithSuffix(file, "-wal"))) {
+    if (HoldsDatabase(file)) {
         return;
     }
     const fs::path draft = WithSuffix(file, ".new");
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        fs::remove(WithSuffix(draft, suffix));
-    }
+    RemoveDatabase(draft);
     {
         Database database(draft, Database::Mode::Create);
-        database.RunScript(kFirstSchema);
-        database.RunScript(kAddCoupons);
-        database.RunScript(kNicknamesInAnyCase);
-        database.RunScript(kRowRevisions);
+        Upgrade(database, 0);
     }
     fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
     // SQLite syncs the folder when it makes the write-ahead log, so the new name is on disk before the first save is.
@@ -154,24 +195,31 @@ Database OpenDatabase(const fs::path& file) {
         throw StorageError("the file is empty");
     }
     Database database(file, Database::Mode::OpenExisting);
-    int64_t version = database.FindInteger("PRAGMA user_version").value_or(0);
-    if (version == 1) {
-        database.RunScript(kAddCoupons);
-        version = 2;
-    }
-    if (version == 2) {
-        database.RunScript(kNicknamesInAnyCase);
-        version = 3;
-    }
-    if (version == 3) {
-        database.RunScript(kRowRevisions);
-        version = 4;
-    }
-    if (version != kSchemaVersion) {
+    const int64_t version = database.FindInteger("PRAGMA user_version").value_or(0);
+    if (version < 1 || version > kSchemaVersion) {
         throw StorageError(fmt::format("its schema version is {}, and this server reads {}", version, kSchemaVersion));
     }
+    Upgrade(database, version);
     database.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     return database;
+}
+
+void CheckIsWholeStore(Database& database) {
+    if (const std::string fault = FirstFault(database); !fault.empty()) {
+        throw StorageError(fmt::format("it is not a whole database: {}", fault));
+    }
+    const int64_t version = database.FindInteger("PRAGMA user_version").value_or(0);
+    if (version > kSchemaVersion || version < 0) {
+        throw StorageError(
+            fmt::format("its schema version is {}, and this server reads 1 to {}", version, kSchemaVersion));
+    }
+    Database made(":memory:", Database::Mode::Create);
+    for (int64_t step = 0; step < version; ++step) {
+        made.RunScript(kSteps[step]);
+    }
+    if (version == 0 || SchemaOf(database) != SchemaOf(made)) {
+        throw StorageError("it is not a Varnok store: its tables are not those that the server makes");
+    }
 }
 
 } // namespace varnok::server

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -81,15 +82,50 @@ std::optional<std::string> TryReadFile(const fs::path& path) {
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
-    const fs::path draft = path.string() + "." + SecureRandomHex(4) + ".new";
+    const fs::path draft = CreateDraft(path, "new", access);
     try {
-        OpenFile(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::UserOnly ? 0600 : 0666).WriteDurably(bytes);
+        OpenFile(draft, O_WRONLY).WriteDurably(bytes);
         fs::rename(draft, path);
     } catch (const fs::filesystem_error&) {
         unlink(draft.c_str());
         throw;
     }
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); // Makes the rename last, where the file system can.
+    SyncFolder(folder);
+}
+
+fs::path CreateDraft(const fs::path& path, std::string_view purpose, FileAccess access) {
+    for (;;) {
+        const fs::path draft = path.string() + "." + SecureRandomHex(4) + "." + std::string(purpose);
+        const int descriptor =
+            open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::UserOnly ? 0600 : 0666);
+        if (descriptor >= 0) {
+            close(descriptor);
+            return draft;
+        }
+        if (errno != EEXIST) {
+            ThrowLastError("cannot create", draft);
+        }
+    }
+}
+
+bool RenameIfFree(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    // A file system that cannot rename so can mostly link: the new name is then taken in one step all the same.
+    if (errno == EINVAL && link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    const std::error_code error(errno, std::generic_category());
+    throw fs::filesystem_error("cannot rename", from, to, error);
+}
+
+void SyncFolder(const fs::path& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 TemporaryFolder::TemporaryFolder() {
