@@ -39,7 +39,9 @@ public:
     UserData& operator=(const UserData&) = delete;
 
     // Each table has one function that saves it (`isUpdate`) or loads it. It blocks until the server has answered.
-    // False means that the player is now looking at an error popup; a failed save rolls nothing back.
+    // False means that the player is now looking at an error popup; a failed save rolls nothing back. After it no
+    // table is written until the restart that the popup makes, which loads them all again: a step that saves several
+    // tables never has a later one stored without an earlier one, so a reward saves what it gives before its claim.
 
     /// Does nothing for a name that is no table's.
     bool SetDataInfo(std::string_view tableName, bool isUpdate);
@@ -193,6 +195,7 @@ private:
     friend class TableSync;
 
     std::set<std::string_view> m_loadedTables; ///< Only these may be written: the others' records are blank.
+    bool m_isWritingStopped = false;           ///< A save has failed, and the records may be ahead of the server.
 };
 
 } // namespace varnok

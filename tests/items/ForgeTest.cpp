@@ -147,7 +147,7 @@ TEST_F(Forge, TheEpicOneDrawIsFreeOnceADayAlsoAcrossARestartAndEveryEpicDrawFill
     EXPECT_EQ(Gems(), 10'000);
     Writes saves = Saves();
     std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_EQ(saves, (Writes{"DB_UPDATE GetFreeData", "DB_UPDATE InventoryData", "DB_UPDATE GachaRewardData"}));
+    EXPECT_EQ(saves, (Writes{"DB_UPDATE InventoryData", "DB_UPDATE GetFreeData", "DB_UPDATE GachaRewardData"}));
     EXPECT_EQ(user().getFreeData.freeWeaponBoxEndTime, Now().AddSeconds(kEpicFreeSeconds));
     EXPECT_TRUE(Prefs().HasKey("SavedLocalPush_201"));
 

@@ -32,13 +32,13 @@ protected:
     }
 };
 
-TEST_F(DailyGems, ARunningSubscriptionPaysTodaysGemsOnceAndSavesTheClaimBeforeTheWallet) {
+TEST_F(DailyGems, ARunningSubscriptionPaysTodaysGemsOnceAndSavesTheWalletBeforeTheClaim) {
     OpenEndingIn(30 * 60 * 60);
     game.Expect("DailyGemPopup/titleText", "1 days left");
     const int64_t gems = Gems();
     game.TapWhenReady("DailyGemPopup/gainButton");
     EXPECT_EQ(Gems(), gems + 200);
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE PurchaseLimitData"));
     game.TapWhenReady("ContentsGainPopup/okButton");
 
     OpenPopup<DailyGemPopup>().SetDailyGemPopup(CDataManager::dicShopTable.At(kSubscription).front());

@@ -1,13 +1,38 @@
 #include <gmock/gmock.h>
 
+#include "base/JsonValueExtention.h"
+#include "base/RandomSource.h"
+#include "core/CTimeManager.h"
+#include "data/rows/ShopTables.h"
+#include "rules/attendance/Calendars.h"
+#include "rules/collections/ItemBookRules.h"
+#include "rules/guide/GuideSteps.h"
 #include "rules/missions/CMissionManager.h"
+#include "rules/missions/Missions.h"
+#include "rules/passes/DailyGem.h"
+#include "rules/passes/FreeGem.h"
+#include "rules/passes/StagePasses.h"
 #include "rules/rewards/OfflineReward.h"
+#include "rules/rewards/PlayTimeReward.h"
+#include "rules/rewards/TimeReward.h"
+#include "rules/shop/Purchases.h"
 #include "tests/play/PlayTest.h"
+#include "tests/state/ChartItems.h"
 
 namespace varnok {
 namespace {
 
 constexpr double kHour = 60 * 60;
+
+/// A reward whose coins and whose claim are saved apart.
+struct SavedApart {
+    std::string_view name;
+    std::string coin;
+    std::function<void(UserData&)> prepare;
+    std::function<void()> claim;
+    std::function<bool(const UserData&)> isClaimed;
+    double secondsAway = 0;
+};
 
 class Rewards : public PlayTest {
 protected:
@@ -23,6 +48,25 @@ protected:
         game.TapWhenReady("gameStartButton");
         game.Until(popup);
         game.TakeRequests();
+    }
+
+    /// The server refuses the next save of the wallet, which never reaches it.
+    void RefuseNextWalletSave() {
+        game.interceptor = [isRefused = false](const HttpRequest& request) mutable {
+            const Json data = Json::TryParse(request.Field("data")).value_or(Json::Object());
+            const bool isWallet = request.Field("request") == "DB_UPDATE" && SafeGetString(data, "table") == "CoinData";
+            if (!isWallet || std::exchange(isRefused, true)) {
+                return HttpInterception{};
+            }
+            return HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})");
+        };
+    }
+
+    std::vector<SavedApart> RewardsSavedApart();
+
+    static std::vector<std::string> Saves(std::vector<std::string> requests) {
+        std::erase_if(requests, [](const std::string& request) { return !request.starts_with("DB_UPDATE"); });
+        return requests;
     }
 };
 
@@ -118,6 +162,111 @@ TEST_F(Rewards, TheMissionIconGoesOnceTheLastProgressMissionIsClaimed) {
     game.Relaunch();
     game.Enter();
     EXPECT_FALSE(Shows("varnokMissionIcon"));
+}
+
+/// Every reward whose coins are saved before its claim, each made claimable for a player who has just entered.
+std::vector<SavedApart> Rewards::RewardsSavedApart() {
+    // The charts are loaded again at each start, so their rows are looked up when they are needed.
+    const auto halfHour = [] { return CDataManager::dicGuestBookTable.At(1800); };
+    const auto mission = [] { return CDataManager::dicMissionTable.At("Daily_Stage_Clear"); };
+    const auto levelFifty = [] { return CDataManager::dicStagePassTable.At("Level").At(50); };
+    const auto subscription = [] { return CDataManager::dicShopTable.At("flatrate_gem_33000").front(); };
+    const auto freeGem = [] {
+        const auto advert = std::ranges::find_if(CDataManager::dicShopTable, [](const auto& product) {
+            return product.second.front().priceType == "Reward_Ads";
+        });
+        return *FindShopProduct(advert->first);
+    };
+    const auto now = [] { return CTimeManager::Now(); };
+    const GuideMissionTable guideStep = *FindGuideStep(user(), CDataManager::dicGuideMissionTable);
+    const int guideNumber = user().guideMissionData.guideMissionNumber;
+
+    return {
+        {"a length of play", "Gem", [](UserData& player) { player.gameConnectTimeData.SetGameConnectTime(1800); },
+         [=] { ClaimPlayTimeReward(user(), halfHour(), PlayTimeTrack::Free); },
+         [=](const UserData& player) { return IsPlayTimeClaimed(player, halfHour(), PlayTimeTrack::Free); }},
+        {"every length of play at once", "Gem",
+         [](UserData& player) { player.gameConnectTimeData.SetGameConnectTime(1800); },
+         [] { ClaimAllPlayTimeRewards(user()); }, [](const UserData& player) { return !IsPossibleGain(player); }},
+        {"a full storage of the time reward", "Gold",
+         [=](UserData& player) { player.timeRewardData.liTimeRewardDateTimes.at(0) = now().AddDays(-10); },
+         [=] { ClaimTimeReward(user(), 0, now(), {}); },
+         [=](const UserData& player) { return FindTimeRewardRefusal(player, 0, now()).has_value(); }},
+        {"the time away", "Gold", [](UserData&) {},
+         [this] { game.TapWhenReady("OfflineRewardPopup/directGainButton"); },
+         [](const UserData& player) { return player.offlineRewardData.offlineStartTime.IsNone(); }, 100 * kHour},
+        {"a level", CDataManager::dicLevelTable.At(2).levelUpRewardType,
+         [](UserData& player) { player.playerData.level = 2; },
+         [this] { game.TapWhenReady("LevelUpPopup_Lobby/okButton"); },
+         [](const UserData& player) { return player.playerData.gainRewardGemLevel >= 2; }},
+        {"a daily mission", mission().rewardType,
+         [=](UserData& player) { AdvanceMission(player, mission().missionKeyId, mission().missionObjectValue); },
+         [=] { PayMission(user(), CDataManager::dicMissionTable, mission()); },
+         [=](const UserData& player) { return player.dicMissionDatas.At(mission().missionKeyId).isReceiveState; }},
+        {"a day of the calendar", CDataManager::dicBeginnerAttendanceTable.At(0).rewardSubType,
+         [](UserData& player) {
+             player.beginnerAttendanceData = {0, false};
+         },
+         [] { ClaimAttendance(user(), kBeginnerCalendar, RandomSource::Shared()); },
+         [](const UserData& player) { return player.beginnerAttendanceData.isReceive; }},
+        {"a step of the level pass", "Gem",
+         [](UserData& player) {
+             player.playerData.level = 50;
+             player.playerData.gainRewardGemLevel = 50;
+         },
+         [=] { ClaimPassReward(user(), levelFifty(), PassTrack::Free); },
+         [=](const UserData& player) { return IsPassClaimed(player, levelFifty(), PassTrack::Free); }},
+        {"an entry of the item book", "Gem",
+         [](UserData& player) {
+             player.dicItemBooksDatas.At(kCommonSword) = {.itemId = kCommonSword, .isPossibleGain = true};
+         },
+         [] { ClaimItemBookEntry(user(), kCommonSword); },
+         [](const UserData& player) { return player.dicItemBooksDatas.At(kCommonSword).isGain; }},
+        {"a day of the subscription", subscription().dailyProductType,
+         [=](UserData& player) {
+             player.dicPurchaseLimitDatas.At(subscription().storePurchaseCode).productEndDateTime = now().AddDays(2);
+         },
+         [=] { ClaimDailyGem(user(), subscription()); },
+         [=](const UserData& player) { return IsDailyGemReceived(player, subscription().storePurchaseCode); }},
+        {"a step of the guide", guideStep.rewardType,
+         [=](UserData& player) { player.guideMissionData.activateCount = guideStep.missionObjectValue; },
+         [] { PayGuideStep(user(), CDataManager::dicGuideMissionTable); },
+         [=](const UserData& player) { return player.guideMissionData.guideMissionNumber > guideNumber; }},
+        {"the shop's advert", "Gem", [](UserData& player) { player.rewardAdsData.shopFreeGemRewardEndTime = {}; },
+         [=] { ClaimFreeGem(user(), freeGem(), now()); },
+         [=](const UserData& player) { return GetFreeGemSecondsLeft(player, now()) > 0; }},
+    };
+}
+
+TEST_F(Rewards, AClaimWhoseCoinsAreRefusedIsUnclaimedAfterTheRestartAndPaysOnceWhenClaimedAgain) {
+    game.Enter();
+    for (const SavedApart& path : RewardsSavedApart()) {
+        SCOPED_TRACE(path.name);
+        RelaunchAs(path.prepare, path.secondsAway);
+        StartUntil("LobbyScene");
+        const int64_t before = Coins(path.coin);
+        RefuseNextWalletSave();
+        path.claim();
+        const int64_t paid = Coins(path.coin) - before;
+        ASSERT_GT(paid, 0);
+        const std::vector<std::string> saves = Saves(game.TakeRequests());
+        ASSERT_FALSE(saves.empty());
+        EXPECT_EQ(saves.back(), "DB_UPDATE CoinData"); // Nothing is saved after it.
+        game.interceptor = {};
+        game.TapWhenReady("ServerEventPopup/okButton");
+
+        StartUntil("LobbyScene");
+        EXPECT_EQ(Coins(path.coin), before);
+        EXPECT_FALSE(path.isClaimed(user()));
+        path.claim();
+        EXPECT_EQ(Coins(path.coin), before + paid);
+        EXPECT_TRUE(path.isClaimed(user()));
+
+        game.Relaunch();
+        game.Enter();
+        EXPECT_EQ(Coins(path.coin), before + paid);
+        EXPECT_TRUE(path.isClaimed(user()));
+    }
 }
 
 } // namespace

@@ -194,34 +194,58 @@ TEST_F(TableTest, ALostConnectionShowsOnePopupToo) {
 
 TEST_F(TableTest, ATableThatFailedToLoadIsNeverSavedBlank) {
     BecomeVeteran();
-    RefuseRequests([](const Request& request) { return request.table == "InventoryData"; });
+    const auto refuseInventory = [](const Request& request) { return request.table == "InventoryData"; };
+    RefuseRequests(refuseInventory);
     ASSERT_FALSE(LoadPlayer());
     TakeRequests();
 
     EXPECT_FALSE(user().SetInventoryData(true));
+    EXPECT_THAT(TakeRequests(), ElementsAre("DB_PRIVATE_CONTENTS InventoryData"));
+
+    ASSERT_FALSE(LoadPlayer());
+    TakeRequests();
     RefuseRequests({});
     EXPECT_TRUE(user().SetInventoryData(true));
 
-    EXPECT_THAT(TakeRequests(), ElementsAre("DB_PRIVATE_CONTENTS InventoryData", "DB_PRIVATE_CONTENTS InventoryData",
-                                            "DB_UPDATE InventoryData"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("DB_PRIVATE_CONTENTS InventoryData", "DB_UPDATE InventoryData"));
     EXPECT_EQ(GetList(StoredRow("InventoryData")["itemId"]).Size(), 600u);
 }
 
-TEST_F(TableTest, ARefusedSaveKeepsTheRecordsAndOnlyTheResetDateIsSentTwice) {
+TEST_F(TableTest, ARefusedSaveKeepsTheRecordsAndStopsTheLaterWritesButTheResetDateIsSentTwice) {
     RefuseRequests([](const Request&) { return true; });
     user().playerData.level = 9;
     bool hasFinished = false;
 
     EXPECT_FALSE(user().SetPlayerData(true));
     EXPECT_EQ(CloseErrorPopups(), 1);
+    RefuseRequests({});
     EXPECT_FALSE(user().SetOfflineRewardData(true, [&] { hasFinished = true; }));
-    EXPECT_FALSE(user().SetTimeData(true));
+    EXPECT_FALSE(user().SetCoinData(true));
     EXPECT_TRUE(user().SetDataInfo("NoSuchData", true));
+    EXPECT_EQ(CloseErrorPopups(), 0);
 
     EXPECT_EQ(user().playerData.level, 9);
     EXPECT_TRUE(hasFinished);
-    EXPECT_THAT(TakeRequests(), ElementsAre("DB_UPDATE PlayerData", "DB_UPDATE OfflineRewardData", "DB_UPDATE TimeData",
-                                            "DB_UPDATE TimeData"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("DB_UPDATE PlayerData"));
+
+    // What the restart loads.
+    ASSERT_TRUE(LoadPlayer());
+    TakeRequests();
+    RefuseRequests([](const Request&) { return true; });
+    EXPECT_FALSE(user().SetTimeData(true));
+    EXPECT_THAT(TakeRequests(), ElementsAre("DB_UPDATE TimeData", "DB_UPDATE TimeData"));
+
+    // Without a login no save is stored, and the next login loads every table: such a refusal stops nothing.
+    RefuseRequests({});
+    ASSERT_TRUE(LoadPlayer());
+    TakeRequests();
+    engine.Http().interceptor = [](const HttpRequest&) {
+        return HttpInterception::Answer(R"({"statusCode":400,"message":"Log in first"})");
+    };
+    EXPECT_FALSE(user().SetPlayerData(true));
+    engine.Http().interceptor = {};
+    EXPECT_TRUE(user().SetPlayerData(true));
+    EXPECT_THAT(TakeRequests(), ElementsAre("DB_UPDATE PlayerData", "DB_UPDATE PlayerData"));
 }
 
 } // namespace

@@ -146,13 +146,16 @@ std::optional<DrawGrant> ApplyDraw(UserData& user, const DrawOrder& order, bool 
     if (grant.wasFree) {
         const int64_t seconds = CooldownConstant(kind, mainType);
         CooldownEndTime(user, order.kind, mainType) = now.AddSeconds(static_cast<double>(seconds));
-        user.SetGetFreeData(true);
         grant = {.wasFree = true, .pushId = kind.pushIds[typeIndex], .pushAfterSeconds = seconds};
     } else if (!kind.isGiven) {
         user.coinData.ConsumeCoin(order.row->priceType, order.Price());
         user.SetCoinData(true, LogCategory::Log(eLogCategory::Forge, kind.inventoryLog), description);
     }
     AddAndSaveItems(user, items, kind.inventoryLog, description);
+    // A free or advertised draw's cooldown is saved after its items, as a reward's claim is after its coins.
+    if (grant.wasFree) {
+        user.SetGetFreeData(true);
+    }
     if (kind.isGiven) {
         CooldownEndTime(user, order.kind, mainType) = now.AddSeconds(order.row->priceValue);
         user.SetRewardAdsData(true);

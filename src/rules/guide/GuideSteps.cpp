@@ -83,11 +83,10 @@ void ReportGuideActionUpThanId(UserData& user, const GuideChart& steps, std::str
 void PayGuideStep(UserData& user, const GuideChart& steps) {
     const GuideMissionTable& step = *FindGuideStep(user, steps);
     user.coinData.AddCoin(step.rewardType, step.rewardValue);
+    user.SetCoinData(true, LogCategory::Log(eLogCategory::GuideMission, eLogCategory::GuideMissionReward),
+                     Format("No.{0}", user.guideMissionData.guideMissionNumber));
     CGuideMissionManager::actGuideMissionCleared(step.guideMissionTableId);
     SetNextMission(user, steps);
-    const int claimedStep = user.guideMissionData.guideMissionNumber - 1;
-    user.SetCoinData(true, LogCategory::Log(eLogCategory::GuideMission, eLogCategory::GuideMissionReward),
-                     Format("No.{0}", claimedStep));
 }
 
 } // namespace varnok

@@ -32,10 +32,10 @@ bool IsDailyGemClaimable(const UserData& user, const ShopTable& row, DateTime no
 }
 
 void ClaimDailyGem(UserData& user, const ShopTable& row) {
-    user.dicPurchaseLimitDatas.At(row.storePurchaseCode).isDailyReceive = true;
-    user.SetPurchaseLimitData(true);
     user.coinData.AddCoin(row.dailyProductType, row.dailyProductValue);
+    user.dicPurchaseLimitDatas.At(row.storePurchaseCode).isDailyReceive = true;
     user.SetCoinData(true, LogCategory::Log(eLogCategory::DailyGem, eLogCategory::DailyGemGain));
+    user.SetPurchaseLimitData(true);
 }
 
 bool EndPassedDailyGem(UserData& user, std::string_view purchaseCode, DateTime now) {

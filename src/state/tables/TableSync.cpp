@@ -1,7 +1,9 @@
 #include "state/tables/TableSync.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "net/Backend.h"
+#include "protocol/StatusCode.h"
 #include "state/UserData.h"
 
 // The steps are routines so that they are written once for both transports. With the blocking one they never wait.
@@ -9,12 +11,8 @@
 namespace varnok {
 namespace {
 
-/// The transport has already told the player of an answer that never came.
-bool Check(const BackendReturnObject& reply) {
-    if (!reply.IsSuccess() && !reply.IsStandIn()) {
-        Backend::Utils.ShowServerErrPopup(reply);
-    }
-    return reply.IsSuccess();
+bool IsRefusedForWantOfLogin(const BackendReturnObject& reply) {
+    return !reply.IsSuccess() && ParseInt(reply.GetStatusCode()) == static_cast<int>(StatusCode::NotLoggedIn);
 }
 
 Routine Keep(Task<bool> task, bool* result) {
@@ -37,6 +35,15 @@ Task<bool> TableSync::RunAsStep(UserData& user, const UserTable& table, bool isU
 }
 
 Task<bool> TableSync::Run(bool isUpdate, SaveNote note) {
+    const bool isDone = co_await LoadAndWrite(isUpdate, std::move(note));
+    // Without a login nothing is stored, nor will be until the next one loads every table again.
+    if (isUpdate && !isDone && !isRefusedForWantOfLogin) {
+        user.m_isWritingStopped = true;
+    }
+    co_return isDone;
+}
+
+Task<bool> TableSync::LoadAndWrite(bool isUpdate, SaveNote note) {
     if (!isUpdate || !user.m_loadedTables.contains(table.name)) {
         user.m_loadedTables.erase(table.name);
         const bool isLoaded = co_await Load();
@@ -166,14 +173,28 @@ Task<bool> TableSync::Insert() {
     co_return co_await ReadExisting();
 }
 
+bool TableSync::Check(const BackendReturnObject& reply) {
+    isRefusedForWantOfLogin = IsRefusedForWantOfLogin(reply);
+    // The transport has already told the player of an answer that never came.
+    if (!reply.IsSuccess() && !reply.IsStandIn()) {
+        Backend::Utils.ShowServerErrPopup(reply);
+    }
+    return reply.IsSuccess();
+}
+
 Task<bool> TableSync::Write(SaveNote note) {
+    if (user.m_isWritingStopped) {
+        co_return false;
+    }
     const Param row = table.write(user);
     if (table.takeGainData) {
         note.gainData = table.takeGainData(user);
     }
     if (blocks) {
         // Unlike the other commands, an update shows its own failure.
-        co_return Backend::GameInfo.Update(table.name, note.log, row, note.gainData).IsSuccess();
+        const BackendReturnObject reply = Backend::GameInfo.Update(table.name, note.log, row, note.gainData);
+        isRefusedForWantOfLogin = IsRefusedForWantOfLogin(reply);
+        co_return reply.IsSuccess();
     }
     const BackendRequestAsyncOperation request =
         Backend::GameInfo.UpdateAsync(table.name, note.log, row, note.gainData, {});

@@ -26,7 +26,9 @@ public:
 private:
     TableSync(UserData& user, const UserTable& table, bool blocks) : user(user), table(table), blocks(blocks) {}
 
+    /// After a failed save, writes nothing more for this player.
     Task<bool> Run(bool isUpdate, SaveNote note);
+    Task<bool> LoadAndWrite(bool isUpdate, SaveNote note);
     Task<bool> Load();
     Task<bool> LoadStoredRow();
     /// None for a damaged row.
@@ -36,6 +38,8 @@ private:
     bool Fail(std::string_view problem) const;
 
     // The requests.
+    /// Shows a failed reply, unless the transport has.
+    bool Check(const BackendReturnObject& reply);
     Task<bool> Read();
     bool TakeRow(const BackendReturnObject& reply);
     Task<bool> ReadExisting();
@@ -46,7 +50,8 @@ private:
     UserData& user;
     const UserTable& table;
     const bool blocks;
-    std::optional<Json> storedRow; ///< From the last read.
+    std::optional<Json> storedRow;        ///< From the last read.
+    bool isRefusedForWantOfLogin = false; ///< The last request was refused because nobody was signed in.
 };
 
 } // namespace varnok

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "base/Format.h"
 #include "data/rows/GachaTables.h"
 #include "rules/draws/ForgeDraws.h"
@@ -24,6 +26,11 @@ protected:
         }
     }
     static int Progress() { return user().guideMissionData.activateCount; }
+    /// The log of the last save of the wallet.
+    std::string WalletLog() const {
+        const auto wallet = std::ranges::find(requests | std::views::reverse, "CoinData", &Request::table);
+        return wallet->data["log"].AsString();
+    }
     /// As the guide's claim button does it.
     static bool Claim() {
         if (!IsGuideStepComplete(user(), CDataManager::dicGuideMissionTable)) {
@@ -73,7 +80,7 @@ TEST_F(GuideTest, ANewStepIsCreditedWithWhatTheGivenPlayerDidBefore) {
         PayGuideStep(*own, steps);
     }
     EXPECT_EQ(guide.GetCurrentGuideMissionTable(), &steps.At(1)) << "the game's player has not moved";
-    EXPECT_THAT(requests.back().data.Dump(), testing::HasSubstr("No.4"));
+    EXPECT_THAT(WalletLog(), testing::HasSubstr("No.4"));
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().guideMissionData, (GuideMissionData{5, 0, 0}));
     EXPECT_EQ(user().coinData.gem, gems + 40);
@@ -86,8 +93,8 @@ TEST_F(GuideTest, AClaimIsLoggedUnderTheNumberOfTheStepClaimedWhateverItsRowSort
         guide.CheckGuideMission("Lobby_Profile");
         TakeWrites();
         ASSERT_TRUE(Claim());
-        const Json log = Json::Parse(requests.back().data["log"].AsString());
-        EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE GuideMissionData", "DB_UPDATE CoinData"));
+        const Json log = Json::Parse(WalletLog());
+        EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE GuideMissionData"));
         EXPECT_THAT(log["desc"].AsString(), testing::StartsWith(Format("No.{0} ", claimed)));
     }
 }
@@ -156,7 +163,7 @@ TEST_F(MissionTest, AFullMissionIsListedFirstAndPaysOnce) {
 
     TakeWrites();
     PayMission(*own, chart, gacha);
-    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE MissionData", "DB_UPDATE CoinData", "DB_UPDATE MissionData"));
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE MissionData", "DB_UPDATE MissionData"));
     EXPECT_EQ(GetMissionState(*own, gacha), MissionState::Claimed);
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(GetMissionState(user(), gacha), MissionState::Claimed);
