@@ -11,6 +11,7 @@ namespace {
 
 using server::RawConnection;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(ProxySetup, PortEightyAnswersEveryRequestWithARedirectToHttpsAndPassesNoneOn) {
@@ -48,6 +49,22 @@ TEST(ProxySetup, PortEightyAnswersEveryRequestWithARedirectToHttpsAndPassesNoneO
         EXPECT_THAT(line, testing::EndsWith(" 301 -"));
     }
     EXPECT_EQ(Split(Trim(proxy->AccessLog()), '\n').size(), std::size(cases));
+}
+
+
+TEST(ProxySetup, TheCommandsAskNothingAndNameTheHostOnceForAllThatFollow) {
+    const std::string commands = TlsProxy::SetUpCommands();
+    EXPECT_THAT(commands, StartsWith("host=play.example.org\n"));
+    // A script has no one to answer apt's question, which it takes for a no.
+    for (const std::string& line : Split(ReadFile(SourceFolder() / "docs/server.md"), '\n')) {
+        if (line.starts_with("    ") && Contains(line, "apt-get install")) {
+            EXPECT_THAT(line, HasSubstr(" -y ")) << line;
+        }
+        if (line.starts_with("    ") && line != "    host=play.example.org") {
+            EXPECT_THAT(line, Not(HasSubstr("play.example.org")))
+                << "a command that does not take the host's name from $host";
+        }
+    }
 }
 
 } // namespace
