@@ -276,10 +276,12 @@ void TlsProxy::StartProxy(const std::filesystem::path& nginx) {
 worker_processes 1;
 pid {1}/nginx.pid;
 events {{
-    worker_connections 256;
+    # Debian's nginx.conf gives each worker 768, and starts a worker for each core; this one worker holds as many as
+    # two would, the pinger's 800 connections among them.
+    worker_connections 1536;
 }}
 http {{
-    log_format requests '$request_method $uri $status $upstream_addr';
+    log_format requests '$remote_addr $request_method $uri $status $upstream_addr';
     access_log {1}/access.log requests;
     client_body_temp_path {1}/body;
     proxy_temp_path {1}/proxy;

@@ -60,7 +60,8 @@ public:
     pid_t ServerProcess() const { return server->Id(); }
     /// Its master and its workers.
     std::vector<pid_t> ProxyProcesses() const;
-    /// A line for each request: "METHOD PATH STATUS UPSTREAM".
+    /// A line for each request: "CLIENT METHOD PATH STATUS UPSTREAM", the client's address and the server's, or "-"
+    /// for a request that nginx answered itself.
     std::string AccessLog() const;
 
 private:
