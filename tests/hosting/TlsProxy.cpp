@@ -31,6 +31,9 @@ using namespace std::chrono_literals;
 /// Only a start that has failed takes this long; it is no measure of speed.
 constexpr auto kLongestStart = 60s;
 
+/// What the operator's shell holds once the set-up's first line has named the host, as the certificate names it.
+constexpr std::string_view kHostLine = "host=localhost\n";
+
 /// Where Debian puts the programs that only root usually runs, which a user's PATH may lack.
 std::filesystem::path FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -197,14 +200,14 @@ std::string TlsProxy::AccessLog() const {
     return TryReadFile(folder.Path() / "access.log").value_or("");
 }
 
-std::string TlsProxy::PrivateAuthorityCommands() {
+std::string TlsProxy::CommandsAfter(std::string_view sentence) {
     const std::filesystem::path documentation = SourceFolder() / "docs/server.md";
     const std::string text = ReadFile(documentation);
     // The block indented by four blanks that follows the sentence, each line without its indent.
-    const size_t sentence = text.find("certificate that it signs for the name");
-    const size_t start = text.find("\n\n    ", sentence);
-    if (sentence == std::string::npos || start == std::string::npos) {
-        throw std::runtime_error(documentation.string() + " no longer shows how to make a private authority");
+    const size_t said = text.find(sentence);
+    const size_t start = text.find("\n\n    ", said);
+    if (said == std::string::npos || start == std::string::npos) {
+        throw std::runtime_error(fmt::format("{} no longer says \"{}\"", documentation.string(), sentence));
     }
     std::string commands;
     for (const std::string& line : Split(text.substr(start + 2, text.find("\n\n", start + 2) - start - 2), '\n')) {
@@ -213,12 +216,20 @@ std::string TlsProxy::PrivateAuthorityCommands() {
     return commands;
 }
 
+std::string TlsProxy::SetUpCommands() {
+    return CommandsAfter("Then set up nginx, as root");
+}
+
+std::string TlsProxy::PrivateAuthorityCommands() {
+    return CommandsAfter("certificate that it signs for the name");
+}
+
 void TlsProxy::MakeCertificate() const {
     RequireProgram("openssl", "openssl");
     const std::filesystem::path& at = folder.Path();
-    // As the operator would, but for the host, "localhost", and the folder, this proxy's.
-    std::ofstream(at / "certificate.sh") << ReplaceAll(
-        ReplaceAll(PrivateAuthorityCommands(), "/etc/ssl/varnok", at.string()), "play.example.org", "localhost");
+    // As the operator would in the shell that named the host, but for the folder, this proxy's.
+    std::ofstream(at / "certificate.sh") << kHostLine
+                                         << ReplaceAll(PrivateAuthorityCommands(), "/etc/ssl/varnok", at.string());
     Run(fmt::format("bash -eu '{}'", (at / "certificate.sh").string()), at / "openssl.log");
 }
 
@@ -242,8 +253,17 @@ void TlsProxy::StartProxy(const std::filesystem::path& nginx) {
     const std::filesystem::path& at = folder.Path();
     port = FreePort();
     redirectPort = FreePort();
+    // The set-up's own copy and edit of the shipped file, as the operator runs them from the checkout.
+    std::string edits(kHostLine);
+    for (const std::string& command : Split(SetUpCommands(), '\n')) {
+        if (command.starts_with("cp ") || command.starts_with("sed ")) {
+            edits += ReplaceAll(command, "/etc/nginx/sites-available/varnok", (at / "site.conf").string()) + "\n";
+        }
+    }
+    std::ofstream(at / "site.sh") << edits;
+    Run(fmt::format("cd '{}' && bash -eu '{}'", SourceFolder().string(), (at / "site.sh").string()), at / "site.log");
     std::ofstream(at / "varnok.conf") << Substitute(
-        ReadFile(ShippedConfiguration()),
+        ReadFile(at / "site.conf"),
         {{"listen 443 ssl;", fmt::format("listen 127.0.0.1:{} ssl;", port)},
          {"listen 80 default_server;", fmt::format("listen 127.0.0.1:{} default_server;", redirectPort)},
          {"/etc/ssl/varnok/fullchain.pem", (at / "fullchain.pem").string()},
@@ -256,10 +276,12 @@ void TlsProxy::StartProxy(const std::filesystem::path& nginx) {
 worker_processes 1;
 pid {1}/nginx.pid;
 events {{
-    worker_connections 256;
+    # Debian's nginx.conf gives each worker 768, and starts a worker for each core; this one worker holds as many as
+    # two would, the pinger's 800 connections among them.
+    worker_connections 1536;
 }}
 http {{
-    log_format requests '$request_method $uri $status $upstream_addr';
+    log_format requests '$remote_addr $request_method $uri $status $upstream_addr';
     access_log {1}/access.log requests;
     client_body_temp_path {1}/body;
     proxy_temp_path {1}/proxy;

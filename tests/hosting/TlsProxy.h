@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
@@ -31,13 +32,15 @@ private:
 };
 
 /// The program varnok-server on loopback, behind nginx of its own that runs the proxy configuration of the server's
-/// documentation, as it is shipped but for its ports, its paths and its certificate. That certificate names
-/// "localhost" and is signed by an authority made for the run by the documentation's own commands. Everything lives in
-/// a folder of its own.
+/// documentation, as its set-up commands edit it for the host "localhost", but for its ports, its paths and its
+/// certificate. That certificate names "localhost" too and is signed by an authority made for the run by the
+/// documentation's own commands. Everything lives in a folder of its own.
 class TlsProxy {
 public:
     /// The configuration that docs/server.md shows.
     static std::filesystem::path ShippedConfiguration();
+    /// The commands that docs/server.md gives to set up nginx, which name the host first.
+    static std::string SetUpCommands();
     /// The commands that docs/server.md gives for a private authority and a certificate that it signs.
     static std::string PrivateAuthorityCommands();
 
@@ -57,10 +60,14 @@ public:
     pid_t ServerProcess() const { return server->Id(); }
     /// Its master and its workers.
     std::vector<pid_t> ProxyProcesses() const;
-    /// A line for each request: "METHOD PATH STATUS UPSTREAM".
+    /// A line for each request: "CLIENT METHOD PATH STATUS UPSTREAM", the client's address and the server's, or "-"
+    /// for a request that nginx answered itself.
     std::string AccessLog() const;
 
 private:
+    /// The commands of docs/server.md that follow the sentence that begins so, each on a line.
+    static std::string CommandsAfter(std::string_view sentence);
+
     void MakeCertificate() const;
     void StartServer();
     void StartProxy(const std::filesystem::path& nginx);
