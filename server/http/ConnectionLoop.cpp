@@ -436,6 +436,10 @@ void ConnectionLoop::AfterReply(Connection& connection, Clock::time_point now) {
 }
 
 void ConnectionLoop::Charge(Connection& connection, size_t serving) {
+    // One that holds no request holds no share either, so that none is counted, nor refused, while it is idle.
+    if (connection.input.empty() && connection.input.capacity() >= kFreeBytes) {
+        std::string().swap(connection.input);
+    }
     const RequestScan& scan = connection.scan;
     // The work that the body of the request at the front will take is counted as soon as its length is known.
     const size_t arriving = WorkOn(scan.isChunked ? scan.chunkedBody.size() : scan.lengthBytes);
@@ -464,7 +468,7 @@ void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
         Connection* newest = nullptr;
         for (const std::unique_ptr<Connection>& connection : connections) {
             if (IsOpen(connection) && connection->phase == Connection::Phase::Reading && connection->chargedBytes > 0 &&
-                (!newest || connection->deadline > newest->deadline)) {
+                !connection->input.empty() && (!newest || connection->deadline > newest->deadline)) {
                 newest = connection.get();
             }
         }

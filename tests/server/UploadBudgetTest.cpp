@@ -31,6 +31,11 @@ Json StoredRow(TestClient& player, const std::string& table) {
     return rows.Elements().empty() ? Json() : rows.Elements().front();
 }
 
+/// The head of an upload of a body of 8 MB, and the start of that body, after which it sends nothing.
+constexpr std::string_view kStalledUpload =
+    "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+    "Content-Length: 8000000\r\n\r\n--b\r\n";
+
 class UploadBudget : public ServerTest {
 protected:
     /// The server again, with the room that the requests have in all.
@@ -83,16 +88,13 @@ TEST_F(UploadBudget, SavesOfRowsUpToAMegabyteAreStoredBesideUploadsThatHaveStall
     // Room for two such uploads as the body alone counted them, and for one honest save beside what they stalled.
     StartWithBuffer(16 * kMegabyte);
     constexpr int kStalled = 9;
-    const std::string stalledHead =
-        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n"
-        "Content-Length: 8000000\r\n\r\n--b\r\n";
     TestClient player = Join();
     player.sendsMultipart = true;
     // As large as a veteran's bag, and larger.
     for (const size_t bytes : {size_t{67'793}, 200 * size_t{1024}, kMegabyte}) {
         std::vector<RawConnection> stalled;
         for (int i = 0; i < kStalled; ++i) {
-            stalled.emplace_back(server->Port()).Send(stalledHead);
+            stalled.emplace_back(server->Port()).Send(kStalledUpload);
         }
         // Longer than a request may stand without more of it before it has stalled.
         std::this_thread::sleep_for(1s);
@@ -104,6 +106,28 @@ TEST_F(UploadBudget, SavesOfRowsUpToAMegabyteAreStoredBesideUploadsThatHaveStall
             ExpectBusyReply(upload.ReadUntilClosed());
         }
     }
+}
+
+TEST_F(UploadBudget, APlayersConnectionBetweenTwoSavesIsNeverRefusedForTheRoomThatUploadsTake) {
+    StartWithBuffer(16 * kMegabyte);
+    TestClient player = Join();
+    // Large enough that the connection keeps a buffer as large as its free share.
+    const auto save = [&] {
+        return CommandRequest("DB_UPDATE", player, player.Signed("InventoryData", LargeRow(96 * 1024)));
+    };
+    RawConnection kept(server->Port());
+    kept.Send(save());
+    EXPECT_THAT(StatusLines(kept.ReadUntilClosed(2s)), testing::ElementsAre("HTTP/1.1 200 OK"));
+
+    // More than the room, which the newest requests make way for.
+    std::vector<RawConnection> uploads;
+    for (int i = 0; i < 3; ++i) {
+        uploads.emplace_back(server->Port()).Send(kStalledUpload);
+    }
+    EXPECT_EQ(kept.ReadUntilClosed(1s), "");
+    EXPECT_FALSE(kept.isClosed);
+    kept.Send(save());
+    EXPECT_THAT(StatusLines(kept.ReadUntilClosed(2s)), testing::ElementsAre("HTTP/1.1 200 OK"));
 }
 
 } // namespace
