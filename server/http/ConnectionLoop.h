@@ -138,9 +138,9 @@ private:
     int ExpireAndNextWaitMs(Clock::time_point now);
     size_t OpenCount() const;
     /// The connections that may be closed for newcomers, those to go first first: one that is closing, then one that
-    /// has sent nothing since its accept or whose reply has stalled, one idle between requests, one whose request is
-    /// arriving, and last one that is being sent to; of each kind the one that has waited longest. None before it has
-    /// had its chance to send a request, nor one that a worker serves.
+    /// has sent nothing since its accept or whose request or reply has stalled, one idle between requests, one whose
+    /// request is arriving, and last one that is being sent to; of each kind the one that has waited longest. None
+    /// before it has had its chance to send a request, nor one that a worker serves.
     std::vector<Connection*> GiveWayOrder(Clock::time_point now, size_t most) const;
     /// When the next connection that is not served will have had its chance, or its reply will have stalled.
     Clock::time_point NextChance(Clock::time_point now) const;
