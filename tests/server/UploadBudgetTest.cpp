@@ -38,13 +38,13 @@ constexpr std::string_view kStalledUpload =
 
 class UploadBudget : public ServerTest {
 protected:
-    /// The server again, with the room that the requests have in all.
-    void StartWithBuffer(size_t bytes) {
+    /// The server again, on the same folder, within these limits.
+    void Restart(const ConnectionLimits& limits) {
         server.reset();
         server.emplace(ServerOptions{.dataFolder = folder.Path(),
                                      .clock = [this] { return now.load(); },
                                      .randomSeed = 1,
-                                     .connections = {.maxBufferedBytes = bytes}});
+                                     .connections = limits});
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(UploadBudget, GuestsWhoSaveRowsOfEightMegabytesAtOnceAreStoredWholeOrTold
 
 TEST_F(UploadBudget, SavesOfRowsUpToAMegabyteAreStoredBesideUploadsThatHaveStalledAndThoseAreToldToComeAgain) {
     // Room for two such uploads as the body alone counted them, and for one honest save beside what they stalled.
-    StartWithBuffer(16 * kMegabyte);
+    Restart({.maxBufferedBytes = 16 * kMegabyte});
     constexpr int kStalled = 9;
     TestClient player = Join();
     player.sendsMultipart = true;
@@ -109,11 +109,17 @@ TEST_F(UploadBudget, SavesOfRowsUpToAMegabyteAreStoredBesideUploadsThatHaveStall
 }
 
 TEST_F(UploadBudget, APlayersConnectionBetweenTwoSavesIsNeverRefusedForTheRoomThatUploadsTake) {
-    StartWithBuffer(16 * kMegabyte);
+    Restart({.maxBufferedBytes = 16 * kMegabyte});
     TestClient player = Join();
-    // Large enough that the connection keeps a buffer as large as its free share.
+    // Of a size that leaves the connection a buffer as large as its free share, 128 KB, however it arrives.
+    constexpr size_t kSaveBytes = 128 * 1024 - 8;
     const auto save = [&] {
-        return CommandRequest("DB_UPDATE", player, player.Signed("InventoryData", LargeRow(96 * 1024)));
+        const auto padded = [&](size_t bytes) {
+            return CommandRequest(
+                "DB_UPDATE", player,
+                player.Signed("InventoryData", LargeRow(96 * 1024)).Set("pad", std::string(bytes, 'x')));
+        };
+        return padded(kSaveBytes - padded(0).size());
     };
     RawConnection kept(server->Port());
     kept.Send(save());
@@ -128,6 +134,26 @@ TEST_F(UploadBudget, APlayersConnectionBetweenTwoSavesIsNeverRefusedForTheRoomTh
     EXPECT_FALSE(kept.isClosed);
     kept.Send(save());
     EXPECT_THAT(StatusLines(kept.ReadUntilClosed(2s)), testing::ElementsAre("HTTP/1.1 200 OK"));
+}
+
+TEST_F(UploadBudget, ANewcomerClosesAnUploadThatHasStalledBeforeAPlayerBetweenTwoRequests) {
+    Restart({.maxConnections = 2});
+    const std::string ask = "GET /tq/service/ HTTP/1.1\r\nHost: a\r\n\r\n";
+    RawConnection player(server->Port());
+    player.Send(ask);
+    EXPECT_THAT(StatusLines(player.ReadUntilClosed(1s)), testing::ElementsAre("HTTP/1.1 200 OK"));
+    RawConnection upload(server->Port());
+    upload.Send(kStalledUpload);
+    // Past the player's chance to ask again, and past the time after which the upload has stalled.
+    std::this_thread::sleep_for(1s);
+
+    RawConnection newcomer(server->Port());
+    newcomer.Send(ask);
+    EXPECT_THAT(StatusLines(newcomer.ReadUntilClosed(1s)), testing::ElementsAre("HTTP/1.1 200 OK"));
+    EXPECT_EQ(upload.ReadUntilClosed(1s), "");
+    EXPECT_TRUE(upload.isClosed);
+    player.Send(ask);
+    EXPECT_THAT(StatusLines(player.ReadUntilClosed(1s)), testing::ElementsAre("HTTP/1.1 200 OK"));
 }
 
 } // namespace
