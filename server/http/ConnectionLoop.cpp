@@ -38,8 +38,9 @@ constexpr std::chrono::milliseconds kChanceToAsk{20};
 /// How long a connection whose reply has gone has to send its next request before it may be closed for a newcomer:
 /// the reply and the request cross the network once each.
 constexpr std::chrono::milliseconds kChanceToAskAgain{250};
-/// How long a reply may stand without the client taking any of it before it has stalled: its connection is then closed
-/// for a newcomer as readily as a silent one, whatever it has sent, and makes way for a new reply that finds no room.
+/// How long a reply may stand without the client taking any of it, or a request that is arriving without any more of
+/// it, before it has stalled: its connection is then closed for a newcomer as readily as a silent one, whatever it has
+/// sent; a stalled reply makes way for a new one that finds no room, and a stalled request for one that is arriving.
 /// The system is handed some 64 KB of a reply at a time, which a client that takes the largest reply within its
 /// deadline, at some 270 KB a second, empties within a quarter of a second, and it sends a lost packet again within a
 /// fifth of one. A stalled client has left the rest of its pipelined requests unread, which would otherwise shield it
@@ -61,6 +62,10 @@ constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
 /// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
 constexpr std::chrono::milliseconds kRoomWait{2'000};
+/// What a worker makes of each byte of a body beside the body itself, which it holds until its reply is made: a save of
+/// 8 MB decodes its form, copies the fields out of it, parses them and the row that they sign, and merges that into
+/// the stored row, read and parsed too, which it writes out again. Measured at some 54 MB in all for such a save.
+constexpr size_t kWorkPerBodyByte = 6;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr int kServiceUnavailable = 503;
@@ -138,9 +143,15 @@ struct UnsentOutput {
     size_t count = 0;
 };
 
-/// Whether the connection's reply has not moved for a while.
+/// Whether the connection's reply, or the request that is arriving on it, has not moved for a while.
 bool IsStalled(const Connection& connection, Clock::time_point now) {
-    return connection.phase == Connection::Phase::Sending && connection.movedAt + kStalledReply <= now;
+    const bool isArriving = connection.phase == Connection::Phase::Reading && !connection.input.empty();
+    return (connection.phase == Connection::Phase::Sending || isArriving) && connection.movedAt + kStalledReply <= now;
+}
+
+/// What a worker makes of a body of `bodyBytes`, beside the body itself.
+size_t WorkOn(size_t bodyBytes) {
+    return bodyBytes * kWorkPerBodyByte;
 }
 
 bool IsOpen(const std::unique_ptr<Connection>& connection) {
@@ -309,6 +320,7 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
                     SetDeadline(connection, now + limits.request);
                 }
                 connection.input.append(buffer, static_cast<size_t>(count));
+                connection.movedAt = now;
             }
             if (static_cast<size_t>(count) < sizeof buffer) {
                 break;
@@ -364,7 +376,8 @@ void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_poin
     connection.owesContinue = false;
     Charge(connection);
     connection.phase = Connection::Phase::Sending;
-    connection.output = FormatReply(status, {}, {}, true).bytes;
+    connection.output =
+        status == kServiceUnavailable ? FormatBusyReply().bytes : FormatReply(status, {}, {}, true).bytes;
     connection.movedAt = now;
     connection.closesAfterOutput = true;
     SetDeadline(connection, std::min(connection.deadline, now + kCloseLinger));
@@ -423,7 +436,14 @@ void ConnectionLoop::AfterReply(Connection& connection, Clock::time_point now) {
 }
 
 void ConnectionLoop::Charge(Connection& connection, size_t serving) {
-    const size_t held = connection.input.capacity() + connection.scan.chunkedBody.capacity() + serving;
+    // One that holds no request holds no share either, so that none is counted, nor refused, while it is idle.
+    if (connection.input.empty() && connection.input.capacity() >= kFreeBytes) {
+        std::string().swap(connection.input);
+    }
+    const RequestScan& scan = connection.scan;
+    // The work that the body of the request at the front will take is counted as soon as its length is known.
+    const size_t arriving = WorkOn(scan.isChunked ? scan.chunkedBody.size() : scan.lengthBytes);
+    const size_t held = connection.input.capacity() + scan.chunkedBody.capacity() + arriving + serving;
     const size_t charge = held > kFreeBytes ? held - kFreeBytes : 0;
     // A large request that has gone, with whatever a worker made of it, leaves memory to give back.
     releasedBytes += connection.chargedBytes > charge ? connection.chargedBytes - charge : 0;
@@ -433,15 +453,27 @@ void ConnectionLoop::Charge(Connection& connection, size_t serving) {
 }
 
 void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
+    if (bufferedBytes <= limits.maxBufferedBytes) {
+        return;
+    }
+    for (Connection* stalled : StalledOrder(now, Connection::Phase::Reading)) {
+        if (bufferedBytes <= limits.maxBufferedBytes) {
+            return;
+        }
+        if (stalled->chargedBytes > 0) {
+            Refuse(*stalled, kServiceUnavailable, now);
+        }
+    }
     while (bufferedBytes > limits.maxBufferedBytes) {
         Connection* newest = nullptr;
         for (const std::unique_ptr<Connection>& connection : connections) {
             if (IsOpen(connection) && connection->phase == Connection::Phase::Reading && connection->chargedBytes > 0 &&
-                (!newest || connection->deadline > newest->deadline)) {
+                !connection->input.empty() && (!newest || connection->deadline > newest->deadline)) {
                 newest = connection.get();
             }
         }
-        if (!newest) {
+        // One that alone holds more than the buffer is served all the same, so that the largest body is within reach.
+        if (!newest || newest->chargedBytes == bufferedBytes) {
             return;
         }
         Refuse(*newest, kServiceUnavailable, now);
@@ -452,7 +484,7 @@ void ConnectionLoop::KeepWithinUnsent(Clock::time_point now) {
     if (!replyMemory.IsOverCap()) {
         return;
     }
-    for (Connection* stalled : StalledOrder(now)) {
+    for (Connection* stalled : StalledOrder(now, Connection::Phase::Sending)) {
         if (!replyMemory.IsOverCap()) {
             return;
         }
@@ -489,7 +521,7 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
             continue;
         }
         if (!stalled) {
-            stalled = StalledOrder(now);
+            stalled = StalledOrder(now, Connection::Phase::Sending);
         }
         if (closed < stalled->size()) {
             Close(*(*stalled)[closed++]);
@@ -515,10 +547,10 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
     }
 }
 
-std::vector<Connection*> ConnectionLoop::StalledOrder(Clock::time_point now) const {
+std::vector<Connection*> ConnectionLoop::StalledOrder(Clock::time_point now, Connection::Phase phase) const {
     std::vector<Connection*> stalled;
     for (const std::unique_ptr<Connection>& connection : connections) {
-        if (IsOpen(connection) && IsStalled(*connection, now)) {
+        if (IsOpen(connection) && connection->phase == phase && IsStalled(*connection, now)) {
             stalled.push_back(connection.get());
         }
     }
@@ -602,8 +634,8 @@ void ConnectionLoop::Dispatch(Connection& connection) {
 }
 
 void ConnectionLoop::HandToWorker(Connection& connection, Request request) {
-    // The body counts against the buffer until the reply has been made.
-    Charge(connection, request.body.capacity());
+    // The body, and what the worker makes of it, count against the buffer until the reply has been made.
+    Charge(connection, request.body.capacity() + WorkOn(request.body.size()));
     Watch(connection, 0);
     if (connection.socket < 0) {
         return;

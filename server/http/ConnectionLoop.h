@@ -50,7 +50,8 @@ struct Connection {
     /// What follows `output` on the wire, which other replies may send too.
     SharedBytes sharedOutput;
     size_t sentBytes = 0;
-    /// When its reply last moved: when it began to go, or when the system last took a part of it.
+    /// When its request or its reply last moved: when a part of the request last arrived, when the reply began to go,
+    /// or when the system last took a part of it.
     Clock::time_point movedAt;
     /// Its request, kept while a worker serves it, so that it can be served again once there is room for its reply.
     std::unique_ptr<Request> retry;
@@ -60,7 +61,7 @@ struct Connection {
     bool closesAfterOutput = false;
     /// What the poller watches it for; 0 when it is not watched.
     uint32_t interest = 0;
-    /// What it counts against ConnectionLimits::maxBufferedBytes.
+    /// What it counts against ConnectionLimits::maxBufferedBytes, its body's work included.
     size_t chargedBytes = 0;
     /// What its reply counts against ConnectionLimits::maxUnsentBytes, from the moment a worker started to make it
     /// until it has gone.
@@ -103,7 +104,8 @@ private:
     void AfterReply(Connection& connection, Clock::time_point now);
     /// Counts what the connection holds of requests again; `serving` is the body that a worker has.
     void Charge(Connection& connection, size_t serving = 0);
-    /// Refuses the newest requests that hold a share of the buffer, until all together are within it.
+    /// Refuses the requests that hold a share of the buffer and have stalled, the longest stalled first, and then the
+    /// newest, until all together are within it; but never the one that alone holds a share.
     void KeepWithinBuffer(Clock::time_point now);
     /// Closes the connections whose replies have stalled, the longest stalled first, until all replies together are
     /// within their cap; then, if they are still past it, those of the newest large replies.
@@ -112,8 +114,9 @@ private:
     /// the replies that have stalled make way, the longest stalled first. A request refused once it has waited long
     /// enough is answered 503.
     void MakeRoom(Clock::time_point now);
-    /// The connections whose clients have taken nothing of their replies for a while, the longest stalled first.
-    std::vector<Connection*> StalledOrder(Clock::time_point now) const;
+    /// The connections in `phase` whose clients have taken nothing of their replies, or sent nothing more of their
+    /// requests, for a while, the longest stalled first.
+    std::vector<Connection*> StalledOrder(Clock::time_point now, Connection::Phase phase) const;
     /// Counts the reply's shared bytes once for all the replies that send them.
     void HoldShared(const SharedBytes& bytes);
     void LetGoShared(SharedBytes& bytes);
@@ -135,9 +138,9 @@ private:
     int ExpireAndNextWaitMs(Clock::time_point now);
     size_t OpenCount() const;
     /// The connections that may be closed for newcomers, those to go first first: one that is closing, then one that
-    /// has sent nothing since its accept or whose reply has stalled, one idle between requests, one whose request is
-    /// arriving, and last one that is being sent to; of each kind the one that has waited longest. None before it has
-    /// had its chance to send a request, nor one that a worker serves.
+    /// has sent nothing since its accept or whose request or reply has stalled, one idle between requests, one whose
+    /// request is arriving, and last one that is being sent to; of each kind the one that has waited longest. None
+    /// before it has had its chance to send a request, nor one that a worker serves.
     std::vector<Connection*> GiveWayOrder(Clock::time_point now, size_t most) const;
     /// When the next connection that is not served will have had its chance, or its reply will have stalled.
     Clock::time_point NextChance(Clock::time_point now) const;
@@ -157,7 +160,7 @@ private:
     Clock::time_point acceptResumes;
     /// Accepting resumes as soon as a connection has left.
     bool resumesOnLeave = false;
-    /// What the connections hold of requests beyond their free share, the bodies that workers have included.
+    /// What the connections hold of requests beyond their free share, with what workers make of them.
     size_t bufferedBytes = 0;
     /// What replies and large requests have held since the memory was last given back.
     size_t releasedBytes = 0;

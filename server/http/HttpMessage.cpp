@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 #include <fmt/format.h>
 
+#include "base/Json.h"
 #include "base/Text.h"
+#include "protocol/StatusCode.h"
 
 namespace varnok::server {
 namespace {
+
+constexpr int kServiceUnavailable = 503;
+/// What a refused client is asked to wait before it asks again: about as long as the largest save takes to be stored,
+/// or a stalled client to give way.
+constexpr std::chrono::seconds kRetryAfter{1};
 
 /// The characters of a method or of a field's name.
 bool IsTokenCharacter(char c) {
@@ -219,6 +227,17 @@ Reply FormatReply(int status, std::string_view contentType, std::string_view bod
         bytes += body;
     }
     return {.bytes = std::move(bytes), .closes = closes};
+}
+
+Reply FormatBusyReply() {
+    const std::string body =
+        Json::Object({{"statusCode", static_cast<int>(StatusCode::Busy)},
+                      {"message", "The server is busy: nothing was changed, and the request may be sent again"}})
+            .Dump();
+    Reply reply = FormatReply(kServiceUnavailable, "application/json", body, true);
+    const size_t afterStatusLine = reply.bytes.find(kLineEnd) + kLineEnd.size();
+    reply.bytes.insert(afterStatusLine, fmt::format("Retry-After: {}\r\n", kRetryAfter.count()));
+    return reply;
 }
 
 Reply FormatSharedReply(int status, std::string_view contentType, SharedBytes body, bool closes, bool withBody) {

@@ -73,6 +73,9 @@ std::string DecodeEscapes(std::string_view text, bool isPlusBlank);
 
 /// A whole reply with its length. Its body is left out when `withBody` is false, as a HEAD request's is.
 Reply FormatReply(int status, std::string_view contentType, std::string_view body, bool closes, bool withBody = true);
+/// A request refused for want of room, which changed nothing: 503 with a command's reply that says so, and when to send
+/// it again. The connection ends once it has gone.
+Reply FormatBusyReply();
 /// The same with a body that other replies share.
 Reply FormatSharedReply(int status, std::string_view contentType, SharedBytes body, bool closes, bool withBody = true);
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kHttpMethodNotAllowed = 405;
 constexpr int kHttpServerFault = 500;
-constexpr int kHttpServiceUnavailable = 503;
 
 /// The value of a parameter of a header's value, such as the boundary of a content type; none when it has none.
 std::optional<std::string> ParameterOf(std::string_view value, std::string_view wanted) {
@@ -142,7 +141,7 @@ Reply HttpServer::Serve(Request request) const {
         reply.charge = std::move(request.charge);
         return reply;
     } catch (const ReplyMemory::Exhausted& exhausted) {
-        Reply refusal = FormatReply(kHttpServiceUnavailable, {}, {}, true);
+        Reply refusal = FormatBusyReply();
         refusal.roomWanted = exhausted.wanted;
         return refusal;
     } catch (const std::exception& error) {

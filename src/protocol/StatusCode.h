@@ -2,7 +2,7 @@
 
 namespace varnok {
 
-/// The "statusCode" of a command's reply. The HTTP status around it is always 200.
+/// The "statusCode" of a command's reply. The HTTP status around it is 200, but for Busy.
 enum class StatusCode {
     Success = 200,
     /// The request came before the login. The client shows nothing for it.
@@ -18,6 +18,9 @@ enum class StatusCode {
     /// Malformed input, or a bad write token.
     Malformed = 422,
     ServerFault = 500,
+    /// The server had no room for the request, and left everything as it was. The HTTP status is 503 as well, and its
+    /// Retry-After says when to send the request again.
+    Busy = 503,
     /// Made by the client itself, for a reply that is empty or is not JSON.
     NoUsableReply = 503,
 };

@@ -1,5 +1,6 @@
 #include "tests/server/TestClient.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -124,6 +125,18 @@ TestClient JoinAsGuest(const std::string& address) {
     client.Sdk("guest");
     client.LogIn();
     return client;
+}
+
+std::string CommandRequest(std::string_view command, const TestClient& player, Json fields, std::string_view head) {
+    fields.Set("sk", player.sessionKey).Set("usn", player.usn).Set("hid", player.hid).Set("did", player.did);
+    const std::string body = fmt::format(
+        "--b\r\nContent-Disposition: form-data; name=\"request\"\r\n\r\n{}\r\n"
+        "--b\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n{}\r\n--b--\r\n",
+        command, fields.Dump());
+    return fmt::format(
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n{}"
+        "Content-Length: {}\r\n\r\n{}",
+        head, body.size(), body);
 }
 
 std::string Column(const Json& rows, std::string_view key) {

@@ -67,6 +67,10 @@ private:
 /// A new guest, logged in.
 TestClient JoinAsGuest(const std::string& address);
 
+/// A whole request for a command of the player's, as a multipart form, which escapes nothing. `head` ends the request's
+/// head with fields of its own.
+std::string CommandRequest(std::string_view command, const TestClient& player, Json fields, std::string_view head = "");
+
 /// One member of each element, as JSON text.
 std::string Column(const Json& rows, std::string_view key);
 

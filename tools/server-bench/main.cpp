@@ -31,6 +31,7 @@
 #include "server/store/Database.h"
 #include "tests/server/Floods.h"
 #include "tools/server-bench/LargeRows.h"
+#include "tools/server-bench/StalledUploads.h"
 
 namespace {
 
@@ -766,7 +767,15 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_flag("--unread-only", unreadOnly,
                  "Measure only the rows read beside clients that never read, and prompt readers of 7 MB rows");
+    bool uploadsOnly = false;
+    app.add_flag("--uploads-only", uploadsOnly,
+                 "Measure only the saves of 8 MB at once and those beside stalled uploads");
     CLI11_PARSE(app, argc, argv);
+    if (uploadsOnly) {
+        MeasureSimultaneousLargeSaves(largeSaves);
+        MeasureSavesBesideStalledUploads(9, 30);
+        return EXIT_SUCCESS;
+    }
 
     if (!unreadOnly) {
         MeasureSignInBesideStalledPipeliners(std::chrono::seconds(stallSeconds));
@@ -786,6 +795,8 @@ int main(int argc, char** argv) {
     MeasureBursts(1024 * 1024, readers, reads, 4);
     MeasureLargeRowReaders(static_cast<size_t>(rowMb * 1024 * 1024), readers, reads);
     MeasureLargeSaves(largeSaves);
+    MeasureSimultaneousLargeSaves(largeSaves);
+    MeasureSavesBesideStalledUploads(9, 30);
     MeasureSaveBesideDevices(devices, 20);
     if (largeOnly) {
         return EXIT_SUCCESS;
