@@ -30,6 +30,7 @@
 #include "server/CompanionServer.h"
 #include "server/store/Database.h"
 #include "tests/server/Floods.h"
+#include "tools/server-bench/ChatFloods.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
 
@@ -744,6 +745,9 @@ int main(int argc, char** argv) {
     bool unreadOnly = false;
     int nonReaders = 1000;
     int floodSeconds = 30;
+    bool chatOnly = false;
+    int chatLinks = 1000;
+    int chatWaves = 2;
     CLI::App app("Times the server's start and its saves, on the disk of the temporary folder.");
     app.option_defaults()->always_capture_default();
     app.add_option("--runs", runs, "Saves timed for the median")->check(CLI::PositiveNumber);
@@ -770,10 +774,21 @@ int main(int argc, char** argv) {
     bool uploadsOnly = false;
     app.add_flag("--uploads-only", uploadsOnly,
                  "Measure only the saves of 8 MB at once and those beside stalled uploads");
+    app.add_flag("--chat-only", chatOnly, "Measure only the chat beside links that join two channels and never read");
+    app.add_option("--chat-links", chatLinks, "Chat links that never read")->check(CLI::PositiveNumber);
+    app.add_option("--chat-waves", chatWaves, "Times that they all come again over --flood-seconds")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (uploadsOnly) {
         MeasureSimultaneousLargeSaves(largeSaves);
         MeasureSavesBesideStalledUploads(9, 30);
+        return EXIT_SUCCESS;
+    }
+
+    if (chatOnly || (!floodsOnly && !unreadOnly && !largeOnly)) {
+        MeasureChatBesideNonReaders(chatLinks, std::chrono::seconds(floodSeconds), chatWaves);
+    }
+    if (chatOnly) {
         return EXIT_SUCCESS;
     }
 
