@@ -85,6 +85,12 @@ public:
         return received;
     }
 
+    /// Whether the server closes the connection within the patience, told without reading what it sent.
+    bool ClosesUnread(std::chrono::milliseconds patience) const {
+        pollfd watch{.fd = socket, .events = POLLRDHUP};
+        return ::poll(&watch, 1, static_cast<int>(patience.count())) == 1;
+    }
+
     bool isClosed = false;
 
 private:
