@@ -12,10 +12,6 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
-#include <linux/inet_diag.h>
-#include <linux/netlink.h>
-#include <linux/rtnetlink.h>
-#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -28,6 +24,7 @@
 #include "protocol/ServerPaths.h"
 #include "protocol/ZRNetAPI.h"
 #include "server/CompanionServer.h"
+#include "tests/server/RawConnection.h"
 #include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
@@ -114,18 +111,8 @@ ChatAccount MakeAccount(httplib::Client& http, const std::string& nickname) {
 /// A WebSocket link to the chat, as a client makes it by hand. One thread may send while another reads.
 class WebLink {
 public:
-    WebLink(int port, int window) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (window > 0) {
-            ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-        }
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            throw std::runtime_error("cannot link to the chat");
-        }
-        SendAll(
-            "GET /chat/socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    WebLink(int port, int window) : connection(port, window) {
+        connection.Offer(WebSocketUpgrade());
         while (pending.find("\r\n\r\n") == std::string::npos) {
             if (!Receive(milliseconds(5000))) {
                 throw std::runtime_error("the chat did not upgrade the link");
@@ -135,7 +122,6 @@ public:
     }
     WebLink(const WebLink&) = delete;
     WebLink& operator=(const WebLink&) = delete;
-    ~WebLink() { ::close(socket); }
 
     void SignIn(const ChatAccount& account) {
         Send(Json::Object({{"op", "auth"}, {"user", account.nickname}, {"usn", account.usn}, {"key", account.key}})
@@ -150,20 +136,11 @@ public:
         Send(Json::Object({{"op", "subscribe"}, {"channel", channel}, {"history", -1}}).Dump());
     }
 
-    /// A masked text frame; false once the chat has closed the link.
+    /// False once the chat has closed the link.
     bool Send(std::string_view payload) {
-        std::string frame = "\x81";
-        if (payload.size() < 126) {
-            frame += static_cast<char>(0x80 | payload.size());
-        } else {
-            frame += static_cast<char>(0x80 | 126);
-            frame += static_cast<char>(payload.size() >> 8);
-            frame += static_cast<char>(payload.size() & 0xff);
-        }
-        frame.append(4, '\0');
-        frame += payload;
+        const std::string frame = WebSocketText(payload);
         const std::scoped_lock lock(sending);
-        return SendAll(frame);
+        return connection.Offer(frame);
     }
 
     /// The next text message; nothing once the link has closed, or when none came within `patience`.
@@ -194,38 +171,16 @@ public:
     }
 
     /// Whether the chat has closed the link, read or not.
-    bool IsClosedByChat() const {
-        pollfd watch{.fd = socket, .events = POLLRDHUP};
-        return ::poll(&watch, 1, 0) == 1 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
-    }
+    bool IsClosedByChat() const { return connection.ClosesUnread(milliseconds(0)); }
 
     bool isClosed = false;
 
 private:
-    bool SendAll(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<size_t>(sent));
-        }
-        return true;
-    }
-
     bool Receive(milliseconds patience) {
-        pollfd watch{.fd = socket, .events = POLLIN};
-        if (::poll(&watch, 1, static_cast<int>(patience.count())) != 1) {
-            return false;
-        }
-        char buffer[16384];
-        const ssize_t count = ::recv(socket, buffer, sizeof buffer, 0);
-        if (count <= 0) {
-            isClosed = true;
-            return false;
-        }
-        pending.append(buffer, static_cast<size_t>(count));
-        return true;
+        const std::string received = connection.ReadSome(patience);
+        isClosed = connection.isClosed;
+        pending += received;
+        return !received.empty();
     }
 
     /// Where the frame at the front of what arrived ends, once it has arrived whole.
@@ -252,7 +207,7 @@ private:
         return headBytes + length;
     }
 
-    int socket;
+    RawConnection connection;
     std::mutex sending;
     std::string pending;
     size_t headBytes = 0;
@@ -413,49 +368,6 @@ private:
     std::jthread writer;
 };
 
-/// What the kernel holds for the server's own sockets of a port: what waits to be sent or read, and what is reserved
-/// for it. The clients' ends are left out.
-double KernelTcpMbOfServerSockets(int port) {
-    const int diagnosis = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    struct {
-        nlmsghdr header;
-        inet_diag_req_v2 request;
-    } ask{};
-    ask.header = {
-        .nlmsg_len = sizeof ask, .nlmsg_type = SOCK_DIAG_BY_FAMILY, .nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP};
-    ask.request = {.sdiag_family = AF_INET,
-                   .sdiag_protocol = IPPROTO_TCP,
-                   .idiag_ext = 1 << (INET_DIAG_SKMEMINFO - 1),
-                   .idiag_states = ~0U};
-    ask.request.id.idiag_sport = htons(static_cast<uint16_t>(port));
-    size_t bytes = 0;
-    ::send(diagnosis, &ask, sizeof ask, 0);
-    std::vector<char> buffer(1 << 16);
-    for (bool isDone = false; !isDone;) {
-        ssize_t received = ::recv(diagnosis, buffer.data(), buffer.size(), 0);
-        isDone = received <= 0;
-        for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); !isDone && NLMSG_OK(header, received);
-             header = NLMSG_NEXT(header, received)) {
-            isDone = header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR;
-            const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-            if (isDone || ntohs(socket->id.idiag_sport) != port) {
-                continue;
-            }
-            auto length = static_cast<int>(header->nlmsg_len - NLMSG_LENGTH(sizeof *socket));
-            for (auto* attribute = reinterpret_cast<rtattr*>(const_cast<inet_diag_msg*>(socket) + 1);
-                 RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
-                if (attribute->rta_type == INET_DIAG_SKMEMINFO) {
-                    const auto* memory = static_cast<const uint32_t*>(RTA_DATA(attribute));
-                    bytes +=
-                        memory[SK_MEMINFO_RMEM_ALLOC] + memory[SK_MEMINFO_WMEM_QUEUED] + memory[SK_MEMINFO_FWD_ALLOC];
-                }
-            }
-        }
-    }
-    ::close(diagnosis);
-    return static_cast<double>(bytes) / kMegabyte;
-}
-
 /// Links that sign in with a few accounts each, join the first two channels with room and never read again. The talker
 /// joins each channel before them, so that its lines reach them.
 class SilentLinks {
@@ -543,7 +455,7 @@ void MeasureChatBesideNonReaders(int nonReaderCount, std::chrono::seconds span, 
     for (int wave = 0; wave < waves && !isStopped; ++wave) {
         SilentLinks links(port, flooders, count, talker);
         for (const auto end = flood + span * (wave + 1) / waves; Clock::now() < end && !isStopped;) {
-            mostKernel = std::max(mostKernel, KernelTcpMbOfServerSockets(port));
+            mostKernel = std::max(mostKernel, KernelTcpMbOfPort(port, true));
             isStopped = mostKernel > kKernelStopMb;
             std::this_thread::sleep_for(milliseconds(100));
         }
@@ -588,7 +500,7 @@ void MeasureChatBesideNonReaders(int nonReaderCount, std::chrono::seconds span, 
     {
         SilentLinks links(port, flooders, count, talker);
         std::this_thread::sleep_for(kFillBeforeStop);
-        const double kernel = KernelTcpMbOfServerSockets(port);
+        const double kernel = KernelTcpMbOfPort(port, true);
         const auto before = Clock::now();
         server.reset();
         stopMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
