@@ -450,11 +450,11 @@ void MeasureChatBesideNonReaders(int nonReaderCount, std::chrono::seconds span, 
     double mostKernel = 0;
     size_t closedByChat = 0;
     bool isStopped = false;
-    const auto flood = Clock::now();
     const int talkerBefore = talker.lines;
     for (int wave = 0; wave < waves && !isStopped; ++wave) {
         SilentLinks links(port, flooders, count, talker);
-        for (const auto end = flood + span * (wave + 1) / waves; Clock::now() < end && !isStopped;) {
+        // Held for their share of the span once all are in, however long the chat took to let them in.
+        for (const auto end = Clock::now() + span / waves; Clock::now() < end && !isStopped;) {
             mostKernel = std::max(mostKernel, KernelTcpMbOfPort(port, true));
             isStopped = mostKernel > kKernelStopMb;
             std::this_thread::sleep_for(milliseconds(100));
@@ -495,15 +495,17 @@ void MeasureChatBesideNonReaders(int nonReaderCount, std::chrono::seconds span, 
         all.talkerLate, all.talkerSlowest.count(), closedByChat, mostKernel, start, peak, after,
         kAfterLinksHaveGone.count(), Load());
 
-    // The stop, with every link's socket full.
-    double stopMs = 0;
-    {
+    // The stop, with every link's socket full, unless the system was already holding too much for them.
+    if (isStopped) {
+        fmt::print("the server's stop beside {} such links: not measured, since they hold too much\n", count);
+        server.reset();
+    } else {
         SilentLinks links(port, flooders, count, talker);
         std::this_thread::sleep_for(kFillBeforeStop);
         const double kernel = KernelTcpMbOfPort(port, true);
         const auto before = Clock::now();
         server.reset();
-        stopMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        const double stopMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
         fmt::print("the server's stop beside {} such links, {:.0f} MB in the kernel: {:.0f} ms (load {})\n", count,
                    kernel, stopMs, Load());
     }
