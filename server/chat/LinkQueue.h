@@ -6,9 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include <QString>
-
-class QWebSocket;
+// A frame is what the WebSocket side sends: the text that it takes.
+#include <QWebSocket>
 
 namespace varnok::server {
 
