@@ -19,6 +19,9 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +30,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "server/Listening.h"
+#include "server/chat/LinkQueue.h"
 
 namespace varnok::server {
 namespace {
@@ -45,16 +49,36 @@ constexpr std::chrono::milliseconds kChanceToSignIn{250};
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr std::string_view kChannelListPath = "/chat/GetChannelList.php";
 constexpr std::string_view kChannelPrefix = "varnok-";
+/// What the system may hold of a link's frames that it has not sent yet. What is on its way is not counted, so that a
+/// player far away is sent as fast as ever; but one that never reads closes his window, and then holds no more than
+/// this. Left to itself the system lets such a link leave 4 MB there.
+constexpr int kUnsentInSystem = 32 * 1024;
+/// A history is sent in frames of this many lines, so that no link's socket is handed much more than one line's worth
+/// beyond LinkQueue::kHandedToSocket.
+constexpr size_t kHistoryLinesAFrame = 10;
+/// How long a link may take nothing of what waits for it before it has stalled, and may be closed when the queues
+/// together hold too much. A reader's system takes some of it within a round trip.
+constexpr std::chrono::milliseconds kStalled{500};
+/// Frames let go, past which the chat gives their memory back to the system at its next poll. Without it the allocator
+/// keeps what a flood took, as if it were still there.
+constexpr size_t kTrimAfterBytes = 1024 * 1024;
+/// What a link's socket holds, besides its queue, counted as let go when it closes.
+constexpr size_t kLinkBytes = 64 * 1024;
+
+using Clock = std::chrono::steady_clock;
 
 struct Member {
     QWebSocket* socket = nullptr;
+    /// The socket that it was upgraded from, whose descriptor is the link's.
+    QPointer<QTcpSocket> connection;
     std::string nickname; ///< Empty until the session is accepted.
     int64_t usn = 0;
+    /// In the order of the sign-ins, so that the oldest of an account's links gives way to a new one.
+    uint64_t signedInAs = 0;
     /// Set once the link is to be dropped, so that nothing more is queued for it.
     bool isDropped = false;
+    LinkQueue queue;
 };
-
-using Clock = std::chrono::steady_clock;
 
 /// A connection to the chat's port, from its accept until it closes. It asks for the channel list or upgrades; then
 /// the socket is the link's.
@@ -78,6 +102,8 @@ struct Channel {
     std::string name;
     std::vector<Member*> members; ///< In the order they joined.
     std::deque<Line> history;
+    /// The whole history as it is sent, made once for all who join until the next line; empty until one joins.
+    std::vector<SharedFrame> historyFrames;
 };
 
 std::string Frame(const Json& json) {
@@ -159,6 +185,9 @@ struct ChatServer::Parts {
         QObject::connect(poll.get(), &QTimer::timeout, [this] {
             PollBars();
             PollAnnouncement();
+            CloseFull();
+            KeepWithinBudget();
+            GiveBackMemory();
         });
         poll->start(kAnnouncementPollMs);
         ready.set_value(http->serverPort());
@@ -170,6 +199,7 @@ struct ChatServer::Parts {
         room.reset();
         for (auto& [socket, member] : members) {
             socket->disconnect();
+            ResetOnClose(member);
             socket->abort();
             delete socket;
         }
@@ -282,6 +312,8 @@ struct ChatServer::Parts {
     }
 
     void Admit(QTcpSocket* connection) {
+        ::setsockopt(static_cast<int>(connection->socketDescriptor()), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentInSystem,
+                     sizeof kUnsentInSystem);
         const Clock::time_point now = Clock::now();
         const auto link =
             silent.insert(silent.end(), {connection, nullptr, now + options.limits.upgrade, now + kChanceToUpgrade});
@@ -443,7 +475,15 @@ struct ChatServer::Parts {
         KeepDeadline(link->deadline);
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
-        members[socket] = Member{socket, {}};
+        members.try_emplace(socket, Member{.socket = socket,
+                                           .connection = link->connection,
+                                           .queue = LinkQueue(options.limits.maxQueuedBytes)});
+        // Once the system has taken some of what the socket held, it is handed more of what waits.
+        QObject::connect(link->connection, &QTcpSocket::bytesWritten, socket, [this, socket] {
+            if (const auto found = members.find(socket); found != members.end()) {
+                found->second.queue.Move(*socket, Clock::now());
+            }
+        });
         QObject::connect(socket, &QWebSocket::textMessageReceived,
                          [this, socket](const QString& text) { Read(socket, text.toStdString()); });
         QObject::connect(socket, &QWebSocket::binaryMessageReceived, [socket] { socket->close(); });
@@ -460,32 +500,81 @@ struct ChatServer::Parts {
             return;
         }
         LeaveEveryChannel(found->second);
+        found->second.queue.Clear();
         members.erase(found);
+        memory.released += kLinkBytes;
         socket->deleteLater();
     }
 
-    /// More waits for the link than the system will take, even once it is handed what it can take now.
-    bool IsBackedUp(QWebSocket& socket) const {
-        const auto waiting = [&socket] { return static_cast<size_t>(socket.bytesToWrite()); };
-        if (waiting() <= options.limits.maxQueuedBytes) {
-            return false;
-        }
-        // Frames queued in one burst would leave only on the event loop's next turn.
-        socket.flush();
-        return waiting() > options.limits.maxQueuedBytes;
+    SharedFrame MakeFrame(const Json& json) {
+        return std::make_shared<const ChatFrame>(QString::fromStdString(Frame(json)), memory);
     }
 
-    /// A reader that lets his frames pile up is dropped, later, since a caller may be walking a channel's members.
-    void Send(Member& member, const Json& json) const {
-        if (member.isDropped) {
+    /// What the link cannot be sent now waits for it; once its queue is full, what comes is dropped.
+    void Send(Member& member, const SharedFrame& frame) {
+        if (!member.isDropped) {
+            member.queue.Send(*member.socket, frame, Clock::now());
+        }
+    }
+
+    void Send(Member& member, const Json& json) { Send(member, MakeFrame(json)); }
+
+    /// Closes the link, later, since a caller may be walking a channel's members; what waits for it goes at once.
+    void Shed(Member& member) {
+        member.isDropped = true;
+        member.queue.Clear();
+        ResetOnClose(member);
+        QTimer::singleShot(0, member.socket, [socket = member.socket] { socket->abort(); });
+    }
+
+    /// A socket closed with frames unsent would otherwise stay in the system, with them, for as long as a client that
+    /// never reads keeps its window shut: the system resets it at once, and lets its memory go.
+    static void ResetOnClose(const Member& member) {
+        if (member.connection) {
+            const linger now{.l_onoff = 1, .l_linger = 0};
+            ::setsockopt(static_cast<int>(member.connection->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now,
+                         sizeof now);
+        }
+    }
+
+    /// Closes the links whose queues have been full for their deadline: they do not read.
+    void CloseFull() {
+        const Clock::time_point now = Clock::now();
+        for (auto& [socket, member] : members) {
+            if (const auto since = member.queue.FullSince();
+                !member.isDropped && since && *since + options.limits.fullQueue <= now) {
+                Shed(member);
+            }
+        }
+    }
+
+    /// While the queues together hold more than their budget, closes the links that have taken nothing for longest,
+    /// each frame being counted once however many links it waits for. A link whose system took some of its frames
+    /// within kStalled reads, and is never closed so.
+    void KeepWithinBudget() {
+        if (memory.held <= options.limits.maxQueuedTotal) {
             return;
         }
-        if (IsBackedUp(*member.socket)) {
-            member.isDropped = true;
-            QTimer::singleShot(0, member.socket, [socket = member.socket] { socket->abort(); });
-            return;
+        const Clock::time_point now = Clock::now();
+        std::vector<Member*> stalled;
+        for (auto& [socket, member] : members) {
+            if (!member.isDropped && !member.queue.IsEmpty() && member.queue.MovedAt() + kStalled <= now) {
+                stalled.push_back(&member);
+            }
         }
-        member.socket->sendTextMessage(QString::fromStdString(Frame(json)));
+        std::ranges::sort(stalled, {}, [](const Member* member) { return member->queue.MovedAt(); });
+        for (auto member = stalled.begin(); member != stalled.end() && memory.held > options.limits.maxQueuedTotal;
+             ++member) {
+            Shed(**member);
+        }
+    }
+
+    /// Gives the system back what the frames and links that have gone held, once enough have, at most once a poll.
+    void GiveBackMemory() {
+        if (memory.released >= kTrimAfterBytes) {
+            memory.released = 0;
+            ::malloc_trim(0);
+        }
     }
 
     void Read(QWebSocket* socket, const std::string& text) {
@@ -524,6 +613,7 @@ struct ChatServer::Parts {
             SendPrivate(member, SafeGetString(*frame, "to"), SafeGetString(*frame, "text"));
         }
         Send(member, done);
+        KeepWithinBudget();
     }
 
     void Authenticate(Member& member, const Json& frame) {
@@ -546,6 +636,8 @@ struct ChatServer::Parts {
         }
         member.nickname = user;
         member.usn = usn->AsLong();
+        member.signedInAs = ++signIns;
+        KeepAccountsLinks(member);
         const auto link =
             std::ranges::find_if(upgrading, [&member](const Link& link) { return link.socket == member.socket; });
         if (link != upgrading.end()) {
@@ -555,6 +647,21 @@ struct ChatServer::Parts {
             options.signedIn(member.usn, user);
         }
         Send(member, Json::Object({{"op", "welcome"}, {"user", user}}));
+    }
+
+    /// Past kLinksPerAccount links of one account, the oldest gives way to the newest: a device that comes back may
+    /// find its last link still open.
+    void KeepAccountsLinks(const Member& newest) {
+        std::vector<Member*> others;
+        for (auto& [socket, member] : members) {
+            if (&member != &newest && !member.isDropped && !member.nickname.empty() && member.usn == newest.usn) {
+                others.push_back(&member);
+            }
+        }
+        std::ranges::sort(others, {}, &Member::signedInAs);
+        for (size_t i = 0; i + kLinksPerAccount <= others.size(); ++i) {
+            Shed(*others[i]);
+        }
     }
 
     /// He hears and says nothing more on this link.
@@ -598,13 +705,32 @@ struct ChatServer::Parts {
         }
         const size_t count =
             history < 0 ? channel->history.size() : std::min(channel->history.size(), static_cast<size_t>(history));
-        std::vector<const Line*> lines;
-        for (size_t i = channel->history.size() - count; i < channel->history.size(); ++i) {
-            lines.push_back(&channel->history[i]);
+        if (count < channel->history.size()) {
+            for (const SharedFrame& frame : HistoryFrames(*channel, count)) {
+                Send(member, frame);
+            }
+            return;
         }
-        if (!lines.empty()) {
-            Send(member, MessagesFrame(name, lines));
+        if (channel->historyFrames.empty()) {
+            channel->historyFrames = HistoryFrames(*channel, count);
         }
+        for (const SharedFrame& frame : channel->historyFrames) {
+            Send(member, frame);
+        }
+    }
+
+    /// The channel's last `count` lines, as the frames that carry them.
+    std::vector<SharedFrame> HistoryFrames(const Channel& channel, size_t count) {
+        std::vector<SharedFrame> frames;
+        for (size_t start = channel.history.size() - count; start < channel.history.size();
+             start += kHistoryLinesAFrame) {
+            std::vector<const Line*> lines;
+            for (size_t i = start; i < std::min(start + kHistoryLinesAFrame, channel.history.size()); ++i) {
+                lines.push_back(&channel.history[i]);
+            }
+            frames.push_back(MakeFrame(MessagesFrame(channel.name, lines)));
+        }
+        return frames;
     }
 
     void Unsubscribe(Member& member, const std::string& name) {
@@ -628,7 +754,8 @@ struct ChatServer::Parts {
         if (channel.history.size() > kHistoryLines) {
             channel.history.pop_front();
         }
-        const Json frame = MessagesFrame(channel.name, {&channel.history.back()});
+        channel.historyFrames.clear();
+        const SharedFrame frame = MakeFrame(MessagesFrame(channel.name, {&channel.history.back()}));
         for (Member* member : channel.members) {
             Send(*member, frame);
         }
@@ -639,9 +766,14 @@ struct ChatServer::Parts {
         if (to.empty() || !IsOwnPlayerLine(text, member.nickname)) {
             return;
         }
+        // Made once for all of his links.
+        SharedFrame frame;
         for (auto& [socket, other] : members) {
             if (other.nickname == to) {
-                Send(other, Json::Object({{"op", "private"}, {"from", member.nickname}, {"text", text}}));
+                if (!frame) {
+                    frame = MakeFrame(Json::Object({{"op", "private"}, {"from", member.nickname}, {"text", text}}));
+                }
+                Send(other, frame);
             }
         }
     }
@@ -720,6 +852,9 @@ struct ChatServer::Parts {
     bool isYielding = false;
     bool isWaitingForRoom = false;
     Clock::time_point nextDeadline;
+    /// Before the members and the channels, whose frames count against it.
+    QueueMemory memory;
+    uint64_t signIns = 0;
     std::map<QWebSocket*, Member> members;
     // Each in the order it was reached.
     Links silent;    ///< Accepted, and have asked for nothing yet.

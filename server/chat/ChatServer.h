@@ -22,8 +22,14 @@ struct ChatLimits {
     /// Open connections to the chat's port, those still upgrading or signing in included. Past it, a newcomer closes
     /// the oldest that has not signed in, or is closed himself when all have.
     size_t maxLinks = 1024;
-    /// A link is dropped when a frame is due while more than this waits to be sent to it.
+    /// What the frames that wait for one link, beyond what the system and its socket hold, may take. Once its queue is
+    /// full, what comes for it is dropped, until some of it has gone.
     size_t maxQueuedBytes = 256 * 1024;
+    /// A link whose queue stays full for this long is closed: it does not read.
+    std::chrono::milliseconds fullQueue{10'000};
+    /// What the queues of all links may hold together, a frame that waits for many links counted once. Past it the
+    /// links that have taken nothing for longest are closed, but never one that reads.
+    size_t maxQueuedTotal = 64 * 1024 * 1024;
 };
 
 struct ChatServerOptions {
@@ -50,6 +56,8 @@ public:
     static constexpr int kChannelCapacity = 200;
     static constexpr int kFirstChannels = 3;
     static constexpr size_t kHistoryLines = 100;
+    /// The links that one account may hold at once: one for each device that a player may have the game open on.
+    static constexpr size_t kLinksPerAccount = 4;
     /// A longer frame ends the connection; a longer published text is dropped.
     static constexpr size_t kMaxFrameBytes = 4096;
     static constexpr size_t kMaxMessageBytes = 1024;

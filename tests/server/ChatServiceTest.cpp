@@ -257,7 +257,7 @@ TEST_F(ChatServiceTest, PastTheCapANewcomerClosesAConnectionThatAskedForNothingB
 }
 
 TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
-    Restart({.maxQueuedBytes = 64 * 1024});
+    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 1s});
     auto ana = Enter("Ana");
     JoinChannel(*ana, "varnok-1");
     const TestClient bo = Join("Bo");
@@ -278,8 +278,76 @@ TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
         }
         Until([&] { return ana->heard.lines.size() == sent + 100; });
     }
-    EXPECT_EQ(MembersOf("varnok-1"), 1);
-    EXPECT_LT(sent, 20'000u);
+    EXPECT_EQ(MembersOnceThere("varnok-1", 1), 1);
+    EXPECT_TRUE(ana->link->CanChat());
+}
+
+TEST_F(ChatServiceTest, ALinkWhoseQueueIsFullIsKeptUntilItsDeadlineAndReadsOnWhileOneThatNeverReadsIsClosedAfterIt) {
+    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 5s});
+    auto ana = Enter("Ana");
+    JoinChannel(*ana, "varnok-1");
+    const TestClient bo = Join("Bo");
+    const TestClient cy = Join("Cy");
+    RawConnection paused = RawLink(&bo, "Bo", 4096);
+    RawConnection silent = RawLink(&cy, "Cy", 4096);
+    for (RawConnection* link : {&paused, &silent}) {
+        link->Send(WebSocketText(R"({"op":"subscribe","channel":"varnok-1","history":0})"));
+    }
+    EXPECT_EQ(MembersOnceThere("varnok-1", 3), 3);
+
+    // Far more than the system's buffers on both sides take in, so that both queues fill.
+    const std::string text(900, 'x');
+    for (size_t sent = 0; sent < 6'000; sent += 100) {
+        for (int i = 0; i < 100; ++i) {
+            ana->link->PublishMessage("varnok-1", LineOf("Ana", text), true);
+        }
+        Until([&] { return ana->heard.lines.size() == sent + 100; });
+    }
+    EXPECT_EQ(MembersOf("varnok-1"), 3);
+    paused.ReadUntilClosed(500ms);
+    ana->link->PublishMessage("varnok-1", LineOf("Ana", "after the pause"), true);
+    EXPECT_THAT(paused.ReadUntilClosed(1s), HasSubstr("after the pause"));
+
+    EXPECT_TRUE(silent.ClosesUnread(10s));
+    EXPECT_FALSE(paused.isClosed);
+    EXPECT_EQ(MembersOnceThere("varnok-1", 2), 2);
+    EXPECT_TRUE(ana->link->CanChat());
+}
+
+TEST_F(ChatServiceTest, PastTheQueuesBudgetTheLinkStalledLongestIsClosedAndOnlyAsManyAsItTakes) {
+    Restart({.maxQueuedBytes = 4 * 1024 * 1024, .fullQueue = 60s, .maxQueuedTotal = 1024 * 1024});
+    auto ana = Enter("Ana");
+    const TestClient bo = Join("Bo");
+    const TestClient cy = Join("Cy");
+    RawConnection first = RawLink(&bo, "Bo", 4096);
+    RawConnection second = RawLink(&cy, "Cy", 4096);
+    // Each alone within the budget, as the server counts what its frames hold, and both together past it.
+    const auto flood = [&](const std::string& to) {
+        for (int i = 0; i < 400; ++i) {
+            ana->link->SendPrivateMessage(to, LineOf("Ana", std::string(900, 'x')), true);
+        }
+    };
+    flood("Bo");
+    std::this_thread::sleep_for(1s);
+    flood("Cy");
+    EXPECT_TRUE(first.ClosesUnread(5s));
+    EXPECT_FALSE(second.ClosesUnread(1s));
+    EXPECT_TRUE(ana->link->CanChat());
+}
+
+TEST_F(ChatServiceTest, AnAccountsLinkPastItsFewClosesItsOldestAndNoOneElses) {
+    auto ana = Enter("Ana");
+    const TestClient bo = Join("Bo");
+    std::vector<RawConnection> links;
+    for (size_t i = 0; i <= ChatServer::kLinksPerAccount; ++i) {
+        links.push_back(RawLink(&bo, "Bo"));
+    }
+    links.front().ReadUntilClosed(2s);
+    EXPECT_TRUE(links.front().isClosed);
+    for (size_t i = 1; i < links.size(); ++i) {
+        links[i].ReadUntilClosed(100ms);
+        EXPECT_FALSE(links[i].isClosed) << i;
+    }
     EXPECT_TRUE(ana->link->CanChat());
 }
 

@@ -93,6 +93,15 @@ protected:
         return -1;
     }
 
+    /// The members of a channel once they are `count`, or after a while.
+    int MembersOnceThere(const std::string& channel, int count) const {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (MembersOf(channel) != count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return MembersOf(channel);
+    }
+
     /// A link upgraded by hand, and signed in when given an account; it reads only when a test says so.
     RawConnection RawLink(const TestClient* account = nullptr, const std::string& nickname = {},
                           int receiveBuffer = 0) const {

@@ -85,6 +85,25 @@ public:
         return received;
     }
 
+    /// What one read takes of what the server sent, once some has come within the patience; nothing when none did, or
+    /// when the server has closed the connection.
+    std::string ReadSome(std::chrono::milliseconds patience) {
+        pollfd watch{.fd = socket, .events = POLLIN};
+        if (::poll(&watch, 1, static_cast<int>(patience.count())) != 1) {
+            return {};
+        }
+        char buffer[16384];
+        const ssize_t count = ::recv(socket, buffer, sizeof buffer, 0);
+        isClosed = count <= 0;
+        return isClosed ? std::string() : std::string(buffer, static_cast<size_t>(count));
+    }
+
+    /// Whether the server closes the connection within the patience, told without reading what it sent.
+    bool ClosesUnread(std::chrono::milliseconds patience) const {
+        pollfd watch{.fd = socket, .events = POLLRDHUP};
+        return ::poll(&watch, 1, static_cast<int>(patience.count())) == 1;
+    }
+
     bool isClosed = false;
 
 private:

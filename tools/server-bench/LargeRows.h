@@ -16,6 +16,10 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -97,6 +101,51 @@ inline std::string LargestChartRequests(int times, size_t paddedTo = 0) {
 /// The request for the largest chart archive that the server hands out, as a client asks for it.
 inline std::string LargestChartRequest() {
     return LargestChartRequests(1);
+}
+
+/// What the kernel holds for the TCP connections of one port: what waits to be sent or read, and what is reserved for
+/// it. Unlike the machine's sum, it counts nothing of other programs. Both ends count, or only the server's own
+/// sockets when `serverEndOnly`.
+inline double KernelTcpMbOfPort(int port, bool serverEndOnly = false) {
+    constexpr double kMegabytes = 1024 * 1024;
+    const int diagnosis = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header = {
+        .nlmsg_len = sizeof ask, .nlmsg_type = SOCK_DIAG_BY_FAMILY, .nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP};
+    ask.request = {.sdiag_family = AF_INET,
+                   .sdiag_protocol = IPPROTO_TCP,
+                   .idiag_ext = 1 << (INET_DIAG_SKMEMINFO - 1),
+                   .idiag_states = ~0U};
+    size_t bytes = 0;
+    ::send(diagnosis, &ask, sizeof ask, 0);
+    std::vector<char> buffer(1 << 16);
+    for (bool isDone = false; !isDone;) {
+        ssize_t received = ::recv(diagnosis, buffer.data(), buffer.size(), 0);
+        isDone = received <= 0;
+        for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); !isDone && NLMSG_OK(header, received);
+             header = NLMSG_NEXT(header, received)) {
+            isDone = header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR;
+            const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+            const bool isServerEnd = ntohs(socket->id.idiag_sport) == port;
+            if (isDone || (!isServerEnd && (serverEndOnly || ntohs(socket->id.idiag_dport) != port))) {
+                continue;
+            }
+            auto length = static_cast<int>(header->nlmsg_len - NLMSG_LENGTH(sizeof *socket));
+            for (auto* attribute = reinterpret_cast<rtattr*>(const_cast<inet_diag_msg*>(socket) + 1);
+                 RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
+                if (attribute->rta_type == INET_DIAG_SKMEMINFO) {
+                    const auto* memory = static_cast<const uint32_t*>(RTA_DATA(attribute));
+                    bytes +=
+                        memory[SK_MEMINFO_RMEM_ALLOC] + memory[SK_MEMINFO_WMEM_QUEUED] + memory[SK_MEMINFO_FWD_ALLOC];
+                }
+            }
+        }
+    }
+    ::close(diagnosis);
+    return static_cast<double>(bytes) / kMegabytes;
 }
 
 /// Clients that each send the same requests without waiting for the replies, never read one, and come again every

@@ -30,6 +30,7 @@
 #include "server/CompanionServer.h"
 #include "server/store/Database.h"
 #include "tests/server/Floods.h"
+#include "tools/server-bench/ChatFloods.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
 
@@ -546,48 +547,6 @@ double KernelTcpMb() {
     return 0;
 }
 
-/// What the kernel holds for the TCP connections of one port, both of their ends: what waits to be sent or read, and
-/// what is reserved for it. Unlike the machine's sum, it counts nothing of other programs.
-double KernelTcpMbOfPort(int port) {
-    const int diagnosis = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    struct {
-        nlmsghdr header;
-        inet_diag_req_v2 request;
-    } ask{};
-    ask.header = {
-        .nlmsg_len = sizeof ask, .nlmsg_type = SOCK_DIAG_BY_FAMILY, .nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP};
-    ask.request = {.sdiag_family = AF_INET,
-                   .sdiag_protocol = IPPROTO_TCP,
-                   .idiag_ext = 1 << (INET_DIAG_SKMEMINFO - 1),
-                   .idiag_states = ~0U};
-    size_t bytes = 0;
-    ::send(diagnosis, &ask, sizeof ask, 0);
-    std::vector<char> buffer(1 << 16);
-    for (bool isDone = false; !isDone;) {
-        ssize_t received = ::recv(diagnosis, buffer.data(), buffer.size(), 0);
-        isDone = received <= 0;
-        for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); !isDone && NLMSG_OK(header, received);
-             header = NLMSG_NEXT(header, received)) {
-            isDone = header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR;
-            const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-            if (isDone || (ntohs(socket->id.idiag_sport) != port && ntohs(socket->id.idiag_dport) != port)) {
-                continue;
-            }
-            auto length = static_cast<int>(header->nlmsg_len - NLMSG_LENGTH(sizeof *socket));
-            for (auto* attribute = reinterpret_cast<rtattr*>(const_cast<inet_diag_msg*>(socket) + 1);
-                 RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
-                if (attribute->rta_type == INET_DIAG_SKMEMINFO) {
-                    const auto* memory = static_cast<const uint32_t*>(RTA_DATA(attribute));
-                    bytes +=
-                        memory[SK_MEMINFO_RMEM_ALLOC] + memory[SK_MEMINFO_WMEM_QUEUED] + memory[SK_MEMINFO_FWD_ALLOC];
-                }
-            }
-        }
-    }
-    ::close(diagnosis);
-    return static_cast<double>(bytes) / kMegabyte;
-}
-
 constexpr int kRequestsPipelined = 150;
 
 /// Connections that each ask for the largest chart many times over without waiting and never read, and open again as
@@ -744,6 +703,9 @@ int main(int argc, char** argv) {
     bool unreadOnly = false;
     int nonReaders = 1000;
     int floodSeconds = 30;
+    bool chatOnly = false;
+    int chatLinks = 1000;
+    int chatWaves = 2;
     CLI::App app("Times the server's start and its saves, on the disk of the temporary folder.");
     app.option_defaults()->always_capture_default();
     app.add_option("--runs", runs, "Saves timed for the median")->check(CLI::PositiveNumber);
@@ -770,10 +732,21 @@ int main(int argc, char** argv) {
     bool uploadsOnly = false;
     app.add_flag("--uploads-only", uploadsOnly,
                  "Measure only the saves of 8 MB at once and those beside stalled uploads");
+    app.add_flag("--chat-only", chatOnly, "Measure only the chat beside links that join two channels and never read");
+    app.add_option("--chat-links", chatLinks, "Chat links that never read")->check(CLI::PositiveNumber);
+    app.add_option("--chat-waves", chatWaves, "Times that they all come again over --flood-seconds")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (uploadsOnly) {
         MeasureSimultaneousLargeSaves(largeSaves);
         MeasureSavesBesideStalledUploads(9, 30);
+        return EXIT_SUCCESS;
+    }
+
+    if (chatOnly || (!floodsOnly && !unreadOnly && !largeOnly)) {
+        MeasureChatBesideNonReaders(chatLinks, std::chrono::seconds(floodSeconds), chatWaves);
+    }
+    if (chatOnly) {
         return EXIT_SUCCESS;
     }
 
