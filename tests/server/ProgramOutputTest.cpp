@@ -21,6 +21,7 @@
 #include "server/chat/ChatServer.h"
 #include "server/http/ConnectionLimits.h"
 #include "tests/server/OutputPipe.h"
+#include "tests/server/RawConnection.h"
 #include "tests/server/ServerCommandLine.h"
 #include "tests/server/TestClient.h"
 
@@ -32,8 +33,27 @@ using std::chrono::steady_clock;
 
 /// What the server is held to, from the signal to its end.
 constexpr auto kMostStop = 2s;
-/// Far past any stop, so that one that hangs is seen as such and then ended.
-constexpr auto kPatience = 10s;
+
+/// How a child that was told to stop ended.
+struct Stop {
+    bool hasEnded = false;
+    /// Empty when a signal ended it, or when it has not ended.
+    std::optional<int> status;
+    steady_clock::duration took;
+};
+
+/// Waits for a child's end until the patience has passed since `start`.
+Stop AwaitEnd(pid_t child, steady_clock::time_point start) {
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (steady_clock::now() - start > kPatience) {
+            return {false, std::nullopt, steady_clock::now() - start};
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    const std::optional<int> code = WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+    return {true, code, steady_clock::now() - start};
+}
 
 /// A run of the program varnok-server whose output goes where the test says, none for a descriptor below 0, and whose
 /// errors' output it reads apart.
@@ -66,27 +86,15 @@ public:
     ServerRun(const ServerRun&) = delete;
     ServerRun& operator=(const ServerRun&) = delete;
 
-    struct Stop {
-        /// Empty when a signal ended it, or when it had not ended by the patience.
-        std::optional<int> status;
-        steady_clock::duration took;
-    };
-
-    /// Sends the signal, and ends the process with SIGKILL if it has not ended by the patience.
+    /// Sends the signal, and waits for the end; the destructor ends a process that has not ended by the patience.
     Stop StopBy(int signal) {
         const auto start = steady_clock::now();
         ::kill(id, signal);
-        int status = 0;
-        while (::waitpid(id, &status, WNOHANG) == 0) {
-            if (steady_clock::now() - start > kPatience) {
-                ::kill(id, SIGKILL);
-                ::waitpid(std::exchange(id, 0), nullptr, 0);
-                return {std::nullopt, steady_clock::now() - start};
-            }
-            std::this_thread::sleep_for(1ms);
+        const Stop stop = AwaitEnd(id, start);
+        if (stop.hasEnded) {
+            id = 0;
         }
-        id = 0;
-        return {WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt, steady_clock::now() - start};
+        return stop;
     }
 
     /// The next line of its errors' output, or an empty one when none comes within the patience.
@@ -124,16 +132,6 @@ std::string ReadAddress(const Output& output) {
         output.ReadLine();
     }
     return Split(first, ' ').back();
-}
-
-int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
 }
 
 /// A terminal, of which the test holds the side that a terminal's window would, and reads what is printed on it.
@@ -174,6 +172,9 @@ private:
 /// The program varnok-server, as a job in the background of a session that a terminal is the controlling terminal of.
 class BackgroundJob {
 public:
+    /// The session's exit status when a signal ended the server.
+    static constexpr int kSignalled = 128;
+
     BackgroundJob(const Terminal& terminal, const ServerCommandLine& command) {
         int report[2];
         EXPECT_EQ(::pipe2(report, O_CLOEXEC), 0);
@@ -193,7 +194,7 @@ public:
             ::write(report[1], &job, sizeof job);
             int status = 0;
             ::waitpid(job, &status, 0);
-            ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+            ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled);
         }
         ::close(report[1]);
         EXPECT_EQ(::read(report[0], &server, sizeof server), static_cast<ssize_t>(sizeof server));
@@ -208,20 +209,19 @@ public:
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
 
-    /// Signals the server, and ends it with SIGKILL if its session has not ended by the patience.
-    ServerRun::Stop StopBy(int signal) {
+    /// Signals the server, and waits for its session's end; the destructor ends a server that has not ended by the
+    /// patience.
+    Stop StopBy(int signal) {
         const auto start = steady_clock::now();
         ::kill(server, signal);
-        int status = 0;
-        while (::waitpid(session, &status, WNOHANG) == 0) {
-            if (steady_clock::now() - start > kPatience) {
-                return {std::nullopt, steady_clock::now() - start};
-            }
-            std::this_thread::sleep_for(1ms);
+        Stop stop = AwaitEnd(session, start);
+        if (stop.hasEnded) {
+            session = 0;
         }
-        session = 0;
-        const std::optional<int> code = WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
-        return {code == 128 ? std::nullopt : code, steady_clock::now() - start};
+        if (stop.status == kSignalled) {
+            stop.status.reset();
+        }
+        return stop;
     }
 
 private:
@@ -232,16 +232,12 @@ private:
 /// Once a server that prints nothing listens on the port, or after the patience.
 void WaitUntilListening(int port) {
     for (const auto start = steady_clock::now(); steady_clock::now() - start < kPatience;) {
-        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<uint16_t>(port)),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        const bool isListening = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(probe);
-        if (isListening) {
+        try {
+            RawConnection probe(port);
             return;
+        } catch (const std::runtime_error&) {
+            std::this_thread::sleep_for(10ms);
         }
-        std::this_thread::sleep_for(10ms);
     }
 }
 
@@ -266,7 +262,7 @@ TEST(ServerProgramOutput, AnOutputWhoseReaderHasGoneLeavesOutThePlayersLinesAndT
     output.CloseReadEnd();
 
     ServeThreePlayers(address);
-    const ServerRun::Stop stop = server.StopBy(SIGTERM);
+    const Stop stop = server.StopBy(SIGTERM);
     EXPECT_EQ(stop.status, 0);
     // Each player is new and signed in.
     EXPECT_THAT(server.Errors(),
@@ -288,7 +284,7 @@ TEST(ServerProgramOutput, AnOutputOnAFullDiskLeavesOutEveryLineAndTheServerServe
               "lines about players until it can, and goes on.");
 
     ServeThreePlayers(fmt::format("http://127.0.0.1:{}", port));
-    const ServerRun::Stop stop = server.StopBy(SIGTERM);
+    const Stop stop = server.StopBy(SIGTERM);
     EXPECT_EQ(stop.status, 0);
     EXPECT_THAT(server.Errors(), testing::ElementsAre(LostLines(StartLineCount() + 6)));
 }
@@ -303,7 +299,7 @@ TEST(ServerProgramOutput, AStopEndsTheServerWithinTwoSecondsWhileItsOutputTakesN
         output.Fill();
 
         ServeThreePlayers(address);
-        const ServerRun::Stop stop = server.StopBy(signal);
+        const Stop stop = server.StopBy(signal);
         EXPECT_LT(stop.took, kMostStop) << signal;
         EXPECT_EQ(stop.status, 0) << signal;
         EXPECT_THAT(server.Errors(), testing::ElementsAre(LostLines(6))) << signal;
@@ -334,7 +330,7 @@ TEST(ServerProgramOutput, AStopEndsTheServerWithinTwoSecondsWhileItsTerminalIsSt
     ::tcflow(terminal.Device(), TCOOFF);
 
     ServeThreePlayers(address);
-    const ServerRun::Stop stop = server.StopBy(SIGTERM);
+    const Stop stop = server.StopBy(SIGTERM);
     EXPECT_LT(stop.took, kMostStop);
     EXPECT_EQ(stop.status, 0);
     EXPECT_THAT(server.Errors(), testing::ElementsAre(LostLines(6)));
@@ -347,7 +343,7 @@ TEST(ServerProgramOutput, AServerInTheBackgroundOfATerminalThatStopsItsBackgroun
 
     ServeThreePlayers(ReadAddress(terminal));
     EXPECT_THAT(terminal.ReadLine(), testing::EndsWith("player 1 is new"));
-    const ServerRun::Stop stop = server.StopBy(SIGTERM);
+    const Stop stop = server.StopBy(SIGTERM);
     EXPECT_LT(stop.took, kMostStop);
     EXPECT_EQ(stop.status, 0);
 }
