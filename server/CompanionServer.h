@@ -31,8 +31,9 @@ struct ServerOptions {
     /// serves it elsewhere than at `/chat/` of the server's own address. Empty to name that.
     std::string chatUrl;
     ChatLimits chat;
-    /// Takes the lines that say who came (see PlayerLog), one at a time and from any thread; nothing is said without
-    /// it. varnok-server prints them; a game's own server, whose only player is the one at its window, does not.
+    /// Takes the lines that say who came (see PlayerLog), one at a time and from any thread, and waits on no output;
+    /// nothing is said without it. varnok-server prints them; a game's own server, whose only player is the one at its
+    /// window, does not.
     std::function<void(const std::string& line)> tellPlayers;
 };
 

@@ -1,16 +1,9 @@
 #include "server/PlayerLog.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-
 #include <fmt/format.h>
 
 namespace varnok::server {
 namespace {
-
-constexpr size_t kMostWaiting = 1000;
 
 std::string_view WhatHappened(PlayerNews::Kind kind) {
     switch (kind) {
@@ -28,77 +21,16 @@ std::string_view WhatHappened(PlayerNews::Kind kind) {
 
 } // namespace
 
-struct PlayerLog::Queue {
-    /// Runs on the writer's thread until the log has gone and nothing waits.
-    void Write() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [this] { return isEnding || !waiting.empty() || dropped > 0; });
-            if (waiting.empty() && dropped == 0) {
-                return;
-            }
-            std::string line;
-            if (!waiting.empty()) {
-                line = std::move(waiting.front());
-                waiting.pop_front();
-            } else {
-                line = fmt::format("{} lines about players were left out while the output took none",
-                                   std::exchange(dropped, 0));
-            }
-            lock.unlock();
-            sink(line);
-            lock.lock();
-            if (waiting.empty() && dropped == 0) {
-                drained.notify_all();
-            }
-        }
-    }
-
-    const Sink sink;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::condition_variable drained;
-    std::deque<std::string> waiting;
-    size_t dropped = 0;
-    bool isEnding = false;
-};
-
-PlayerLog::PlayerLog(Sink sink, Clock clock) : clock(std::move(clock)) {
-    if (!sink) {
-        return;
-    }
-    queue = std::make_shared<Queue>(std::move(sink));
-    std::thread([queue = queue] { queue->Write(); }).detach();
-}
-
-PlayerLog::~PlayerLog() {
-    if (!queue) {
-        return;
-    }
-    std::unique_lock lock(queue->mutex);
-    queue->isEnding = true;
-    queue->changed.notify_one();
-    queue->drained.wait_for(lock, std::chrono::seconds(1),
-                            [this] { return queue->waiting.empty() && queue->dropped == 0; });
-}
+PlayerLog::PlayerLog(Sink sink, Clock clock) : sink(std::move(sink)), clock(std::move(clock)) {}
 
 void PlayerLog::Tell(const PlayerNews& news) const {
-    if (!queue) {
+    if (!sink) {
         return;
     }
     // A nickname is the player's own text: quoted, it cannot pass for the rest of the line.
     const std::string who = news.nickname.empty() ? fmt::format("player {}", news.hid)
                                                   : fmt::format("player {} \"{}\"", news.hid, news.nickname);
-    std::string line = fmt::format("{} {} {}", ToIsoText(clock()), who, WhatHappened(news.kind));
-    {
-        const std::scoped_lock lock(queue->mutex);
-        if (queue->waiting.size() >= kMostWaiting) {
-            ++queue->dropped;
-            return;
-        }
-        queue->waiting.push_back(std::move(line));
-    }
-    queue->changed.notify_one();
+    sink(fmt::format("{} {} {}", ToIsoText(clock()), who, WhatHappened(news.kind)));
 }
 
 } // namespace varnok::server

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "server/Time.h"
@@ -22,8 +21,8 @@ struct PlayerNews {
 
 /// The lines of the server's output that say who came: a player made, a game or a chat link signed in, a barred player
 /// turned away. Each holds the time, the player's number and his nickname, and never a token, a key or a passphrase;
-/// nothing is said of each request. Any thread may call, and none waits on the output: a thread of its own writes the
-/// lines, and while the output takes none, those past a thousand are dropped and later counted.
+/// nothing is said of each request. Any thread may call, and the sink waits on no output: varnok-server's queues the
+/// lines for a writer of their own (see ServerOutput).
 class PlayerLog {
 public:
     /// Takes one line at a time, without its end.
@@ -31,19 +30,12 @@ public:
 
     /// Says nothing without a sink.
     PlayerLog(Sink sink, Clock clock);
-    /// Writes the lines that wait, unless the output takes none for a second.
-    ~PlayerLog();
-    PlayerLog(const PlayerLog&) = delete;
-    PlayerLog& operator=(const PlayerLog&) = delete;
 
     void Tell(const PlayerNews& news) const;
 
 private:
-    /// Shared with the writer, which may outlive the log when the output is stuck.
-    struct Queue;
-
+    Sink sink;
     Clock clock;
-    std::shared_ptr<Queue> queue;
 };
 
 } // namespace varnok::server

@@ -1,18 +1,22 @@
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/Paths.h"
 #include "server/CompanionServer.h"
 #include "server/DescriptorBudget.h"
 #include "server/Operator.h"
 #include "server/Restore.h"
+#include "server/ServerOutput.h"
 
 namespace {
 
@@ -20,6 +24,8 @@ using namespace varnok::server;
 
 constexpr int kDefaultPort = 8080;
 constexpr int kMaxPostDays = 3650;
+/// What the output may still take once the server has been told to stop, of the two seconds in which it stops.
+constexpr auto kOutputPatience = std::chrono::milliseconds(500);
 
 /// The options that name a player.
 struct PlayerOptions {
@@ -99,7 +105,7 @@ std::string IsWebAddress(const std::string& text) {
 
 /// Says how many connections the server can hold at once, when the system lets it open too few files for all that it
 /// would.
-void TellWhatItHolds(const ServerOptions& options, size_t needed) {
+void TellWhatItHolds(const ServerOptions& options, size_t needed, ServerOutput& output) {
     const DescriptorBudget budget(options.chatPort.has_value());
     const size_t connections = budget.HttpConnections(options.connections.maxConnections);
     const size_t links = options.chatPort ? budget.ChatLinks(options.chat.maxLinks) : 0;
@@ -108,13 +114,29 @@ void TellWhatItHolds(const ServerOptions& options, size_t needed) {
     }
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
-    fmt::print(
+    output.Write(fmt::format(
         "It can hold {} connections and {} chat links at once, not {} and {}, since the system lets it open {} files: "
-        "raise the hard limit on open files to {} (ulimit -Hn, or LimitNOFILE= for a service) for all of them\n",
-        connections, links, options.connections.maxConnections, options.chat.maxLinks, limit.rlim_cur, needed);
+        "raise the hard limit on open files to {} (ulimit -Hn, or LimitNOFILE= for a service) for all of them",
+        connections, links, options.connections.maxConnections, options.chat.maxLinks, limit.rlim_cur, needed));
 }
 
-void Serve(const ServerOptions& options) {
+/// A descriptor that the server was started without would be taken by the first file or socket that it opens, and the
+/// lines of its output would go there.
+void KeepOutputsOpen() {
+    for (const int descriptor : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(descriptor, F_GETFD) != -1) {
+            continue;
+        }
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        if (nowhere >= 0 && nowhere != descriptor) {
+            ::dup2(nowhere, descriptor);
+            ::close(nowhere);
+        }
+    }
+}
+
+/// Ends the process once the store is closed, the folder let go and the output given its time, whatever it takes.
+[[noreturn]] void Serve(ServerOptions options) {
     // Blocked before the server's threads start, so that they inherit the mask and only this thread takes the signal.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -123,19 +145,35 @@ void Serve(const ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // A limit on file sizes then fails the write, as a full disk does, instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    // An output whose reader has gone fails the write instead of ending the process, and a terminal that stops the
+    // output of a job in the background lets it through instead of stopping the process, where no SIGTERM reaches it.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGTTOU, SIG_IGN);
+    KeepOutputsOpen();
 
     // A stock session lets a process open 1,024 files; the server uses no select(), which could not watch more.
     const size_t chatLinks = options.chatPort ? options.chat.maxLinks : 0;
     const size_t needed = DescriptorBudget::LimitFor(options.connections.maxConnections, chatLinks);
     DescriptorBudget::RaiseLimit(needed);
 
-    const CompanionServer server(options);
-    fmt::print("Varnok server listening on {}\n", server.Address());
-    fmt::print("Its chat is on port {}\n", server.ChatPort());
-    TellWhatItHolds(options, needed);
-    std::fflush(stdout);
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    // Its operator reads who came on its output, which nothing writes through stdio once it serves, so that no exit
+    // waits on stdio's lock or flush.
+    ServerOutput output(STDOUT_FILENO, STDERR_FILENO);
+    options.tellPlayers = [&output](const std::string& line) { output.Write(line); };
+    std::chrono::steady_clock::time_point stopped;
+    {
+        const CompanionServer server(options);
+        output.Write(fmt::format("Varnok server listening on {}", server.Address()));
+        output.Write(fmt::format("Its chat is on port {}", server.ChatPort()));
+        TellWhatItHolds(options, needed, output);
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        stopped = std::chrono::steady_clock::now();
+    }
+    output.Stop(stopped + kOutputPatience);
+    // Not exit(), which would flush stdio's streams and run what the libraries left for it, beside a writer that may
+    // still be inside a write to an output that takes nothing.
+    ::_exit(EXIT_SUCCESS);
 }
 
 /// The program's options and sub-commands.
@@ -173,11 +211,6 @@ public:
             if (!options.chatUrl.empty() && !options.chatUrl.ends_with('/')) {
                 options.chatUrl += '/';
             }
-            // Its operator reads who came on its output.
-            options.tellPlayers = [](const std::string& line) {
-                fmt::print("{}\n", line);
-                std::fflush(stdout);
-            };
             Serve(options);
         }
         return EXIT_SUCCESS;

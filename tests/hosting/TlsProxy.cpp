@@ -22,6 +22,7 @@
 
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "tests/server/RawConnection.h"
 
 namespace varnok {
 namespace {
@@ -71,16 +72,6 @@ void WaitUntil(std::string_view what, ChildProcess& process, const std::filesyst
         }
         std::this_thread::sleep_for(10ms);
     }
-}
-
-int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
 }
 
 /// The shipped file, with each of these in place of what it names; a change to the file that loses one fails here.
@@ -251,8 +242,8 @@ void TlsProxy::StartServer() {
 
 void TlsProxy::StartProxy(const std::filesystem::path& nginx) {
     const std::filesystem::path& at = folder.Path();
-    port = FreePort();
-    redirectPort = FreePort();
+    port = server::FreePort();
+    redirectPort = server::FreePort();
     // The set-up's own copy and edit of the shipped file, as the operator runs them from the checkout.
     std::string edits(kHostLine);
     for (const std::string& command : Split(SetUpCommands(), '\n')) {

@@ -1,4 +1,3 @@
-#include <condition_variable>
 #include <mutex>
 
 #include <gmock/gmock.h>
@@ -91,43 +90,6 @@ TEST_F(PlayerLines, ATokenThatIsNotThePlayersIsNoSignInAndTellsNothing) {
     mira.LogIn();
     EXPECT_THAT(ToldOnce(3), ElementsAre(testing::EndsWith("player 1 is new"), testing::EndsWith("player 1 signed in"),
                                          testing::EndsWith("player 1 \"Mira\" signed in")));
-}
-
-TEST(PlayerLog, AnOutputThatTakesNothingHoldsNoPlayerUpAndWhatItMissedIsCounted) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool isOpen = false;
-    bool isStuck = false;
-    std::vector<std::string> written;
-    {
-        const PlayerLog log(
-            [&](const std::string& line) {
-                std::unique_lock lock(mutex);
-                isStuck = true;
-                changed.notify_all();
-                changed.wait(lock, [&] { return isOpen; });
-                written.push_back(line);
-            },
-            [] { return Time(std::chrono::sys_days(2026y / 1 / 7)); });
-        log.Tell({PlayerNews::Kind::Created, 1});
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return isStuck; });
-        }
-        for (int hid = 2; hid <= 1005; ++hid) {
-            log.Tell({PlayerNews::Kind::Created, hid});
-        }
-        {
-            const std::scoped_lock lock(mutex);
-            isOpen = true;
-        }
-        changed.notify_all();
-    }
-    // One was being written, a thousand waited, and the rest were left out.
-    ASSERT_EQ(written.size(), 1002u);
-    EXPECT_EQ(written.front(), "2026-01-07T00:00:00.000Z player 1 is new");
-    EXPECT_EQ(written[1000], "2026-01-07T00:00:00.000Z player 1001 is new");
-    EXPECT_EQ(written.back(), "4 lines about players were left out while the output took none");
 }
 
 } // namespace

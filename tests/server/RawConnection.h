@@ -21,6 +21,17 @@ using namespace std::chrono_literals;
 /// Longer than any answer takes, and shorter than the idle and request deadlines of a server left as it is.
 constexpr auto kPatience = 8s;
 
+/// A port of the loopback address that nothing listens on, for a program that is told which to listen on.
+inline int FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
 /// A client that says only what a test writes, byte for byte.
 class RawConnection {
 public:
