@@ -96,9 +96,10 @@ void BlockWritersSignals() {
 } // namespace
 
 struct ServerOutput::Queue {
-    /// One line, and how many of those that came after it were left out, since it was the last that had room.
+    /// A line or a few, and how many of those that came after it were left out, since it was the last that had room.
     struct Entry {
         std::string line;
+        size_t lineCount = 1;
         size_t leftOutAfter = 0;
     };
 
@@ -150,6 +151,7 @@ struct ServerOutput::Queue {
     /// to hear of it.
     std::optional<std::string> Settle(const Attempt& attempt, bool hasLine) {
         const size_t after = hasLine ? waiting.front().leftOutAfter : 0;
+        const size_t lines = hasLine ? waiting.front().lineCount : 0;
         if (hasLine) {
             waiting.pop_front();
         }
@@ -158,7 +160,7 @@ struct ServerOutput::Queue {
             isFailing = false;
             return std::nullopt;
         }
-        leftOut += (hasLine ? 1 : 0) + after;
+        leftOut += lines + after;
         if (std::exchange(isFailing, true)) {
             return std::nullopt;
         }
@@ -174,7 +176,7 @@ struct ServerOutput::Queue {
     size_t Unwritten() const {
         size_t count = leftOut;
         for (const Entry& entry : waiting) {
-            count += 1 + entry.leftOutAfter;
+            count += entry.lineCount + entry.leftOutAfter;
         }
         return count;
     }
@@ -215,7 +217,8 @@ void ServerOutput::Write(std::string line) {
             ++queue->waiting.back().leftOutAfter;
             return;
         }
-        queue->waiting.push_back({std::move(line)});
+        const auto lineCount = static_cast<size_t>(1 + std::ranges::count(line, '\n'));
+        queue->waiting.push_back({.line = std::move(line), .lineCount = lineCount});
     }
     queue->changed.notify_all();
 }

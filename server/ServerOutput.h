@@ -20,7 +20,8 @@ public:
     ServerOutput(const ServerOutput&) = delete;
     ServerOutput& operator=(const ServerOutput&) = delete;
 
-    /// One line, without its end. Any thread may call, and none waits.
+    /// One line, without its end, or a few that are to be read together, written at once. Any thread may call, and
+    /// none waits.
     void Write(std::string line);
     /// Lets the output take what waits until `deadline`, and then stops the writer and says on the errors' output how
     /// many lines it never took. Later lines are left out. Returns soon after the deadline, whatever the output does.

@@ -103,21 +103,22 @@ std::string IsWebAddress(const std::string& text) {
     return {};
 }
 
-/// Says how many connections the server can hold at once, when the system lets it open too few files for all that it
-/// would.
-void TellWhatItHolds(const ServerOptions& options, size_t needed, ServerOutput& output) {
+/// How many connections the server can hold at once, when the system lets it open too few files for all that it would;
+/// otherwise empty.
+std::string WhatItHolds(const ServerOptions& options, size_t needed) {
     const DescriptorBudget budget(options.chatPort.has_value());
     const size_t connections = budget.HttpConnections(options.connections.maxConnections);
     const size_t links = options.chatPort ? budget.ChatLinks(options.chat.maxLinks) : 0;
     if (connections == options.connections.maxConnections && (!options.chatPort || links == options.chat.maxLinks)) {
-        return;
+        return {};
     }
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
-    output.Write(fmt::format(
-        "It can hold {} connections and {} chat links at once, not {} and {}, since the system lets it open {} files: "
+    return fmt::format(
+        "\nIt can hold {} connections and {} chat links at once, not {} and {}, since the system lets it open {} "
+        "files: "
         "raise the hard limit on open files to {} (ulimit -Hn, or LimitNOFILE= for a service) for all of them",
-        connections, links, options.connections.maxConnections, options.chat.maxLinks, limit.rlim_cur, needed));
+        connections, links, options.connections.maxConnections, options.chat.maxLinks, limit.rlim_cur, needed);
 }
 
 /// A descriptor that the server was started without would be taken by the first file or socket that it opens, and the
@@ -163,9 +164,9 @@ void KeepOutputsOpen() {
     std::chrono::steady_clock::time_point stopped;
     {
         const CompanionServer server(options);
-        output.Write(fmt::format("Varnok server listening on {}", server.Address()));
-        output.Write(fmt::format("Its chat is on port {}", server.ChatPort()));
-        TellWhatItHolds(options, needed, output);
+        // In one write, so that whoever reads that the server is ready has read all that it says as it starts.
+        output.Write(fmt::format("Varnok server listening on {}\nIts chat is on port {}{}", server.Address(),
+                                 server.ChatPort(), WhatItHolds(options, needed)));
         int received = 0;
         sigwait(&stopSignals, &received);
         stopped = std::chrono::steady_clock::now();
