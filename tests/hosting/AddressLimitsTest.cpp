@@ -302,6 +302,7 @@ TEST(ProxyLimits, AnAddressThatHoldsAllItsRoomIsRefusedMoreUntilOneEndsWhileAnot
     std::signal(SIGPIPE, SIG_IGN);
     // Each holds its request as a slow upload would, or a chat link: its head has come, and its body waits.
     std::atomic<bool> released = false;
+    std::atomic<int> sent = 0;
     std::vector<int> heldStatuses(room);
     std::vector<std::thread> held;
     for (int i = 0; i < room; ++i) {
@@ -310,6 +311,7 @@ TEST(ProxyLimits, AnAddressThatHoldsAllItsRoomIsRefusedMoreUntilOneEndsWhileAnot
             const httplib::Result answer = client->Post(
                 "/sdk/status", 2,
                 [&](size_t, size_t, httplib::DataSink& sink) {
+                    ++sent;
                     while (!released) {
                         std::this_thread::sleep_for(1ms);
                     }
@@ -323,6 +325,11 @@ TEST(ProxyLimits, AnAddressThatHoldsAllItsRoomIsRefusedMoreUntilOneEndsWhileAnot
         const httplib::Result answer = ClientFrom(*proxy, source)->Head("/tq/service/");
         return answer ? answer->status : 0;
     };
+    // Their heads all sent before the first probe, so that on a busy machine no probe takes the room of one that is
+    // still on its way.
+    for (const Clock::time_point deadline = Clock::now() + 10s; sent < room && Clock::now() < deadline;) {
+        std::this_thread::sleep_for(1ms);
+    }
     int more = 200;
     for (const Clock::time_point deadline = Clock::now() + 10s; more == 200 && Clock::now() < deadline;) {
         std::this_thread::sleep_for(20ms);
