@@ -24,14 +24,11 @@ constexpr bool kMeasuresMemory = true;
 /// A whole request for a command, as a multipart form, which escapes nothing.
 std::string CommandRequest(std::string_view command, const TestClient& player, Json fields) {
     fields.Set("sk", player.sessionKey).Set("usn", player.usn).Set("hid", player.hid).Set("did", player.did);
-    const std::string body = fmt::format(
-        "--b\r\nContent-Disposition: form-data; name=\"request\"\r\n\r\n{}\r\n"
-        "--b\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n{}\r\n--b--\r\n",
-        command, fields.Dump());
+    const std::string body = MultipartForm({{"request", std::string(command)}, {"data", fields.Dump()}});
     return fmt::format(
-        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary={}\r\n"
         "Content-Length: {}\r\n\r\n{}",
-        body.size(), body);
+        kFormBoundary, body.size(), body);
 }
 
 /// Far past the idle time after which a worker ends, however busy the machine.
