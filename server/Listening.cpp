@@ -4,8 +4,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -80,6 +82,14 @@ int ListenOn(const std::string& host, int port, int backlog, Listener listener) 
         throw std::runtime_error(WhyCannotListen(host, port, listener, firstCause));
     }
     return listening;
+}
+
+int PortOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
 ListeningSocket::~ListeningSocket() {

@@ -13,6 +13,9 @@ enum class Listener { Http, Chat };
 /// machine's, the name does not resolve) and which option of varnok-server changes it.
 int ListenOn(const std::string& host, int port, int backlog, Listener listener);
 
+/// The port that a socket of ListenOn listens on, the one that the system chose for port 0 included.
+int PortOf(int socket);
+
 /// A socket of ListenOn, closed when it goes unless it has been handed on.
 class ListeningSocket {
 public:

@@ -121,6 +121,11 @@ bool HasUnread(const Connection& connection) {
     return ::recv(connection.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
+/// Whether the connection waits for a request of which nothing has been read.
+bool IsIdle(const Connection& connection) {
+    return connection.phase == Connection::Phase::Reading && connection.input.empty();
+}
+
 /// What is left to send of a connection's reply, its own head and body first and then the bytes that it shares with
 /// other replies, as the parts of one sendmsg.
 struct UnsentOutput {
@@ -702,7 +707,11 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
             if (!IsOpen(connection) || connection->phase == Connection::Phase::Serving) {
                 continue;
             }
-            if (connection->deadline <= now) {
+            if (connection->deadline <= now && IsIdle(*connection) && HasUnread(*connection)) {
+                // Its next request came in time, and only a busy loop has not read it yet: the request's own deadline
+                // counts from its first byte.
+                SetDeadline(*connection, now + limits.request);
+            } else if (connection->deadline <= now) {
                 Close(*connection);
             } else {
                 SetExpiry(connection->deadline);

@@ -1,10 +1,7 @@
 #include "server/http/HttpServer.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include "base/Log.h"
 #include "base/Text.h"
@@ -88,14 +85,6 @@ HttpRequest ReadRequest(Request& from) {
         request.bodyFault = "The request's body cannot be read";
     }
     return request;
-}
-
-int PortOf(int socket) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
-                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
 } // namespace

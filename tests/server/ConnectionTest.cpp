@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 
 #include "base/Paths.h"
+#include "server/Listening.h"
+#include "server/http/HttpServer.h"
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
 #include "tools/server-bench/LargeRows.h"
@@ -282,6 +284,40 @@ TEST_F(Limited, AClientThatIdlesOrTricklesIsCutOffWhateverItHasSent) {
         EXPECT_EQ(reply, "") << sent;
     }
     EXPECT_EQ(TestClient(server->Address()).Head("/tq/service/").status, 200);
+}
+
+TEST(IdleClose, ComesOnlyToAConnectionFromWhichNothingHasArrivedHoweverLateTheServerLooks) {
+    // Without any idle time, every connection is past it when the server looks, as one is on a busy machine that looks
+    // only after the request has arrived in time. The socket listens before the server runs, so that the first
+    // request is there before the server can look.
+    const int listening = ListenOn("127.0.0.1", 0, SOMAXCONN, Listener::Http);
+    RawConnection client(PortOf(listening));
+    client.Send("GET /first HTTP/1.1\r\nHost: a\r\n\r\n");
+    ASSERT_TRUE(client.WaitUntilTaken());
+    std::promise<void> firstServing;
+    std::promise<void> secondSent;
+    const std::shared_future<void> isSecondSent = secondSent.get_future().share();
+    const HttpServer server(listening,
+                            [&](const HttpRequest& request) {
+                                // The next request arrives while the first is served, before its connection is idle
+                                // again.
+                                if (request.path == "/first") {
+                                    firstServing.set_value();
+                                    isSecondSent.wait_for(kPatience);
+                                }
+                                return HttpResponse{.contentType = "text/plain", .body = request.path};
+                            },
+                            {.idle = 0ms});
+    ASSERT_EQ(firstServing.get_future().wait_for(kPatience), std::future_status::ready);
+    client.Send("GET /second HTTP/1.1\r\nHost: a\r\n\r\n");
+    const bool isSecondTaken = client.WaitUntilTaken();
+    secondSent.set_value();
+    ASSERT_TRUE(isSecondTaken);
+
+    const std::string replies = client.ReadUntilClosed();
+    EXPECT_THAT(StatusLines(replies), testing::ElementsAre("HTTP/1.1 200 OK", "HTTP/1.1 200 OK"));
+    EXPECT_THAT(replies, HasSubstr("/second"));
+    EXPECT_TRUE(client.isClosed);
 }
 
 TEST_F(Limited, BodiesPastWhatTheServerBuffersInAllAreRefusedNewestFirst) {

@@ -4,13 +4,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -67,6 +70,18 @@ public:
             bytes.remove_prefix(static_cast<size_t>(sent));
         }
         return true;
+    }
+
+    /// Returns once the server's system has taken every byte sent, so that the server finds them whenever it looks;
+    /// false when it has not within the patience.
+    bool WaitUntilTaken() const {
+        const auto patience = std::chrono::steady_clock::now() + kPatience;
+        int unacknowledged = 0;
+        while (::ioctl(socket, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0 &&
+               std::chrono::steady_clock::now() < patience) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return unacknowledged == 0;
     }
 
     /// Whether the server has begun to answer within the patience. Nothing is read.

@@ -9,8 +9,19 @@
 namespace varnok::server {
 namespace {
 
-HttpAnswer ToAnswer(const httplib::Result& result) {
-    return result ? HttpAnswer{result->status, result->body} : HttpAnswer();
+/// How many times a request is sent again after a kept-alive connection that closed without an answer.
+constexpr int kRetries = 1;
+
+httplib::Request MakeRequest(std::string method, std::string path, std::string body = {},
+                             const std::string& contentType = {}) {
+    httplib::Request request;
+    request.method = std::move(method);
+    request.path = std::move(path);
+    request.body = std::move(body);
+    if (!contentType.empty()) {
+        request.set_header("Content-Type", contentType);
+    }
+    return request;
 }
 
 Json WithDefaults(Json fields, const Json& defaults) {
@@ -23,6 +34,15 @@ Json WithDefaults(Json fields, const Json& defaults) {
 }
 
 } // namespace
+
+std::string MultipartForm(const std::vector<std::pair<std::string, std::string>>& sections) {
+    std::string form;
+    for (const auto& [name, content] : sections) {
+        form += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", kFormBoundary, name,
+                            content);
+    }
+    return form + fmt::format("--{}--\r\n", kFormBoundary);
+}
 
 TestClient::TestClient(const std::string& address) {
     Connect(address);
@@ -42,16 +62,40 @@ void TestClient::Connect(const std::string& address) {
     http->set_read_timeout(std::chrono::minutes(1));
 }
 
+HttpAnswer TestClient::Exchange(const httplib::Request& request) {
+    for (int attempt = 0;; ++attempt) {
+        const bool isReused = http->is_socket_open() > 0;
+        bool isAnswered = false;
+        httplib::Request sent = request;
+        sent.response_handler = [&isAnswered](const httplib::Response&) {
+            isAnswered = true;
+            return true;
+        };
+        httplib::Response response;
+        httplib::Error error = httplib::Error::Success;
+        if (http->send(sent, response, error)) {
+            return {response.status, response.body};
+        }
+        // The client has closed the connection that failed, so that the next attempt opens a fresh one. A part of an
+        // answer, or a fresh connection that failed, is the server's to explain.
+        if (!isReused || isAnswered || attempt == kRetries) {
+            return {};
+        }
+    }
+}
+
 HttpAnswer TestClient::Get(const std::string& path, const std::multimap<std::string, std::string>& headers) {
-    return ToAnswer(http->Get(path, httplib::Headers(headers.begin(), headers.end())));
+    httplib::Request request = MakeRequest("GET", path);
+    request.headers = httplib::Headers(headers.begin(), headers.end());
+    return Exchange(request);
 }
 
 HttpAnswer TestClient::Head(const std::string& path) {
-    return ToAnswer(http->Head(path));
+    return Exchange(MakeRequest("HEAD", path));
 }
 
 HttpAnswer TestClient::Post(const std::string& path, const std::string& body, const std::string& contentType) {
-    return ToAnswer(http->Post(path, body, contentType));
+    return Exchange(MakeRequest("POST", path, body, contentType));
 }
 
 Json TestClient::Sdk(const std::string& call, Json body) {
@@ -67,14 +111,16 @@ Json TestClient::Sdk(const std::string& call, Json body) {
 
 Json TestClient::SendForm(const std::string& command, const std::string& data) {
     const std::string path = "/main.php?now=1";
-    const httplib::MultipartFormDataItems sections = {{"request", command}, {"data", data}};
-    const httplib::Params fields = {{"request", command}, {"data", data}};
-    const httplib::Result result = sendsMultipart ? http->Post(path, sections) : http->Post(path, fields);
-    if (!result) {
+    const HttpAnswer answer =
+        sendsMultipart ? Post(path, MultipartForm({{"request", command}, {"data", data}}),
+                              fmt::format("multipart/form-data; boundary={}", kFormBoundary))
+                       : Post(path, httplib::detail::params_to_query_str({{"request", command}, {"data", data}}),
+                              "application/x-www-form-urlencoded");
+    if (answer.status == 0) {
         return Json::Object();
     }
-    EXPECT_EQ(result->status, 200);
-    return Json::Parse(result->body);
+    EXPECT_EQ(answer.status, 200);
+    return Json::Parse(answer.body);
 }
 
 Json TestClient::Send(const std::string& command, Json fields) {
@@ -129,14 +175,11 @@ TestClient JoinAsGuest(const std::string& address) {
 
 std::string CommandRequest(std::string_view command, const TestClient& player, Json fields, std::string_view head) {
     fields.Set("sk", player.sessionKey).Set("usn", player.usn).Set("hid", player.hid).Set("did", player.did);
-    const std::string body = fmt::format(
-        "--b\r\nContent-Disposition: form-data; name=\"request\"\r\n\r\n{}\r\n"
-        "--b\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n{}\r\n--b--\r\n",
-        command, fields.Dump());
+    const std::string body = MultipartForm({{"request", std::string(command)}, {"data", fields.Dump()}});
     return fmt::format(
-        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n{}"
+        "POST /main.php HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary={}\r\n{}"
         "Content-Length: {}\r\n\r\n{}",
-        head, body.size(), body);
+        kFormBoundary, head, body.size(), body);
 }
 
 std::string Column(const Json& rows, std::string_view key) {

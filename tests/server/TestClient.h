@@ -3,13 +3,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Json.h"
 
 namespace httplib {
 class Client;
-}
+struct Request;
+} // namespace httplib
 
 namespace varnok::server {
 
@@ -19,7 +22,14 @@ struct HttpAnswer {
     std::string body;
 };
 
-/// One device that speaks to a real server over HTTP, as the game does.
+/// The boundary of the multipart forms that tests send.
+constexpr std::string_view kFormBoundary = "varnok-form";
+
+/// A multipart form of the sections, in their order, whose boundary is kFormBoundary.
+std::string MultipartForm(const std::vector<std::pair<std::string, std::string>>& sections);
+
+/// One device that speaks to a real server over HTTP, as the game does: a request on a kept-alive connection that the
+/// server closed as it went out, so that nothing of an answer came back, is sent once more on a fresh connection.
 class TestClient {
 public:
     explicit TestClient(const std::string& address);
@@ -61,6 +71,8 @@ public:
     bool sendsMultipart = false;
 
 private:
+    HttpAnswer Exchange(const httplib::Request& request);
+
     std::unique_ptr<httplib::Client> http;
 };
 

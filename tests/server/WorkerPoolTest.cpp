@@ -26,17 +26,21 @@ TEST(Workers, ThoseThatACrowdLeavesIdleEndAndTheCrowdsAfterItAreServedAsBefore) 
     constexpr int kCrowd = 40;
     WorkerPool pool(64, 20ms);
     for (int round = 0; round < 3; ++round) {
-        // Each task waits for all the others, so that each has a worker of its own.
+        // Each task waits for all the others, so that each has a worker of its own, and all of them are held until
+        // the workers have been counted: once let go, they may end before a busy machine lets the count be taken.
         std::latch allRunning(kCrowd);
+        std::latch counted(1);
         std::atomic<int> done = 0;
         for (int task = 0; task < kCrowd; ++task) {
             pool.Run([&] {
                 allRunning.arrive_and_wait();
+                counted.wait();
                 ++done;
             });
         }
         allRunning.wait();
         EXPECT_EQ(pool.ThreadCount(), kCrowd);
+        counted.count_down();
         EXPECT_TRUE(ComesDownTo(pool, 0)) << pool.ThreadCount() << " workers in round " << round;
         EXPECT_EQ(done, kCrowd);
     }

@@ -17,13 +17,19 @@ constexpr float kCameraSize = 360 / kPixelsPerUnit;
 constexpr float kStartX = -880 / kPixelsPerUnit;
 constexpr float kIdleX = 20 / kPixelsPerUnit;
 constexpr float kBattleX = 920 / kPixelsPerUnit;
-constexpr float kGroundY = -250 / kPixelsPerUnit;
+// His soles leave room for his title above the dock's icons, which rise to 634 on a canvas 720 high; a taller one
+// leaves more.
+constexpr float kGroundY = -244 / kPixelsPerUnit;
 
 constexpr Vec2 kTitleScale{1, 1}; // Readable, though he is smaller here than in a battle.
 // Above his head the halls stand behind him, and across his chest the title would hide what he wears, so it lies on
-// the ground at his feet, as a plate on a statue's plinth, above the dock.
-constexpr Vec2 kTitleAtFeet{0, -15 / kPixelsPerUnit};
+// the ground at his feet, as a plate on a statue's plinth: its stroke runs from his soles to some 6 pixels above the
+// dock's icons.
+constexpr Vec2 kTitleAtFeet{0, -12 / kPixelsPerUnit};
 constexpr float kWalkSeconds = 2;
+// It shows only while he stands: on his way in it would pass under the chat's bar, and on his way out under the dock's
+// icons and the battle button.
+constexpr float kTitleFadeSeconds = 0.25f;
 
 } // namespace
 
@@ -41,7 +47,8 @@ void CLobbyDirectionManager::OnCreated() {
     });
     lobbyPlayer.varnokTitleSpriteRenderer.SetPosition(kTitleAtFeet);
     lobbyPlayer.varnokTitleSpriteRenderer.SetScale(kTitleScale);
-    actIsSceneAtRest.Set(*this, [this] { return !walk.IsActive(); });
+    lobbyPlayer.varnokTitleSpriteRenderer.SetAlpha(0);
+    actIsSceneAtRest.Set(*this, [this] { return !walk.IsActive() && !titleFade.IsActive(); });
     StateSlots::actEquipmentCleared.Set(*this, [this] { UpdateWeaponAppearance("None", false); });
     StateSlots::actWeaponStyleSwitched.Set(
         *this, [this](std::string_view weaponType) { UpdateCostumeAppearance(weaponType); });
@@ -49,7 +56,10 @@ void CLobbyDirectionManager::OnCreated() {
 }
 
 void CLobbyDirectionManager::OnStartToIdleMove() {
-    WalkTo(kIdleX, [this] { lobbyPlayer.Idle(); });
+    WalkTo(kIdleX, [this] {
+        lobbyPlayer.Idle();
+        titleFade = tween::Fade(*this, lobbyPlayer.varnokTitleSpriteRenderer, 1, kTitleFadeSeconds);
+    });
 }
 
 void CLobbyDirectionManager::OnIdleToBattleMove(Action action) {
@@ -60,6 +70,8 @@ void CLobbyDirectionManager::OnIdleToBattleMove(Action action) {
 void CLobbyDirectionManager::WalkTo(float x, Action onArrived) {
     PlaySound(eSound::Stage_Enter_Walk);
     lobbyPlayer.Run();
+    titleFade.Kill();
+    titleFade = tween::Fade(*this, lobbyPlayer.varnokTitleSpriteRenderer, 0, kTitleFadeSeconds);
     walk.Kill();
     walk = tween::Move(*this, lobbyPlayer, {x, kGroundY}, kWalkSeconds);
     walk.SetEase(Ease::Linear).OnComplete(std::move(onArrived));

@@ -37,6 +37,8 @@ private:
     World& world;
     Player_Ui& lobbyPlayer;
     Tween walk;
+    /// His title shows only while he stands.
+    Tween titleFade;
 };
 
 } // namespace varnok

@@ -30,11 +30,13 @@ TEST_F(Legibility, ATextIsFaultedWhenSmallCutOffOrRunIntoButNotWhenApartOrUnderA
                                      HasSubstr("\"Stacked\" (Crowded) is run into by \"Stacked\"")));
 }
 
-TEST_F(Legibility, ABarThatStaysOverTheSceneMustKeepOffItsTextsWhileAPopupMayLieOverThem) {
+TEST_F(Legibility, ABarThatStaysOverTheSceneKeepsOffItsTextsAndBadgesAsItsOwnInterfaceDoesWhileAPopupMayLieOverThem) {
     Define({{"Sheet", R"(Item {
         anchors.fill: parent
         Label { x: 100; y: 100; text: "Under the bar"; size: 20 }
         Label { x: 100; y: 300; text: "Under the popup"; size: 20 }
+        Item { id: field; anchors.fill: parent }
+        Rectangle { id: dock; x: 0; y: 600; width: 1280; height: 120; color: "black" }
     })"},
             {"Bar", R"(Item {
         property bool liesOverScene: true
@@ -45,10 +47,20 @@ TEST_F(Legibility, ABarThatStaysOverTheSceneMustKeepOffItsTextsWhileAPopupMayLie
         anchors.fill: parent
         Rectangle { x: 90; y: 312; width: 300; height: 30; color: "black" }
     })"}});
-    Show("Sheet", Layer::Scene);
+    World& world = engine.Scene().Add<World>(Node(&Show("Sheet", Layer::Scene), "field"));
     Show("Bar", Layer::Chat);
     Show("Note", Layer::Popups);
-    EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("\"Under the bar\" (Sheet) is covered")));
+    world.MainCamera().SetSize(6); // Sixty canvas pixels to the unit, and to a badge's side.
+    // Figures' badges under the bar and the popup, as the texts are; a pixel above the dock, and eight pixels above it.
+    for (const Vec2 canvas : {Vec2{360, 127}, {360, 327}, {500, 570}, {800, 562}}) {
+        WorldSprite& badge = world.Add<WorldSprite>("Kit/White");
+        badge.SetWorldPosition({(canvas.x - 640) / 60, (360 - canvas.y) / 60});
+        badge.SetBadge(true);
+    }
+    screen.DrawFrame();
+    EXPECT_THAT(screen.IllegibleTexts(), UnorderedElementsAre(HasSubstr("\"Under the bar\" (Sheet) is covered"),
+                                                              "a figure's badge (Sheet/field) runs into Bar",
+                                                              "a figure's badge (Sheet/field) runs into Sheet/dock"));
 }
 
 TEST_F(Legibility, APaleTextOnPaperIsFaultedButNotADarkOneOrAnOutlinedOne) {

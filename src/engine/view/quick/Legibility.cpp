@@ -601,25 +601,50 @@ void ExaminePictures(const std::vector<Painting>& paintings, size_t first, std::
 }
 
 /// A badge that a figure wears, such as his title, would read as the sign of a building that it lay on.
-void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
-    for (size_t one = first; one < paintings.size(); ++one) {
-        const Painting& badge = paintings[one];
-        if (!badge.badge) {
+void ExamineBadgeOnBuildings(const std::vector<Painting>& paintings, size_t first, size_t one,
+                             std::vector<std::string>& faults) {
+    const Painting& badge = paintings[one];
+    for (size_t other = first; other < paintings.size(); ++other) {
+        const Painting& building = paintings[other];
+        const QRectF both = badge.bounds & building.bounds;
+        if (!building.building || building.layer != badge.layer || both.isEmpty()) {
             continue;
         }
-        for (size_t other = first; other < paintings.size(); ++other) {
-            const Painting& building = paintings[other];
-            const QRectF both = badge.bounds & building.bounds;
-            if (!building.building || building.layer != badge.layer || both.isEmpty()) {
-                continue;
-            }
-            const QRect area = both.toAlignedRect();
-            const int overlap = HiddenPixels(Draw(building, area, false), kCoverAlpha, Draw(badge, area, false));
-            if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
-                faults.push_back(fmt::format("a figure's badge ({}) lies on the building {} ({})", Where(badge),
-                                             building.item->property("sprite").toString().toStdString(),
-                                             Where(building)));
-            }
+        const QRect area = both.toAlignedRect();
+        const int overlap = HiddenPixels(Draw(building, area, false), kCoverAlpha, Draw(badge, area, false));
+        if (overlap >= kLeastOverlap && !IsShadedBetween(paintings, std::min(one, other), std::max(one, other))) {
+            faults.push_back(fmt::format("a figure's badge ({}) lies on the building {} ({})", Where(badge),
+                                         building.item->property("sprite").toString().toStdString(), Where(building)));
+        }
+    }
+}
+
+/// A badge reads as a text does, and keeps as clear of the interface over the world: of its bars and buttons, and of
+/// the chat's bars, which stay over the scene. A popup may lie over it.
+void ExamineBadgeUnderInterface(const std::vector<Painting>& paintings, size_t one, std::vector<std::string>& faults) {
+    const Painting& badge = paintings[one];
+    const QRect area = badge.bounds.toAlignedRect().adjusted(-kLeastGap, -kLeastGap, kLeastGap, kLeastGap);
+    const Surroundings drawn(Draw(badge, area, false));
+    if (drawn.ink.isEmpty()) {
+        return;
+    }
+    for (size_t above = one + 1; above < paintings.size(); ++above) {
+        const Painting& cover = paintings[above];
+        if (cover.quad || (cover.layer != badge.layer && !cover.liesOverScene) || !cover.bounds.intersects(area) ||
+            IsShadedBetween(paintings, one, above)) {
+            continue;
+        }
+        if (drawn.IsSpoiltBy(Draw(cover, area, false))) {
+            AddOnce(faults, fmt::format("a figure's badge ({}) runs into {}", Where(badge), Where(cover)));
+        }
+    }
+}
+
+void ExamineBadges(const std::vector<Painting>& paintings, size_t first, std::vector<std::string>& faults) {
+    for (size_t one = first; one < paintings.size(); ++one) {
+        if (paintings[one].badge) {
+            ExamineBadgeOnBuildings(paintings, first, one, faults);
+            ExamineBadgeUnderInterface(paintings, one, faults);
         }
     }
 }
