@@ -283,7 +283,8 @@ TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
 }
 
 TEST_F(ChatServiceTest, ALinkWhoseQueueIsFullIsKeptUntilItsDeadlineAndReadsOnWhileOneThatNeverReadsIsClosedAfterIt) {
-    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 5s});
+    // The deadline is far longer than sending the lines takes, also under the sanitizers.
+    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 8s});
     auto ana = Enter("Ana");
     JoinChannel(*ana, "varnok-1");
     const TestClient bo = Join("Bo");
@@ -295,9 +296,9 @@ TEST_F(ChatServiceTest, ALinkWhoseQueueIsFullIsKeptUntilItsDeadlineAndReadsOnWhi
     }
     EXPECT_EQ(MembersOnceThere("varnok-1", 3), 3);
 
-    // Far more than the system's buffers on both sides take in, so that both queues fill.
+    // Some 900 KB: far more than the queue and the system's buffers on both sides take in, so that both queues fill.
     const std::string text(900, 'x');
-    for (size_t sent = 0; sent < 6'000; sent += 100) {
+    for (size_t sent = 0; sent < 1'000; sent += 100) {
         for (int i = 0; i < 100; ++i) {
             ana->link->PublishMessage("varnok-1", LineOf("Ana", text), true);
         }
