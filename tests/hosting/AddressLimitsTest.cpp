@@ -189,11 +189,7 @@ TEST(ProxyLimits, APingerFromOneAddressIsTurnedAwayWhileANewcomerFromAnotherSign
     constexpr auto kBeat = 200ms;
     constexpr int kSignIns = 5;
     std::optional<TlsProxy> proxy;
-    try {
-        proxy.emplace();
-    } catch (const std::exception& failure) {
-        FAIL() << failure.what();
-    }
+    ASSERT_NO_THROW(proxy.emplace());
     const RequestLimit limit = ShippedRequestLimit();
     // nginx closes the pinger's connections as it sees fit, and a write to one of them must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
@@ -269,12 +265,8 @@ TEST(ProxyLimits, FourNewcomersSigningInAtOnceBehindOneAddressPassAndAnAddressTh
     constexpr int kAtOnce = kPlayers * 5;
     std::optional<TlsProxy> measured;
     std::optional<TlsProxy> household;
-    try {
-        measured.emplace();
-        household.emplace();
-    } catch (const std::exception& failure) {
-        FAIL() << failure.what();
-    }
+    ASSERT_NO_THROW(measured.emplace());
+    ASSERT_NO_THROW(household.emplace());
     const RequestLimit limit = ShippedRequestLimit();
     const size_t signIn = NewcomersRequests(*measured);
 
@@ -293,11 +285,7 @@ TEST(ProxyLimits, FourNewcomersSigningInAtOnceBehindOneAddressPassAndAnAddressTh
 
 TEST(ProxyLimits, AnAddressThatHoldsAllItsRoomIsRefusedMoreUntilOneEndsWhileAnotherAddressStillGetsIn) {
     std::optional<TlsProxy> proxy;
-    try {
-        proxy.emplace();
-    } catch (const std::exception& failure) {
-        FAIL() << failure.what();
-    }
+    ASSERT_NO_THROW(proxy.emplace());
     const int room = ShippedConnectionLimit();
     std::signal(SIGPIPE, SIG_IGN);
     // Each holds its request as a slow upload would, or a chat link: its head has come, and its body waits.

@@ -16,11 +16,7 @@ using testing::StartsWith;
 
 TEST(ProxySetup, PortEightyAnswersEveryRequestWithARedirectToHttpsAndPassesNoneOn) {
     std::optional<TlsProxy> proxy;
-    try {
-        proxy.emplace();
-    } catch (const std::exception& failure) {
-        FAIL() << failure.what();
-    }
+    ASSERT_NO_THROW(proxy.emplace());
     const struct {
         std::string request;
         std::string status;

@@ -55,6 +55,41 @@ Stop AwaitEnd(pid_t child, steady_clock::time_point start) {
     return {true, code, steady_clock::now() - start};
 }
 
+/// A process that the test has started: it signals one and waits for the end of another, which may be the same or the
+/// parent of the first. What has not ended by the test's end is killed.
+class Child {
+public:
+    Child() = default;
+    ~Child() {
+        if (awaited != 0) {
+            ::kill(signalled, SIGKILL);
+            ::waitpid(awaited, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    void Hold(pid_t signalledId, pid_t awaitedId) {
+        signalled = signalledId;
+        awaited = awaitedId;
+    }
+
+    /// Sends the signal, and waits for the end; one that has not come by the patience is left to the destructor.
+    Stop StopBy(int signal) {
+        const auto start = steady_clock::now();
+        ::kill(signalled, signal);
+        const Stop stop = AwaitEnd(awaited, start);
+        if (stop.hasEnded) {
+            awaited = 0;
+        }
+        return stop;
+    }
+
+private:
+    pid_t signalled = 0;
+    pid_t awaited = 0;
+};
+
 /// A run of the program varnok-server whose output goes where the test says, none for a descriptor below 0, and whose
 /// errors' output it reads apart.
 class ServerRun {
@@ -70,32 +105,19 @@ public:
             posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
         }
         posix_spawn_file_actions_adddup2(&actions, errors.WriteEnd(), STDERR_FILENO);
+        pid_t id = 0;
         const int failure = posix_spawn(&id, command.Program(), &actions, nullptr, command.Argv(), environ);
         posix_spawn_file_actions_destroy(&actions);
         errors.CloseWriteEnd();
         if (failure) {
             throw std::runtime_error("cannot start varnok-server");
         }
+        process.Hold(id, id);
     }
-    ~ServerRun() {
-        if (id != 0) {
-            ::kill(id, SIGKILL);
-            ::waitpid(id, nullptr, 0);
-        }
-    }
-    ServerRun(const ServerRun&) = delete;
-    ServerRun& operator=(const ServerRun&) = delete;
 
-    /// Sends the signal, and waits for the end; the destructor ends a process that has not ended by the patience.
-    Stop StopBy(int signal) {
-        const auto start = steady_clock::now();
-        ::kill(id, signal);
-        const Stop stop = AwaitEnd(id, start);
-        if (stop.hasEnded) {
-            id = 0;
-        }
-        return stop;
-    }
+    /// Sends the signal, and waits for the end; the process is ended with the run when it has not ended by the
+    /// patience.
+    Stop StopBy(int signal) { return process.StopBy(signal); }
 
     /// The next line of its errors' output, or an empty one when none comes within the patience.
     std::string NextError() const { return errors.ReadLine(); }
@@ -110,8 +132,8 @@ public:
     }
 
 private:
-    pid_t id = 0;
     OutputPipe errors;
+    Child process;
 };
 
 /// Its address and its chat's port, and a line on how many connections it holds when the system gives it too few
@@ -178,7 +200,7 @@ public:
     BackgroundJob(const Terminal& terminal, const ServerCommandLine& command) {
         int report[2];
         EXPECT_EQ(::pipe2(report, O_CLOEXEC), 0);
-        session = ::fork();
+        const pid_t session = ::fork();
         if (session == 0) {
             // Only system calls here, as in a child of a process with threads. The leader of a session without a
             // terminal takes the first that it opens, and the server's group is not the one in its foreground.
@@ -197,27 +219,17 @@ public:
             ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled);
         }
         ::close(report[1]);
+        pid_t server = 0;
         EXPECT_EQ(::read(report[0], &server, sizeof server), static_cast<ssize_t>(sizeof server));
         ::close(report[0]);
+        // Without the server's number, the session is what there is to end.
+        job.Hold(server != 0 ? server : session, session);
     }
-    ~BackgroundJob() {
-        if (session != 0) {
-            ::kill(server, SIGKILL);
-            ::waitpid(session, nullptr, 0);
-        }
-    }
-    BackgroundJob(const BackgroundJob&) = delete;
-    BackgroundJob& operator=(const BackgroundJob&) = delete;
 
     /// Signals the server, and waits for its session's end; the destructor ends a server that has not ended by the
     /// patience.
     Stop StopBy(int signal) {
-        const auto start = steady_clock::now();
-        ::kill(server, signal);
-        Stop stop = AwaitEnd(session, start);
-        if (stop.hasEnded) {
-            session = 0;
-        }
+        Stop stop = job.StopBy(signal);
         if (stop.status == kSignalled) {
             stop.status.reset();
         }
@@ -225,8 +237,7 @@ public:
     }
 
 private:
-    pid_t session = 0;
-    pid_t server = 0;
+    Child job;
 };
 
 /// Once a server that prints nothing listens on the port, or after the patience.
