@@ -19,6 +19,7 @@ public:
     static const ZRNetAPI DB_INSERT;
     static const ZRNetAPI DB_INSERT_DEFAULT;
     static const ZRNetAPI DB_UPDATE;
+    static const ZRNetAPI DB_UPDATE_BATCH;
     static const ZRNetAPI DB_PROBABILITY_LIST;
     static const ZRNetAPI DB_PROBABILITYS;
     static const ZRNetAPI DB_USER_INFO;
@@ -44,6 +45,7 @@ inline const ZRNetAPI ZRNetAPI::DB_PRIVATE_CONTENTS{"DB_PRIVATE_CONTENTS"};
 inline const ZRNetAPI ZRNetAPI::DB_INSERT{"DB_INSERT"};
 inline const ZRNetAPI ZRNetAPI::DB_INSERT_DEFAULT{"DB_INSERT_DEFAULT"};
 inline const ZRNetAPI ZRNetAPI::DB_UPDATE{"DB_UPDATE"};
+inline const ZRNetAPI ZRNetAPI::DB_UPDATE_BATCH{"DB_UPDATE_BATCH"};
 inline const ZRNetAPI ZRNetAPI::DB_PROBABILITY_LIST{"DB_PROBABILITY_LIST"};
 inline const ZRNetAPI ZRNetAPI::DB_PROBABILITYS{"DB_PROBABILITYS"};
 inline const ZRNetAPI ZRNetAPI::DB_USER_INFO{"DB_USER_INFO"};
