@@ -1,0 +1,310 @@
+#include <atomic>
+#include <chrono>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/RandomSource.h"
+#include "core/CTimeManager.h"
+#include "core/popups/CPopupManager.h"
+#include "core/scenes/CSceneManager.h"
+#include "data/CDataManager.h"
+#include "protocol/TableNames.h"
+#include "rules/attendance/Calendars.h"
+#include "rules/guide/GuideSteps.h"
+#include "rules/missions/Missions.h"
+#include "rules/passes/DailyGem.h"
+#include "rules/passes/StagePasses.h"
+#include "rules/rewards/TimeReward.h"
+#include "rules/shop/Purchases.h"
+#include "server/CompanionServer.h"
+#include "state/UserData.h"
+#include "tests/faults/FaultProxy.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/monkey/ServerRows.h"
+
+namespace varnok {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kHour = 60 * 60;
+/// What a player gives the game between two looks at it.
+constexpr double kGlance = 0.5;
+/// Looks at the game before he gives up on reaching the lobby.
+constexpr int kGlances = 200;
+/// However slow the machine, the lobby is reached within this, or it never will be.
+constexpr auto kRecoveryTime = 90s;
+/// A gold that no claim pays, for the save made after the claim.
+constexpr int64_t kLaterGold = 123457;
+
+constexpr std::array kFaults{Fault::Busy,     Fault::Outage,    Fault::CutHead,
+                             Fault::CutBody,  Fault::HeldReply, Fault::LateRequest};
+
+/// One kind of claim, made by the rule that its button calls or by a tap where the game offers it in a popup.
+struct Claim {
+    std::string_view name;
+    /// Before the game starts again for the claim.
+    std::function<void(UserData&)> prepare;
+    std::function<void(Playtest&)> claim;
+    std::function<bool(const UserData&)> isClaimed;
+    double secondsAway = 0;
+};
+
+UserData& User() {
+    return CDataManager::userData();
+}
+
+DateTime Now() {
+    return CTimeManager::Now();
+}
+
+// The charts are loaded again at each start, so their rows are looked up when they are needed.
+const MissionTable& DailyMission() {
+    return CDataManager::dicMissionTable.At("Daily_Stage_Clear");
+}
+
+const StagePassTable& LevelFifty() {
+    return CDataManager::dicStagePassTable.At("Level").At(50);
+}
+
+const ShopTable& Subscription() {
+    return CDataManager::dicShopTable.At("flatrate_gem_33000").front();
+}
+
+std::vector<Claim> Claims() {
+    return {
+        {"DailyGems",
+         [](UserData& player) {
+             player.dicPurchaseLimitDatas.At(Subscription().storePurchaseCode).productEndDateTime = Now().AddDays(2);
+         },
+         [](Playtest&) { ClaimDailyGem(User(), Subscription()); },
+         [](const UserData& player) { return IsDailyGemReceived(player, Subscription().storePurchaseCode); }},
+        {"GuideStep",
+         [](UserData& player) {
+             player.guideMissionData.activateCount =
+                 FindGuideStep(player, CDataManager::dicGuideMissionTable)->missionObjectValue;
+         },
+         [](Playtest&) { PayGuideStep(User(), CDataManager::dicGuideMissionTable); },
+         [](const UserData& player) { return player.guideMissionData.guideMissionNumber > 1; }},
+        {"DailyMission",
+         [](UserData& player) {
+             AdvanceMission(player, DailyMission().missionKeyId, DailyMission().missionObjectValue);
+         },
+         [](Playtest&) { PayMission(User(), CDataManager::dicMissionTable, DailyMission()); },
+         [](const UserData& player) { return player.dicMissionDatas.At(DailyMission().missionKeyId).isReceiveState; }},
+        {"Attendance", [](UserData& player) { player.beginnerAttendanceData = {0, false}; },
+         [](Playtest&) { ClaimAttendance(User(), kBeginnerCalendar, RandomSource::Shared()); },
+         [](const UserData& player) { return player.beginnerAttendanceData.isReceive; }},
+        {"TimeReward",
+         [](UserData& player) { player.timeRewardData.liTimeRewardDateTimes.at(0) = Now().AddDays(-10); },
+         [](Playtest&) { ClaimTimeReward(User(), 0, Now(), {}); },
+         [](const UserData& player) { return FindTimeRewardRefusal(player, 0, Now()).has_value(); }},
+        {"OfflineReward", [](UserData&) {},
+         [](Playtest& game) { game.TapWhenReady("OfflineRewardPopup/directGainButton"); },
+         [](const UserData& player) { return player.offlineRewardData.offlineStartTime.IsNone(); }, 100 * kHour},
+        {"PassStep",
+         [](UserData& player) {
+             player.playerData.level = 50;
+             player.playerData.gainRewardGemLevel = 50;
+         },
+         [](Playtest&) { ClaimPassReward(User(), LevelFifty(), PassTrack::Free); },
+         [](const UserData& player) { return IsPassClaimed(player, LevelFifty(), PassTrack::Free); }},
+    };
+}
+
+/// Each number of the server's row of the wallet.
+std::map<std::string, double> WalletOnServer(const std::filesystem::path& folder) {
+    std::map<std::string, double> wallet;
+    const std::optional<std::string> row = ServerRows::Find(CDataManager::usn(), "CoinData", folder);
+    if (!row) {
+        return wallet;
+    }
+    for (const auto& [name, value] : Json::Parse(*row).Members()) {
+        if (value.IsNumber()) {
+            wallet[name] = value.AsDouble();
+        } else if (const std::optional<Json> number = value.IsString() ? Json::TryParse(value.AsString()) : std::nullopt;
+                   number && number->IsNumber()) {
+            wallet[name] = number->AsDouble();
+        }
+    }
+    return wallet;
+}
+
+/// What the claim changed in the wallet, coin by coin.
+std::map<std::string, double> Paid(const std::map<std::string, double>& before,
+                                   const std::map<std::string, double>& after) {
+    std::map<std::string, double> paid;
+    for (const auto& [name, value] : after) {
+        const auto old = before.find(name);
+        const double change = value - (old == before.end() ? 0 : old->second);
+        if (change != 0) {
+            paid[name] = change;
+        }
+    }
+    return paid;
+}
+
+std::string Describe(const std::map<std::string, double>& coins) {
+    std::string text;
+    for (const auto& [name, value] : coins) {
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", value, name);
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+/// How one claim ended under one fault.
+struct Outcome {
+    std::vector<std::string> commands; ///< Of the claim, as the proxy saw them.
+    std::map<std::string, double> paid;
+    bool isClaimed = false;
+    bool isLaterSaveStored = false;
+    std::string trouble; ///< Why the player could not carry on, when he could not.
+};
+
+/// A player on a bad mobile network: the real game, through a proxy that faults one request, to its real server.
+class Player {
+public:
+    explicit Player(const Claim& claim) : claim(claim) {}
+
+    ~Player() { clock = nullptr; }
+
+    /// Without a fault, `nth` 0; else the fault strikes the claim's `nth` command.
+    Outcome Claims(Fault fault, int nth) {
+        Outcome outcome;
+        try {
+            game.Enter();
+            claim.prepare(User());
+            for (const std::string_view table : kUserDataTableNames) {
+                User().SetDataInfo(table, true);
+            }
+            game.Relaunch(claim.secondsAway);
+            ReachLobby();
+            const std::map<std::string, double> before = WalletOnServer(serverFolder());
+            if (nth > 0) {
+                proxy.Arm(fault, nth);
+            } else {
+                proxy.Arm(fault, std::numeric_limits<int>::max());
+            }
+            claim.claim(game);
+            game.Wait(kGlance);
+            outcome.commands = proxy.Commands();
+            PlayOn();
+            if (!claim.isClaimed(User())) {
+                claim.claim(game);
+                PlayOn();
+            }
+            proxy.Heal();
+            game.Relaunch();
+            ReachLobby();
+            outcome.paid = Paid(before, WalletOnServer(serverFolder()));
+            outcome.isClaimed = claim.isClaimed(User());
+
+            User().coinData.SetCurrentCoin("Gold", kLaterGold);
+            User().SetCoinData(true);
+            game.Wait(kGlance);
+            outcome.isLaterSaveStored = WalletOnServer(serverFolder())["Gold"] == kLaterGold;
+        } catch (const std::exception& failure) {
+            outcome.trouble = failure.what();
+        }
+        return outcome;
+    }
+
+private:
+    std::filesystem::path serverFolder() const { return root.Path() / "server"; }
+
+    static std::string TopPopup() {
+        const CPopupBase* top = CPopupManager::Instance().GetPopup();
+        return top ? top->Name() : "";
+    }
+
+    /// From the title, through whatever the network does, to the lobby.
+    void ReachLobby() {
+        PlayOn();
+    }
+
+    /// What a player does: OK on the popup that says the game lost its server, and the start button at the title,
+    /// until he is in the lobby. The network mends once he has seen it fail.
+    void PlayOn() {
+        const auto deadline = std::chrono::steady_clock::now() + kRecoveryTime;
+        for (int glance = 0; glance < kGlances && std::chrono::steady_clock::now() < deadline; ++glance) {
+            game.Wait(kGlance);
+            const std::string top = TopPopup();
+            if (top == "ServerEventPopup" || top == "ReconfirmTextPopup") {
+                proxy.Heal();
+                game.TapWhenReady(top + "/okButton");
+            } else if (CSceneManager::eNowScene() != eScene::LobbyScene) {
+                if (game.Screen().IsVisible("gameStartButton")) {
+                    game.Tap("gameStartButton");
+                }
+            } else {
+                return;
+            }
+        }
+        throw PlaytestFailure("the lobby was not reached: " + game.DescribeScreen());
+    }
+
+    const Claim& claim;
+    TemporaryFolder root;
+    static inline std::atomic<VirtualClock*> clock = nullptr;
+    server::CompanionServer companion{{.dataFolder = root.Path() / "server",
+                                       .clock =
+                                           [] {
+                                               VirtualClock* now = clock;
+                                               const DateTime time = now ? now->UtcNow() : kStart;
+                                               return std::chrono::system_clock::time_point(
+                                                   std::chrono::milliseconds(time.ToUnixMilliseconds()));
+                                           },
+                                       .randomSeed = 1}};
+    FaultProxy proxy{companion.Address()};
+    static inline const DateTime kStart = DateTime::Parse("2026-03-04T12:00:00Z");
+    Playtest game{{.dataFolder = root.Path() / "device",
+                   .language = LanguageState::English,
+                   .now = kStart,
+                   .serverUrl = proxy.Address()}};
+    bool isClockSet = (clock = &game.GetClock(), true);
+};
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<size_t, Fault>>& info) {
+    return fmt::format("{}_{}", Claims().at(std::get<0>(info.param)).name, NameOf(std::get<1>(info.param)));
+}
+
+class SlowClaimUnderFault : public testing::TestWithParam<std::tuple<size_t, Fault>> {};
+
+/// At each command of the claim in turn, the fault; the player carries on, and claims again where it is still offered.
+/// Each time the reward is paid once, recorded as claimed, and the next save is stored.
+TEST_P(SlowClaimUnderFault, PaysOnceAndSavingGoesOn) {
+    const auto [index, fault] = GetParam();
+    const std::vector<Claim> claims = Claims();
+    const Claim& claim = claims.at(index);
+    const Outcome clean = Player(claim).Claims(fault, 0);
+    ASSERT_EQ(clean.trouble, "");
+    ASSERT_FALSE(clean.paid.empty());
+    ASSERT_TRUE(clean.isClaimed);
+    ASSERT_TRUE(clean.isLaterSaveStored);
+    ASSERT_FALSE(clean.commands.empty());
+    int failures = 0;
+    for (int nth = 1; nth <= static_cast<int>(clean.commands.size()); ++nth) {
+        const Outcome outcome = Player(claim).Claims(fault, nth);
+        const bool isRight = outcome.trouble.empty() && outcome.paid == clean.paid && outcome.isClaimed &&
+                             outcome.isLaterSaveStored;
+        failures += isRight ? 0 : 1;
+        EXPECT_TRUE(isRight) << fmt::format(
+            "{} at {} of {} ({}): paid {} where {} is due; {}; the later save {}; {}", NameOf(fault),
+            nth, clean.commands.size(), clean.commands.at(nth - 1), Describe(outcome.paid), Describe(clean.paid),
+            outcome.isClaimed ? "claimed" : "not claimed", outcome.isLaterSaveStored ? "stored" : "lost",
+            outcome.trouble);
+    }
+    RecordProperty("cases", static_cast<int>(clean.commands.size()));
+    RecordProperty("failures", failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SlowClaimUnderFault,
+                         testing::Combine(testing::Range(size_t{0}, Claims().size()), testing::ValuesIn(kFaults)),
+                         CaseName);
+
+} // namespace
+} // namespace varnok
