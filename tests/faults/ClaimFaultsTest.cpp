@@ -21,6 +21,8 @@
 #include "rules/rewards/TimeReward.h"
 #include "rules/shop/Purchases.h"
 #include "server/CompanionServer.h"
+#include "server/Operator.h"
+#include "server/store/Store.h"
 #include "state/UserData.h"
 #include "tests/faults/FaultProxy.h"
 #include "tools/playtest/Playtest.h"
@@ -38,6 +40,8 @@ constexpr double kGlance = 0.5;
 constexpr int kGlances = 200;
 /// However slow the machine, the lobby is reached within this, or it never will be.
 constexpr auto kRecoveryTime = 90s;
+/// Looks at a title that offers nothing to tap before he closes the game and starts it again.
+constexpr int kStuckGlances = 20;
 /// A gold that no claim pays, for the save made after the claim.
 constexpr int64_t kLaterGold = 123457;
 
@@ -52,7 +56,16 @@ struct Claim {
     std::function<void(Playtest&)> claim;
     std::function<bool(const UserData&)> isClaimed;
     double secondsAway = 0;
+    /// What the operator gives the player on the server, in its data folder, at the game's time.
+    std::function<void(const std::filesystem::path&, server::Time)> offer;
+    /// Whether the server holds it as claimed, where the player's tables do not tell.
+    std::function<bool(const std::filesystem::path&, server::Time)> isClaimedOnServer;
 };
+
+constexpr std::string_view kCoupon = "WELCOME";
+constexpr int64_t kPostedGems = 500;
+constexpr int64_t kCouponGems = 100;
+constexpr int64_t kCouponUses = 5;
 
 UserData& User() {
     return CDataManager::userData();
@@ -113,6 +126,42 @@ std::vector<Claim> Claims() {
          },
          [](Playtest&) { ClaimPassReward(User(), LevelFifty(), PassTrack::Free); },
          [](const UserData& player) { return IsPassClaimed(player, LevelFifty(), PassTrack::Free); }},
+        {"MailPost", [](UserData&) {},
+         [](Playtest& game) {
+             game.TapWhenReady("mailButton");
+             game.Until("MailPopup/countText");
+             game.TapWhenReady("Mail[0]/receiveButton");
+         },
+         {}, 0,
+         [](const std::filesystem::path& folder, server::Time now) {
+             server::Operator(folder).Mail(std::nullopt, {server::CoinGift{"Gem", kPostedGems}}, now);
+         },
+         [](const std::filesystem::path& folder, server::Time now) {
+             server::Store store(folder, server::Database::Mode::OpenExisting);
+             return server::Snapshot(store).mail.Waiting(CDataManager::usn(), now).empty();
+         }},
+        {"Coupon", [](UserData&) {},
+         [](Playtest& game) {
+             // The developer menu's way to the coupon popup, which a new player has not opened yet.
+             if (!game.Screen().IsVisible("settingButton")) {
+                 game.TapWhenReady("menuButton");
+             }
+             game.TapWhenReady("settingButton");
+             game.TapWhenReady("developerButton");
+             game.TapWhenReady("DeveloperMenuPopup/couponButton");
+             game.TapWhenReady("CouponPopup/inputField");
+             game.Type(kCoupon);
+             game.Tap("CouponPopup/getCouponButton");
+         },
+         {}, 0,
+         [](const std::filesystem::path& folder, server::Time) {
+             server::Operator(folder).AddCoupon(
+                 {.code = std::string(kCoupon), .gift = server::CoinGift{"Gem", kCouponGems}, .uses = kCouponUses});
+         },
+         [](const std::filesystem::path& folder, server::Time) {
+             server::Store store(folder, server::Database::Mode::OpenExisting);
+             return server::Snapshot(store).coupons.HasUsed(kCoupon, CDataManager::usn());
+         }},
     };
 }
 
@@ -163,6 +212,8 @@ struct Outcome {
     bool isClaimed = false;
     bool isLaterSaveStored = false;
     std::string trouble; ///< Why the player could not carry on, when he could not.
+    /// How often he started the game again from a title that offered nothing to tap.
+    int restarts = 0;
 };
 
 /// A player on a bad mobile network: the real game, through a proxy that faults one request, to its real server.
@@ -181,6 +232,9 @@ public:
             for (const std::string_view table : kUserDataTableNames) {
                 User().SetDataInfo(table, true);
             }
+            if (claim.offer) {
+                claim.offer(serverFolder(), ServerNow());
+            }
             game.Relaunch(claim.secondsAway);
             ReachLobby();
             const std::map<std::string, double> before = WalletOnServer(serverFolder());
@@ -193,7 +247,7 @@ public:
             game.Wait(kGlance);
             outcome.commands = proxy.Commands();
             PlayOn();
-            if (!claim.isClaimed(User())) {
+            if (!IsClaimed()) {
                 claim.claim(game);
                 PlayOn();
             }
@@ -201,7 +255,7 @@ public:
             game.Relaunch();
             ReachLobby();
             outcome.paid = Paid(before, WalletOnServer(serverFolder()));
-            outcome.isClaimed = claim.isClaimed(User());
+            outcome.isClaimed = IsClaimed();
 
             User().coinData.SetCurrentCoin("Gold", kLaterGold);
             User().SetCoinData(true);
@@ -210,11 +264,20 @@ public:
         } catch (const std::exception& failure) {
             outcome.trouble = failure.what();
         }
+        outcome.restarts = restarts;
         return outcome;
     }
 
 private:
     std::filesystem::path serverFolder() const { return root.Path() / "server"; }
+
+    server::Time ServerNow() {
+        return server::FromUnixMilliseconds(game.GetClock().UtcNow().ToUnixMilliseconds());
+    }
+
+    bool IsClaimed() {
+        return claim.isClaimedOnServer ? claim.isClaimedOnServer(serverFolder(), ServerNow()) : claim.isClaimed(User());
+    }
 
     static std::string TopPopup() {
         const CPopupBase* top = CPopupManager::Instance().GetPopup();
@@ -230,6 +293,7 @@ private:
     /// until he is in the lobby. The network mends once he has seen it fail.
     void PlayOn() {
         const auto deadline = std::chrono::steady_clock::now() + kRecoveryTime;
+        int stuck = 0;
         for (int glance = 0; glance < kGlances && std::chrono::steady_clock::now() < deadline; ++glance) {
             game.Wait(kGlance);
             const std::string top = TopPopup();
@@ -239,6 +303,10 @@ private:
             } else if (CSceneManager::eNowScene() != eScene::LobbyScene) {
                 if (game.Screen().IsVisible("gameStartButton")) {
                     game.Tap("gameStartButton");
+                } else if (++stuck == kStuckGlances) {
+                    stuck = 0;
+                    ++restarts;
+                    game.Relaunch();
                 }
             } else {
                 return;
@@ -248,6 +316,7 @@ private:
     }
 
     const Claim& claim;
+    int restarts = 0;
     TemporaryFolder root;
     static inline std::atomic<VirtualClock*> clock = nullptr;
     server::CompanionServer companion{{.dataFolder = root.Path() / "server",
@@ -272,11 +341,11 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<size_t, Fault>>& in
     return fmt::format("{}_{}", Claims().at(std::get<0>(info.param)).name, NameOf(std::get<1>(info.param)));
 }
 
-class SlowClaimUnderFault : public testing::TestWithParam<std::tuple<size_t, Fault>> {};
+class ClaimUnderFault : public testing::TestWithParam<std::tuple<size_t, Fault>> {};
 
 /// At each command of the claim in turn, the fault; the player carries on, and claims again where it is still offered.
 /// Each time the reward is paid once, recorded as claimed, and the next save is stored.
-TEST_P(SlowClaimUnderFault, PaysOnceAndSavingGoesOn) {
+TEST_P(ClaimUnderFault, PaysOnceAndSavingGoesOn) {
     const auto [index, fault] = GetParam();
     const std::vector<Claim> claims = Claims();
     const Claim& claim = claims.at(index);
@@ -293,16 +362,17 @@ TEST_P(SlowClaimUnderFault, PaysOnceAndSavingGoesOn) {
                              outcome.isLaterSaveStored;
         failures += isRight ? 0 : 1;
         EXPECT_TRUE(isRight) << fmt::format(
-            "{} at {} of {} ({}): paid {} where {} is due; {}; the later save {}; {}", NameOf(fault),
+            "{} at {} of {} ({}): paid {} where {} is due; {}; the later save {}; {} restarts from a stuck title; {}",
+            NameOf(fault),
             nth, clean.commands.size(), clean.commands.at(nth - 1), Describe(outcome.paid), Describe(clean.paid),
             outcome.isClaimed ? "claimed" : "not claimed", outcome.isLaterSaveStored ? "stored" : "lost",
-            outcome.trouble);
+            outcome.restarts, outcome.trouble);
     }
     RecordProperty("cases", static_cast<int>(clean.commands.size()));
     RecordProperty("failures", failures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SlowClaimUnderFault,
+INSTANTIATE_TEST_SUITE_P(Slow, ClaimUnderFault,
                          testing::Combine(testing::Range(size_t{0}, Claims().size()), testing::ValuesIn(kFaults)),
                          CaseName);
 
