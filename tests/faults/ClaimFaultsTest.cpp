@@ -14,6 +14,7 @@
 #include "data/CDataManager.h"
 #include "protocol/TableNames.h"
 #include "rules/attendance/Calendars.h"
+#include "rules/draws/ForgeDraws.h"
 #include "rules/guide/GuideSteps.h"
 #include "rules/missions/Missions.h"
 #include "rules/passes/DailyGem.h"
@@ -23,6 +24,7 @@
 #include "server/CompanionServer.h"
 #include "server/Operator.h"
 #include "server/store/Store.h"
+#include "net/ZRNetManager.h"
 #include "state/UserData.h"
 #include "tests/faults/FaultProxy.h"
 #include "tools/playtest/Playtest.h"
@@ -36,10 +38,10 @@ using namespace std::chrono_literals;
 constexpr double kHour = 60 * 60;
 /// What a player gives the game between two looks at it.
 constexpr double kGlance = 0.5;
-/// Looks at the game before he gives up on reaching the lobby.
-constexpr int kGlances = 200;
+/// Looks at the game before he gives up on reaching the lobby: longer than the game tries for.
+constexpr int kGlances = 80;
 /// However slow the machine, the lobby is reached within this, or it never will be.
-constexpr auto kRecoveryTime = 90s;
+constexpr auto kRecoveryTime = 60s;
 /// Looks at a title that offers nothing to tap before he closes the game and starts it again.
 constexpr int kStuckGlances = 20;
 /// A gold that no claim pays, for the save made after the claim.
@@ -60,9 +62,59 @@ struct Claim {
     std::function<void(const std::filesystem::path&, server::Time)> offer;
     /// Whether the server holds it as claimed, where the player's tables do not tell.
     std::function<bool(const std::filesystem::path&, server::Time)> isClaimedOnServer;
+    /// Which of its commands are faulted in turn; every one without it.
+    std::function<bool(std::string_view command)> counts;
+    /// What it pays beyond the wallet, as the player loads it from the server.
+    std::function<std::map<std::string, double>(const UserData&)> alsoPays;
 };
 
+using Measures = std::map<std::string, double>;
+
+bool IsWrite(std::string_view command) {
+    return command.starts_with("DB_UPDATE") || command.starts_with("DB_INSERT");
+}
+
+/// The first content that comes with tickets in the wallet.
+std::string TicketedContent() {
+    for (const auto& [id, limit] : CDataManager::dicContentsLimitTable) {
+        if (limit.isConnectCoinTable) {
+            return id;
+        }
+    }
+    throw std::logic_error("no content comes with tickets");
+}
+
+/// The server's row of the player's contents, each column a list in a text.
+Json ContentsRow(const std::filesystem::path& folder) {
+    return Json::Parse(ServerRows::Find(CDataManager::usn(), "ContentsLimitData", folder).value());
+}
+
+std::vector<Json> ColumnOf(const Json& row, std::string_view column) {
+    return Json::Parse(row[column].AsString()).Elements();
+}
+
+/// The row as an older version of the game stored it, before the content existed.
+void ForgetContent(const std::filesystem::path& folder, const std::string& content) {
+    Json row = ContentsRow(folder);
+    const std::vector<Json> ids = ColumnOf(row, "ContentsLimitId");
+    const auto found = std::ranges::find(ids, Json(content));
+    ASSERT_NE(found, ids.end());
+    const size_t index = found - ids.begin();
+    for (const std::string_view column : {"ContentsLimitId", "CurrentCount", "PurchaseCount"}) {
+        Json values = Json::Array();
+        for (size_t kept = 0; const Json& value : ColumnOf(row, column)) {
+            if (kept++ != index) {
+                values.Add(value);
+            }
+        }
+        row.Set(column, values.Dump());
+    }
+    ServerRows::Put(CDataManager::usn(), "ContentsLimitData", row.Dump(), folder);
+}
+
 constexpr std::string_view kCoupon = "WELCOME";
+/// Far enough along the road for the forge to be open.
+constexpr int kOpenStages = 100;
 constexpr int64_t kPostedGems = 500;
 constexpr int64_t kCouponGems = 100;
 constexpr int64_t kCouponUses = 5;
@@ -86,6 +138,15 @@ const StagePassTable& LevelFifty() {
 
 const ShopTable& Subscription() {
     return CDataManager::dicShopTable.At("flatrate_gem_33000").front();
+}
+
+/// What shows only when the request before it was answered.
+void TapIfOffered(Playtest& game, std::string_view path) {
+    constexpr double kAnswerTime = 3;
+    try {
+        game.TapWhenReady(path, kAnswerTime);
+    } catch (const PlaytestFailure&) {
+    }
 }
 
 std::vector<Claim> Claims() {
@@ -126,6 +187,31 @@ std::vector<Claim> Claims() {
          },
          [](Playtest&) { ClaimPassReward(User(), LevelFifty(), PassTrack::Free); },
          [](const UserData& player) { return IsPassClaimed(player, LevelFifty(), PassTrack::Free); }},
+        {"FreeDraw",
+         [](UserData& player) {
+             player.guideMissionData.guideMissionNumber = CDataManager::dicGuideMissionTable.Count() + 1;
+             player.stageData.normalPossibleStage = kOpenStages;
+         },
+         [](Playtest& game) {
+             game.TapWhenReady("forgeButton");
+             game.TapWhenReady("weaponButton");
+             game.TapWhenReady("epicBox/price1Button");
+             TapIfOffered(game, "openBoxButton");
+         },
+         [](const UserData& player) { return !IsFreeDrawReady(player, "Weapon", Now()); }, 0, {}, {}, {},
+         [](const UserData& player) {
+             Measures pays{{"pieces", static_cast<double>(player.liItemDatas.size())}};
+             for (const auto& [key, mission] : player.dicMissionDatas) {
+                 pays["mission " + key] = mission.currentCount;
+             }
+             return pays;
+         }},
+        {"LoadRepair", [](UserData&) {}, [](Playtest& game) { game.Relaunch(); }, {}, 0,
+         [](const std::filesystem::path& folder, server::Time) { ForgetContent(folder, TicketedContent()); },
+         [](const std::filesystem::path& folder, server::Time) {
+             return std::ranges::count(ColumnOf(ContentsRow(folder), "ContentsLimitId"), Json(TicketedContent())) == 1;
+         },
+         IsWrite},
         {"MailPost", [](UserData&) {},
          [](Playtest& game) {
              game.TapWhenReady("mailButton");
@@ -221,7 +307,12 @@ class Player {
 public:
     explicit Player(const Claim& claim) : claim(claim) {}
 
-    ~Player() { clock = nullptr; }
+    ~Player() {
+        clock = nullptr;
+#if __has_include("net/NetPatience.h")
+        ZRNetManager::SetPatience({});
+#endif
+    }
 
     /// Without a fault, `nth` 0; else the fault strikes the claim's `nth` command.
     Outcome Claims(Fault fault, int nth) {
@@ -232,21 +323,16 @@ public:
             for (const std::string_view table : kUserDataTableNames) {
                 User().SetDataInfo(table, true);
             }
+            game.Relaunch(claim.secondsAway);
+            ReachLobby();
             if (claim.offer) {
                 claim.offer(serverFolder(), ServerNow());
             }
-            game.Relaunch(claim.secondsAway);
-            ReachLobby();
-            const std::map<std::string, double> before = WalletOnServer(serverFolder());
-            if (nth > 0) {
-                proxy.Arm(fault, nth);
-            } else {
-                proxy.Arm(fault, std::numeric_limits<int>::max());
-            }
+            const Measures before = Measure();
+            proxy.Arm(fault, nth > 0 ? nth : std::numeric_limits<int>::max(), claim.counts);
             claim.claim(game);
-            game.Wait(kGlance);
-            outcome.commands = proxy.Commands();
             PlayOn();
+            outcome.commands = proxy.Commands();
             if (!IsClaimed()) {
                 claim.claim(game);
                 PlayOn();
@@ -254,7 +340,7 @@ public:
             proxy.Heal();
             game.Relaunch();
             ReachLobby();
-            outcome.paid = Paid(before, WalletOnServer(serverFolder()));
+            outcome.paid = Paid(before, Measure());
             outcome.isClaimed = IsClaimed();
 
             User().coinData.SetCurrentCoin("Gold", kLaterGold);
@@ -273,6 +359,14 @@ private:
 
     server::Time ServerNow() {
         return server::FromUnixMilliseconds(game.GetClock().UtcNow().ToUnixMilliseconds());
+    }
+
+    Measures Measure() {
+        Measures measures = WalletOnServer(serverFolder());
+        if (claim.alsoPays) {
+            measures.merge(claim.alsoPays(User()));
+        }
+        return measures;
     }
 
     bool IsClaimed() {
@@ -297,9 +391,14 @@ private:
         for (int glance = 0; glance < kGlances && std::chrono::steady_clock::now() < deadline; ++glance) {
             game.Wait(kGlance);
             const std::string top = TopPopup();
+            const auto isFailure = [&](std::string_view popup) {
+                return game.Screen().IsVisible(fmt::format("{}/okButton", popup));
+            };
             if (top == "ServerEventPopup" || top == "ReconfirmTextPopup") {
                 proxy.Heal();
-                game.TapWhenReady(top + "/okButton");
+                game.TapWhenReady(fmt::format("{}/okButton", top));
+            } else if (isFailure("ServerEventPopup") || isFailure("ReconfirmTextPopup")) {
+                game.Back(); // What the claim opened covers it.
             } else if (CSceneManager::eNowScene() != eScene::LobbyScene) {
                 if (game.Screen().IsVisible("gameStartButton")) {
                     game.Tap("gameStartButton");
@@ -316,6 +415,14 @@ private:
     }
 
     const Claim& claim;
+#if __has_include("net/NetPatience.h")
+    // A wait that costs seconds: the busy server's three outlast a few tries, and fall within the window.
+    bool isPatient = (ZRNetManager::SetPatience({.replyTimeout = 1s,
+                                                 .retryWindow = 6s,
+                                                 .firstPause = 200ms,
+                                                 .longestPause = 1s}),
+                      true);
+#endif
     int restarts = 0;
     TemporaryFolder root;
     static inline std::atomic<VirtualClock*> clock = nullptr;

@@ -262,9 +262,10 @@ std::string FaultProxy::Address() const {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
-void FaultProxy::Arm(Fault fault, int nth) {
+void FaultProxy::Arm(Fault fault, int nth, std::function<bool(std::string_view command)> counted) {
     const std::lock_guard lock(mutex);
     armed = fault;
+    counts = std::move(counted);
     target = nth;
     counted = 0;
     hasStruck = false;
@@ -332,6 +333,9 @@ std::optional<Fault> FaultProxy::Count(const std::string& command) {
     }
     if (std::chrono::steady_clock::now() < busyUntil) {
         return Fault::Busy;
+    }
+    if (counts && !counts(command)) {
+        return std::nullopt;
     }
     commands.push_back(command);
     if (!armed || ++counted != target) {

@@ -47,12 +47,12 @@ public:
 
     std::string Address() const;
 
-    /// Strikes the `nth` command from now on (1 is the next). Commands are counted from here.
-    void Arm(Fault fault, int nth);
+    /// Strikes the `nth` command from now on (1 is the next) of those that `counts` takes, every one without it.
+    void Arm(Fault fault, int nth, std::function<bool(std::string_view command)> counts = {});
     /// Ends an outage, and hands a held request to the server at once.
     void Heal();
     bool HasStruck() const;
-    /// Every command since the last Arm, each with its table when it names one: "DB_UPDATE CoinData".
+    /// Every command counted since the last Arm, each with its table when it names one: "DB_UPDATE CoinData".
     std::vector<std::string> Commands() const;
 
 private:
@@ -76,6 +76,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::optional<Fault> armed;
+    std::function<bool(std::string_view)> counts;
     int target = 0;
     int counted = 0;
     bool hasStruck = false;
