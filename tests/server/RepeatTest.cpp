@@ -104,11 +104,7 @@ TEST_F(Repeats, RepeatsThatArriveWhileTheFirstIsCarriedOutAreAnsweredAsItIs) {
         std::vector<std::jthread> devices;
         for (int device = 0; device < kDevices; ++device) {
             devices.emplace_back([&, device] {
-                TestClient same = NewDevice();
-                same.hid = player.hid;
-                same.did = player.did;
-                same.usn = player.usn;
-                same.sessionKey = player.sessionKey;
+                TestClient same = Alongside(player);
                 start.arrive_and_wait();
                 statuses[device] = same.StatusOf("DB_UPDATE_BATCH", claim);
             });
