@@ -32,12 +32,17 @@ std::shared_ptr<Batch> ReadBatch(Call& call) {
     batch->tables.reserve(tables.Size());
     batch->saves.reserve(tables.Size());
     std::set<std::string, std::less<>> names;
+    // Their rows are merged at the same time, and so are held together.
+    size_t storedBytes = 0;
     for (const Json& table : tables.Elements()) {
         const Fields& fields = batch->tables.emplace_back(Fields::FromObject(table, kBatchTablesField));
         if (!names.insert(NamedTable(fields)).second) {
             throw Refusal(StatusCode::Malformed, "A table is saved once in a batch");
         }
-        batch->saves.emplace_back(call, fields, order);
+        storedBytes += batch->saves.emplace_back(call, fields, order).StoredBytes();
+        if (storedBytes > kMaxRowBytes) {
+            throw Refusal(StatusCode::Malformed, "The rows of the batch are too large together");
+        }
     }
     return batch;
 }

@@ -13,7 +13,6 @@ namespace {
 
 // Updates add to a row, so without these it could grow for ever.
 constexpr size_t kMaxColumns = 512;
-constexpr size_t kMaxRowBytes = 16 * 1024 * 1024;
 
 bool HoldsNull(const Json& value) {
     if (value.IsObject()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 namespace varnok::server {
 
 struct Call;
+
+/// The most that a stored row may hold, and so a batch's rows together, as they were read.
+inline constexpr size_t kMaxRowBytes = 16 * 1024 * 1024;
 
 /// The table that the fields name, which must be a player table.
 const std::string& NamedTable(const Fields& fields);
@@ -32,6 +36,8 @@ public:
     void Merge();
     /// About what it writes.
     size_t Bytes() const { return text.size(); }
+    /// What it has read.
+    size_t StoredBytes() const { return stored ? stored->fields.size() : 0; }
     /// Under the write lock: whether the row is still as it was read.
     bool IsCurrent(Call& call) const;
     /// Under the write lock: stores the row, and logs why, unless a later save of the login holds it already. False

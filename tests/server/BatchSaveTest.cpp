@@ -1,6 +1,7 @@
 #include "server/store/Database.h"
 #include "server/store/Store.h"
 #include "tests/server/ServerTest.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
 namespace {
@@ -106,6 +107,27 @@ TEST_F(BatchSaves, ASaveThatArrivesAfterALaterOneOfTheSameLoginStoresNothingOver
                               player.Signed("CoinData", R"({"Gold":"9"})").Set("seq", "9").Set("sk", oldKey)),
               401);
     EXPECT_EQ(gold(), R"([{"Gold":"50"}])");
+}
+
+TEST_F(BatchSaves, TheRowsOfABatchTogetherHoldNoMoreThanOneRowMay) {
+    TestClient player = Join();
+    player.sendsMultipart = true;
+    const std::string large = LargeRow(6'000'000);
+    const std::vector<std::string> tables = {"InventoryData", "CostumeData", "ItemBookData"};
+    for (const std::string& table : tables) {
+        ASSERT_EQ(player.Save(table, large), 200) << table;
+    }
+    const auto touch = [&](size_t count) {
+        std::vector<std::pair<std::string, std::string>> saves;
+        for (size_t table = 0; table < count; ++table) {
+            saves.emplace_back(tables[table], R"({"touched":1})");
+        }
+        return player.StatusOf("DB_UPDATE_BATCH", player.Batch(saves));
+    };
+    EXPECT_EQ(touch(3), 422);
+    EXPECT_FALSE(Json::Parse(player.Load("ItemBookData")).Elements().at(0).Contains("touched"));
+    EXPECT_EQ(touch(2), 200);
+    EXPECT_EQ(Json::Parse(player.Load("CostumeData")).Elements().at(0)["touched"], 1);
 }
 
 TEST_F(BatchSaves, AStoreFromBeforeOrderAndRepeatsKeepsItsRowsAndGainsThem) {
