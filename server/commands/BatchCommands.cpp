@@ -61,6 +61,24 @@ void ClaimPosts(Call& call) {
     }
 }
 
+/// Under the write lock: claims, spends and stores all, unless a row has been saved since it was read.
+std::optional<ReturnValue> Apply(const Batch& batch, Call& call) {
+    if (!std::ranges::all_of(batch.saves, [&](const TableSave& save) { return save.IsCurrent(call); })) {
+        return std::nullopt;
+    }
+    ClaimPosts(call);
+    Json value = Json::Object();
+    if (call.fields.Has(kBatchCouponField)) {
+        value.Set(kBatchCouponReply, SpendCoupon(call, call.fields.Text(kBatchCouponField)));
+    }
+    for (const TableSave& save : batch.saves) {
+        if (!save.Write(call)) {
+            throw std::logic_error("A row of a batch changed under the write lock");
+        }
+    }
+    return value;
+}
+
 } // namespace
 
 Preparation PrepareBatch(Call& call) {
@@ -71,23 +89,7 @@ Preparation PrepareBatch(Call& call) {
             save.Merge();
             bytes += save.Bytes();
         }
-        return PreparedWrite{bytes, [batch](Call& call) -> std::optional<ReturnValue> {
-                                 if (!std::ranges::all_of(batch->saves,
-                                                          [&](const TableSave& save) { return save.IsCurrent(call); })) {
-                                     return std::nullopt;
-                                 }
-                                 ClaimPosts(call);
-                                 Json value = Json::Object();
-                                 if (call.fields.Has(kBatchCouponField)) {
-                                     value.Set(kBatchCouponReply, SpendCoupon(call, call.fields.Text(kBatchCouponField)));
-                                 }
-                                 for (const TableSave& save : batch->saves) {
-                                     if (!save.Write(call)) {
-                                         throw std::logic_error("A row of a batch changed under the write lock");
-                                     }
-                                 }
-                                 return value;
-                             }};
+        return PreparedWrite{bytes, [batch](Call& call) { return Apply(*batch, call); }};
     };
 }
 

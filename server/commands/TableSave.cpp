@@ -72,8 +72,12 @@ std::optional<int64_t> SaveOrder(const Fields& fields) {
 }
 
 TableSave::TableSave(Call& call, const Fields& fields, std::optional<int64_t> order)
-    : fields(fields), table(NamedTable(fields)), usn(call.account.usn), order(order),
-      stored(call.store.accounts.FindRow(usn, table)), isOvertaken(order && stored && *order <= stored->saveOrder) {}
+    : fields(fields),
+      table(NamedTable(fields)),
+      usn(call.account.usn),
+      order(order),
+      stored(call.store.accounts.FindRow(usn, table)),
+      isOvertaken(order && stored && *order <= stored->saveOrder) {}
 
 void TableSave::Merge() {
     const Fields columns = SignedColumns(fields, usn);
@@ -90,7 +94,8 @@ void TableSave::Merge() {
 
 bool TableSave::IsCurrent(Call& call) const {
     // Whatever has been saved over an overtaken row since, it came later still.
-    return isOvertaken || call.store.accounts.IsUnchanged(usn, table, stored ? std::optional(stored->revision) : std::nullopt);
+    return isOvertaken ||
+           call.store.accounts.IsUnchanged(usn, table, stored ? std::optional(stored->revision) : std::nullopt);
 }
 
 bool TableSave::Write(Call& call) const {

@@ -62,8 +62,8 @@ void AccountStore::RemoveByPlayer(int64_t hid) {
 }
 
 std::optional<StoredRow> AccountStore::FindRow(int64_t usn, std::string_view table) {
-    Rows rows = database.Query(
-        "SELECT fields, revision, save_order FROM player_rows WHERE usn = ? AND table_name = ?", usn, table);
+    Rows rows = database.Query("SELECT fields, revision, save_order FROM player_rows WHERE usn = ? AND table_name = ?",
+                               usn, table);
     return rows.Next() ? std::optional(StoredRow{rows.Text(0), rows.Integer(1), rows.Integer(2)}) : std::nullopt;
 }
 

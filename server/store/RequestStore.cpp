@@ -5,8 +5,8 @@
 namespace varnok::server {
 
 std::optional<AnsweredRequest> RequestStore::Find(int64_t usn, std::string_view requestId) {
-    Rows rows =
-        database.Query("SELECT command, answer FROM answered_requests WHERE usn = ? AND request_id = ?", usn, requestId);
+    Rows rows = database.Query("SELECT command, answer FROM answered_requests WHERE usn = ? AND request_id = ?", usn,
+                               requestId);
     return rows.Next() ? std::optional(AnsweredRequest{rows.Text(0), rows.Text(1)}) : std::nullopt;
 }
 

@@ -103,9 +103,9 @@ TEST_F(BatchSaves, ASaveThatArrivesAfterALaterOneOfTheSameLoginStoresNothingOver
     player.LogIn();
     EXPECT_EQ(save("1", "50"), 200);
     EXPECT_EQ(gold(), R"([{"Gold":"50"}])");
-    EXPECT_EQ(player.StatusOf("DB_UPDATE",
-                              player.Signed("CoinData", R"({"Gold":"9"})").Set("seq", "9").Set("sk", oldKey)),
-              401);
+    EXPECT_EQ(
+        player.StatusOf("DB_UPDATE", player.Signed("CoinData", R"({"Gold":"9"})").Set("seq", "9").Set("sk", oldKey)),
+        401);
     EXPECT_EQ(gold(), R"([{"Gold":"50"}])");
 }
 

@@ -65,8 +65,7 @@ TEST_F(Repeats, ARepeatOfEachWriteGetsTheFirstAnswerAndChangesNothing) {
         EXPECT_EQ(player.Send(test.command, fields), first) << test.command;
         EXPECT_EQ(Holdings(player), held) << test.command;
     }
-    EXPECT_EQ(Holdings(player),
-              R"([{"Gold":"4","Gem":"500"}][{"count":1}][]{"row":{"nickname":"Ann"}})");
+    EXPECT_EQ(Holdings(player), R"([{"Gold":"4","Gem":"500"}][{"count":1}][]{"row":{"nickname":"Ann"}})");
     // The request id belongs to the request it came with.
     EXPECT_EQ(player.StatusOf("DB_PROBABILITYS", Json(draw).Set("rid", "5eed-1")), 422);
     for (const std::string& id : std::vector<std::string>{"", "a b", "x'--", std::string(65, 'a')}) {
