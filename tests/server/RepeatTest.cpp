@@ -89,6 +89,16 @@ TEST_F(Repeats, ARepeatedDrawTakesNoNumbersFromTheDraws) {
     EXPECT_EQ(draw("a-1"), first);
 }
 
+TEST_F(Repeats, ARefusedRequestIsCarriedOutWhenItComesAgain) {
+    TestClient player = Join();
+    const Json save = player.Signed("CoinData", R"({"Gold":"1"})").Set("rid", "d00d-1").Set("seq", "1");
+    Console().SetMaintenance("Back soon");
+    EXPECT_EQ(player.StatusOf("DB_UPDATE", save), 402);
+    Console().SetMaintenance(std::nullopt);
+    EXPECT_EQ(player.StatusOf("DB_UPDATE", save), 200);
+    EXPECT_EQ(player.Load("CoinData"), R"([{"Gold":"1"}])");
+}
+
 TEST_F(Repeats, RepeatsThatArriveWhileTheFirstIsCarriedOutAreAnsweredAsItIs) {
     constexpr int kDevices = 6;
     TestClient player = Join();
