@@ -85,16 +85,19 @@ constexpr Command kCommands[] = {
 /// DB_COUPON_USE that only asks what the coupon gives.
 constexpr Command kCouponPeek = {ZRNetAPI::DB_COUPON_USE, Proof::Identity, Access::Reads, Repeat::Again, PeekCoupon};
 
-const Command& FindCommand(std::string_view name, const Fields& fields) {
-    if (name == ZRNetAPI::DB_COUPON_USE.ToString() && fields.OptionalText(kCouponPeekField) == "1") {
-        return kCouponPeek;
-    }
+const Command& FindCommand(std::string_view name) {
     for (const Command& command : kCommands) {
         if (command.name.ToString() == name) {
             return command;
         }
     }
     throw Refusal(StatusCode::NotFound, "Unknown command");
+}
+
+/// The command as the fields ask for it.
+const Command& Variant(const Command& command, const Fields& fields) {
+    const bool isPeek = &command.name == &ZRNetAPI::DB_COUPON_USE && fields.OptionalText(kCouponPeekField) == "1";
+    return isPeek ? kCouponPeek : command;
 }
 
 Account CheckPlatformToken(StoreAccess& store, const Fields& fields) {
@@ -186,8 +189,9 @@ Json CommandService::ReplyFor(const Refusal& refusal) {
 
 std::string CommandService::Run(std::string_view name, std::optional<std::string_view> data,
                                 ReplyMemory::Charge& reply) {
+    const Command& named = FindCommand(name);
     const Fields fields = data ? Fields(*data, "data") : Fields();
-    const Command& command = FindCommand(name, fields);
+    const Command& command = Variant(named, fields);
     const std::optional<std::string> requestId =
         command.repeat == Repeat::Answered ? RequestIdOf(fields) : std::nullopt;
     const auto admit = [&](StoreAccess& store) {
