@@ -20,8 +20,8 @@ struct AnsweredRequest {
 /// The answers of each player's latest writes, by the request ids that the client gave them.
 class RequestStore {
 public:
-    /// Those kept for each player; the oldest makes room for a new one. A client sends a request again for some
-    /// seconds, during which it makes a few requests at most.
+    /// Those kept for each player; the oldest makes room for a new one. A client sends a request again for about half
+    /// a minute, and makes far fewer requests meanwhile: it writes nothing more once one has failed.
     static constexpr int64_t kKeptPerPlayer = 256;
 
     explicit RequestStore(Database& database) : database(database) {}
