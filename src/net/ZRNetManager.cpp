@@ -121,6 +121,7 @@ Json ZRNetManager::SetUserId(Json jsonData) {
 }
 
 BackendReturnObject ZRNetManager::Request(const ZRNetAPI& cmd, std::optional<Json> data) {
+    actBeforeBlockingRequest();
     return PostBlocking(*this, cmd, MakeForm(cmd, std::move(data)));
 }
 

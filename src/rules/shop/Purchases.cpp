@@ -305,6 +305,7 @@ std::optional<Refusal> FindPointTileRefusal(const UserData& user, const ShopTabl
 }
 
 PurchaseGrant ApplyPurchase(UserData& user, const ShopProduct& product, std::span<const ItemList> draws) {
+    SaveTogether together(user);
     const PurchasePath& path = *product.Path();
     const std::string description = PurchaseDescription(product);
     PurchaseGrant grant{.opensSummary = path.opensSummary};
