@@ -35,10 +35,17 @@ void RetryAll() {
     }
 }
 
+/// A notice that restarts or quits answers the retry question too, which it replaces.
 void ShowNotice(std::string_view text, ServerErrorAction action) {
-    if (CPopupManager::FindInstance()) {
-        CGameUtils::ShowServerErrPopup(text, action);
+    CPopupManager* popups = CPopupManager::FindInstance();
+    if (!popups) {
+        return;
     }
+    if (ReconfirmTextPopup* question = ShownQuestion().popup.Get(); question && action > ServerErrorAction::DoNothing) {
+        ShownQuestion().retries.clear();
+        popups->ClosePopup(*question);
+    }
+    CGameUtils::ShowServerErrPopup(text, action);
 }
 
 void ShowNicknameFault(int text) {

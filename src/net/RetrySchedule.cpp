@@ -9,13 +9,12 @@ RetrySchedule::RetrySchedule(const NetPatience& patience, TimePoint firstAttempt
 
 std::optional<RetrySchedule::TimePoint> RetrySchedule::NextAttempt(std::optional<std::chrono::seconds> retryAfter,
                                                                    TimePoint now) {
-    const std::chrono::milliseconds asked =
-        std::min<std::chrono::milliseconds>(retryAfter.value_or(std::chrono::seconds(0)), patience.retryWindow);
-    const TimePoint earliest = now + asked;
-    if (now >= windowEnd || earliest > windowEnd) {
+    if (now >= windowEnd) {
         return std::nullopt;
     }
-    const TimePoint next = std::clamp(now + pause, earliest, windowEnd);
+    const std::chrono::milliseconds asked =
+        std::min<std::chrono::milliseconds>(retryAfter.value_or(std::chrono::seconds(0)), patience.retryWindow);
+    const TimePoint next = std::max(now + asked, std::min(now + pause, windowEnd));
     pause = std::min(pause * 2, patience.longestPause);
     return next;
 }

@@ -50,6 +50,13 @@ protected:
         Step();
     }
 
+    /// A row of one column.
+    static Param Row(std::string_view column, const Json& value) {
+        Param row;
+        row.Add(column, value);
+        return row;
+    }
+
     /// Every attempt of one request sent the same form.
     static void ExpectSameRequest(const std::vector<HttpRequest>& attempts) {
         ASSERT_FALSE(attempts.empty());

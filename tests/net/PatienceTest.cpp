@@ -10,12 +10,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::MatchesRegex;
 
-Param Row(std::string_view column, const Json& value) {
-    Param row;
-    row.Add(column, value);
-    return row;
-}
-
 /// The server acts on the request, but the game gets what is left of a reply that was cut off.
 HttpInterception CutReply() {
     return {true, HttpResponse{.failure = HttpFailure::ClosedEarly, .error = "transfer closed"}};
@@ -140,11 +134,14 @@ TEST_F(Patience, AServerThatStaysAwayGetsOneQuestionWhoseRetrySendsEveryWaitingR
 
 TEST_F(Patience, FailuresThatComeTogetherShowOneNoticeWhoseOkDoesTheGravestOfThem) {
     engine.Http().interceptor = [](const HttpRequest&) { return HttpInterception::Fail(); };
-    // A failed save is told of by the transport, and once more by the save itself.
+    Backend::GameInfo.UpdateAsync("CoinData", "", Row("Gold", "3"));
+    guest.AwaitReplies();
+    EXPECT_TRUE(screen.IsVisible("reconfirmText"));
+    // A failed save is told of by the transport, and once more by the save itself; the mailbox adds its own word.
     EXPECT_FALSE(Backend::GameInfo.Update("CoinData", "", Row("Gold", "2")).IsSuccess());
     EXPECT_FALSE(Backend::Social.Post.ReceiveAdminPostItemV2("1", false).IsSuccess());
     CGameUtils::ShowServerErrPopup("The post could not be received", ServerErrorAction::DoNothing);
-    Backend::GameInfo.UpdateAsync("CoinData", "", Row("Gold", "3"));
+    Backend::GameInfo.UpdateAsync("CoinData", "", Row("Gold", "4"));
     guest.AwaitReplies();
 
     EXPECT_THAT(OnlyServerPopup(), testing::StartsWith("Server Error!!\nCode : (2) " + Message(BuiltinId::RequestFailed)));
