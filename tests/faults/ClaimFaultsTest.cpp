@@ -44,6 +44,8 @@ constexpr int kGlances = 80;
 constexpr auto kRecoveryTime = 60s;
 /// Looks at a title that offers nothing to tap before he closes the game and starts it again.
 constexpr int kStuckGlances = 20;
+/// What the game shows when it has given up on a request.
+constexpr std::array<std::string_view, 2> kFailurePopups{"ServerEventPopup", "ReconfirmTextPopup"};
 /// A gold that no claim pays, for the save made after the claim.
 constexpr int64_t kLaterGold = 123457;
 
@@ -373,11 +375,6 @@ private:
         return claim.isClaimedOnServer ? claim.isClaimedOnServer(serverFolder(), ServerNow()) : claim.isClaimed(User());
     }
 
-    static std::string TopPopup() {
-        const CPopupBase* top = CPopupManager::Instance().GetPopup();
-        return top ? top->Name() : "";
-    }
-
     /// From the title, through whatever the network does, to the lobby.
     void ReachLobby() {
         PlayOn();
@@ -390,15 +387,17 @@ private:
         int stuck = 0;
         for (int glance = 0; glance < kGlances && std::chrono::steady_clock::now() < deadline; ++glance) {
             game.Wait(kGlance);
-            const std::string top = TopPopup();
-            const auto isFailure = [&](std::string_view popup) {
-                return game.Screen().IsVisible(fmt::format("{}/okButton", popup));
-            };
-            if (top == "ServerEventPopup" || top == "ReconfirmTextPopup") {
+            const auto failure = std::ranges::find_if(kFailurePopups, [&](std::string_view popup) {
+                return game.Screen().IsVisible(popup);
+            });
+            if (failure != kFailurePopups.end()) {
                 proxy.Heal();
-                game.TapWhenReady(fmt::format("{}/okButton", top));
-            } else if (isFailure("ServerEventPopup") || isFailure("ReconfirmTextPopup")) {
-                game.Back(); // What the claim opened covers it.
+                const std::string ok = fmt::format("{}/okButton", *failure);
+                if (game.Screen().WhyNotTappable(ok)) {
+                    game.Back(); // What the claim opened covers it.
+                } else {
+                    game.Tap(ok);
+                }
             } else if (CSceneManager::eNowScene() != eScene::LobbyScene) {
                 if (game.Screen().IsVisible("gameStartButton")) {
                     game.Tap("gameStartButton");
