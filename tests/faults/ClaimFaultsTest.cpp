@@ -381,7 +381,8 @@ private:
     }
 
     /// What a player does: OK on the popup that says the game lost its server, and the start button at the title,
-    /// until he is in the lobby. The network mends once he has seen it fail.
+    /// until he is in the lobby; a title that hangs he closes and starts again. The network mends once he has seen it
+    /// fail.
     void PlayOn() {
         const auto deadline = std::chrono::steady_clock::now() + kRecoveryTime;
         int stuck = 0;
@@ -404,6 +405,7 @@ private:
                 } else if (++stuck == kStuckGlances) {
                     stuck = 0;
                     ++restarts;
+                    proxy.Heal();
                     game.Relaunch();
                 }
             } else {
