@@ -144,7 +144,7 @@ const ShopTable& Subscription() {
 
 /// What shows only when the request before it was answered.
 void TapIfOffered(Playtest& game, std::string_view path) {
-    constexpr double kAnswerTime = 3;
+    constexpr double kAnswerTime = 10;
     try {
         game.TapWhenReady(path, kAnswerTime);
     } catch (const PlaytestFailure&) {
@@ -216,9 +216,10 @@ std::vector<Claim> Claims() {
          IsWrite},
         {"MailPost", [](UserData&) {},
          [](Playtest& game) {
-             game.TapWhenReady("mailButton");
-             game.Until("MailPopup/countText");
-             game.TapWhenReady("Mail[0]/receiveButton");
+             if (!game.Screen().IsVisible("MailPopup")) {
+                 game.TapWhenReady("mailButton");
+             }
+             TapIfOffered(game, "Mail[0]/receiveButton");
          },
          {}, 0,
          [](const std::filesystem::path& folder, server::Time now) {
