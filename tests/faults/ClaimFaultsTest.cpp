@@ -46,8 +46,9 @@ constexpr auto kRecoveryTime = 60s;
 constexpr int kStuckGlances = 20;
 /// What the game shows when it has given up on a request.
 constexpr std::array<std::string_view, 2> kFailurePopups{"ServerEventPopup", "ReconfirmTextPopup"};
-/// A gold that no claim pays, for the save made after the claim.
-constexpr int64_t kLaterGold = 123457;
+/// A coin that no claim pays, and its count in the save made after the claim.
+constexpr const char* kMarkCoin = "TrainingSkip_500";
+constexpr int64_t kLaterMark = 123457;
 
 constexpr std::array kFaults{Fault::Busy,     Fault::Outage,    Fault::CutHead,
                              Fault::CutBody,  Fault::HeldReply, Fault::LateRequest};
@@ -331,7 +332,8 @@ public:
             if (claim.offer) {
                 claim.offer(serverFolder(), ServerNow());
             }
-            const Measures before = Measure();
+            Measures before = Measure();
+            before.erase(kMarkCoin);
             proxy.Arm(fault, nth > 0 ? nth : std::numeric_limits<int>::max(), claim.counts);
             claim.claim(game);
             PlayOn();
@@ -340,16 +342,18 @@ public:
                 claim.claim(game);
                 PlayOn();
             }
+            // A later save of the same session, which no request that lands late may undo.
+            User().coinData.SetCurrentCoin(kMarkCoin, kLaterMark);
+            User().SetCoinData(true);
+            game.Wait(kGlance);
             proxy.Heal();
             game.Relaunch();
             ReachLobby();
-            outcome.paid = Paid(before, Measure());
+            Measures after = Measure();
+            outcome.isLaterSaveStored = after[kMarkCoin] == kLaterMark;
+            after.erase(kMarkCoin);
+            outcome.paid = Paid(before, after);
             outcome.isClaimed = IsClaimed();
-
-            User().coinData.SetCurrentCoin("Gold", kLaterGold);
-            User().SetCoinData(true);
-            game.Wait(kGlance);
-            outcome.isLaterSaveStored = WalletOnServer(serverFolder())["Gold"] == kLaterGold;
         } catch (const std::exception& failure) {
             outcome.trouble = failure.what();
         }
