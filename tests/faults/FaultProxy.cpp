@@ -418,8 +418,9 @@ bool FaultProxy::Pass(int client, int& upstream, std::string& input) {
 void FaultProxy::DeliverLate(const std::string& request, const std::string& command) {
     {
         std::unique_lock lock(mutex);
+        // After the game's retry, and after the next save of the same command, which it must not undo.
         const int before = answered[command];
-        changed.wait(lock, [&] { return answered[command] > before || isHealed || isStopping; });
+        changed.wait(lock, [&] { return answered[command] > before + 1 || isHealed || isStopping; });
     }
     if (const int upstream = Connect(serverPort); upstream >= 0) {
         std::string replyInput;

@@ -26,8 +26,8 @@ enum class Fault {
     CutBody,
     /// The server stores it, and its reply is held until the game has given up waiting.
     HeldReply,
-    /// The request is held until the game has given up on it and its next command has been answered, then the server
-    /// gets it, late.
+    /// The request is held until the game has given up on it, its retry has been answered and so has the next request
+    /// of the same command (or the proxy is healed), then the server gets it, late.
     LateRequest,
 };
 
@@ -64,7 +64,7 @@ private:
     bool Pass(int client, int& upstream, std::string& input);
     /// Which fault, if any, this command meets.
     std::optional<Fault> Count(const std::string& command);
-    /// Once the game has had the same command answered since, or the proxy is healed.
+    /// Once the game has had the same command answered twice since, or the proxy is healed.
     void DeliverLate(const std::string& request, const std::string& command);
     void Start(std::function<void()> work);
 
