@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kHour = 60 * 60;
 
-/// A reward whose coins and whose claim are saved apart.
+/// A reward whose coins and whose claim are stored together.
 struct SavedApart {
     std::string_view name;
     std::string coin;
@@ -50,16 +50,29 @@ protected:
         game.TakeRequests();
     }
 
+    /// Whether a request saves the wallet, alone or with other tables.
+    static bool SavesWallet(const HttpRequest& request) {
+        const Json data = Json::TryParse(request.Field("data")).value_or(Json::Object());
+        const std::string command = request.Field("request");
+        if (command == "DB_UPDATE") {
+            return SafeGetString(data, "table") == "CoinData";
+        }
+        const Json* tables = data.IsObject() ? data.Find("tables") : nullptr;
+        return command == "DB_UPDATE_BATCH" && tables && tables->IsArray() &&
+               std::ranges::any_of(tables->Elements(),
+                                   [](const Json& table) { return SafeGetString(table, "table") == "CoinData"; });
+    }
+
+    /// The next save of the wallet meets the fault; the others pass.
+    void FaultNextWalletSave(HttpInterception fault) {
+        game.interceptor = [fault, isFaulted = false](const HttpRequest& request) mutable {
+            return SavesWallet(request) && !std::exchange(isFaulted, true) ? fault : HttpInterception{};
+        };
+    }
+
     /// The server refuses the next save of the wallet, which never reaches it.
     void RefuseNextWalletSave() {
-        game.interceptor = [isRefused = false](const HttpRequest& request) mutable {
-            const Json data = Json::TryParse(request.Field("data")).value_or(Json::Object());
-            const bool isWallet = request.Field("request") == "DB_UPDATE" && SafeGetString(data, "table") == "CoinData";
-            if (!isWallet || std::exchange(isRefused, true)) {
-                return HttpInterception{};
-            }
-            return HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})");
-        };
+        FaultNextWalletSave(HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})"));
     }
 
     std::vector<SavedApart> RewardsSavedApart();
@@ -83,8 +96,7 @@ TEST_F(Rewards, TwoHoursAwayArePaidOnceAndNotLostByQuittingOverThePopup) {
     game.TapWhenReady("rewardGainButton");
     EXPECT_EQ(Coins("Gold"), GoldPerMinute() * 120 * 2);
     const std::vector<std::string> requests = game.TakeRequests();
-    EXPECT_THAT(std::vector(requests.end() - 3, requests.end()),
-                testing::ElementsAre("DB_UPDATE CoinData", "DB_UPDATE PlayerData", "DB_UPDATE OfflineRewardData"));
+    EXPECT_EQ(requests.back(), "DB_UPDATE_BATCH CoinData PlayerData OfflineRewardData");
 
     game.Enter();
     const int64_t gold = Coins("Gold");
@@ -249,9 +261,10 @@ TEST_F(Rewards, AClaimWhoseCoinsAreRefusedIsUnclaimedAfterTheRestartAndPaysOnceW
         path.claim();
         const int64_t paid = Coins(path.coin) - before;
         ASSERT_GT(paid, 0);
+        // The coins and the claim travel in one request, and nothing is saved after it.
         const std::vector<std::string> saves = Saves(game.TakeRequests());
-        ASSERT_FALSE(saves.empty());
-        EXPECT_EQ(saves.back(), "DB_UPDATE CoinData"); // Nothing is saved after it.
+        ASSERT_THAT(saves, testing::ElementsAre(testing::StartsWith("DB_UPDATE_BATCH ")));
+        EXPECT_THAT(saves.front(), testing::HasSubstr(" CoinData"));
         game.interceptor = {};
         game.TapWhenReady("ServerEventPopup/okButton");
 
@@ -260,6 +273,29 @@ TEST_F(Rewards, AClaimWhoseCoinsAreRefusedIsUnclaimedAfterTheRestartAndPaysOnceW
         EXPECT_FALSE(path.isClaimed(user()));
         path.claim();
         EXPECT_EQ(Coins(path.coin), before + paid);
+        EXPECT_TRUE(path.isClaimed(user()));
+
+        game.Relaunch();
+        game.Enter();
+        EXPECT_EQ(Coins(path.coin), before + paid);
+        EXPECT_TRUE(path.isClaimed(user()));
+    }
+}
+
+TEST_F(Rewards, AClaimWhoseOneRequestLosesItsReplyPaysOnceAndStaysClaimed) {
+    game.Enter();
+    for (const SavedApart& path : RewardsSavedApart()) {
+        SCOPED_TRACE(path.name);
+        RelaunchAs(path.prepare, path.secondsAway);
+        StartUntil("LobbyScene");
+        const int64_t before = Coins(path.coin);
+        // The server stores the claim; the game hears nothing and asks again, and is answered from memory.
+        FaultNextWalletSave(HttpInterception::LoseReply());
+        path.claim();
+        const int64_t paid = Coins(path.coin) - before;
+        ASSERT_GT(paid, 0);
+        game.interceptor = {};
+        EXPECT_NE(TopPopup(), "ServerEventPopup");
         EXPECT_TRUE(path.isClaimed(user()));
 
         game.Relaunch();
