@@ -50,8 +50,9 @@ TEST_F(DeveloperTools, AScriptMakesAVeteranInAFewLinesThroughTheOrdinarySaves) {
     EXPECT_EQ(user().playerData.level, CDataManager::dicLevelTable.Count());
     EXPECT_EQ(user().guideMissionData.guideMissionNumber, CDataManager::dicGuideMissionTable.Count() + 1);
     EXPECT_EQ(user().liItemDatas.size(), items + CDataManager::dicEquipmentStatTable.size());
-    for (const char* write : {"DB_UPDATE CoinData\n", "DB_UPDATE PlayerData\n", "DB_UPDATE GuideMissionData\n",
-                              "DB_UPDATE InventoryData\n"}) {
+    // A level's reward is saved with the level, in one request.
+    for (const char* write : {"DB_UPDATE CoinData\n", "DB_UPDATE_BATCH CoinData PlayerData\n",
+                              "DB_UPDATE GuideMissionData\n", "DB_UPDATE InventoryData\n"}) {
         EXPECT_THAT(printed, HasSubstr(write));
     }
     EXPECT_EQ(TopPopup(), "") << "the level-up was claimed, and the script goes on from a calm lobby";
@@ -166,7 +167,7 @@ TEST_F(DeveloperTools, ABoxCouponShowsItsDrawsAndLeavesThePopupForTheNextCode) {
     game.TakeRequests();
     game.Tap("CouponPopup/getCouponButton");
     EXPECT_EQ(user().liItemDatas.size(), items + 3);
-    EXPECT_THAT(game.TakeRequests(), testing::Contains("DB_UPDATE InventoryData"));
+    EXPECT_THAT(game.TakeRequests(), testing::Contains(testing::StartsWith("DB_UPDATE_BATCH InventoryData")));
     ASSERT_EQ(TopPopup(), "ItemGachaOpenPopup");
     game.Tap("ItemGachaOpenPopup/openBoxButton");
     game.Wait(2);
