@@ -68,9 +68,8 @@ protected:
         Writes saves;
         for (const std::string& line : TakeWrites()) {
             std::vector<std::string> words = Split(line, ' ');
-            std::erase_if(words, [](const std::string& word) {
-                return word.ends_with("MissionData") || word == "ItemBookData";
-            });
+            std::erase_if(
+                words, [](const std::string& word) { return word.ends_with("MissionData") || word == "ItemBookData"; });
             if (words.size() > 1) {
                 saves.push_back(Join(words, " "));
             }
