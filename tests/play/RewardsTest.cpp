@@ -70,9 +70,18 @@ protected:
         };
     }
 
-    /// The server refuses the next save of the wallet, which never reaches it.
-    void RefuseNextWalletSave() {
-        FaultNextWalletSave(HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})"));
+    /// The server's refusal, for a request that never reaches it.
+    static HttpInterception Refused() { return HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})"); }
+
+    /// Makes the reward claimable after a restart and claims it, the wallet's save meeting the fault. Gives the coins
+    /// held before the claim.
+    int64_t ClaimWithFault(const SavedApart& path, HttpInterception fault) {
+        RelaunchAs(path.prepare, path.secondsAway);
+        StartUntil("LobbyScene");
+        const int64_t before = Coins(path.coin);
+        FaultNextWalletSave(std::move(fault));
+        path.claim();
+        return before;
     }
 
     std::vector<SavedApart> RewardsSavedApart();
@@ -254,11 +263,7 @@ TEST_F(Rewards, AClaimWhoseCoinsAreRefusedIsUnclaimedAfterTheRestartAndPaysOnceW
     game.Enter();
     for (const SavedApart& path : RewardsSavedApart()) {
         SCOPED_TRACE(path.name);
-        RelaunchAs(path.prepare, path.secondsAway);
-        StartUntil("LobbyScene");
-        const int64_t before = Coins(path.coin);
-        RefuseNextWalletSave();
-        path.claim();
+        const int64_t before = ClaimWithFault(path, Refused());
         const int64_t paid = Coins(path.coin) - before;
         ASSERT_GT(paid, 0);
         // The coins and the claim travel in one request, and nothing is saved after it.
@@ -286,12 +291,8 @@ TEST_F(Rewards, AClaimWhoseOneRequestLosesItsReplyPaysOnceAndStaysClaimed) {
     game.Enter();
     for (const SavedApart& path : RewardsSavedApart()) {
         SCOPED_TRACE(path.name);
-        RelaunchAs(path.prepare, path.secondsAway);
-        StartUntil("LobbyScene");
-        const int64_t before = Coins(path.coin);
         // The server stores the claim; the game hears nothing and asks again, and is answered from memory.
-        FaultNextWalletSave(HttpInterception::LoseReply());
-        path.claim();
+        const int64_t before = ClaimWithFault(path, HttpInterception::LoseReply());
         const int64_t paid = Coins(path.coin) - before;
         ASSERT_GT(paid, 0);
         game.interceptor = {};
