@@ -193,6 +193,21 @@ TEST_F(RepairTest, RowsThatTheChartsGainGetTheirRecords) {
     EXPECT_EQ(user().dicEventLimitDatas.At("New").at(0).eventLimitCount, 6);
 }
 
+TEST_F(RepairTest, ARepairThatPaysIsStoredWithWhatItPaidOrNotAtAllAndPaysOnce) {
+    ASSERT_TRUE(LoadPlayer());
+    const int64_t tickets = user().coinData.dailyStageTicket;
+    CDataManager::dicContentsLimitTable["New"] = {"New", false, true, "DailyStageTicket", 5, "Gem", 10, 2, {}};
+
+    RefuseRequests([](const Request& request) { return request.command == "DB_UPDATE_BATCH"; });
+    EXPECT_FALSE(LoadPlayer());
+    RefuseRequests({});
+    EXPECT_EQ(CloseErrorPopups(), 1);
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(LoadPlayer()) << load;
+        EXPECT_EQ(user().coinData.dailyStageTicket, tickets + 5) << "paid once, by the load that stored the row";
+    }
+}
+
 TEST_F(RepairTest, EndedAndWithdrawnProductsGoWhileEventCountsFollowTheirIds) {
     CDataManager::dicPurchaseLimitTable["Ended"];
     CDataManager::dicPurchaseLimitTable["Running"];

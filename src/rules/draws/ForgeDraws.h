@@ -83,8 +83,9 @@ struct DrawGrant {
 };
 
 /// Pays (or starts the free or the given box's cooldown), adds the items, marks first gains in the item book, fills the
-/// milestone and counts the draw for the guide and the daily mission, and stores all of it as one change. `wasFreeReady` is the free draw's state
-/// when the button was pressed; one that has become ready meanwhile counts as well. An empty list changes nothing.
+/// milestone and counts the draw for the guide and the daily mission, and stores all of it as one change.
+/// `wasFreeReady` is the free draw's state when the button was pressed; one that has become ready meanwhile counts as
+/// well. An empty list changes nothing.
 std::optional<DrawGrant> ApplyDraw(UserData& user, const DrawOrder& order, bool wasFreeReady, const ItemList& items,
                                    DateTime now);
 

@@ -99,7 +99,6 @@ void ResetPurchaseLimitData(UserData& user, ResetPeriod limitResetType, DateTime
 }
 
 void ResetContentsLimitData(UserData& user, ResetPeriod limitResetType) {
-    SaveTogether together(user);
     for (auto& [id, record] : user.dicContentsLimitDatas) {
         const ContentsLimitTable* limit = CDataManager::dicContentsLimitTable.Find(id);
         if (!limit) {
@@ -156,7 +155,6 @@ void ResetSeasonAttendanceData(UserData& user) {
 }
 
 void ResetGameConnectRewardData(UserData& user) {
-    SaveTogether together(user);
     for (auto& [seconds, record] : user.dicGameConnectRewardDatas) {
         record = {.connectTimeId = record.connectTimeId};
     }
@@ -166,7 +164,6 @@ void ResetGameConnectRewardData(UserData& user) {
 }
 
 void ResetMissionData(UserData& user, ResetPeriod limitResetType, DateTime now) {
-    SaveTogether together(user);
     for (auto& [key, record] : user.dicMissionDatas) {
         const MissionTable* mission = CDataManager::dicMissionTable.Find(key);
         if (mission && (limitResetType == ResetPeriod::Weekly || mission->missionType == ToName(limitResetType))) {

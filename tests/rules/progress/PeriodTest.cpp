@@ -125,14 +125,15 @@ TEST_F(PeriodTest, ANewWeekRestartsTheWeeklyStagesAndKeepsAnUnclaimedDay) {
 TEST_F(PeriodTest, EachResetSavesItsTablesInTurnAndEachWeeklyStageKindItsOwnLadder) {
     TurnWeek();
     EXPECT_THAT(TakeWrites(),
-                ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE_BATCH StageData ContentsLimitData CoinData",
-                            "DB_UPDATE RaidData", "DB_UPDATE_BATCH GameConnectTimeData GameConnectRewardData",
-                            "DB_UPDATE_BATCH TimeData MissionData"));
+                ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE StageData", "DB_UPDATE StageData",
+                            "DB_UPDATE StageData", "DB_UPDATE StageData", "DB_UPDATE ContentsLimitData",
+                            "DB_UPDATE CoinData", "DB_UPDATE RaidData", "DB_UPDATE GameConnectTimeData",
+                            "DB_UPDATE GameConnectRewardData", "DB_UPDATE TimeData", "DB_UPDATE MissionData"));
     TurnDay();
     EXPECT_THAT(TakeWrites(),
-                ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE_BATCH ContentsLimitData CoinData",
-                            "DB_UPDATE_BATCH GameConnectTimeData GameConnectRewardData",
-                            "DB_UPDATE_BATCH TimeData MissionData"));
+                ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE ContentsLimitData", "DB_UPDATE CoinData",
+                            "DB_UPDATE GameConnectTimeData", "DB_UPDATE GameConnectRewardData", "DB_UPDATE TimeData",
+                            "DB_UPDATE MissionData"));
 }
 
 TEST_F(PeriodTest, ARowThatNamesThePeriodTwiceIsRefilledTwice) {
@@ -153,7 +154,7 @@ TEST_F(PeriodTest, TheRunningClockResetsOnceAtMidnight) {
     EXPECT_EQ(Mission("Daily_Stage_Clear").currentCount, 1);
     Step(300);
     EXPECT_EQ(Mission("Daily_Stage_Clear").currentCount, 0);
-    EXPECT_THAT(TakeWrites(), testing::Contains(testing::HasSubstr(" TimeData")).Times(1));
+    EXPECT_THAT(TakeWrites(), testing::Contains("DB_UPDATE TimeData").Times(1));
 }
 
 TEST_F(PeriodTest, PlayTimeCountsOnceTheOfflineRewardIsSettledAndUpToThreeHours) {
