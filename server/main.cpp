@@ -139,10 +139,12 @@ void KeepOutputsOpen() {
 /// Ends the process once the store is closed, the folder let go and the output given its time, whatever it takes.
 [[noreturn]] void Serve(ServerOptions options) {
     // Blocked before the server's threads start, so that they inherit the mask and only this thread takes the signal.
+    // A closed terminal sends SIGHUP, whose default would end the process without closing the store.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGINT);
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&stopSignals, stop);
+    }
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // A limit on file sizes then fails the write, as a full disk does, instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
