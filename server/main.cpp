@@ -338,6 +338,16 @@ private:
 int main(int argc, char** argv) {
     try {
         return CommandLine().Run(argc, argv);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() != std::errc::permission_denied) {
+            fmt::print(stderr, "{}\n", error.what());
+        } else {
+            fmt::print(stderr,
+                       "The user {} may not reach {}: run the command as the user that the server runs as, or name "
+                       "a file that this one may reach.\n",
+                       UserName(), error.path1().string());
+        }
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
