@@ -16,6 +16,7 @@
 #include "server/Catalogue.h"
 #include "server/Drafts.h"
 #include "server/KillPoint.h"
+#include "server/Restore.h"
 #include "server/store/Schema.h"
 #include "server/store/Store.h"
 
@@ -304,6 +305,7 @@ void Operator::BackUp(const std::filesystem::path& copy) const {
         throw taken();
     }
     SyncFolder(folder);
+    RemoveKilledRestoresDrafts(dataFolder);
 }
 
 } // namespace varnok::server

@@ -206,11 +206,17 @@ std::optional<KeptStore> PutInPlace(Database& backup, const fs::path& store, Tim
         FoldLog(kept->file);
         kept->companions = CompanionsOf(kept->file);
     }
-    RemoveAbandonedDrafts(store.parent_path(), kDraftPurpose);
+    RemoveKilledRestoresDrafts(store.parent_path());
     return kept;
 }
 
 } // namespace
+
+void RemoveKilledRestoresDrafts(const fs::path& dataFolder) {
+    if (Exists(dataFolder / Store::kFileName)) {
+        RemoveAbandonedDrafts(dataFolder, kDraftPurpose);
+    }
+}
 
 void RefuseUnfinishedRestore(const fs::path& dataFolder) {
     const fs::path store = dataFolder / Store::kFileName;

@@ -25,6 +25,10 @@ struct KeptStore {
 std::optional<KeptStore> RestoreBackup(const std::filesystem::path& dataFolder, const std::filesystem::path& backup,
                                        Time now = SystemTime());
 
+/// Removes the drafts of backups' copies that killed restores left in the data folder, once its store is in place and
+/// they are no longer the trace of a restore that was stopped half way.
+void RemoveKilledRestoresDrafts(const std::filesystem::path& dataFolder);
+
 /// Throws a std::runtime_error that says what to run when a restore into the folder was stopped before it put its
 /// backup in place and left no store there, where a start would otherwise make an empty one.
 void RefuseUnfinishedRestore(const std::filesystem::path& dataFolder);

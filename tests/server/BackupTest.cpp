@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "base/Paths.h"
+#include "server/Drafts.h"
 #include "server/Operator.h"
 #include "server/store/Database.h"
 #include "tests/server/ServerProcess.h"
@@ -319,6 +320,9 @@ TEST(ServerProgram, ARestoreKilledAtAnyStepLeavesAFolderThatTheNextStartServesWh
         if (served) {
             player.Connect(server->Address());
             EXPECT_EQ(LoadCounter(player), *served) << step;
+            // A backup too clears the draft that the killed restore left, once the store is in place.
+            ASSERT_EQ(ServerProcess(folder, {"backup", (elsewhere.Path() / "after.db").string()}).Wait(), 0);
+            EXPECT_TRUE(FindDrafts(folder.Path(), "restoring").empty()) << step;
             server->Stop(SIGTERM);
         } else {
             EXPECT_THAT(server->firstLine,
