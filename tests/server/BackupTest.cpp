@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sqlite3.h>
 
 #include "base/Paths.h"
@@ -403,11 +404,14 @@ TEST(ServerProgram, TheOperatorsCommandsSayWhatToChange) {
     std::string user = UserName();
     std::string asUser;
     if (::geteuid() == 0) {
-        user = "nobody";
-        asUser = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
-        ASSERT_EQ(::chown(folder.Path().c_str(), 65534, 65534), 0);
+        const passwd* nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        user = nobody->pw_name;
+        asUser = fmt::format("setpriv --reuid={} --regid={} --clear-groups ", nobody->pw_uid, nobody->pw_gid);
+        // The data folder is his, as a service's is its user's.
+        ASSERT_EQ(::chown(folder.Path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         for (const auto& [name, bytes] : FilesIn(folder.Path())) {
-            ASSERT_EQ(::chown((folder.Path() / name).c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown((folder.Path() / name).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         }
     }
     const struct {
