@@ -30,7 +30,10 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "server/Listening.h"
+#include "server/chat/LinkClose.h"
+#include "server/chat/LinkHeartbeat.h"
 #include "server/chat/LinkQueue.h"
+#include "server/chat/TalkerPace.h"
 
 namespace varnok::server {
 namespace {
@@ -64,6 +67,13 @@ constexpr std::chrono::milliseconds kStalled{500};
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 /// What a link's socket holds, besides its queue, counted as let go when it closes.
 constexpr size_t kLinkBytes = 64 * 1024;
+/// What the chat reads of one link before it serves the others: two of the longest frames. The rest waits in the
+/// system, which holds back a client that sends faster than he is read.
+constexpr qint64 kReadATurn = 2 * (ChatServer::kMaxFrameBytes + 16);
+/// Posts refused in a row, each told to slow down, past which the link is closed for its flood.
+constexpr size_t kRefusalsBeforeFlood = 50;
+/// How often the links' heartbeats are looked at, at most; shorter when the pings are.
+constexpr std::chrono::milliseconds kHeartbeatsAtMost{1000};
 
 using Clock = std::chrono::steady_clock;
 
@@ -78,6 +88,8 @@ struct Member {
     /// Set once the link is to be dropped, so that nothing more is queued for it.
     bool isDropped = false;
     LinkQueue queue;
+    TalkerPace pace;
+    LinkHeartbeat heartbeat;
 };
 
 /// A connection to the chat's port, from its accept until it closes. It asks for the channel list or upgrades; then
@@ -190,16 +202,20 @@ struct ChatServer::Parts {
             GiveBackMemory();
         });
         poll->start(kAnnouncementPollMs);
+        heartbeats = std::make_unique<QTimer>();
+        QObject::connect(heartbeats.get(), &QTimer::timeout, [this] { KeepHeartbeats(); });
+        heartbeats->start(std::min({options.limits.pingAfter / 2, options.limits.unanswered / 2, kHeartbeatsAtMost}));
         ready.set_value(http->serverPort());
     }
 
     void Stop() {
         poll.reset();
+        heartbeats.reset();
         deadlines.reset();
         room.reset();
         for (auto& [socket, member] : members) {
             socket->disconnect();
-            ResetOnClose(member);
+            ResetOnClose(member.connection);
             socket->abort();
             delete socket;
         }
@@ -475,9 +491,13 @@ struct ChatServer::Parts {
         KeepDeadline(link->deadline);
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
+        // A link that sends faster than it is read waits in the system, not in the chat's memory.
+        link->connection->setReadBufferSize(kReadATurn);
         members.try_emplace(socket, Member{.socket = socket,
                                            .connection = link->connection,
-                                           .queue = LinkQueue(options.limits.maxQueuedBytes)});
+                                           .queue = LinkQueue(options.limits.maxQueuedBytes),
+                                           .pace = TalkerPace(options.limits.postBurst, options.limits.postEvery),
+                                           .heartbeat = LinkHeartbeat(Clock::now())});
         // Once the system has taken some of what the socket held, it is handed more of what waits.
         QObject::connect(link->connection, &QTcpSocket::bytesWritten, socket, [this, socket] {
             if (const auto found = members.find(socket); found != members.end()) {
@@ -486,7 +506,16 @@ struct ChatServer::Parts {
         });
         QObject::connect(socket, &QWebSocket::textMessageReceived,
                          [this, socket](const QString& text) { Read(socket, text.toStdString()); });
-        QObject::connect(socket, &QWebSocket::binaryMessageReceived, [socket] { socket->close(); });
+        QObject::connect(socket, &QWebSocket::binaryMessageReceived, [this, socket] {
+            if (const auto found = members.find(socket); found != members.end()) {
+                CloseLink(found->second, link_close::kNotText);
+            }
+        });
+        QObject::connect(socket, &QWebSocket::pong, [this, socket] {
+            if (const auto found = members.find(socket); found != members.end()) {
+                found->second.heartbeat.Heard(Clock::now());
+            }
+        });
         QObject::connect(socket, &QWebSocket::disconnected, [this, socket] { Drop(socket); });
     }
 
@@ -519,31 +548,67 @@ struct ChatServer::Parts {
 
     void Send(Member& member, const Json& json) { Send(member, MakeFrame(json)); }
 
-    /// Closes the link, later, since a caller may be walking a channel's members; what waits for it goes at once.
-    void Shed(Member& member) {
+    /// Tells the link why it closes, later, since a caller may be walking a channel's members; what waits for it goes
+    /// at once. A client that does not answer the close, or reads nothing, is not waited for.
+    void CloseLink(Member& member, const LinkClose& why) {
+        if (member.isDropped) {
+            return;
+        }
         member.isDropped = true;
         member.queue.Clear();
-        ResetOnClose(member);
-        QTimer::singleShot(0, member.socket, [socket = member.socket] { socket->abort(); });
+        QWebSocket* const socket = member.socket;
+        QTimer::singleShot(0, socket, [socket, why] {
+            socket->close(static_cast<QWebSocketProtocol::CloseCode>(why.code),
+                          QString::fromUtf8(why.reason.data(), static_cast<qsizetype>(why.reason.size())));
+        });
+        // The timer goes with the socket, so that closes in bulk leave none behind.
+        auto* const grace = new QTimer(socket);
+        grace->setSingleShot(true);
+        QObject::connect(grace, &QTimer::timeout, socket, [socket, connection = member.connection] {
+            ResetOnClose(connection);
+            socket->abort();
+        });
+        grace->start(kClosingGraceMs);
     }
 
     /// A socket closed with frames unsent would otherwise stay in the system, with them, for as long as a client that
     /// never reads keeps its window shut: the system resets it at once, and lets its memory go.
-    static void ResetOnClose(const Member& member) {
-        if (member.connection) {
+    static void ResetOnClose(const QPointer<QTcpSocket>& connection) {
+        if (connection) {
             const linger now{.l_onoff = 1, .l_linger = 0};
-            ::setsockopt(static_cast<int>(member.connection->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now,
-                         sizeof now);
+            ::setsockopt(static_cast<int>(connection->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
         }
     }
 
-    /// Closes the links whose queues have been full for their deadline: they do not read.
+    /// Closes the links that have had frames waiting, of which their system has taken none for the deadline: they do
+    /// not read. One that took some since is kept however full its queue, and what comes for it while it is full is
+    /// dropped, as for a player who is away.
     void CloseFull() {
         const Clock::time_point now = Clock::now();
         for (auto& [socket, member] : members) {
-            if (const auto since = member.queue.FullSince();
-                !member.isDropped && since && *since + options.limits.fullQueue <= now) {
-                Shed(member);
+            if (!member.isDropped && !member.queue.IsEmpty() &&
+                member.queue.MovedAt() + options.limits.fullQueue <= now) {
+                CloseLink(member, link_close::kNotReading);
+            }
+        }
+    }
+
+    /// Pings the links that have been quiet, and closes those that have answered nothing for too long.
+    void KeepHeartbeats() {
+        const Clock::time_point now = Clock::now();
+        for (auto& [socket, member] : members) {
+            if (member.isDropped) {
+                continue;
+            }
+            switch (member.heartbeat.Check(now, options.limits.pingAfter, options.limits.unanswered)) {
+            case LinkHeartbeat::Due::Nothing:
+                break;
+            case LinkHeartbeat::Due::Ping:
+                socket->ping();
+                break;
+            case LinkHeartbeat::Due::Close:
+                CloseLink(member, link_close::kUnanswered);
+                break;
             }
         }
     }
@@ -565,7 +630,7 @@ struct ChatServer::Parts {
         std::ranges::sort(stalled, {}, [](const Member* member) { return member->queue.MovedAt(); });
         for (auto member = stalled.begin(); member != stalled.end() && memory.held > options.limits.maxQueuedTotal;
              ++member) {
-            Shed(**member);
+            CloseLink(**member, link_close::kOverBudget);
         }
     }
 
@@ -584,6 +649,7 @@ struct ChatServer::Parts {
             return;
         }
         Member& member = found->second;
+        member.heartbeat.Heard(Clock::now());
         const std::optional<Json> frame = Json::TryParse(text);
         if (member.isDropped || !frame || !frame->IsObject()) {
             return;
@@ -608,9 +674,13 @@ struct ChatServer::Parts {
                 }
             }
         } else if (op == "publish") {
-            Publish(member, SafeGetString(*frame, "channel"), SafeGetString(*frame, "text"));
+            if (AdmitPost(member, SafeGetString(*frame, "channel"))) {
+                Publish(member, SafeGetString(*frame, "channel"), SafeGetString(*frame, "text"));
+            }
         } else if (op == "private") {
-            SendPrivate(member, SafeGetString(*frame, "to"), SafeGetString(*frame, "text"));
+            if (AdmitPost(member, "")) {
+                SendPrivate(member, SafeGetString(*frame, "to"), SafeGetString(*frame, "text"));
+            }
         }
         Send(member, done);
         KeepWithinBudget();
@@ -627,11 +697,11 @@ struct ChatServer::Parts {
         } catch (const std::exception& error) {
             // A busy or failing store is no verdict on the player: he is let go, to come back, not refused.
             LogWarning(fmt::format("The chat could not check a sign-in: {}", error.what()));
-            member.socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+            CloseLink(member, link_close::kCannotCheck);
             return;
         }
         if (user.empty() || owner != user) {
-            Refuse(member);
+            Refuse(member, link_close::kRefused);
             return;
         }
         member.nickname = user;
@@ -660,24 +730,32 @@ struct ChatServer::Parts {
         }
         std::ranges::sort(others, {}, &Member::signedInAs);
         for (size_t i = 0; i + kLinksPerAccount <= others.size(); ++i) {
-            Shed(*others[i]);
+            CloseLink(*others[i], link_close::kNewerLink);
         }
     }
 
     /// He hears and says nothing more on this link.
-    void Refuse(Member& member) {
+    void Refuse(Member& member, const LinkClose& why) {
         Send(member, Json::Object({{"op", "refused"}}));
-        member.isDropped = true;
         LeaveEveryChannel(member);
-        // Closing may drop the member at once, and his socket only later: what follows keeps to the socket.
-        QWebSocket* const socket = member.socket;
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
-        // A client that does not answer the close, or reads nothing, is not waited for. The timer goes with the socket,
-        // so that refusals in bulk leave none behind.
-        auto* const grace = new QTimer(socket);
-        grace->setSingleShot(true);
-        QObject::connect(grace, &QTimer::timeout, socket, [socket] { socket->abort(); });
-        grace->start(kClosingGraceMs);
+        CloseLink(member, why);
+    }
+
+    /// Whether a post now is within the link's pace. One past it is refused with a notice that tells how long to
+    /// wait, and the link that keeps on past many is closed for its flood.
+    bool AdmitPost(Member& member, const std::string& channel) {
+        const Clock::time_point now = Clock::now();
+        if (member.pace.Admit(now)) {
+            return true;
+        }
+        if (member.pace.RefusedInARow() >= kRefusalsBeforeFlood) {
+            CloseLink(member, link_close::kFlood);
+            return false;
+        }
+        Send(member, Json::Object({{"op", "slowDown"},
+                                   {"channel", channel},
+                                   {"waitMs", static_cast<int64_t>(member.pace.Wait(now).count())}}));
+        return false;
     }
 
     void LeaveEveryChannel(Member& member) {
@@ -811,7 +889,7 @@ struct ChatServer::Parts {
         }
         // Apart from the walk above, since a closing link may leave the members at once.
         for (Member* member : refused) {
-            Refuse(*member);
+            Refuse(*member, link_close::kBarred);
         }
     }
 
@@ -845,6 +923,7 @@ struct ChatServer::Parts {
     std::unique_ptr<QTcpServer> http;
     std::unique_ptr<QWebSocketServer> sockets;
     std::unique_ptr<QTimer> poll;
+    std::unique_ptr<QTimer> heartbeats;
     std::unique_ptr<QTimer> deadlines;
     /// Takes newcomers in again once a link may give way to them.
     std::unique_ptr<QTimer> room;
