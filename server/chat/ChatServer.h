@@ -31,8 +31,8 @@ struct ChatLimits {
     /// What the queues of all links may hold together, a frame that waits for many links counted once. Past it the
     /// links that have taken nothing for longest are closed, but never one that reads.
     size_t maxQueuedTotal = 64 * 1024 * 1024;
-    /// The posts, lines and private texts together, that one link may make at once, far more than a player types;
-    /// then one more each `postEvery`. A post past it is refused with a notice, and never sent on.
+    /// The posts, lines and private texts together, that one account's links may make at once, far more than a player
+    /// types; then one more each `postEvery`. A post past it is refused with a notice, and never sent on.
     size_t postBurst = 10;
     std::chrono::milliseconds postEvery{300};
     /// A link that has sent nothing, not even the answer to a ping, for this long is pinged, and again as often.

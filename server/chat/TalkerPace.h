@@ -5,7 +5,7 @@
 
 namespace varnok::server {
 
-/// How fast one link may post: a few posts at once, and one more each interval after. A post past it is refused and
+/// How fast one talker may post: a few posts at once, and one more each interval after. A post past it is refused and
 /// does not count, so that a talker who waits as he is told is let through again.
 class TalkerPace {
 public:
@@ -17,6 +17,8 @@ public:
     bool Admit(Clock::time_point now);
     /// How long from `now` until a post is admitted again.
     std::chrono::milliseconds Wait(Clock::time_point now) const;
+    /// Whether it is as a new one would be: the posts admitted have all been spent at the pace.
+    bool IsRested(Clock::time_point now) const { return booked <= now; }
     /// The posts refused since the last that was admitted.
     size_t RefusedInARow() const { return refusedInARow; }
 

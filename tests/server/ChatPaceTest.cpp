@@ -61,7 +61,7 @@ std::vector<std::string> LinesOf(const std::vector<ServerFrame>& frames) {
     return lines;
 }
 
-TEST_F(ChatServiceTest, PostsPastALinksPaceAreEachRefusedWithANoticeToThatLinkAndNeverSentOn) {
+TEST_F(ChatServiceTest, PostsPastAnAccountsPaceAreEachRefusedWithANoticeToTheirLinkAndNeverSentOn) {
     Restart({.postBurst = 3, .postEvery = 1h});
     auto ana = Enter("Ana");
     auto cy = Enter("Cy");
@@ -88,6 +88,15 @@ TEST_F(ChatServiceTest, PostsPastALinksPaceAreEachRefusedWithANoticeToThatLinkAn
         }
     }
     EXPECT_THAT(told, ElementsAre("one", "two", "three", "slowDown varnok-1", "slowDown varnok-1", "slowDown "));
+
+    // His account's links share the pace: linking again gives him none back.
+    RawConnection again = RawLink(&bo, "Bo");
+    again.Send(Subscribe("varnok-1") + Publish("varnok-1", LineOf("Bo", "again")));
+    std::vector<std::string> ops;
+    for (const Json& frame : FramesUntilDone(again, 2)) {
+        ops.push_back(SafeGetString(frame, "op"));
+    }
+    EXPECT_THAT(ops, ElementsAre("subscribed", "done", "slowDown", "done"));
 
     // The game's own link is paced alike, and takes the notice quietly.
     Until([&] { return cy->heard.lines.size() == 3; });

@@ -93,52 +93,66 @@ private:
     std::jthread reader;
 };
 
-/// Posts numbered lines back to back, or at a set pace, and reads what the chat tells him.
+/// Posts numbered lines back to back, or at a set pace, reads what the chat tells him as he goes, and links again at
+/// once whenever the chat closes his link, as a flooder would.
 class FastTalker {
 public:
-    FastTalker(int port, const ChatAccount& account) : link(port, 0) {
-        link.SignIn(account);
-        link.Join(ChannelName(0));
-    }
+    FastTalker(int port, ChatAccount account) : port(port), account(std::move(account)) {}
 
     void Start(int linesPerSecond) {
-        reader = std::jthread([this](std::stop_token stop) {
-            while (!stop.stop_requested() && !link.isClosed) {
-                if (const std::optional<std::string> message = link.Next(kPromptRead);
-                    message && message->find(R"("op":"slowDown")") != std::string::npos) {
-                    ++notices;
-                }
-            }
-        });
         writer = std::jthread([this, linesPerSecond](std::stop_token stop) {
             const auto start = Clock::now();
-            for (int number = 0; !stop.stop_requested(); ++number) {
-                if (linesPerSecond > 0) {
-                    std::this_thread::sleep_until(start + number * std::chrono::duration_cast<Clock::duration>(
-                                                                        kOneSecond) /
-                                                              linesPerSecond);
+            const auto interval = std::chrono::duration_cast<Clock::duration>(kOneSecond) / std::max(linesPerSecond, 1);
+            for (int number = 0; !stop.stop_requested(); ++links) {
+                std::optional<WebLink> made;
+                try {
+                    made.emplace(port, 0);
+                    made->SignIn(account);
+                } catch (const std::exception&) {
+                    // Not let in this time: he tries again.
+                    continue;
                 }
-                if (!link.Send(Publish(NumberedLine(number)))) {
-                    return;
+                WebLink& link = *made;
+                link.Join(ChannelName(0));
+                for (; !stop.stop_requested(); ++number) {
+                    if (linesPerSecond > 0) {
+                        std::this_thread::sleep_until(start + number * interval);
+                    }
+                    if (!link.Send(Publish(NumberedLine(number)))) {
+                        break;
+                    }
+                    ++sent;
+                    if (!Read(link)) {
+                        break;
+                    }
                 }
-                ++sent;
+                if (const std::string reason = link.CloseReason(); !reason.empty()) {
+                    lastClose = reason;
+                }
             }
         });
     }
 
-    void Stop() {
-        writer = {};
-        reader = {};
-    }
-
-    std::string CloseReason() const { return link.CloseReason(); }
+    void Stop() { writer = {}; }
 
     std::atomic<int> sent = 0;
     std::atomic<int> notices = 0;
+    /// The links he made, the first included.
+    std::atomic<int> links = 0;
+    /// Read once he has stopped.
+    std::string lastClose;
 
 private:
-    WebLink link;
-    std::jthread reader;
+    /// What has come, without waiting; false once the link has closed.
+    bool Read(WebLink& link) {
+        while (const std::optional<std::string> message = link.Next(milliseconds(0))) {
+            notices += message->find(R"("op":"slowDown")") != std::string::npos ? 1 : 0;
+        }
+        return !link.isClosed;
+    }
+
+    int port;
+    ChatAccount account;
     std::jthread writer;
 };
 
@@ -246,6 +260,8 @@ void MeasureChatBesideFastTalker(int listenerCount, int linesPerSecond, std::chr
         listener->Start();
     }
     talker.Start(linesPerSecond);
+    // His first link is in the channel before the first newcomer comes.
+    std::this_thread::sleep_for(kNewcomerEvery);
 
     // One after another, each given as long as he takes within the patience, for as long as the talker posts.
     std::vector<Arrival> arrivals;
@@ -293,12 +309,12 @@ void MeasureChatBesideFastTalker(int listenerCount, int linesPerSecond, std::chr
         return most;
     };
     fmt::print("chat beside a talker of 1 KB lines {} into a channel of {} prompt listeners, {} s: "
-               "{} lines sent, {} passed on, {} notices to him{}; listeners that missed some: {}, out of order: {}, "
+               "{} lines sent on {} links, {} passed on, {} notices to him{}; listeners that missed some: {}, out of order: {}, "
                "closed: {}; newcomers whole {} of {}, within 200 ms {}, median {:.0f} ms, worst linked {:.0f} ms, signed in "
                "{:.0f} ms, joined {:.0f} ms, heard his own line {:.0f} ms; a reader of 64 KB every 5 s {} (load {})\n",
                linesPerSecond > 0 ? fmt::format("at {} a second", linesPerSecond) : std::string("back to back"),
-               listenerCount, span.count(), sent, accepted, talker.notices.load(),
-               talker.CloseReason().empty() ? "" : ", closed: " + talker.CloseReason(), missing, outOfOrder, closed,
+               listenerCount, span.count(), sent, talker.links.load(), accepted, talker.notices.load(),
+               talker.lastClose.empty() ? "" : ", his links closed with " + talker.lastClose, missing, outOfOrder, closed,
                whole, arrivals.size(), prompt, median, worst(&Arrival::linked), worst(&Arrival::signedIn), worst(&Arrival::joined),
                worst(&Arrival::heardOwn), slowOutcome, Load());
     listeners.clear();
