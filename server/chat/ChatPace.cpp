@@ -14,9 +14,10 @@ bool ChatServer::Parts::AdmitPost(Member& member, const std::string& channel) {
     const Clock::time_point now = Clock::now();
     TalkerPace& pace = paces.try_emplace(member.usn, options.limits.postBurst, options.limits.postEvery).first->second;
     if (pace.Admit(now)) {
+        member.refusedInARow = 0;
         return true;
     }
-    if (pace.RefusedInARow() >= kRefusalsBeforeFlood) {
+    if (++member.refusedInARow >= kRefusalsBeforeFlood) {
         CloseLink(member, link_close::kFlood);
         return false;
     }

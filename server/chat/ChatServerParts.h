@@ -42,6 +42,9 @@ struct Member {
     bool isDropped = false;
     LinkQueue queue;
     LinkHeartbeat heartbeat;
+    /// The link's posts refused since its last that was admitted. Counted by link, so that one who links again is told
+    /// to slow down as often before he is closed, and does not come back at once.
+    size_t refusedInARow = 0;
 };
 
 /// A connection to the chat's port, from its accept until it closes. It asks for the channel list or upgrades; then

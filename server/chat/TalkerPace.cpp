@@ -7,11 +7,9 @@ namespace varnok::server {
 bool TalkerPace::Admit(Clock::time_point now) {
     const Clock::time_point from = std::max(booked, now);
     if (burst == 0 || from - now > Slack()) {
-        ++refusedInARow;
         return false;
     }
     booked = from + every;
-    refusedInARow = 0;
     return true;
 }
 

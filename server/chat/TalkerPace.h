@@ -19,8 +19,6 @@ public:
     std::chrono::milliseconds Wait(Clock::time_point now) const;
     /// Whether it is as a new one would be: the posts admitted have all been spent at the pace.
     bool IsRested(Clock::time_point now) const { return booked <= now; }
-    /// The posts refused since the last that was admitted.
-    size_t RefusedInARow() const { return refusedInARow; }
 
 private:
     /// How far ahead of `now` the posts admitted may have booked the link, so that `burst` may come at once.
@@ -30,7 +28,6 @@ private:
     std::chrono::milliseconds every;
     /// When the posts admitted so far would have been spent at the pace: up to Slack() past now.
     Clock::time_point booked;
-    size_t refusedInARow = 0;
 };
 
 } // namespace varnok::server
