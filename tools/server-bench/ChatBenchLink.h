@@ -32,11 +32,11 @@ inline int64_t StampNow() {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
 }
 
-/// A line of the longest size that the chat passes on, which tells when it was sent.
-inline std::string StampedLine(std::string_view nickname) {
+/// A line of the longest size that the chat passes on, whose text starts with `head`.
+inline std::string LongestLine(std::string_view nickname, std::string_view head) {
     const auto line = [&](size_t padding) {
         return Json::Object({{"a", 0},
-                             {"msg", fmt::format("{}:{}", StampNow(), std::string(padding, 'x'))},
+                             {"msg", fmt::format("{}:{}", head, std::string(padding, 'x'))},
                              {"m", ""},
                              {"c", 100},
                              {"l", 3},
@@ -46,6 +46,11 @@ inline std::string StampedLine(std::string_view nickname) {
             .Dump();
     };
     return line(ChatServer::kMaxMessageBytes - line(0).size());
+}
+
+/// A line of the longest size that the chat passes on, which tells when it was sent.
+inline std::string StampedLine(std::string_view nickname) {
+    return LongestLine(nickname, std::to_string(StampNow()));
 }
 
 /// How long ago the stamped line was sent.

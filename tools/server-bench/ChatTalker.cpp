@@ -40,18 +40,7 @@ double MsSince(Clock::time_point start) {
 
 /// A line of the longest size that the chat passes on, numbered so that a listener tells which he missed.
 std::string NumberedLine(int number) {
-    const auto line = [number](size_t padding) {
-        return Json::Object({{"a", 0},
-                             {"msg", fmt::format("T{}:{}", number, std::string(padding, 'x'))},
-                             {"m", ""},
-                             {"c", 100},
-                             {"l", 3},
-                             {"r", 0},
-                             {"n", std::string(kTalker)},
-                             {"t", 0}})
-            .Dump();
-    };
-    return line(ChatServer::kMaxMessageBytes - line(0).size());
+    return LongestLine(kTalker, fmt::format("T{}", number));
 }
 
 std::string Publish(const std::string& line) {
