@@ -207,8 +207,10 @@ TEST_F(ChatServiceTest, AReaderWhoseQueueStaysFullIsKeptWhileHisSystemTakesSomeA
         slow.ReadSome(10ms);
     }
     EXPECT_TRUE(silent.ClosesUnread(5s));
+    // Once he has read what waited for him, he hears what comes as anyone does.
+    slow.ReadUntilClosed(2s);
     ana->link->PublishMessage("varnok-1", LineOf("Ana", "after the flood"), true);
-    EXPECT_THAT(slow.ReadUntilClosed(3s), HasSubstr("after the flood"));
+    EXPECT_NE(slow.ReadUntilClosed(1s).find("after the flood"), std::string::npos);
     EXPECT_FALSE(slow.isClosed);
 }
 
