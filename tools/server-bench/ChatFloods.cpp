@@ -47,6 +47,7 @@ constexpr double kKernelStopMb = 600;
 constexpr auto kAfterLinksHaveGone = std::chrono::seconds(15);
 constexpr auto kFillBeforeStop = std::chrono::seconds(5);
 constexpr std::string_view kTalker = "Talker";
+constexpr size_t kUnpacedBurst = 1'000'000;
 
 double ResidentMb() {
     return static_cast<double>(ResidentBytes()) / kMegabyte;
@@ -228,7 +229,9 @@ void MeasureChatBesideNonReaders(int nonReaderCount, std::chrono::seconds span, 
     // The chat's quarter of the descriptors holds its 1,024 links.
     RaiseDescriptors(8192);
     const TemporaryFolder folder;
-    std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path(), .chatPort = 0});
+    // The talker fills the links' queues far faster than the chat lets a player post.
+    std::optional<CompanionServer> server(
+        ServerOptions{.dataFolder = folder.Path(), .chatPort = 0, .chat = {.postBurst = kUnpacedBurst}});
     const int port = server->ChatPort();
     httplib::Client http(server->Address());
     std::vector<ChatAccount> flooders;

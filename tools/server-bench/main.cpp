@@ -741,7 +741,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
-    if (talkerOnly || chatOnly || (!floodsOnly && !unreadOnly && !largeOnly)) {
+    if (talkerOnly || (!chatOnly && !floodsOnly && !unreadOnly && !largeOnly)) {
         for (const int linesPerSecond : {0, 3000}) {
             MeasureChatBesideFastTalker(talkerListeners, linesPerSecond, std::chrono::seconds(talkerSeconds));
         }
