@@ -32,6 +32,7 @@
 #include "tests/server/Floods.h"
 #include "tools/server-bench/BatchSaves.h"
 #include "tools/server-bench/ChatFloods.h"
+#include "tools/server-bench/ChatTalker.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
 #include "tools/server-bench/Timing.h"
@@ -726,6 +727,13 @@ int main(int argc, char** argv) {
     app.add_option("--chat-links", chatLinks, "Chat links that never read")->check(CLI::PositiveNumber);
     app.add_option("--chat-waves", chatWaves, "Times that they all come again over --flood-seconds")
         ->check(CLI::PositiveNumber);
+    bool talkerOnly = false;
+    int talkerListeners = 50;
+    int talkerSeconds = 20;
+    app.add_flag("--talker-only", talkerOnly, "Measure only the chat beside a talker who posts as fast as he can");
+    app.add_option("--talker-listeners", talkerListeners, "Prompt listeners in the talker's channel")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--talker-seconds", talkerSeconds, "How long the talker posts")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (uploadsOnly) {
         MeasureSimultaneousLargeSaves(largeSaves);
@@ -733,6 +741,14 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
+    if (talkerOnly || (!chatOnly && !floodsOnly && !unreadOnly && !largeOnly)) {
+        for (const int linesPerSecond : {0, 3000}) {
+            MeasureChatBesideFastTalker(talkerListeners, linesPerSecond, std::chrono::seconds(talkerSeconds));
+        }
+    }
+    if (talkerOnly) {
+        return EXIT_SUCCESS;
+    }
     if (chatOnly || (!floodsOnly && !unreadOnly && !largeOnly)) {
         MeasureChatBesideNonReaders(chatLinks, std::chrono::seconds(floodSeconds), chatWaves);
     }
