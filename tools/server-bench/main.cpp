@@ -30,9 +30,12 @@
 #include "server/CompanionServer.h"
 #include "server/store/Database.h"
 #include "tests/server/Floods.h"
+#include "tools/server-bench/BatchSaves.h"
 #include "tools/server-bench/ChatFloods.h"
+#include "tools/server-bench/ChatTalker.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
+#include "tools/server-bench/Timing.h"
 
 namespace {
 
@@ -42,18 +45,6 @@ using namespace varnok::server;
 constexpr size_t kSaveBytes = 1024;
 constexpr int kStartRuns = 20;
 constexpr double kAllowedRatio = 3;
-
-template <typename Action>
-double Milliseconds(Action action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
 
 /// Differs from the one before it, since SQLite does not write a row that has not changed.
 std::string Row(int number) {
@@ -736,6 +727,13 @@ int main(int argc, char** argv) {
     app.add_option("--chat-links", chatLinks, "Chat links that never read")->check(CLI::PositiveNumber);
     app.add_option("--chat-waves", chatWaves, "Times that they all come again over --flood-seconds")
         ->check(CLI::PositiveNumber);
+    bool talkerOnly = false;
+    int talkerListeners = 50;
+    int talkerSeconds = 20;
+    app.add_flag("--talker-only", talkerOnly, "Measure only the chat beside a talker who posts as fast as he can");
+    app.add_option("--talker-listeners", talkerListeners, "Prompt listeners in the talker's channel")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--talker-seconds", talkerSeconds, "How long the talker posts")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (uploadsOnly) {
         MeasureSimultaneousLargeSaves(largeSaves);
@@ -743,6 +741,14 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
+    if (talkerOnly || (!chatOnly && !floodsOnly && !unreadOnly && !largeOnly)) {
+        for (const int linesPerSecond : {0, 3000}) {
+            MeasureChatBesideFastTalker(talkerListeners, linesPerSecond, std::chrono::seconds(talkerSeconds));
+        }
+    }
+    if (talkerOnly) {
+        return EXIT_SUCCESS;
+    }
     if (chatOnly || (!floodsOnly && !unreadOnly && !largeOnly)) {
         MeasureChatBesideNonReaders(chatLinks, std::chrono::seconds(floodSeconds), chatWaves);
     }
@@ -778,6 +784,7 @@ int main(int argc, char** argv) {
     const TemporaryFolder folder;
     const CompanionServer server({.dataFolder = folder.Path()});
     const bool isFastEnough = MeasureSave(server, folder.Path(), runs);
+    MeasureBatchSaves(server.Address(), runs);
     MeasureSaveBesideIdle(server, runs, idle);
     const bool servesAll = MeasureCrowd(server, clients, savesEach);
     return isFastEnough && servesAll ? EXIT_SUCCESS : EXIT_FAILURE;
