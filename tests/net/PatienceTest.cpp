@@ -144,7 +144,8 @@ TEST_F(Patience, FailuresThatComeTogetherShowOneNoticeWhoseOkDoesTheGravestOfThe
     Backend::GameInfo.UpdateAsync("CoinData", "", Row("Gold", "4"));
     guest.AwaitReplies();
 
-    EXPECT_THAT(OnlyServerPopup(), testing::StartsWith("Server Error!!\nCode : (2) " + Message(BuiltinId::RequestFailed)));
+    EXPECT_THAT(OnlyServerPopup(),
+                testing::StartsWith("Server Error!!\nCode : (2) " + Message(BuiltinId::RequestFailed)));
     screen.Tap("okButton");
     Step();
     EXPECT_TRUE(hasRestarted);
