@@ -1,6 +1,7 @@
 #include "core/popups/ServerEventPopup.h"
 #include "data/TextIds.h"
 #include "protocol/SaveTerms.h"
+#include "server/Operator.h"
 #include "tests/net/NetTest.h"
 
 namespace varnok {
@@ -89,6 +90,27 @@ TEST_F(Patience, ASaveThatMeetsAFaultIsSentAgainAsItWasAndLandsWithoutAPopup) {
             EXPECT_FALSE(indicator.isActivatingIndicator());
         }
     }
+}
+
+TEST_F(Patience, APostWhoseReplyIsCutAfterItWasSpentIsReceivedAllTheSame) {
+    const server::Time now(std::chrono::milliseconds(clock->UtcNow().ToUnixMilliseconds()));
+    server::Operator(guest.serverFolder.Path()).Mail(std::nullopt, {server::CoinGift{"Gem", 500}}, now);
+    const auto posts = [this] {
+        const BackendRequestAsyncOperation list = Backend::Social.Post.GetPostListV2();
+        guest.AwaitReplies();
+        return (*list.Result().GetReturnValuetoJSON())["fromAdmin"].Elements();
+    };
+    const std::string postId = posts().at(0)["inDate"].AsString();
+    engine.Http().interceptor = [isFirst = true](const HttpRequest& request) mutable {
+        const bool isReceipt = request.Field("request") == ZRNetAPI::DB_MAIL_RECEIVE.ToString();
+        return isReceipt && std::exchange(isFirst, false) ? CutReply() : HttpInterception();
+    };
+
+    EXPECT_TRUE(Backend::Social.Post.ReceiveAdminPostItemV2(postId, false).IsSuccess());
+    ExpectSameRequest(SentOf(ZRNetAPI::DB_MAIL_RECEIVE));
+    EXPECT_EQ(SentOf(ZRNetAPI::DB_MAIL_RECEIVE).size(), 2);
+    EXPECT_TRUE(posts().empty());
+    EXPECT_EQ(OnlyServerPopup(), "");
 }
 
 TEST_F(Patience, ABusyServerIsLeftAloneAsLongAsItAskedAndTheGameSaysItIsReconnecting) {
