@@ -123,6 +123,11 @@ Display& Engine::GetDisplay() {
         display->minimisedChanged.Add(*this, [this](bool minimised) { pauseChanged(minimised); });
         display->focusChanged.Add(*this, [this](bool focused) { focusChanged(focused); });
         display->closeRequested.Add(*this, [this] { Quit(); });
+        http->whileWaiting = [this] {
+            if (display) {
+                display->DrawWhileHeld();
+            }
+        };
     }
     return *display;
 }

@@ -18,10 +18,34 @@ namespace {
 
 // Texts of the StringEx chart.
 
-void ShowNotice(std::string_view text, ServerErrorAction action) {
-    if (CPopupManager::FindInstance()) {
-        CGameUtils::ShowServerErrPopup(text, action);
+/// The one question whether to try again, and the requests that wait for its answer.
+struct RetryQuestion {
+    Weak<ReconfirmTextPopup> popup;
+    std::vector<Action> retries;
+};
+
+RetryQuestion& ShownQuestion() {
+    static RetryQuestion question;
+    return question;
+}
+
+void RetryAll() {
+    for (const Action& retry : std::exchange(ShownQuestion().retries, {})) {
+        RunIfSet(retry);
     }
+}
+
+/// A notice that restarts or quits answers the retry question too, which it replaces.
+void ShowNotice(std::string_view text, ServerErrorAction action) {
+    CPopupManager* popups = CPopupManager::FindInstance();
+    if (!popups) {
+        return;
+    }
+    if (ReconfirmTextPopup* question = ShownQuestion().popup.Get(); question && action > ServerErrorAction::DoNothing) {
+        ShownQuestion().retries.clear();
+        popups->ClosePopup(*question);
+    }
+    CGameUtils::ShowServerErrPopup(text, action);
 }
 
 void ShowNicknameFault(int text) {
@@ -74,16 +98,25 @@ void BackendUtils::ShowServerErrReconfirmPopup(int64_t statusCode, const ZRNetAP
                                                Action onRetry) const {
     LogWarning(Format("{0} got no answer: {1} {2}", cmd.ToString(), statusCode, error));
     CPopupManager* popups = CPopupManager::FindInstance();
-    if (!popups) {
+    // A notice that restarts or quits answers for this request too.
+    if (!popups || CGameUtils::ShownServerErrAction() > ServerErrorAction::DoNothing) {
+        return;
+    }
+    RetryQuestion& shown = ShownQuestion();
+    if (!shown.popup) {
+        shown.retries.clear();
+    }
+    shown.retries.push_back(std::move(onRetry));
+    if (shown.popup) {
         return;
     }
     const std::string question =
         Format("({0}) {1}\n{2} ({3})", statusCode, CDataManager::GetStrDefTableLocale(BuiltinId::AskToRetry),
                EscapeRichText(error), cmd.GetHashCode());
-    popups->OpenServerPopup<ReconfirmTextPopup>()
-        .SetReconfirmText(question, std::move(onRetry), [] { CSceneManager::Instance().RestartGame(); })
-        .SetButtonText(CDataManager::GetStrDefTableLocale(BuiltinId::Retry),
-                       CDataManager::GetStrDefTableLocale(BuiltinId::Restart));
+    shown.popup = popups->OpenServerPopup<ReconfirmTextPopup>()
+                      .SetReconfirmText(question, RetryAll, [] { CSceneManager::Instance().RestartGame(); })
+                      .SetButtonText(CDataManager::GetStrDefTableLocale(BuiltinId::Retry),
+                                     CDataManager::GetStrDefTableLocale(BuiltinId::Restart));
 }
 
 BackendReturnObject BackendUtils::GetServerTime() const {

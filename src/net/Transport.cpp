@@ -1,6 +1,7 @@
 #include "net/Transport.h"
 
 #include "base/Format.h"
+#include "core/popups/CIndicatorManager.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "engine/Engine.h"
@@ -8,12 +9,11 @@
 #include "engine/services/Device.h"
 #include "engine/services/HttpClient.h"
 #include "net/Backend.h"
+#include "net/RetrySchedule.h"
 #include "net/ZRNetManager.h"
 
 namespace varnok {
 namespace {
-
-constexpr int kSilentRetries = 1;
 
 // What the retry popup shows where the server gave no HTTP status of its own.
 constexpr int kNoContent = 204;
@@ -54,7 +54,28 @@ BackendReturnObject ReportBlockingFailure(const ZRNetAPI& cmd, const HttpRespons
     return UnusableReply("Response is not JSON!");
 }
 
+/// Tells the player, for as long as it lives, that the game is trying to reach the server again.
+class ReconnectingNotice {
+public:
+    ReconnectingNotice() : indicator(CIndicatorManager::FindInstance()) {
+        if (indicator) {
+            indicator->OpenReconnecting();
+        }
+    }
+    ~ReconnectingNotice() {
+        if (indicator) {
+            indicator->CloseReconnecting();
+        }
+    }
+    ReconnectingNotice(const ReconnectingNotice&) = delete;
+    ReconnectingNotice& operator=(const ReconnectingNotice&) = delete;
+
+private:
+    Weak<CIndicatorManager> indicator;
+};
+
 /// One non-blocking command. It is owned by its attempt under way, or by the retry popup that waits for the player.
+/// Every attempt sends the same form.
 class PendingCommand : public std::enable_shared_from_this<PendingCommand> {
 public:
     PendingCommand(ZRNetManager& manager, ZRNetAPI cmd, HttpForm form, BackendCallback callback, bool ignoreError)
@@ -66,23 +87,29 @@ public:
 
     const BackendRequestAsyncOperation& Operation() const { return operation; }
 
-    void Send() {
+    /// The input stays locked through the pause before the attempt.
+    void Send(HttpClient::TimePoint notBefore = {}) {
         m_requestId = manager.IssueRequestId();
         const auto complete = [self = shared_from_this()](const HttpResponse& response) {
             Guarded([&] { self->OnResponse(response); });
         };
-        Engine::Instance().Http().PostMultipart(RequestUrl(), m_form, ZRNetManager::DEFAULT_TIMEOUT_POST,
-                                                manager.WhileAlive(complete));
+        HttpRequest request{HttpMethod::PostMultipart, RequestUrl(), m_form, ZRNetManager::Patience().replyTimeout};
+        Engine::Instance().Http().Send(std::move(request), manager.WhileAlive(complete), notBefore);
     }
 
 private:
     void OnResponse(const HttpResponse& response) {
         manager.OnRequestCompleted(m_requestId);
         if (const std::optional<BackendReturnObject> reply = ReadReply(response)) {
+            reconnecting.reset();
             Deliver(*reply);
-        } else if (m_retryCount < kSilentRetries) {
-            Retry();
+        } else if (const std::optional<HttpClient::TimePoint> next = schedule.NextAttempt(response.retryAfter)) {
+            if (!reconnecting) {
+                reconnecting.emplace();
+            }
+            Send(*next);
         } else {
+            reconnecting.reset();
             AskToRetry(response);
         }
     }
@@ -98,8 +125,9 @@ private:
         }
     }
 
+    /// The player asked for it: it gets a new window of attempts.
     void Retry() {
-        ++m_retryCount;
+        schedule = RetrySchedule(ZRNetManager::Patience());
         Send();
     }
 
@@ -116,25 +144,34 @@ private:
     const BackendCallback m_callback;
     const bool m_ignoreError;
     const BackendRequestAsyncOperation operation{};
+    RetrySchedule schedule{ZRNetManager::Patience()};
+    std::optional<ReconnectingNotice> reconnecting;
     int m_requestId = 0;
-    int m_retryCount = 0;
 };
 
 } // namespace
 
 BackendReturnObject PostBlocking(ZRNetManager& manager, const ZRNetAPI& cmd, const HttpForm& form) {
-    for (int retryCount = 0;; ++retryCount) {
+    const NetPatience patience = ZRNetManager::Patience();
+    RetrySchedule schedule(patience);
+    std::optional<ReconnectingNotice> reconnecting;
+    for (HttpClient::TimePoint notBefore{};;) {
         const int requestId = manager.IssueRequestId();
         const HttpResponse response =
-            Engine::Instance().Http().PostBlocking(RequestUrl(), form, ZRNetManager::DEFAULT_TIMEOUT_POST);
+            Engine::Instance().Http().PostBlocking(RequestUrl(), form, patience.replyTimeout, notBefore);
         manager.OnRequestCompleted(requestId);
         if (std::optional<BackendReturnObject> reply = ReadReply(response)) {
             return std::move(*reply);
         }
-        const bool isEmptyAnswer = response.Succeeded() && response.body.empty();
-        if (isEmptyAnswer || retryCount == kSilentRetries) {
+        const std::optional<HttpClient::TimePoint> next = schedule.NextAttempt(response.retryAfter);
+        if (!next) {
+            reconnecting.reset();
             return ReportBlockingFailure(cmd, response);
         }
+        if (!reconnecting) {
+            reconnecting.emplace();
+        }
+        notBefore = *next;
     }
 }
 

@@ -12,7 +12,9 @@
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
 #include "net/Backend.h"
+#include "net/RequestIds.h"
 #include "net/Transport.h"
+#include "protocol/SaveTerms.h"
 #include "protocol/ServerPaths.h"
 
 namespace varnok {
@@ -47,12 +49,10 @@ std::optional<std::string> StoredOverride(std::string_view key) {
     return AreStoredOverridesOurs() && Prefs().HasKey(key) ? std::optional(Prefs().GetString(key)) : std::nullopt;
 }
 
-HttpForm MakeForm(const ZRNetAPI& cmd, std::optional<Json> data) {
-    HttpForm form = {{"request", cmd.ToString()}};
-    if (data) {
-        form.emplace_back("data", ZRNetManager::SetUserId(std::move(*data)).Dump());
+void SetIfMissing(Json& data, std::string_view key, Json value) {
+    if (!data.Contains(key)) {
+        data.Set(key, std::move(value));
     }
-    return form;
 }
 
 void RequestServerTime(CTimeManager::TimeCallback callback) {
@@ -108,16 +108,27 @@ void ZRNetManager::InitializeOnLoad() {
 }
 
 Json ZRNetManager::SetUserId(Json jsonData) {
-    const auto addIfMissing = [&](std::string_view key, Json value) {
-        if (!jsonData.Contains(key)) {
-            jsonData.Set(key, std::move(value));
-        }
-    };
     const PlatformIdentity identity = actGetIdentity();
-    addIfMissing("usn", CDataManager::usn());
-    addIfMissing("hid", identity.playerId);
-    addIfMissing("did", identity.deviceId);
+    SetIfMissing(jsonData, "usn", CDataManager::usn());
+    SetIfMissing(jsonData, "hid", identity.playerId);
+    SetIfMissing(jsonData, "did", identity.deviceId);
     return jsonData;
+}
+
+// Made once, with the request, so that every attempt of it carries the same.
+HttpForm ZRNetManager::MakeForm(const ZRNetAPI& cmd, std::optional<Json> data) {
+    HttpForm form = {{"request", cmd.ToString()}};
+    if (!data) {
+        return form;
+    }
+    if (CarriesRequestId(cmd, *data)) {
+        SetIfMissing(*data, kRequestIdField, MakeRequestId());
+    }
+    if (IsSave(cmd) && !data->Contains(kSaveOrderField)) {
+        data->Set(kSaveOrderField, std::to_string(++m_saveCount));
+    }
+    form.emplace_back("data", SetUserId(std::move(*data)).Dump());
+    return form;
 }
 
 BackendReturnObject ZRNetManager::Request(const ZRNetAPI& cmd, std::optional<Json> data) {
@@ -167,7 +178,7 @@ BackendRequestAsyncOperation ZRNetManager::Login(const PlatformIdentity& playerI
         {"os", Device::PlatformName()},
         {"os_detail", Device::OperatingSystem()},
     });
-    return RequestAsync(ZRNetAPI::GM_LOGIN, std::move(data), [](const BackendReturnObject& reply) {
+    return RequestAsync(ZRNetAPI::GM_LOGIN, std::move(data), [this](const BackendReturnObject& reply) {
         const Json* value = FindReturnValue(reply);
         const Json* row = value ? value->Find("row") : nullptr;
         if (!row) {
@@ -175,6 +186,7 @@ BackendRequestAsyncOperation ZRNetManager::Login(const PlatformIdentity& playerI
             return;
         }
         CDataManager::SetUserId(*row);
+        m_saveCount = 0; // The server counts each login's saves afresh.
         loggedIn();
     });
 }

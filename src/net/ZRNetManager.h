@@ -9,7 +9,9 @@
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "engine/Slot.h"
+#include "engine/services/HttpMessage.h"
 #include "net/BackendRequestAsyncOperation.h"
+#include "net/NetPatience.h"
 #include "net/PlatformIdentity.h"
 #include "net/SendQueue.h"
 #include "protocol/StatusCode.h"
@@ -44,11 +46,17 @@ public:
     /// Adds "usn", "hid" and "did" where they are missing.
     static Json SetUserId(Json jsonData);
 
-    /// Returns with the reply; nothing else runs meanwhile. When no usable reply comes, even at the second attempt,
-    /// it tells the player and makes up an error reply. A refusal by the server is the caller's to show.
+    /// For every request from now on; it holds across a restart.
+    static void SetPatience(NetPatience patience) { patienceInUse = patience; }
+    static const NetPatience& Patience() { return patienceInUse; }
+
+    /// Returns with the reply; no step, input or other reply runs meanwhile, but the screen is kept drawn. When no
+    /// usable reply comes within the patience's window, it tells the player and makes up an error reply. A refusal by
+    /// the server is the caller's to show.
     BackendReturnObject Request(const ZRNetAPI& cmd, std::optional<Json> data);
 
-    /// When no usable reply comes, it tries once more, and then for as long as the player asks it to.
+    /// When no usable reply comes within the patience's window, the player is asked whether to try again, for as long
+    /// as he likes.
     BackendRequestAsyncOperation RequestAsync(const ZRNetAPI& cmd, std::optional<Json> data,
                                               BackendCallback callback = {}, bool ignoreError = false);
 
@@ -78,12 +86,18 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Gives a write its request id, and a save its place in the order of this login's saves, unless it has them.
+    HttpForm MakeForm(const ZRNetAPI& cmd, std::optional<Json> data);
+
+    static inline NetPatience patienceInUse;
     static inline std::optional<std::string> serverOrigin;
     static inline std::optional<std::string> OVERRIDE_SERVER_URL;
     static inline std::optional<std::string> OVERRIDE_CDN_URL;
     static inline int _requestId = 0;
 
     SendQueue m_sendQueue;
+    /// The saves made since the last login.
+    int64_t m_saveCount = 0;
     std::vector<int> m_requestIdList;
     std::shared_ptr<void> inputLock;
 };

@@ -12,12 +12,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-Param Row(std::string_view column, const Json& value) {
-    Param row;
-    row.Add(column, value);
-    return row;
-}
-
 std::vector<std::string> KeysOf(const Json& object) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : object.Members()) {
@@ -45,8 +39,8 @@ TEST_F(Tables, AnAwkwardRowSurvivesBothTransportsAndTheWriteToken) {
 TEST_F(Tables, AnUpdateSendsItsLogAndGainsOnlyWhenThereAreAny) {
     Backend::GameInfo.Insert("CoinData");
     Backend::GameInfo.Update("CoinData", "None", Row("Gold", "5"), "");
-    EXPECT_THAT(KeysOf(LastData()),
-                ElementsAre("table", "inDate", "field_data", "token", "curtime", "sk", "usn", "hid", "did"));
+    EXPECT_THAT(KeysOf(LastData()), ElementsAre("table", "inDate", "field_data", "token", "curtime", "sk", "rid", "seq",
+                                                "usn", "hid", "did"));
     EXPECT_EQ(LastData()["curtime"], "1772625600");
 
     Backend::GameInfo.Update("CoinData", "why", Row("Gold", "6"), "gains");
@@ -145,10 +139,14 @@ TEST_F(Refusals, AnEndedSessionStopsTheGameAndSignsOutAnyoneButAGuest) {
     };
     std::optional<StatusCode> told;
     ZRNetManager::actRefused.Set(guest, [&](StatusCode code) { told = code; });
-    for (const Case& refusal : std::vector<Case>{{"401", true, 10, std::nullopt},
-                                                 {"401", false, 10, StatusCode::Unauthorized},
-                                                 {"402", true, 29, StatusCode::Maintenance},
-                                                 {"403", true, 28, StatusCode::Barred}}) {
+    const std::vector<Case> refusals = {{"401", true, 10, std::nullopt},
+                                        {"401", false, 10, StatusCode::Unauthorized},
+                                        {"402", true, 29, StatusCode::Maintenance},
+                                        {"403", true, 28, StatusCode::Barred}};
+    for (const Case& refusal : refusals) {
+        if (&refusal != &refusals.front()) {
+            CloseNotice(); // Or the next would join it.
+        }
         guest.identity.isGuest = refusal.isGuest;
         Backend::Utils.ShowServerErrPopup(BackendReturnObject::GetErrorReturnObject(refusal.code, "No"));
         EXPECT_EQ(Notice(), Message(refusal.message));
@@ -194,6 +192,7 @@ TEST_F(Draws, BothFormsGiveAsManyNewItemsAsWereAskedFor) {
 TEST_F(Draws, ARefusedDrawOrOneOfUnknownEquipmentGivesNothingAndSaysSo) {
     EXPECT_THAT(GetGachaBoxList(1, "NoSuchTable"), IsEmpty());
     EXPECT_THAT(Notice(), HasSubstr("404"));
+    CloseNotice();
 
     Answer(ZRNetAPI::DB_PROBABILITYS, Success(Json::Parse(R"({"elements":[{"DropBox_Id":110002},{"DropBox_Id":7}]})")));
     const Future<ItemList> items = GetGachaBoxList(2, "Any", nullptr);

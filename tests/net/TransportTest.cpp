@@ -33,16 +33,15 @@ struct Breakdown {
     std::string body;
     std::string blockingCode;
     std::string blockingPrefix;
-    size_t blockingAttempts;
     std::string retryCode;
 };
 
 const std::vector<Breakdown> kBreakdowns = {
-    {0, "", "2", "(2) ", 2, "(408) "},
-    {500, "Oops", "7", "(7) ", 2, "(500) "},
-    {200, "", "503", "", 1, "(204) "},
-    {200, "<html>Welcome to the hotel network</html>", "503", "(JsonError) ", 2, "(204) "},
-    {200, "[1, 2]", "503", "(JsonError) ", 2, "(204) "},
+    {0, "", "2", "(2) ", "(408) "},
+    {500, "Oops", "7", "(7) ", "(500) "},
+    {200, "", "503", "", "(204) "},
+    {200, "<html>Welcome to the hotel network</html>", "503", "(JsonError) ", "(204) "},
+    {200, "[1, 2]", "503", "(JsonError) ", "(204) "},
 };
 
 std::unique_ptr<BrokenServer> Break(const Breakdown& breakdown) {
@@ -88,7 +87,8 @@ TEST_F(Transport, ABlockingPostToABrokenServerEndsInANoticeAndAnErrorReply) {
 
         EXPECT_FALSE(reply.IsSuccess());
         EXPECT_EQ(reply.GetStatusCode(), breakdown.blockingCode);
-        EXPECT_EQ(sent.size(), breakdown.blockingAttempts);
+        EXPECT_GE(sent.size(), 2);
+        ExpectSameRequest(sent);
         EXPECT_EQ(Notice(), Format("Server Error!!\nCode : {0}{1} ({2})", breakdown.blockingPrefix, Message(9),
                                    ZRNetAPI::DB_USER_INFO.GetHashCode()));
         EXPECT_FALSE(engine.IsInputLocked());
@@ -105,12 +105,14 @@ TEST_F(Transport, ARequestToABrokenServerIsRetriedUntilTheServerIsBack) {
         engine.Scene().Start(ReadTable("PetData", &events));
 
         guest.AwaitReplies();
-        EXPECT_EQ(sent.size(), 2);
+        const size_t inWindow = sent.size();
+        EXPECT_GE(inWindow, 2);
         EXPECT_THAT(screen.TextOf("reconfirmText"), StartsWith(breakdown.retryCode + Message(30)));
 
         screen.Tap("okButton");
         guest.AwaitReplies();
-        EXPECT_EQ(sent.size(), 3);
+        EXPECT_GT(sent.size(), inWindow);
+        ExpectSameRequest(sent);
         EXPECT_THAT(events, ElementsAre());
 
         ZRNetManager::UseServer(guest.companion.Address());

@@ -11,6 +11,20 @@ Item {
         color: Theme.shade
     }
     Spinner {
+        id: spinner
+
         anchors.centerIn: parent
+    }
+    Label {
+        id: reconnectingText
+
+        anchors.top: spinner.bottom
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: false
+        text: Texts.builtin(BuiltinId.ConnectionUnstable)
+        style: Theme.body
+        outline: 2
+        centered: true
     }
 }

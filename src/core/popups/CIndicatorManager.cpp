@@ -18,4 +18,18 @@ void CIndicatorManager::CloseLoading() {
     }
 }
 
+void CIndicatorManager::OpenReconnecting() {
+    if (reconnecting++ == 0) {
+        reconnectingText.SetActive(true);
+        OpenLoading(true);
+    }
+}
+
+void CIndicatorManager::CloseReconnecting() {
+    if (reconnecting > 0 && --reconnecting == 0) {
+        reconnectingText.SetActive(false);
+        CloseLoading();
+    }
+}
+
 } // namespace varnok

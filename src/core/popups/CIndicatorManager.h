@@ -15,6 +15,11 @@ public:
     void CloseLoading();
     bool isActivatingIndicator() const { return tasks > 0; }
 
+    /// Says over the spinner that the game is trying the server again. Counted as the waits are, and a wait itself.
+    void OpenReconnecting();
+    void CloseReconnecting();
+    bool isReconnecting() const { return reconnecting > 0; }
+
     /// A new scene has begun: the spinner is hidden, though pending waits stay counted.
     void SetCamera() { SetActive(false); }
 
@@ -23,7 +28,9 @@ protected:
 
 private:
     Node panel{this, "panel"};
+    Node reconnectingText{this, "reconnectingText"};
     int tasks = 0;
+    int reconnecting = 0;
 };
 
 } // namespace varnok

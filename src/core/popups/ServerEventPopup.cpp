@@ -12,7 +12,18 @@
 namespace varnok {
 namespace {
 
-void RunErrorAction(ServerErrorAction errorAction) {
+/// The one notice of a failure, and what its OK does.
+struct FailureNotice {
+    Weak<ServerEventPopup> popup;
+    ServerErrorAction action = ServerErrorAction::DoNothing;
+};
+
+FailureNotice& ShownNotice() {
+    static FailureNotice notice;
+    return notice;
+}
+
+void RunErrorAction(ServerErrorAction errorAction, const Action& afterOk) {
     switch (errorAction) {
     case ServerErrorAction::Restart:
         CSceneManager::Instance().RestartGame();
@@ -22,7 +33,10 @@ void RunErrorAction(ServerErrorAction errorAction) {
         break;
     case ServerErrorAction::DoNothing:
         Engine::Instance().SetTimeScale(1);
-        CPopupManager::Instance().CloseServerPopup();
+        if (ServerEventPopup* popup = ShownNotice().popup.Get()) {
+            CPopupManager::Instance().ClosePopup(*popup);
+        }
+        RunIfSet(afterOk);
         break;
     }
 }
@@ -58,13 +72,26 @@ void ServerEventPopup::OnClickCafe() {
     OpenAddress(CDataManager::GetStrDefTableLocale(BuiltinId::CommunityAddress));
 }
 
-void CGameUtils::ShowServerErrPopup(std::string_view message, ServerErrorAction errorAction) {
-    CPopupManager::Instance().OpenServerPopup().SetServerEventPopup(
-        message, [errorAction] { RunErrorAction(errorAction); }, true,
+void CGameUtils::ShowServerErrPopup(std::string_view message, ServerErrorAction errorAction, Action afterOk) {
+    FailureNotice& shown = ShownNotice();
+    if (shown.popup && errorAction <= shown.action) {
+        return;
+    }
+    if (!shown.popup) {
+        shown.popup = CPopupManager::Instance().OpenServerPopup();
+    }
+    shown.action = errorAction;
+    shown.popup->SetServerEventPopup(
+        message, [errorAction, afterOk = std::move(afterOk)] { RunErrorAction(errorAction, afterOk); }, true,
         CDataManager::GetStrDefTableLocale(BuiltinId::Ok));
     if (errorAction == ServerErrorAction::Quit) {
         Engine::Instance().SetTimeScale(0);
     }
+}
+
+std::optional<ServerErrorAction> CGameUtils::ShownServerErrAction() {
+    const FailureNotice& shown = ShownNotice();
+    return shown.popup ? std::optional(shown.action) : std::nullopt;
 }
 
 } // namespace varnok

@@ -41,12 +41,17 @@ private:
     Action actOkButtonAction;
 };
 
+/// In the order of their weight: a notice that does one of them does what a lighter one would have done.
 enum class ServerErrorAction { DoNothing, Restart, Quit };
 
 namespace CGameUtils {
 
-/// Opens a notice whose OK does `errorAction`. Before a quit the game stands still.
-void ShowServerErrPopup(std::string_view message, ServerErrorAction errorAction);
+/// Opens a notice whose OK does `errorAction`, then `afterOk` unless the game restarts or quits. Before a quit the game
+/// stands still. There is one such notice at a time: while it shows, a failure that weighs no more joins it, and a
+/// heavier one takes it over, with its text.
+void ShowServerErrPopup(std::string_view message, ServerErrorAction errorAction, Action afterOk = {});
+/// What the notice that shows will do; none when there is none.
+std::optional<ServerErrorAction> ShownServerErrAction();
 
 } // namespace CGameUtils
 } // namespace varnok

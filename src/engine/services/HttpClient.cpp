@@ -1,8 +1,16 @@
 #include "engine/services/HttpClient.h"
 
+#include <thread>
+
 #include "engine/services/HttpTransfer.h"
 
 namespace varnok {
+namespace {
+
+/// How long a wait inside the client goes at most without running `whileWaiting`.
+constexpr std::chrono::milliseconds kWaitingSlice{100};
+
+} // namespace
 
 HttpInterception HttpInterception::Fail(HttpFailure failure) {
     return {false, HttpResponse{.failure = failure, .error = "The request did not reach the server"}};
@@ -18,7 +26,7 @@ HttpInterception HttpInterception::Answer(std::string body) {
 }
 
 bool HttpClient::Exchange::IsFinished() const {
-    return !transfer || transfer->IsFinished();
+    return !unsent && (!transfer || transfer->IsFinished());
 }
 
 HttpResponse HttpClient::Exchange::TakeResponse() {
@@ -34,8 +42,8 @@ HttpClient::~HttpClient() {
     CancelAll();
 }
 
-HttpResponse HttpClient::PostBlocking(std::string url, HttpForm form, Timeout timeout) {
-    Exchange exchange = Start({HttpMethod::PostUrlEncoded, std::move(url), std::move(form), timeout});
+HttpResponse HttpClient::PostBlocking(std::string url, HttpForm form, Timeout timeout, TimePoint notBefore) {
+    Exchange exchange = Prepare({HttpMethod::PostUrlEncoded, std::move(url), std::move(form), timeout}, notBefore);
     WaitFor(exchange);
     return exchange.TakeResponse();
 }
@@ -56,8 +64,8 @@ HttpClient::RequestId HttpClient::Head(std::string url, Timeout timeout, Complet
     return Send({HttpMethod::Head, std::move(url), {}, timeout}, std::move(done));
 }
 
-HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion done) {
-    Exchange exchange = Start(request);
+HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion done, TimePoint notBefore) {
+    Exchange exchange = Prepare(std::move(request), notBefore);
     exchange.done = std::move(done);
     pending.emplace(++lastId, std::move(exchange));
     return lastId;
@@ -77,6 +85,9 @@ void HttpClient::Poll() {
     if (pending.empty()) {
         return;
     }
+    for (auto& [id, exchange] : pending) {
+        StartWhenDue(exchange);
+    }
     connections->Advance();
     std::vector<RequestId> finished;
     for (const auto& [id, exchange] : pending) {
@@ -92,22 +103,31 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::WaitForPending() {
-    for (const auto& [id, exchange] : pending) {
+    for (auto& [id, exchange] : pending) {
         WaitFor(exchange);
     }
 }
 
-HttpClient::Exchange HttpClient::Start(const HttpRequest& request) {
+HttpClient::Exchange HttpClient::Prepare(HttpRequest request, TimePoint notBefore) {
+    Exchange exchange{.unsent = std::move(request), .notBefore = notBefore};
+    StartWhenDue(exchange);
+    return exchange;
+}
+
+void HttpClient::StartWhenDue(Exchange& exchange) {
+    if (!exchange.unsent || std::chrono::steady_clock::now() < exchange.notBefore) {
+        return;
+    }
+    const HttpRequest request = *std::exchange(exchange.unsent, std::nullopt);
     if (observer) {
         observer(request);
     }
     HttpInterception interception = interceptor ? interceptor(request) : HttpInterception();
-    Exchange exchange{.replacement = std::move(interception.response)};
+    exchange.replacement = std::move(interception.response);
     if (interception.reachesServer) {
         exchange.transfer = std::make_unique<HttpTransfer>(*connections, request, kMaxReplyBytes);
         connections->Advance();
     }
-    return exchange;
 }
 
 // The exchange leaves the map before it dies: what its completion holds may cancel other requests as it goes.
@@ -116,10 +136,19 @@ std::optional<HttpClient::Exchange> HttpClient::Take(RequestId id) {
     return node ? std::optional(std::move(node.mapped())) : std::nullopt;
 }
 
-void HttpClient::WaitFor(const Exchange& exchange) {
+void HttpClient::WaitFor(Exchange& exchange) {
     while (!exchange.IsFinished()) {
-        connections->WaitForActivity();
-        connections->Advance();
+        if (exchange.unsent) {
+            std::this_thread::sleep_until(
+                std::min(exchange.notBefore, std::chrono::steady_clock::now() + kWaitingSlice));
+            StartWhenDue(exchange);
+        } else {
+            connections->WaitForActivity();
+            connections->Advance();
+        }
+        if (whileWaiting) {
+            whileWaiting();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,8 @@ struct HttpResponse {
     std::string body;
     /// The failure in words.
     std::string error;
+    /// How long the server asked to be left alone before the request comes again, when it said so in seconds.
+    std::optional<std::chrono::seconds> retryAfter;
 
     bool Succeeded() const { return failure == HttpFailure::None; }
     bool IsHttpError() const { return failure == HttpFailure::ErrorStatus; }

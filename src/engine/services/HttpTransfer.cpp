@@ -98,6 +98,16 @@ std::string SubjectAndIssuer(CURL* handle) {
     return Join(fields, ", ");
 }
 
+/// The seconds of a "Retry-After" line; none for another line, or for the form that names a date.
+std::optional<std::chrono::seconds> ReadRetryAfter(std::string_view line) {
+    constexpr std::string_view kName = "retry-after:";
+    if (line.size() < kName.size() || ToLower(line.substr(0, kName.size())) != kName) {
+        return std::nullopt;
+    }
+    const std::optional<int64_t> seconds = ParseLong(Trim(line.substr(kName.size())));
+    return seconds && *seconds >= 0 ? std::optional(std::chrono::seconds(*seconds)) : std::nullopt;
+}
+
 long InfoOf(CURL* handle, CURLINFO info) {
     long value = 0;
     curl_easy_getinfo(handle, info, &value);
@@ -148,6 +158,8 @@ HttpTransfer::HttpTransfer(HttpConnections& connections, const HttpRequest& requ
     curl_easy_setopt(handle.get(), CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle.get(), CURLOPT_HEADERFUNCTION, &ReceiveHeadLine);
+    curl_easy_setopt(handle.get(), CURLOPT_HEADERDATA, this);
     curl_easy_setopt(handle.get(), CURLOPT_PRIVATE, this);
     curl_easy_setopt(handle.get(), CURLOPT_ERRORBUFFER, errorText.data());
     if (curl_multi_add_handle(connections.multi, handle.get()) != CURLM_OK) {
@@ -168,9 +180,12 @@ HttpResponse HttpTransfer::TakeResponse() {
         return {.failure = FailureOf(code, InfoOf(handle.get(), CURLINFO_NUM_CONNECTS) == 0),
                 .error = code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code)};
     }
+    if (!hasWholeHead) {
+        return {.failure = HttpFailure::ClosedEarly, .error = "The reply was cut off in its head"};
+    }
     const auto status = static_cast<int>(InfoOf(handle.get(), CURLINFO_RESPONSE_CODE));
     if (status / 100 != 2) {
-        return {HttpFailure::ErrorStatus, status, std::move(body), fmt::format("HTTP status {}", status)};
+        return {HttpFailure::ErrorStatus, status, std::move(body), fmt::format("HTTP status {}", status), retryAfter};
     }
     return {.status = status, .body = std::move(body)};
 }
@@ -187,6 +202,20 @@ size_t HttpTransfer::Receive(char* bytes, size_t size, size_t count, void* trans
         return 0;
     }
     self.body.append(bytes, size * count);
+    return size * count;
+}
+
+size_t HttpTransfer::ReceiveHeadLine(char* bytes, size_t size, size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    const std::string_view line(bytes, size * count);
+    if (line.starts_with("HTTP/")) { // A new head: one of a redirect, or an interim answer, came before.
+        self.hasWholeHead = false;
+        self.retryAfter.reset();
+    } else if (line == "\r\n" || line == "\n") {
+        self.hasWholeHead = true;
+    } else if (const std::optional<std::chrono::seconds> seconds = ReadRetryAfter(line)) {
+        self.retryAfter = seconds;
+    }
     return size * count;
 }
 

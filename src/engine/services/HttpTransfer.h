@@ -45,6 +45,8 @@ private:
     friend class HttpConnections;
 
     static size_t Receive(char* bytes, size_t size, size_t count, void* transfer);
+    /// Called with each line of the head, its blank last line included.
+    static size_t ReceiveHeadLine(char* bytes, size_t size, size_t count, void* transfer);
 
     void SetAddress(const std::string& url);
     void SetMethod(const HttpRequest& request);
@@ -58,6 +60,9 @@ private:
     HttpConnections& connections;
     size_t maxReplyBytes;
     std::string body;
+    /// The library takes a connection that closes inside the head for the end of a reply without a body.
+    bool hasWholeHead = false;
+    std::optional<std::chrono::seconds> retryAfter;
     std::optional<CURLcode> result;
     /// The library's own account of a failure, more precise than its code's.
     std::array<char, CURL_ERROR_SIZE> errorText{};

@@ -30,6 +30,10 @@ void Display::OnStepped() {
     stage->OnStepped();
 }
 
+void Display::DrawWhileHeld() {
+    stage->DrawWhileHeld();
+}
+
 Vec2 Display::CanvasSize() const {
     return FromQt(stage->Canvas().size());
 }

@@ -34,6 +34,10 @@ public:
     /// The engine has made one step.
     void OnStepped();
 
+    /// For a wait inside a step, called every so often: the window is drawn and its decoration moves, but no tap, key,
+    /// focus change or close reaches the game before the step is over.
+    void DrawWhileHeld();
+
     /// The canvas as it is extended to the screen's shape, and the screen in its own pixels.
     Vec2 CanvasSize() const;
     Vec2 ScreenSize() const;

@@ -127,13 +127,9 @@ bool Mail::IsCheckRecieveMail() {
     if (Backend::Social.Post.ReceiveAdminPostItemV2(post.inDate, post.isRank).IsSuccess()) {
         return true;
     }
-    CPopupManager::Instance().OpenServerPopup().SetServerEventPopup(
-        CDataManager::GetStrExTableLocale(TextId::MailReceiveFailed),
-        [refresh = actRefreshMailList] {
-            CPopupManager::Instance().CloseServerPopup();
-            refresh();
-        },
-        true, CDataManager::GetStrDefTableLocale(BuiltinId::Ok));
+    // After a failure of the transport its notice shows already, and restarts: this one joins it.
+    CGameUtils::ShowServerErrPopup(CDataManager::GetStrExTableLocale(TextId::MailReceiveFailed),
+                                   ServerErrorAction::DoNothing, actRefreshMailList);
     return false;
 }
 

@@ -116,6 +116,8 @@ TEST(HttpClient, TellsTheKindsOfFailureApart) {
         {Reply("busy", 503), HttpFailure::ErrorStatus},
         {"", HttpFailure::ClosedEarly},
         {Reply("cut short").substr(0, 60), HttpFailure::ClosedEarly},
+        {"HTTP/1.1 200 OK\r\n", HttpFailure::ClosedEarly},
+        {Reply("{}").substr(0, 40), HttpFailure::ClosedEarly},
         {"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n", HttpFailure::ProtocolViolation},
         {Reply(std::string(HttpClient::kMaxReplyBytes + 1, 'x')), HttpFailure::Other},
     };
@@ -125,6 +127,41 @@ TEST(HttpClient, TellsTheKindsOfFailureApart) {
     EXPECT_EQ(client.PostBlocking(RawServer(std::nullopt).url, {}, 20ms).failure, HttpFailure::TimedOut);
     EXPECT_EQ(client.PostBlocking("http://127.0.0.1:1/", {}, kPatience).failure, HttpFailure::NoConnection);
     EXPECT_EQ(client.PostBlocking("file:///etc/passwd", {}, kPatience).failure, HttpFailure::Other);
+}
+
+TEST(HttpClient, TellsHowLongABusyServerAskedToBeLeftAlone) {
+    HttpClient client;
+    const std::pair<std::string, std::optional<std::chrono::seconds>> cases[] = {
+        {"HTTP/1.1 503 Busy\r\nRetry-After: 7\r\nContent-Length: 0\r\n\r\n", 7s},
+        {"HTTP/1.1 429 Slow down\r\nretry-after:  2 \r\nContent-Length: 0\r\n\r\n", 2s},
+        {"HTTP/1.1 503 Busy\r\nRetry-After: Fri, 31 Dec 1999 23:59:59 GMT\r\nContent-Length: 0\r\n\r\n", {}},
+        {Reply("busy", 503), {}},
+    };
+    for (const auto& [answer, retryAfter] : cases) {
+        const HttpResponse response = client.PostBlocking(RawServer(answer).url, {}, kPatience);
+        EXPECT_EQ(response.failure, HttpFailure::ErrorStatus) << answer;
+        EXPECT_EQ(response.retryAfter, retryAfter) << answer;
+    }
+}
+
+TEST(HttpClient, ARequestForLaterIsPendingButUnseenUntilItsTime) {
+    RawServer server(Reply("saved"));
+    HttpClient client;
+    int seen = 0;
+    client.observer = [&](const HttpRequest&) { ++seen; };
+    bool completed = false;
+    const auto later = std::chrono::steady_clock::now() + 1h;
+    const HttpClient::RequestId id = client.Send(
+        {HttpMethod::PostMultipart, server.url}, [&](const HttpResponse&) { completed = true; }, later);
+    client.Poll();
+    EXPECT_TRUE(client.HasPending());
+    client.Cancel(id);
+
+    const auto soon = std::chrono::steady_clock::now() + 10ms;
+    EXPECT_EQ(client.PostBlocking(server.url, {}, kPatience, soon).body, "saved");
+    EXPECT_EQ(seen, 1);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(server.Requests().size(), 1);
 }
 
 TEST(HttpClient, ALostReplyReachesTheServerButAFailedRequestDoesNot) {

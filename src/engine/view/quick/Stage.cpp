@@ -25,6 +25,8 @@ namespace {
 
 constexpr QSize kLeastWindowSize(640, 360);
 constexpr QSize kIconSize(128, 128);
+/// The decoration never leaps further than this between two drawings while a step waits.
+constexpr double kLongestHeldFrame = 0.25;
 
 Stage* current = nullptr;
 
@@ -187,6 +189,29 @@ void Stage::OnStepped() {
     }
 }
 
+void Stage::DrawWhileHeld() {
+    if (renderControl) {
+        return;
+    }
+    const bool wasHeld = std::exchange(held, true);
+    const double seconds = sinceHeldDrawing.isValid() ? static_cast<double>(sinceHeldDrawing.restart()) / 1000 : 0;
+    if (!sinceHeldDrawing.isValid()) {
+        sinceHeldDrawing.start();
+    }
+    // The step's own tick is under way, so the loop's timer cannot fire meanwhile; nor do the chat's sockets live here.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    AnimateWindow(std::min(seconds, kLongestHeldFrame));
+    held = wasHeld;
+}
+
+void Stage::Tell(std::function<void()> news) {
+    if (held) {
+        Engine::Instance().Post(std::move(news));
+    } else {
+        Guarded(news);
+    }
+}
+
 void Stage::Resize(QSize size) {
     window->resize(size);
     if (renderControl) {
@@ -241,16 +266,16 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
         break;
     case QEvent::WindowStateChange:
         if (const bool now = window->windowStates() & Qt::WindowMinimized; std::exchange(minimised, now) != now) {
-            Guarded([&] { display.minimisedChanged(minimised); });
+            Tell([this, now] { display.minimisedChanged(now); });
         }
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        Guarded([&] { display.focusChanged(event->type() == QEvent::FocusIn); });
+        Tell([this, focused = event->type() == QEvent::FocusIn] { display.focusChanged(focused); });
         break;
     case QEvent::Close:
         event->ignore();
-        Guarded([&] { display.closeRequested(); });
+        Tell([this] { display.closeRequested(); });
         return true;
     default:
         break;

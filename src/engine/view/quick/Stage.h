@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAnimationDriver>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickRenderControl>
@@ -62,6 +63,8 @@ public:
 
     void RunWindow(const std::function<bool()>& tick);
     void OnStepped();
+    /// Without a window it does nothing: nobody looks meanwhile.
+    void DrawWhileHeld();
 
     // Without a window.
     void Resize(QSize size);
@@ -81,6 +84,8 @@ public:
 
 private:
     bool eventFilter(QObject*, QEvent* event) override;
+    /// Tells the game of a change of the window, at once or, while it is held, at the start of the next step.
+    void Tell(std::function<void()> news);
     void OnPress(QPointF scenePoint);
     bool OnKey(const QKeyEvent& key);
 
@@ -116,6 +121,9 @@ private:
     int64_t steps = 0;
     int64_t ticksSinceInput = 0;
     bool minimised = false;
+    /// Inside a step that waits.
+    bool held = false;
+    QElapsedTimer sinceHeldDrawing;
 };
 
 } // namespace varnok
