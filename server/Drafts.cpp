@@ -61,8 +61,8 @@ Draft::Draft(const fs::path& file, std::string_view purpose) {
         }
         // Locked once it exists; a command that found it unlocked meanwhile and removed it has left this one a file
         // that no name leads to, and it makes another.
-        struct stat opened{};
-        struct stat named{};
+        struct stat opened {};
+        struct stat named {};
         if (::flock(descriptor, LOCK_EX) == 0 && ::fstat(descriptor, &opened) == 0 &&
             ::stat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
             return;

@@ -4,10 +4,9 @@
 #include <cctype>
 #include <optional>
 
+#include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 #include "base/Files.h"
 #include "base/JsonValueExtention.h"
@@ -25,7 +24,6 @@ namespace {
 
 /// What the draft of a backup is named for: "copy.db.3fa1b2c4.partial".
 constexpr std::string_view kDraftPurpose = "partial";
-
 
 /// Past this many, a refusal names the chart's column instead of listing what it holds.
 constexpr size_t kMostNamesListed = 40;
@@ -152,9 +150,10 @@ namespace {
 /// The commands work on a store that a server has made: a folder without one is a mistyped or missing --data.
 const std::filesystem::path& RequireStore(const std::filesystem::path& dataFolder) {
     if (!HoldsDatabase(dataFolder / Store::kFileName)) {
-        throw std::runtime_error(fmt::format("There is no Varnok store in {}: name the data folder that the server "
-                                             "runs on with --data.",
-                                             dataFolder.string()));
+        throw std::runtime_error(
+            fmt::format("There is no Varnok store in {}: name the data folder that the server "
+                        "runs on with --data.",
+                        dataFolder.string()));
     }
     return dataFolder;
 }
@@ -167,8 +166,7 @@ std::string UserName() {
 }
 
 Operator::Operator(const std::filesystem::path& dataFolder)
-    : dataFolder(RequireStore(dataFolder)),
-      store(std::make_unique<Store>(dataFolder, Database::Mode::OpenExisting)) {}
+    : dataFolder(RequireStore(dataFolder)), store(std::make_unique<Store>(dataFolder, Database::Mode::OpenExisting)) {}
 
 Operator::~Operator() = default;
 
@@ -257,9 +255,10 @@ void Operator::BackUp(const std::filesystem::path& copy) const {
         if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
             failure && (failure->code() == std::errc::permission_denied ||
                         failure->code() == std::errc::operation_not_permitted)) {
-            return std::runtime_error(fmt::format("Cannot write the copy {}: the user {} may not write in {}. Name a "
-                                                  "file in a folder that this user may write in.",
-                                                  copy.string(), UserName(), folder.string()));
+            return std::runtime_error(
+                fmt::format("Cannot write the copy {}: the user {} may not write in {}. Name a "
+                            "file in a folder that this user may write in.",
+                            copy.string(), UserName(), folder.string()));
         }
         return std::runtime_error(fmt::format("Cannot write the copy {}: {}", copy.string(), error.what()));
     };

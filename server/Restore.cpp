@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <ranges>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,10 +43,11 @@ Database OpenBackup(const fs::path& backup) {
     // SQLite would replay it onto the copy, whatever store it came from, and write its index beside it.
     for (const char* suffix : kLogSuffixes) {
         if (const fs::path log = WithSuffix(backup, suffix); Exists(log)) {
-            throw StorageError(fmt::format("{} beside it is a log, which would be replayed onto it, and a backup has "
-                                           "none. Restore the file that varnok-server backup wrote, or move {} away "
-                                           "to restore this one without it",
-                                           log.string(), log.filename().string()));
+            throw StorageError(
+                fmt::format("{} beside it is a log, which would be replayed onto it, and a backup has "
+                            "none. Restore the file that varnok-server backup wrote, or move {} away "
+                            "to restore this one without it",
+                            log.string(), log.filename().string()));
         }
     }
     Database database(backup, Database::Mode::ReadOnly);
@@ -169,7 +170,8 @@ void MendUnfinishedRestore(const fs::path& store) {
 /// Moves the store's files to the kept name, its own first: a crash in between leaves its log beside no database,
 /// which no start replays onto another, and which the next restore puts beside its store.
 std::optional<KeptStore> KeepStore(const fs::path& store, Time now, Renames& renames) {
-    if (std::ranges::none_of(kDatabaseSuffixes, [&store](const char* suffix) { return Exists(WithSuffix(store, suffix)); })) {
+    if (std::ranges::none_of(kDatabaseSuffixes,
+                             [&store](const char* suffix) { return Exists(WithSuffix(store, suffix)); })) {
         return std::nullopt;
     }
     KeptStore kept{.file = KeptName(store, now)};
@@ -238,9 +240,10 @@ std::optional<KeptStore> RestoreBackup(const fs::path& dataFolder, const fs::pat
     };
     // FolderLock would make a mistyped one.
     if (!fs::is_directory(dataFolder)) {
-        throw std::runtime_error(fmt::format("There is no data folder {}: name the one that the server runs on with "
-                                             "--data. Nothing was changed.",
-                                             dataFolder.string()));
+        throw std::runtime_error(
+            fmt::format("There is no data folder {}: name the one that the server runs on with "
+                        "--data. Nothing was changed.",
+                        dataFolder.string()));
     }
     const std::unique_ptr<FolderLock> lock = TakeFolder(dataFolder);
     const fs::path store = dataFolder / Store::kFileName;

@@ -244,7 +244,8 @@ StartRequests MeasureStarts(const TlsProxy& proxy) {
     for (int start = 0; start < 2; ++start) {
         const size_t before = Split(Trim(proxy.AccessLog()), '\n').size() * start;
         {
-            Playtest game({.dataFolder = device.Path(), .language = LanguageState::English, .serverUrl = proxy.Address()});
+            Playtest game(
+                {.dataFolder = device.Path(), .language = LanguageState::English, .serverUrl = proxy.Address()});
             game.Enter();
             game.WaitFor("the chat's link", [] {
                 std::this_thread::sleep_for(1ms);

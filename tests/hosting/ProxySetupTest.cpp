@@ -86,7 +86,8 @@ TEST(ProxySetup, EveryProgramThatTheDocumentationRunsIsInstalledByItsOwnLines) {
     } programs[] = {{"nginx", "nginx-light"}, {"curl", "curl"}, {"openssl", "openssl"}, {"certbot", "certbot"}};
     for (const auto& [program, package] : programs) {
         const bool isRun = Contains(documentation, "\n    " + program + " ") ||
-                           Contains(documentation, "&& " + program + " ") || Contains(documentation, "`" + program + " ");
+                           Contains(documentation, "&& " + program + " ") ||
+                           Contains(documentation, "`" + program + " ");
         EXPECT_TRUE(isRun) << program << " is no longer run: drop it from this table";
         EXPECT_THAT(installed, HasSubstr(" " + package + " ")) << program;
     }

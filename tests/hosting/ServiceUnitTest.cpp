@@ -84,8 +84,8 @@ TEST(ServiceUnit, SystemdTakesTheDocumentedUnitAndItsCommandLineServesWithAllIts
     ASSERT_EQ(std::system("command -v systemd-analyze >/dev/null"), 0)
         << "the test checks the unit with systemd-analyze: install Debian's systemd";
     const fs::path verified = folder.Path() / "verify.log";
-    EXPECT_EQ(std::system(fmt::format("systemd-analyze verify '{}' >'{}' 2>&1", (folder.Path() / "varnok.service").string(),
-                                      verified.string())
+    EXPECT_EQ(std::system(fmt::format("systemd-analyze verify '{}' >'{}' 2>&1",
+                                      (folder.Path() / "varnok.service").string(), verified.string())
                               .c_str()),
               0);
     EXPECT_EQ(ReadFile(verified), "");

@@ -35,7 +35,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, SOMAXCONN) != 0 ||
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener, SOMAXCONN) != 0 ||
             ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             throw std::runtime_error("the relay cannot listen");
         }
@@ -136,8 +137,8 @@ TEST(SlowChatLink, ALinkWhosePlayersNetworkHasGoneIsClosedAtTheProxyWithinThreeM
     Relay network(proxy->Port());
     TrustCertificates(proxy->Authority());
     {
-        Playtest game({.language = LanguageState::English,
-                       .serverUrl = fmt::format("https://localhost:{}", network.Port())});
+        Playtest game(
+            {.language = LanguageState::English, .serverUrl = fmt::format("https://localhost:{}", network.Port())});
         game.Enter();
         game.WaitFor("the chat's link", [] {
             std::this_thread::sleep_for(1ms);

@@ -204,7 +204,9 @@ std::string TlsProxy::CommandsAfter(std::string_view sentence) {
     const std::vector<std::string> lines = Split(text.substr(start + 2), '\n');
     std::string commands;
     for (size_t at = 0; at < lines.size(); ++at) {
-        const auto isIndented = [&lines](size_t line) { return line < lines.size() && lines[line].starts_with("    "); };
+        const auto isIndented = [&lines](size_t line) {
+            return line < lines.size() && lines[line].starts_with("    ");
+        };
         size_t next = at;
         while (next < lines.size() && lines[next].empty()) {
             ++next;

@@ -298,7 +298,7 @@ TEST(ServerProgram, ARestoreKilledAtAnyStepLeavesAFolderThatTheNextStartServesWh
         /// What the next start serves, or none when it refuses.
         std::optional<int> served;
     } steps[] = {
-        {"restore-copied", kLatest}, {"restore-kept", std::nullopt},  {"restore-kept-wal", std::nullopt},
+        {"restore-copied", kLatest},        {"restore-kept", std::nullopt}, {"restore-kept-wal", std::nullopt},
         {"restore-kept-shm", std::nullopt}, {"restore-placed", kBackedUp},
     };
     for (const auto& [step, served] : steps) {
@@ -338,8 +338,8 @@ TEST(ServerProgram, ARestoreKilledAtAnyStepLeavesAFolderThatTheNextStartServesWh
 
         // The next restore clears what the killed one left, and its log joins the store it kept, which a restore
         // takes back in turn with every save.
-        const CommandRun again = RunShell(fmt::format("'{}' restore --data '{}' '{}'", ServerProgram(),
-                                                      folder.Path().string(), backup.string()));
+        const CommandRun again = RunShell(
+            fmt::format("'{}' restore --data '{}' '{}'", ServerProgram(), folder.Path().string(), backup.string()));
         EXPECT_EQ(again.status, 0) << step << ": " << again.said;
         for (const auto& [name, bytes] : FilesIn(folder.Path())) {
             EXPECT_THAT(name, testing::Not(testing::HasSubstr(".restoring"))) << step;

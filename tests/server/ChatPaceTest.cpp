@@ -73,8 +73,8 @@ TEST_F(ChatServiceTest, PostsPastAnAccountsPaceAreEachRefusedWithANoticeToTheirL
     for (const std::string text : {"one", "two", "three", "four", "five"}) {
         posts += Publish("varnok-1", LineOf("Bo", text));
     }
-    posts += WebSocketText(
-        Json::Object({{"op", "private"}, {"to", "Ana"}, {"text", LineOf("Bo", "a private one")}}).Dump());
+    posts +=
+        WebSocketText(Json::Object({{"op", "private"}, {"to", "Ana"}, {"text", LineOf("Bo", "a private one")}}).Dump());
     talker.Send(posts);
 
     std::vector<std::string> told;
@@ -139,8 +139,8 @@ TEST(ChatTurns, AnotherLinksLineIsServedAfterAtMostATurnOfAPipeliningTalkersWhos
         RawConnection raw(chat.Port());
         raw.Send(WebSocketUpgrade());
         EXPECT_THAT(raw.ReadUntilClosed(200ms), HasSubstr("101 Switching Protocols"));
-        raw.Send(WebSocketText(
-            Json::Object({{"op", "auth"}, {"user", names.at(usn)}, {"usn", usn}, {"key", "k"}}).Dump()));
+        raw.Send(
+            WebSocketText(Json::Object({{"op", "auth"}, {"user", names.at(usn)}, {"usn", usn}, {"key", "k"}}).Dump()));
         return raw;
     };
     // The talker's link is the older, as a flooder's would be.
@@ -289,9 +289,8 @@ TEST_F(ChatServiceTest, AQuietLinkIsPingedAndClosedWhenItAnswersNothingWhileTheG
     // The game's link is not serviced meanwhile: its worker answers the pings by itself.
     const std::vector<ServerFrame> frames = ServerFramesOf(gone.ReadUntilClosed(5s));
     EXPECT_TRUE(gone.isClosed);
-    EXPECT_TRUE(std::ranges::any_of(frames, [](const ServerFrame& frame) {
-        return frame.opcode == ServerFrame::kPing;
-    }));
+    EXPECT_TRUE(
+        std::ranges::any_of(frames, [](const ServerFrame& frame) { return frame.opcode == ServerFrame::kPing; }));
     const std::optional<CloseTold> told = CloseOf(frames);
     ASSERT_TRUE(told);
     EXPECT_EQ(told->code, 4005);

@@ -317,7 +317,8 @@ TEST_F(ChatServiceTest, ALinkWhoseQueueIsFullIsKeptUntilItsDeadlineAndReadsOnWhi
 }
 
 TEST_F(ChatServiceTest, PastTheQueuesBudgetTheLinkStalledLongestIsClosedAndOnlyAsManyAsItTakes) {
-    Restart({.maxQueuedBytes = 4 * 1024 * 1024, .fullQueue = 60s, .maxQueuedTotal = 1024 * 1024, .postBurst = kUnpaced});
+    Restart(
+        {.maxQueuedBytes = 4 * 1024 * 1024, .fullQueue = 60s, .maxQueuedTotal = 1024 * 1024, .postBurst = kUnpaced});
     auto ana = Enter("Ana");
     const TestClient bo = Join("Bo");
     const TestClient cy = Join("Cy");

@@ -264,5 +264,4 @@ inline std::string Load() {
     return one + " " + five;
 }
 
-
 } // namespace varnok::server::chatbench

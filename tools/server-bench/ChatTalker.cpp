@@ -285,7 +285,8 @@ void MeasureChatBesideFastTalker(int listenerCount, int linesPerSecond, std::chr
     const int whole = static_cast<int>(std::ranges::count_if(arrivals, &Arrival::isWhole));
     std::vector<double> totals;
     for (const Arrival& arrival : arrivals) {
-        totals.push_back(arrival.isWhole ? arrival.heardOwn : std::chrono::duration<double, std::milli>(kArrivalPatience).count());
+        totals.push_back(arrival.isWhole ? arrival.heardOwn
+                                         : std::chrono::duration<double, std::milli>(kArrivalPatience).count());
     }
     std::ranges::sort(totals);
     const double median = totals.empty() ? 0 : totals[totals.size() / 2];
@@ -297,15 +298,17 @@ void MeasureChatBesideFastTalker(int listenerCount, int linesPerSecond, std::chr
         }
         return most;
     };
-    fmt::print("chat beside a talker of 1 KB lines {} into a channel of {} prompt listeners, {} s: "
-               "{} lines sent on {} links, {} passed on, {} notices to him{}; listeners that missed some: {}, out of order: {}, "
-               "closed: {}; newcomers whole {} of {}, within 200 ms {}, median {:.0f} ms, worst linked {:.0f} ms, signed in "
-               "{:.0f} ms, joined {:.0f} ms, heard his own line {:.0f} ms; a reader of 64 KB every 5 s {} (load {})\n",
-               linesPerSecond > 0 ? fmt::format("at {} a second", linesPerSecond) : std::string("back to back"),
-               listenerCount, span.count(), sent, talker.links.load(), accepted, talker.notices.load(),
-               talker.lastClose.empty() ? "" : ", his links closed with " + talker.lastClose, missing, outOfOrder, closed,
-               whole, arrivals.size(), prompt, median, worst(&Arrival::linked), worst(&Arrival::signedIn), worst(&Arrival::joined),
-               worst(&Arrival::heardOwn), slowOutcome, Load());
+    fmt::print(
+        "chat beside a talker of 1 KB lines {} into a channel of {} prompt listeners, {} s: "
+        "{} lines sent on {} links, {} passed on, {} notices to him{}; listeners that missed some: {}, out of order: "
+        "{}, "
+        "closed: {}; newcomers whole {} of {}, within 200 ms {}, median {:.0f} ms, worst linked {:.0f} ms, signed in "
+        "{:.0f} ms, joined {:.0f} ms, heard his own line {:.0f} ms; a reader of 64 KB every 5 s {} (load {})\n",
+        linesPerSecond > 0 ? fmt::format("at {} a second", linesPerSecond) : std::string("back to back"), listenerCount,
+        span.count(), sent, talker.links.load(), accepted, talker.notices.load(),
+        talker.lastClose.empty() ? "" : ", his links closed with " + talker.lastClose, missing, outOfOrder, closed,
+        whole, arrivals.size(), prompt, median, worst(&Arrival::linked), worst(&Arrival::signedIn),
+        worst(&Arrival::joined), worst(&Arrival::heardOwn), slowOutcome, Load());
     listeners.clear();
     server.reset();
 }
