@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "server/DescriptorBudget.h"
+#include "server/http/GivingWay.h"
 
 namespace varnok::server {
 namespace {
@@ -32,27 +33,10 @@ constexpr size_t kReadChunk = 64 * 1024;
 constexpr std::chrono::milliseconds kAcceptPause{50};
 /// How many newcomers one turn of the loop takes at most, so that what the connections have sent is read in between.
 constexpr size_t kAcceptedInARow = 64;
-/// How long a newcomer has to send its first request before it may be closed for another. The request follows the
-/// handshake at once.
-constexpr std::chrono::milliseconds kChanceToAsk{20};
-/// How long a connection whose reply has gone has to send its next request before it may be closed for a newcomer:
-/// the reply and the request cross the network once each.
-constexpr std::chrono::milliseconds kChanceToAskAgain{250};
-/// How long a reply may stand without the client taking any of it, or a request that is arriving without any more of
-/// it, before it has stalled: its connection is then closed for a newcomer as readily as a silent one, whatever it has
-/// sent; a stalled reply makes way for a new one that finds no room, and a stalled request for one that is arriving.
-/// The system is handed some 64 KB of a reply at a time, which a client that takes the largest reply within its
-/// deadline, at some 270 KB a second, empties within a quarter of a second, and it sends a lost packet again within a
-/// fifth of one. A stalled client has left the rest of its pipelined requests unread, which would otherwise shield it
-/// until the reply's deadline.
-constexpr std::chrono::milliseconds kStalledReply{500};
 /// What the system may hold of a connection's reply that has not been sent yet. What is on its way to the client is not
 /// counted, so that a client far away is sent as fast as ever; but one that never reads closes its window, and then
 /// holds no more than this. Left to itself the system lets such a client leave 4 MB there, outside the replies' cap.
 constexpr int kUnsentInSystem = 32 * 1024;
-/// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it. It is also as
-/// much as one turn of the loop reads from a connection, and the size from which a reply counts as large.
-constexpr size_t kFreeBytes = 128 * 1024;
 /// How long a client is given to read its last reply, a refusal included, before its connection is closed.
 constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// Replies and large requests that have gone or been dropped, past which the loop gives the memory that they held back
@@ -62,10 +46,6 @@ constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
 /// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
 constexpr std::chrono::milliseconds kRoomWait{2'000};
-/// What a worker makes of each byte of a body beside the body itself, which it holds until its reply is made: a save of
-/// 8 MB decodes its form, copies the fields out of it, parses them and the row that they sign, and merges that into
-/// the stored row, read and parsed too, which it writes out again. Measured at some 54 MB in all for such a save.
-constexpr size_t kWorkPerBodyByte = 6;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr int kServiceUnavailable = 503;
@@ -80,6 +60,11 @@ int Check(int result, const char* what) {
 void Signal(int eventDescriptor) {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
+}
+
+/// What a request's body holds while a worker serves it, with what the worker makes of it.
+size_t ServingBytes(const Request& request) {
+    return request.body.capacity() + WorkOn(request.body.size());
 }
 
 /// Takes the request that has been framed whole from the front of the connection's input.
@@ -148,21 +133,6 @@ struct UnsentOutput {
     size_t count = 0;
 };
 
-/// Whether the connection's reply, or the request that is arriving on it, has not moved for a while.
-bool IsStalled(const Connection& connection, Clock::time_point now) {
-    const bool isArriving = connection.phase == Connection::Phase::Reading && !connection.input.empty();
-    return (connection.phase == Connection::Phase::Sending || isArriving) && connection.movedAt + kStalledReply <= now;
-}
-
-/// What a worker makes of a body of `bodyBytes`, beside the body itself.
-size_t WorkOn(size_t bodyBytes) {
-    return bodyBytes * kWorkPerBodyByte;
-}
-
-bool IsOpen(const std::unique_ptr<Connection>& connection) {
-    return connection->socket >= 0;
-}
-
 } // namespace
 
 ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve serve)
@@ -176,6 +146,7 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
       poller(Check(::epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
       wakeSignal(Check(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")),
       stopSignal(Check(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")),
+      requestRoom(limits.maxBufferedBytes),
       workers(limits.maxWorkers, limits.workerIdle) {
     Check(::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK), "fcntl");
     for (const auto& [descriptor, tag] : {std::pair{listening, kListeningEvent}, std::pair{wakeSignal, kWakeEvent},
@@ -254,7 +225,7 @@ void ConnectionLoop::Accept(Clock::time_point now) {
     // stalled one sent is never read before its reply has gone.
     const auto canGiveWay = [&] {
         if (!givingWay) {
-            givingWay = GiveWayOrder(now, 2 * kAcceptedInARow);
+            givingWay = GiveWayOrder(connections, now, 2 * kAcceptedInARow);
         }
         while (given < givingWay->size() && !IsStalled(*(*givingWay)[given], now) && HasUnread(*(*givingWay)[given])) {
             ++given;
@@ -267,7 +238,7 @@ void ConnectionLoop::Accept(Clock::time_point now) {
     };
     for (size_t taken = 0; taken < kAcceptedInARow;) {
         if (open >= limits.maxConnections && !canGiveWay()) {
-            PauseAccepting(NextChance(now), true);
+            PauseAccepting(NextChance(connections, now, now + kAcceptPause), true);
             return;
         }
         const int socket = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -366,7 +337,7 @@ void ConnectionLoop::Advance(Connection& connection, Clock::time_point now) {
         Refuse(connection, frame.refusal, now);
         return;
     case Frame::Kind::Complete:
-        Dispatch(connection);
+        Dispatch(connection, now);
         return;
     }
 }
@@ -441,47 +412,13 @@ void ConnectionLoop::AfterReply(Connection& connection, Clock::time_point now) {
 }
 
 void ConnectionLoop::Charge(Connection& connection, size_t serving) {
-    // One that holds no request holds no share either, so that none is counted, nor refused, while it is idle.
-    if (connection.input.empty() && connection.input.capacity() >= kFreeBytes) {
-        std::string().swap(connection.input);
-    }
-    const RequestScan& scan = connection.scan;
-    // The work that the body of the request at the front will take is counted as soon as its length is known.
-    const size_t arriving = WorkOn(scan.isChunked ? scan.chunkedBody.size() : scan.lengthBytes);
-    const size_t held = connection.input.capacity() + scan.chunkedBody.capacity() + arriving + serving;
-    const size_t charge = held > kFreeBytes ? held - kFreeBytes : 0;
     // A large request that has gone, with whatever a worker made of it, leaves memory to give back.
-    releasedBytes += connection.chargedBytes > charge ? connection.chargedBytes - charge : 0;
-    bufferedBytes += charge;
-    bufferedBytes -= connection.chargedBytes;
-    connection.chargedBytes = charge;
+    releasedBytes += requestRoom.Charge(connection, serving);
 }
 
 void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
-    if (bufferedBytes <= limits.maxBufferedBytes) {
-        return;
-    }
-    for (Connection* stalled : StalledOrder(now, Connection::Phase::Reading)) {
-        if (bufferedBytes <= limits.maxBufferedBytes) {
-            return;
-        }
-        if (stalled->chargedBytes > 0) {
-            Refuse(*stalled, kServiceUnavailable, now);
-        }
-    }
-    while (bufferedBytes > limits.maxBufferedBytes) {
-        Connection* newest = nullptr;
-        for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->phase == Connection::Phase::Reading && connection->chargedBytes > 0 &&
-                !connection->input.empty() && (!newest || connection->deadline > newest->deadline)) {
-                newest = connection.get();
-            }
-        }
-        // One that alone holds more than the buffer is served all the same, so that the largest body is within reach.
-        if (!newest || newest->chargedBytes == bufferedBytes) {
-            return;
-        }
-        Refuse(*newest, kServiceUnavailable, now);
+    while (Connection* refused = requestRoom.NextToRefuse(connections, now)) {
+        Refuse(*refused, kServiceUnavailable, now);
     }
 }
 
@@ -489,7 +426,7 @@ void ConnectionLoop::KeepWithinUnsent(Clock::time_point now) {
     if (!replyMemory.IsOverCap()) {
         return;
     }
-    for (Connection* stalled : StalledOrder(now, Connection::Phase::Sending)) {
+    for (Connection* stalled : StalledOrder(connections, now, Connection::Phase::Sending)) {
         if (!replyMemory.IsOverCap()) {
             return;
         }
@@ -526,7 +463,7 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
             continue;
         }
         if (!stalled) {
-            stalled = StalledOrder(now, Connection::Phase::Sending);
+            stalled = StalledOrder(connections, now, Connection::Phase::Sending);
         }
         if (closed < stalled->size()) {
             Close(*(*stalled)[closed++]);
@@ -544,23 +481,12 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
         Clock::time_point next = givesUp;
         for (const std::unique_ptr<Connection>& connection : connections) {
             if (IsOpen(connection) && connection->phase == Connection::Phase::Sending) {
-                next = std::min(next, connection->movedAt + kStalledReply);
+                next = std::min(next, StallsAt(*connection));
             }
         }
         SetExpiry(std::max(next, now + std::chrono::milliseconds(1)));
         return;
     }
-}
-
-std::vector<Connection*> ConnectionLoop::StalledOrder(Clock::time_point now, Connection::Phase phase) const {
-    std::vector<Connection*> stalled;
-    for (const std::unique_ptr<Connection>& connection : connections) {
-        if (IsOpen(connection) && connection->phase == phase && IsStalled(*connection, now)) {
-            stalled.push_back(connection.get());
-        }
-    }
-    std::ranges::sort(stalled, {}, &Connection::movedAt);
-    return stalled;
 }
 
 void ConnectionLoop::HoldShared(const SharedBytes& bytes) {
@@ -602,8 +528,7 @@ void ConnectionLoop::Close(Connection& connection) {
     ::close(connection.socket);
     connection.socket = -1;
     connection.interest = 0;
-    releasedBytes += connection.chargedBytes;
-    bufferedBytes -= std::exchange(connection.chargedBytes, 0);
+    releasedBytes += requestRoom.Release(connection);
     ReleaseOutput(connection);
 }
 
@@ -628,19 +553,29 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
     ::malloc_trim(0);
 }
 
-void ConnectionLoop::Dispatch(Connection& connection) {
+void ConnectionLoop::Dispatch(Connection& connection, Clock::time_point now) {
     Request request = TakeRequest(connection);
     request.charge = ReplyMemory::Charge(replyMemory);
     // A request without a large body is kept, so that it can be served again once there is room for its reply.
     if (request.body.size() <= kFreeBytes) {
         connection.retry = std::make_unique<Request>(Request{.head = request.head, .body = request.body});
+    } else {
+        // What a worker makes of a large body counts from the moment it is whole: the requests still arriving make way
+        // for it, and past the room all the same, beside what the workers already have, it is refused.
+        connection.phase = Connection::Phase::Serving;
+        Charge(connection, ServingBytes(request));
+        KeepWithinBuffer(now);
+        if (requestRoom.IsOverCapBeside(connection)) {
+            Refuse(connection, kServiceUnavailable, now);
+            return;
+        }
     }
     HandToWorker(connection, std::move(request));
 }
 
 void ConnectionLoop::HandToWorker(Connection& connection, Request request) {
     // The body, and what the worker makes of it, count against the buffer until the reply has been made.
-    Charge(connection, request.body.capacity() + WorkOn(request.body.size()));
+    Charge(connection, ServingBytes(request));
     Watch(connection, 0);
     if (connection.socket < 0) {
         return;
@@ -741,49 +676,6 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
 
 size_t ConnectionLoop::OpenCount() const {
     return static_cast<size_t>(std::ranges::count_if(connections, IsOpen));
-}
-
-std::vector<Connection*> ConnectionLoop::GiveWayOrder(Clock::time_point now, size_t most) const {
-    enum class Standing { Closing, Silent, KeptAlive, Arriving, Sending };
-    const auto rank = [now](const Connection* c) {
-        if (IsStalled(*c, now)) {
-            // It has had its chance to take its reply, as a silent one has had its chance to ask.
-            return std::tuple(Standing::Silent, c->movedAt + kStalledReply);
-        }
-        const bool isIdle = c->phase == Connection::Phase::Reading && c->input.empty();
-        const Standing standing = c->phase == Connection::Phase::Closing   ? Standing::Closing
-                                  : c->phase == Connection::Phase::Sending ? Standing::Sending
-                                  : !isIdle                                ? Standing::Arriving
-                                  : c->isKeptAlive                         ? Standing::KeptAlive
-                                                                           : Standing::Silent;
-        // Each kind's chance lasts as long, from the accept or the last reply: the one whose chance ended first has
-        // waited longest. So has the one closest to its deadline, of the others.
-        return std::tuple(standing, isIdle ? c->heardFrom : c->deadline);
-    };
-    std::vector<Connection*> ready;
-    for (const std::unique_ptr<Connection>& connection : connections) {
-        if (IsOpen(connection) && connection->phase != Connection::Phase::Serving &&
-            (connection->phase == Connection::Phase::Closing || connection->heardFrom <= now)) {
-            ready.push_back(connection.get());
-        }
-    }
-    // Those taken in, or answered, in one turn of the loop keep the order of their accept.
-    std::ranges::stable_sort(ready, {}, rank);
-    ready.resize(std::min(most, ready.size()));
-    return ready;
-}
-
-Clock::time_point ConnectionLoop::NextChance(Clock::time_point now) const {
-    Clock::time_point next = now + kAcceptPause;
-    for (const std::unique_ptr<Connection>& connection : connections) {
-        if (IsOpen(connection) && connection->phase != Connection::Phase::Serving && connection->heardFrom > now) {
-            next = std::min(next, connection->heardFrom);
-        }
-        if (IsOpen(connection) && connection->phase == Connection::Phase::Sending && !IsStalled(*connection, now)) {
-            next = std::min(next, connection->movedAt + kStalledReply);
-        }
-    }
-    return next;
 }
 
 } // namespace varnok::server
