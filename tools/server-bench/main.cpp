@@ -31,6 +31,7 @@
 #include "server/store/Database.h"
 #include "tests/server/Floods.h"
 #include "tools/server-bench/ChatFloods.h"
+#include "tools/server-bench/HonestBesideFloods.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
 
@@ -736,7 +737,21 @@ int main(int argc, char** argv) {
     app.add_option("--chat-links", chatLinks, "Chat links that never read")->check(CLI::PositiveNumber);
     app.add_option("--chat-waves", chatWaves, "Times that they all come again over --flood-seconds")
         ->check(CLI::PositiveNumber);
+    bool slowSavesOnly = false;
+    app.add_flag("--slow-saves-only", slowSavesOnly, "Measure only slow mobile saves, alone and beside trickling uploads");
+    bool besideReadersOnly = false;
+    app.add_flag("--beside-readers-only", besideReadersOnly, "Measure only rows read beside readers of 7 MB rows");
     CLI11_PARSE(app, argc, argv);
+    if (slowSavesOnly || besideReadersOnly) {
+        if (slowSavesOnly) {
+            MeasureSlowSavesBesideTricklers(40, 0);
+            MeasureSlowSavesBesideTricklers(40, 20);
+        }
+        if (besideReadersOnly) {
+            MeasureRowsBesideLargeReaders(8, std::chrono::seconds(floodSeconds));
+        }
+        return EXIT_SUCCESS;
+    }
     if (uploadsOnly) {
         MeasureSimultaneousLargeSaves(largeSaves);
         MeasureSavesBesideStalledUploads(9, 30);
@@ -770,6 +785,9 @@ int main(int argc, char** argv) {
     MeasureLargeSaves(largeSaves);
     MeasureSimultaneousLargeSaves(largeSaves);
     MeasureSavesBesideStalledUploads(9, 30);
+    MeasureSlowSavesBesideTricklers(40, 0);
+    MeasureSlowSavesBesideTricklers(40, 20);
+    MeasureRowsBesideLargeReaders(8, std::chrono::seconds(floodSeconds));
     MeasureSaveBesideDevices(devices, 20);
     if (largeOnly) {
         return EXIT_SUCCESS;
