@@ -449,12 +449,16 @@ void ConnectionLoop::KeepWithinUnsent(Clock::time_point now) {
 }
 
 void ConnectionLoop::MakeRoom(Clock::time_point now) {
+    // The least room first, so that a player's read of his own row never waits behind the room of a far larger one
+    // that a flood of large reads holds; of those that want as much, the one that came first.
+    std::ranges::stable_sort(waitingForRoom, {}, &Connection::roomWanted);
     std::optional<std::vector<Connection*>> stalled;
     size_t closed = 0;
-    while (!waitingForRoom.empty()) {
-        Connection& waiting = *waitingForRoom.front();
+    roomLookAt = Clock::time_point::max();
+    for (size_t at = 0; at < waitingForRoom.size();) {
+        Connection& waiting = *waitingForRoom[at];
         if (replyMemory.Fits(waiting.roomWanted)) {
-            waitingForRoom.pop_front();
+            waitingForRoom.erase(waitingForRoom.begin() + static_cast<std::ptrdiff_t>(at));
             // The room is counted at once, so that no request that comes later takes it first.
             Request request{.head = waiting.retry->head, .body = waiting.retry->body};
             request.charge = ReplyMemory::Charge(replyMemory);
@@ -471,22 +475,27 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
         }
         const Clock::time_point givesUp = waiting.waitsForRoomSince + kRoomWait;
         if (now >= givesUp) {
-            waitingForRoom.pop_front();
+            waitingForRoom.erase(waitingForRoom.begin() + static_cast<std::ptrdiff_t>(at));
             waiting.retry.reset();
             waiting.waitsForRoomSince = {};
             Refuse(waiting, kServiceUnavailable, now);
             continue;
         }
-        // Until a reply that is going out may have stalled, or the wait is over.
-        Clock::time_point next = givesUp;
-        for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->phase == Connection::Phase::Sending) {
-                next = std::min(next, StallsAt(*connection));
-            }
-        }
-        SetExpiry(std::max(next, now + std::chrono::milliseconds(1)));
+        roomLookAt = std::min(roomLookAt, givesUp);
+        ++at;
+    }
+    if (waitingForRoom.empty()) {
         return;
     }
+    // Until a reply that is going out may have stalled, or a wait is over; room that a reply leaves as it goes is
+    // looked for at the end of that turn.
+    for (const std::unique_ptr<Connection>& connection : connections) {
+        if (IsOpen(connection) && connection->phase == Connection::Phase::Sending) {
+            roomLookAt = std::min(roomLookAt, StallsAt(*connection));
+        }
+    }
+    roomLookAt = std::max(roomLookAt, now + std::chrono::milliseconds(1));
+    SetExpiry(roomLookAt);
 }
 
 void ConnectionLoop::HoldShared(const SharedBytes& bytes) {
@@ -658,13 +667,12 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
         } else if (acceptResumes != Clock::time_point()) {
             SetExpiry(acceptResumes);
         }
-        // What no connection's deadline stands for: memory to give back, and requests that wait for room, for which
-        // this turn finds the time of the next look.
+        // What no connection's deadline stands for: memory to give back, and requests that wait for room.
         if (releasedBytes >= kTrimAfterBytes) {
             SetExpiry(nextTrim);
         }
         if (!waitingForRoom.empty()) {
-            SetExpiry(now);
+            SetExpiry(roomLookAt);
         }
     }
     if (nextExpiry == Clock::time_point::max()) {

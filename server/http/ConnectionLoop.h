@@ -62,9 +62,9 @@ private:
     /// Closes the connections whose replies have stalled, the longest stalled first, until all replies together are
     /// within their cap; then, if they are still past it, those of the newest large replies.
     void KeepWithinUnsent(Clock::time_point now);
-    /// Serves again, in their order, the requests that waited for room for their replies, as room is found for them:
-    /// the replies that have stalled make way, the longest stalled first. A request refused once it has waited long
-    /// enough is answered 503.
+    /// Serves again the requests that waited for room for their replies, those that want the least first, as room is
+    /// found for them: the replies that have stalled make way, the longest stalled first. A request refused once it has
+    /// waited long enough is answered 503.
     void MakeRoom(Clock::time_point now);
     /// Counts the reply's shared bytes once for all the replies that send them.
     void HoldShared(const SharedBytes& bytes);
@@ -109,8 +109,10 @@ private:
     std::mutex returnedMutex;
     /// The replies that workers are done with, until the loop sends them.
     std::vector<std::pair<Connection*, Reply>> returned;
-    /// Those whose replies found no room, in the order they came, until there is room for them or they are refused.
+    /// Those whose replies found no room, until there is room for them or they are refused.
     std::deque<Connection*> waitingForRoom;
+    /// When those that wait for room are next looked at, beside the turns in which replies leave room.
+    Clock::time_point roomLookAt = Clock::time_point::max();
     /// Shared bytes that replies are being sent, each counted once against the replies' cap while any refers to it.
     struct SharedHold {
         size_t users = 0;

@@ -37,6 +37,15 @@ public:
             ServerPaths::kCommands, body.size(), body);
     }
 
+    /// The whole request that reads his inventory, on a connection kept alive.
+    std::string ReadRequest() const {
+        const std::string body = Form(ZRNetAPI::DB_PRIVATE_CONTENTS, Json(identity).Set("table", kTable));
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            ServerPaths::kCommands, body.size(), body);
+    }
+
     /// The HTTP status of a save of the row on the kept-alive connection.
     int Save(const std::string& row) {
         const httplib::Result result =

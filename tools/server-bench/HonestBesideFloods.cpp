@@ -1,6 +1,7 @@
 #include "tools/server-bench/HonestBesideFloods.h"
 
 #include <array>
+#include <string>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -71,6 +72,31 @@ std::string SendWithPauses(int port, std::string_view request, int pieces, std::
     std::string reply = ReadUntilClosed(socket);
     ::close(socket);
     return reply;
+}
+
+/// Asks for a reply on the connection and reads it whole, at most `chunk` at a time and pausing between, as a player on
+/// a slower link than loopback would; false when the server closed the connection or refused.
+bool ReadPaced(int socket, std::string_view request, size_t chunk, std::chrono::microseconds pause) {
+    if (!SendAll(socket, request)) {
+        return false;
+    }
+    std::string received;
+    std::vector<char> buffer(chunk);
+    size_t whole = std::string::npos;
+    while (received.size() < whole) {
+        const ssize_t count = ::recv(socket, buffer.data(), buffer.size(), 0);
+        if (count <= 0) {
+            return false;
+        }
+        received.append(buffer.data(), static_cast<size_t>(count));
+        if (const size_t headEnd = received.find("\r\n\r\n"); whole == std::string::npos && headEnd != std::string::npos) {
+            constexpr std::string_view kLength = "Content-Length: ";
+            const size_t length = received.find(kLength);
+            whole = headEnd + 4 + (length < headEnd ? std::stoul(received.substr(length + kLength.size())) : 0);
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    return received.starts_with("HTTP/1.1 200 ");
 }
 
 /// Uploads that announce 8 MB and send 1 KB every 0.3 s, and connect again as soon as they are closed.
@@ -192,10 +218,20 @@ void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds sp
         std::atomic<bool> isDone = false;
         std::vector<std::jthread> flood;
         for (Guest& reader : largeReaders) {
-            flood.emplace_back([&] {
+            flood.emplace_back([&, request = reader.ReadRequest()] {
+                // Some 12 MB a second, so that a reply goes out in over half a second yet never stands still.
+                constexpr size_t kChunk = 64 * 1024;
+                constexpr auto kPause = std::chrono::milliseconds(5);
+                int socket = ConnectTo(server->Port());
                 while (!isDone) {
-                    largeReads += reader.Read() == 200 ? 1 : 0;
+                    if (ReadPaced(socket, request, kChunk, kPause)) {
+                        ++largeReads;
+                    } else {
+                        ::close(socket);
+                        socket = ConnectTo(server->Port());
+                    }
                 }
+                ::close(socket);
             });
         }
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -211,7 +247,7 @@ void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds sp
         isDone = true;
     }
     for (size_t i = 0; i < kRowBytes.size(); ++i) {
-        fmt::print("a {:.0f} KB row read beside {} players reading their 7 MB rows: {} reads, {} refused, slowest {:.0f} "
+        fmt::print("a {:.0f} KB row read beside {} players reading their 7 MB rows at 12 MB/s: {} reads, {} refused, slowest {:.0f} "
                    "ms\n",
                    static_cast<double>(kRowBytes[i]) / 1024, largeReaderCount, counts[i], refused[i], slowest[i]);
     }

@@ -9,8 +9,8 @@ namespace varnok::server {
 /// twice, as the game would show its popup, and the memory's peak.
 void MeasureSlowSavesBesideTricklers(int saverCount, int tricklerCount);
 
-/// A player who reads his own row, of 20 KB to 1 MB, one after another, beside players who keep reading their own 7 MB
-/// rows: the slowest read of each size.
+/// A player who reads his own rows, of 20 KB to 1 MB, one after another, beside players who keep reading their own 7 MB
+/// rows each at some 12 MB a second, never standing still: the slowest read of each size.
 void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds span);
 
 } // namespace varnok::server
