@@ -28,7 +28,9 @@ constexpr uint64_t kListeningEvent = 0;
 constexpr uint64_t kWakeEvent = 1;
 constexpr uint64_t kStopEvent = 2;
 constexpr int kEventsAtOnce = 64;
-constexpr size_t kReadChunk = 64 * 1024;
+/// What one read takes, and what is framed before the next: a client's request mostly fits in one, so that what a
+/// client pipelines behind it is neither copied in nor moved up behind it while its reply is made and sent.
+constexpr size_t kReadChunk = 16 * 1024;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 /// How many newcomers one turn of the loop takes at most, so that what the connections have sent is read in between.
@@ -285,10 +287,14 @@ void ConnectionLoop::ResumeAccepting() {
 }
 
 void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
-    const bool isReading = connection.phase == Connection::Phase::Reading;
     char buffer[kReadChunk];
     // What is left is read on the next turn, so that a client that sends fast cannot keep the loop to itself.
     for (size_t taken = 0; taken < kFreeBytes;) {
+        const bool isReading = connection.phase == Connection::Phase::Reading;
+        // Once a request is whole, what follows it waits in the system until its reply has gone.
+        if (!isReading && connection.phase != Connection::Phase::Closing) {
+            return;
+        }
         const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
         if (count > 0) {
             if (isReading) {
@@ -297,22 +303,23 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
                 }
                 connection.input.append(buffer, static_cast<size_t>(count));
                 connection.movedAt = now;
+                Advance(connection, now);
+                if (connection.socket < 0) {
+                    return;
+                }
             }
             if (static_cast<size_t>(count) < sizeof buffer) {
-                break;
+                return;
             }
             taken += static_cast<size_t>(count);
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            break;
+            return;
         } else {
             Close(connection);
             return;
         }
-    }
-    if (isReading) {
-        Advance(connection, now);
     }
 }
 
