@@ -8,11 +8,13 @@
 
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/Files.h"
 #include "server/CompanionServer.h"
+#include "tests/server/Floods.h"
 #include "tools/server-bench/Guest.h"
 #include "tools/server-bench/LargeRows.h"
 
@@ -23,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kMegabytes = 1024 * 1024;
 constexpr size_t kAnnouncedBytes = 8'000'000;
+/// What a prompt client takes of a reply at a time.
+constexpr size_t kReadBytes = 64 * 1024;
 
 int ConnectTo(int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -220,11 +224,10 @@ void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds sp
         for (Guest& reader : largeReaders) {
             flood.emplace_back([&, request = reader.ReadRequest()] {
                 // Some 12 MB a second, so that a reply goes out in over half a second yet never stands still.
-                constexpr size_t kChunk = 64 * 1024;
                 constexpr auto kPause = std::chrono::milliseconds(5);
                 int socket = ConnectTo(server->Port());
                 while (!isDone) {
-                    if (ReadPaced(socket, request, kChunk, kPause)) {
+                    if (ReadPaced(socket, request, kReadBytes, kPause)) {
                         ++largeReads;
                     } else {
                         ::close(socket);
@@ -252,6 +255,50 @@ void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds sp
                    static_cast<double>(kRowBytes[i]) / 1024, largeReaderCount, counts[i], refused[i], slowest[i]);
     }
     fmt::print("  {} reads of 7 MB rows meanwhile ({})\n", largeReads.load(), MachineLoad());
+}
+
+void MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds span) {
+    constexpr size_t kSilentSockets = 1100;
+    constexpr rlim_t kStockDescriptors = 1024;
+    constexpr auto kEvery = std::chrono::milliseconds(500);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = kStockDescriptors;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    {
+        const TemporaryFolder folder;
+        std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path(), .chatPort = 0});
+        const std::string ask = LargestChartRequest();
+        std::array<HeldConnection, kSilentSockets> held;
+        held.fill({server->Port(), {}, true});
+        const ChurnedConnections flood(held, span + std::chrono::seconds(2));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::vector<double> times;
+        int failed = 0;
+        for (const auto end = Clock::now() + span; Clock::now() < end;) {
+            const auto start = Clock::now();
+            const int socket = ConnectTo(server->Port());
+            const bool isServed = socket >= 0 && ReadPaced(socket, ask, kReadBytes, std::chrono::microseconds(0));
+            ::close(socket);
+            if (isServed) {
+                times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            } else {
+                ++failed;
+            }
+            std::this_thread::sleep_until(start + kEvery);
+        }
+        const Churn churn = flood.Wait(std::chrono::seconds(10));
+        std::ranges::sort(times);
+        fmt::print(
+            "a newcomer's read of the largest chart beside {} sockets at {} descriptors that only connect and come "
+            "again as soon as closed: {} served, {} failed, median {:.0f} ms, slowest {:.0f} ms; {} closed and "
+            "reopened ({})\n",
+            kSilentSockets, kStockDescriptors, times.size(), failed, times.empty() ? 0 : times[times.size() / 2],
+            times.empty() ? 0 : times.back(), churn.closed, MachineLoad());
+        server.reset();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 } // namespace varnok::server

@@ -739,10 +739,16 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     bool slowSavesOnly = false;
     app.add_flag("--slow-saves-only", slowSavesOnly, "Measure only slow mobile saves, alone and beside trickling uploads");
+    bool besideSilentOnly = false;
+    app.add_flag("--beside-silent-only", besideSilentOnly,
+                 "Measure only newcomers' chart reads beside sockets that only connect and come again");
     bool besideReadersOnly = false;
     app.add_flag("--beside-readers-only", besideReadersOnly, "Measure only rows read beside readers of 7 MB rows");
     CLI11_PARSE(app, argc, argv);
-    if (slowSavesOnly || besideReadersOnly) {
+    if (besideSilentOnly) {
+        MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds(floodSeconds));
+    }
+    if (slowSavesOnly || besideReadersOnly || besideSilentOnly) {
         if (slowSavesOnly) {
             MeasureSlowSavesBesideTricklers(40, 0);
             MeasureSlowSavesBesideTricklers(40, 20);
@@ -788,6 +794,7 @@ int main(int argc, char** argv) {
     MeasureSlowSavesBesideTricklers(40, 0);
     MeasureSlowSavesBesideTricklers(40, 20);
     MeasureRowsBesideLargeReaders(8, std::chrono::seconds(floodSeconds));
+    MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds(floodSeconds));
     MeasureSaveBesideDevices(devices, 20);
     if (largeOnly) {
         return EXIT_SUCCESS;
