@@ -39,18 +39,6 @@ int ConnectTo(int port) {
     return socket;
 }
 
-/// Sends all of it; false once the server has closed.
-bool SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(sent));
-    }
-    return true;
-}
-
 std::string ReadUntilClosed(int socket) {
     std::string received;
     char buffer[4096];

@@ -278,16 +278,6 @@ int Connect(int port, int receiveBuffer) {
     return socket;
 }
 
-void SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<size_t>(sent));
-    }
-}
-
 /// The status line of the first reply, or empty when the server closed without one.
 std::string StatusOfFirstReply(int socket) {
     std::string received;
