@@ -46,6 +46,8 @@ constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
+/// What is given back at once, however soon after the last time: a quarter of the requests' room as it is by default.
+constexpr size_t kTrimAtOnceBytes = 32 * 1024 * 1024;
 /// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
 constexpr std::chrono::milliseconds kRoomWait{2'000};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -327,9 +329,10 @@ void ConnectionLoop::Advance(Connection& connection, Clock::time_point now) {
     const Frame frame = FrameRequest(connection, limits);
     switch (frame.kind) {
     case Frame::Kind::Partial:
-        // The whole request at once, so that what it holds is what it counts.
+        // Room for the rest as it arrives, twice as much each time and never past the whole request, so that what a
+        // body holds is what of it has arrived and a body that never comes whole holds no more.
         if (frame.wholeBytes > connection.input.capacity()) {
-            connection.input.reserve(frame.wholeBytes);
+            connection.input.reserve(std::min(frame.wholeBytes, 2 * connection.input.capacity()));
         }
         Charge(connection);
         KeepWithinBuffer(now);
@@ -560,7 +563,8 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
     if (releasedBytes < kTrimAfterBytes) {
         return;
     }
-    if (now < nextTrim) {
+    // Uploads refused for the room leave what of them had arrived, which may be much within a second.
+    if (now < nextTrim && releasedBytes < kTrimAtOnceBytes) {
         SetExpiry(nextTrim);
         return;
     }
