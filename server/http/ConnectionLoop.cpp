@@ -144,7 +144,7 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
           wanted.maxConnections = DescriptorBudget(false).HttpConnections(wanted.maxConnections);
           return wanted;
       }()),
-      replyMemory(limits.maxUnsentBytes),
+      replyRoom(limits.maxUnsentBytes),
       serve(std::move(serve)),
       listening(listening),
       poller(Check(::epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
@@ -433,28 +433,8 @@ void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
 }
 
 void ConnectionLoop::KeepWithinUnsent(Clock::time_point now) {
-    if (!replyMemory.IsOverCap()) {
-        return;
-    }
-    for (Connection* stalled : StalledOrder(connections, now, Connection::Phase::Sending)) {
-        if (!replyMemory.IsOverCap()) {
-            return;
-        }
-        Close(*stalled);
-    }
-    while (replyMemory.IsOverCap()) {
-        // The deadline of a reply is its start and the same span for all.
-        Connection* newest = nullptr;
-        for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->replyCharge.Bytes() > kFreeBytes &&
-                (!newest || connection->deadline > newest->deadline)) {
-                newest = connection.get();
-            }
-        }
-        if (!newest) {
-            return;
-        }
-        Close(*newest);
+    while (Connection* closed = replyRoom.NextToClose(connections, now, kFreeBytes)) {
+        Close(*closed);
     }
 }
 
@@ -467,11 +447,11 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
     roomLookAt = Clock::time_point::max();
     for (size_t at = 0; at < waitingForRoom.size();) {
         Connection& waiting = *waitingForRoom[at];
-        if (replyMemory.Fits(waiting.roomWanted)) {
+        if (replyRoom.Memory().Fits(waiting.roomWanted)) {
             waitingForRoom.erase(waitingForRoom.begin() + static_cast<std::ptrdiff_t>(at));
             // The room is counted at once, so that no request that comes later takes it first.
             Request request{.head = waiting.retry->head, .body = waiting.retry->body};
-            request.charge = ReplyMemory::Charge(replyMemory);
+            request.charge = ReplyMemory::Charge(replyRoom.Memory());
             request.charge.Grant(waiting.roomWanted);
             HandToWorker(waiting, std::move(request));
             continue;
@@ -508,28 +488,6 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
     SetExpiry(roomLookAt);
 }
 
-void ConnectionLoop::HoldShared(const SharedBytes& bytes) {
-    if (!bytes) {
-        return;
-    }
-    SharedHold& hold = sharedHeld[bytes.get()];
-    if (hold.users++ == 0) {
-        hold.charge = ReplyMemory::Charge(replyMemory);
-        hold.charge.Set(bytes->size());
-    }
-}
-
-void ConnectionLoop::LetGoShared(SharedBytes& bytes) {
-    if (!bytes) {
-        return;
-    }
-    if (const auto hold = sharedHeld.find(bytes.get()); --hold->second.users == 0) {
-        releasedBytes += bytes->size();
-        sharedHeld.erase(hold);
-    }
-    bytes.reset();
-}
-
 void ConnectionLoop::Watch(Connection& connection, uint32_t interest) {
     if (connection.interest == interest || connection.socket < 0) {
         return;
@@ -554,7 +512,7 @@ void ConnectionLoop::Close(Connection& connection) {
 void ConnectionLoop::ReleaseOutput(Connection& connection) {
     releasedBytes += connection.output.capacity();
     std::string().swap(connection.output);
-    LetGoShared(connection.sharedOutput);
+    releasedBytes += replyRoom.LetGoShared(connection.sharedOutput);
     connection.sentBytes = 0;
     connection.replyCharge = {};
 }
@@ -575,7 +533,7 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
 
 void ConnectionLoop::Dispatch(Connection& connection, Clock::time_point now) {
     Request request = TakeRequest(connection);
-    request.charge = ReplyMemory::Charge(replyMemory);
+    request.charge = ReplyMemory::Charge(replyRoom.Memory());
     // A request without a large body is kept, so that it can be served again once there is room for its reply.
     if (request.body.size() <= kFreeBytes) {
         connection.retry = std::make_unique<Request>(Request{.head = request.head, .body = request.body});
@@ -635,7 +593,7 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
         connection->phase = Connection::Phase::Sending;
         connection->output = std::move(reply.bytes);
         connection->sharedOutput = std::move(reply.shared);
-        HoldShared(connection->sharedOutput);
+        replyRoom.HoldShared(connection->sharedOutput);
         connection->movedAt = now;
         connection->closesAfterOutput = reply.closes;
         // What the worker reserved while it made the reply gives way to what the reply holds.

@@ -7,12 +7,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "server/http/Connection.h"
 #include "server/http/ConnectionLimits.h"
+#include "server/http/ReplyRoom.h"
 #include "server/http/RequestRoom.h"
 #include "server/http/HttpMessage.h"
 #include "server/http/RequestFraming.h"
@@ -66,9 +66,6 @@ private:
     /// found for them: the replies that have stalled make way, the longest stalled first. A request refused once it has
     /// waited long enough is answered 503.
     void MakeRoom(Clock::time_point now);
-    /// Counts the reply's shared bytes once for all the replies that send them.
-    void HoldShared(const SharedBytes& bytes);
-    void LetGoShared(SharedBytes& bytes);
     /// Drops the connection's reply, which has gone or will never go.
     void ReleaseOutput(Connection& connection);
     /// Gives the system back the memory of the replies and requests that have gone, once enough have and not too often.
@@ -88,7 +85,7 @@ private:
     size_t OpenCount() const;
     const ConnectionLimits limits;
     /// What the replies hold, those that workers are making included, until their clients have taken them.
-    ReplyMemory replyMemory;
+    ReplyRoom replyRoom;
     const Serve serve;
     const int listening;
     const int poller;
@@ -113,12 +110,6 @@ private:
     std::deque<Connection*> waitingForRoom;
     /// When those that wait for room are next looked at, beside the turns in which replies leave room.
     Clock::time_point roomLookAt = Clock::time_point::max();
-    /// Shared bytes that replies are being sent, each counted once against the replies' cap while any refers to it.
-    struct SharedHold {
-        size_t users = 0;
-        ReplyMemory::Charge charge;
-    };
-    std::unordered_map<const std::string*, SharedHold> sharedHeld;
     WorkerPool workers;
     std::thread thread;
 };

@@ -36,6 +36,25 @@ Connection::Clock::time_point StallsAt(const Connection& connection);
 std::vector<Connection*> StalledOrder(const std::vector<std::unique_ptr<Connection>>& connections,
                                       Connection::Clock::time_point now, Connection::Phase phase);
 
+/// Of the connections in `phase` that have stalled and that `counts`, the one stalled longest; none when there is none.
+template <typename Counts>
+Connection* LongestStalled(const std::vector<std::unique_ptr<Connection>>& connections,
+                           Connection::Clock::time_point now, Connection::Phase phase, Counts counts) {
+    Connection* longest = nullptr;
+    for (const std::unique_ptr<Connection>& connection : connections) {
+        if (IsOpen(connection) && connection->phase == phase && IsStalled(*connection, now) && counts(*connection) &&
+            (!longest || connection->movedAt < longest->movedAt)) {
+            longest = connection.get();
+        }
+    }
+    return longest;
+}
+
+inline Connection* LongestStalled(const std::vector<std::unique_ptr<Connection>>& connections,
+                                  Connection::Clock::time_point now, Connection::Phase phase) {
+    return LongestStalled(connections, now, phase, [](const Connection&) { return true; });
+}
+
 /// The connections that may be closed for newcomers, those to go first first: one that is closing, then one that has
 /// sent nothing since its accept or whose request or reply has stalled, one idle between requests, one whose request is
 /// arriving, and last one that is being sent to; of each kind the one that has waited longest. None before it has had

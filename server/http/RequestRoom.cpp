@@ -46,10 +46,9 @@ Connection* RequestRoom::NextToRefuse(const std::vector<std::unique_ptr<Connecti
     if (!IsOverCap()) {
         return nullptr;
     }
-    for (Connection* stalled : StalledOrder(connections, now, Connection::Phase::Reading)) {
-        if (stalled->chargedBytes > 0) {
-            return stalled;
-        }
+    if (Connection* stalled = LongestStalled(connections, now, Connection::Phase::Reading,
+                                             [](const Connection& c) { return c.chargedBytes > 0; })) {
+        return stalled;
     }
     Connection* newest = nullptr;
     for (const std::unique_ptr<Connection>& connection : connections) {
