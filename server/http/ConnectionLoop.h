@@ -12,10 +12,10 @@
 
 #include "server/http/Connection.h"
 #include "server/http/ConnectionLimits.h"
-#include "server/http/ReplyRoom.h"
-#include "server/http/RequestRoom.h"
 #include "server/http/HttpMessage.h"
+#include "server/http/ReplyRoom.h"
 #include "server/http/RequestFraming.h"
+#include "server/http/RequestRoom.h"
 #include "server/http/WorkerPool.h"
 
 namespace varnok::server {

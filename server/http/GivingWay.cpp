@@ -77,7 +77,8 @@ Clock::time_point NextChance(const std::vector<std::unique_ptr<Connection>>& con
         if (connection->heardFrom > now) {
             next = std::min(next, connection->heardFrom);
         }
-        if ((connection->phase == Connection::Phase::Sending || IsArriving(*connection)) && !IsStalled(*connection, now)) {
+        if ((connection->phase == Connection::Phase::Sending || IsArriving(*connection)) &&
+            !IsStalled(*connection, now)) {
             next = std::min(next, StallsAt(*connection));
         }
     }

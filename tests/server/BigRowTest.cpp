@@ -140,7 +140,8 @@ std::string ReadPaced(RawConnection& reader, std::chrono::milliseconds pause) {
         }
         received += some;
         constexpr std::string_view kLength = "Content-Length: ";
-        if (const size_t headEnd = received.find("\r\n\r\n"); whole == std::string::npos && headEnd != std::string::npos) {
+        if (const size_t headEnd = received.find("\r\n\r\n");
+            whole == std::string::npos && headEnd != std::string::npos) {
             const size_t length = received.find(kLength);
             whole = headEnd + 4 + (length < headEnd ? std::stoul(received.substr(length + kLength.size())) : 0);
         }

@@ -55,9 +55,9 @@ public:
 
     /// The HTTP status of a read of his own inventory on the kept-alive connection.
     int Read() {
-        const httplib::Result result = http.Post(std::string(ServerPaths::kCommands),
-                                                 Form(ZRNetAPI::DB_PRIVATE_CONTENTS, Json(identity).Set("table", kTable)),
-                                                 kMultipart);
+        const httplib::Result result =
+            http.Post(std::string(ServerPaths::kCommands),
+                      Form(ZRNetAPI::DB_PRIVATE_CONTENTS, Json(identity).Set("table", kTable)), kMultipart);
         return result ? result->status : 0;
     }
 
@@ -118,6 +118,5 @@ inline std::string MachineLoad() {
     loadavg >> one >> five;
     return fmt::format("load {} {}", one, five);
 }
-
 
 } // namespace varnok::server

@@ -1,9 +1,9 @@
 #include "tools/server-bench/HonestBesideFloods.h"
 
 #include <array>
-#include <string>
 #include <atomic>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <fmt/format.h>
@@ -81,7 +81,8 @@ bool ReadPaced(int socket, std::string_view request, size_t chunk, std::chrono::
             return false;
         }
         received.append(buffer.data(), static_cast<size_t>(count));
-        if (const size_t headEnd = received.find("\r\n\r\n"); whole == std::string::npos && headEnd != std::string::npos) {
+        if (const size_t headEnd = received.find("\r\n\r\n");
+            whole == std::string::npos && headEnd != std::string::npos) {
             constexpr std::string_view kLength = "Content-Length: ";
             const size_t length = received.find(kLength);
             whole = headEnd + 4 + (length < headEnd ? std::stoul(received.substr(length + kLength.size())) : 0);
@@ -128,10 +129,9 @@ private:
 void MeasureSlowSavesBesideTricklers(int saverCount, int tricklerCount) {
     constexpr size_t kSmallest = 200 * 1024;
     constexpr size_t kLargest = 1024 * 1024;
-    constexpr std::array<std::chrono::milliseconds, 4> kPauses{std::chrono::milliseconds(600),
-                                                               std::chrono::milliseconds(1100),
-                                                               std::chrono::milliseconds(1500),
-                                                               std::chrono::milliseconds(2000)};
+    constexpr std::array<std::chrono::milliseconds, 4> kPauses{
+        std::chrono::milliseconds(600), std::chrono::milliseconds(1100), std::chrono::milliseconds(1500),
+        std::chrono::milliseconds(2000)};
     constexpr int kPieces = 4;
     const TemporaryFolder folder;
     std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path()});
@@ -178,8 +178,7 @@ void MeasureSlowSavesBesideTricklers(int saverCount, int tricklerCount) {
     fmt::print(
         "{} slow saves of 200 KB to 1 MB, pausing 0.6 to 2 s within the body, beside {} uploads that announce 8 MB and "
         "trickle: {} refused once, {} twice, {} failed otherwise; resident {:.0f} MB before, peak {:.0f} MB ({})\n",
-        saverCount, tricklerCount, refusedOnce.load(), refusedTwice.load(), failed.load(), before, peak,
-        MachineLoad());
+        saverCount, tricklerCount, refusedOnce.load(), refusedTwice.load(), failed.load(), before, peak, MachineLoad());
 }
 
 void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds span) {
@@ -238,9 +237,11 @@ void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds sp
         isDone = true;
     }
     for (size_t i = 0; i < kRowBytes.size(); ++i) {
-        fmt::print("a {:.0f} KB row read beside {} players reading their 7 MB rows at 12 MB/s: {} reads, {} refused, slowest {:.0f} "
-                   "ms\n",
-                   static_cast<double>(kRowBytes[i]) / 1024, largeReaderCount, counts[i], refused[i], slowest[i]);
+        fmt::print(
+            "a {:.0f} KB row read beside {} players reading their 7 MB rows at 12 MB/s: {} reads, {} refused, slowest "
+            "{:.0f} "
+            "ms\n",
+            static_cast<double>(kRowBytes[i]) / 1024, largeReaderCount, counts[i], refused[i], slowest[i]);
     }
     fmt::print("  {} reads of 7 MB rows meanwhile ({})\n", largeReads.load(), MachineLoad());
 }

@@ -728,7 +728,8 @@ int main(int argc, char** argv) {
     app.add_option("--chat-waves", chatWaves, "Times that they all come again over --flood-seconds")
         ->check(CLI::PositiveNumber);
     bool slowSavesOnly = false;
-    app.add_flag("--slow-saves-only", slowSavesOnly, "Measure only slow mobile saves, alone and beside trickling uploads");
+    app.add_flag("--slow-saves-only", slowSavesOnly,
+                 "Measure only slow mobile saves, alone and beside trickling uploads");
     bool besideSilentOnly = false;
     app.add_flag("--beside-silent-only", besideSilentOnly,
                  "Measure only newcomers' chart reads beside sockets that only connect and come again");
