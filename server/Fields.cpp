@@ -25,6 +25,35 @@ Fields::Fields(std::string_view text, std::string_view name) {
     }
 }
 
+Fields Fields::FromObject(Json object, std::string_view name) {
+    if (!object.IsObject()) {
+        RefuseMember(name, "a JSON object");
+    }
+    Fields fields;
+    fields.object = std::move(object);
+    return fields;
+}
+
+Json Fields::List(std::string_view key) const {
+    const Json* member = object.Find(key);
+    if (!member) {
+        return Json::Array();
+    }
+    std::optional<Json> list;
+    if (member->IsString()) {
+        try {
+            list = Json::Parse(member->AsString(), Json::WideWholeNumbers::Refuse);
+        } catch (const JsonError&) {
+        }
+    } else {
+        list = *member;
+    }
+    if (!list || !list->IsArray()) {
+        RefuseMember(key, "a JSON array");
+    }
+    return std::move(*list);
+}
+
 const std::string& Fields::Text(std::string_view key) const {
     const Json* member = object.Find(key);
     if (!member || !member->IsString()) {

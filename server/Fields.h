@@ -15,6 +15,8 @@ public:
     Fields() = default;
     /// `name` says in a refusal which text it was.
     Fields(std::string_view text, std::string_view name);
+    /// A member that a request holds as an object: `name` says in a refusal which it was.
+    static Fields FromObject(Json object, std::string_view name);
 
     const Json& Object() const { return object; }
     bool Has(std::string_view key) const { return object.Contains(key); }
@@ -25,6 +27,8 @@ public:
     int64_t Integer(std::string_view key, int64_t min = 0, int64_t max = std::numeric_limits<int64_t>::max()) const;
     /// A whole number that was sent as decimal text.
     int64_t Decimal(std::string_view key) const;
+    /// A JSON array, sent as one or as its text; empty when the member is absent.
+    Json List(std::string_view key) const;
 
 private:
     Json object = Json::Object();

@@ -37,6 +37,7 @@ ReturnValue LogIn(Call& call) {
     const int64_t usn = known ? known->usn : call.store.accounts.Create(hid);
     const std::string sessionKey = NewSecret();
     call.store.accounts.BeginSession(usn, DigestOf(device), DigestOf(sessionKey));
+    call.store.accounts.ForgetSaveOrder(usn);
     call.store.players.SetHasLeft(hid, false);
     call.news = PlayerNews{PlayerNews::Kind::SignedIn, hid, known ? known->nickname : ""};
     return Json::Object({{"row", Json::Object({{"sn", usn}, {"sk", sessionKey}, {"nb", known ? 0 : 1}})}});

@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "protocol/SaveTerms.h"
 #include "protocol/ZRNetAPI.h"
 #include "server/Secrets.h"
 #include "server/commands/Commands.h"
+#include "server/commands/Repeats.h"
 
 namespace varnok::server {
 namespace {
@@ -34,40 +36,54 @@ enum class Access {
     Writes,
 };
 
+/// What a request that arrives again gets.
+enum class Repeat {
+    /// It is carried out again, which changes nothing more than the first did.
+    Again,
+    /// When it carries a request id, the first one's answer: it is carried out once.
+    Answered,
+};
+
 struct Command {
     const ZRNetAPI& name;
     Proof proof;
     Access access;
+    Repeat repeat;
     ReturnValue (*handler)(Call&);
     Preparation (*prepare)(Call&) = nullptr;
 };
 
-// The draws write nothing, but they take the next numbers of the server's one random source.
+// The draws take the next numbers of the server's one random source, and keep their answer for a repeat. The score's
+// "rid" names its board, and the same score again changes nothing.
 constexpr Command kCommands[] = {
-    {ZRNetAPI::GM_LOGIN, Proof::PlatformToken, Access::Writes, LogIn},
-    {ZRNetAPI::GM_USERACNT, Proof::Conflict, Access::Reads, SummariseConflictingAccount},
-    {ZRNetAPI::GM_HEARTBEAT, Proof::Session, Access::Reads, Heartbeat},
-    {ZRNetAPI::GM_LEAVE, Proof::PlatformToken, Access::Writes, Leave},
-    {ZRNetAPI::DB_CHART_LIST, Proof::Open, Access::Reads, ListCharts},
-    {ZRNetAPI::DB_CHART_CONTENTS, Proof::Identity, Access::Reads, GetChartContents},
-    {ZRNetAPI::DB_PRIVATE_CONTENTS, Proof::Identity, Access::Reads, ReadRow},
-    {ZRNetAPI::DB_INSERT, Proof::Identity, Access::Writes, nullptr, PrepareInsert},
-    {ZRNetAPI::DB_INSERT_DEFAULT, Proof::Identity, Access::Writes, nullptr, PrepareDefaultInsert},
-    {ZRNetAPI::DB_UPDATE, Proof::Session, Access::Writes, nullptr, PrepareUpdate},
-    {ZRNetAPI::DB_PROBABILITY_LIST, Proof::Open, Access::Reads, ListCards},
-    {ZRNetAPI::DB_PROBABILITYS, Proof::Identity, Access::Writes, DrawFromCard},
-    {ZRNetAPI::DB_USER_INFO, Proof::Identity, Access::Reads, GetUserInfo},
-    {ZRNetAPI::DB_CREATE_NICKNAME, Proof::Identity, Access::Writes, CreateNickname},
-    {ZRNetAPI::DB_GET_SERVERTIME, Proof::Open, Access::Reads, GetServerTime},
-    {ZRNetAPI::DB_RANK_LIST, Proof::Identity, Access::Reads, ListRanks},
-    {ZRNetAPI::DB_RANK_TABLE_LIST, Proof::Identity, Access::Reads, ListBoards},
-    {ZRNetAPI::DB_MY_RANK, Proof::Identity, Access::Reads, GetOwnRank},
-    {ZRNetAPI::DB_RANK_REWARD_LIST, Proof::Identity, Access::Reads, ListRankRewards},
-    {ZRNetAPI::DB_UPDATE_USER_SCORE, Proof::Identity, Access::Writes, UpdateScore},
-    {ZRNetAPI::DB_MAIL_GET_LIST, Proof::Identity, Access::Reads, ListMail},
-    {ZRNetAPI::DB_MAIL_RECEIVE, Proof::Identity, Access::Writes, ReceiveMail},
-    {ZRNetAPI::DB_COUPON_USE, Proof::Identity, Access::Writes, UseCoupon},
+    {ZRNetAPI::GM_LOGIN, Proof::PlatformToken, Access::Writes, Repeat::Again, LogIn},
+    {ZRNetAPI::GM_USERACNT, Proof::Conflict, Access::Reads, Repeat::Again, SummariseConflictingAccount},
+    {ZRNetAPI::GM_HEARTBEAT, Proof::Session, Access::Reads, Repeat::Again, Heartbeat},
+    {ZRNetAPI::GM_LEAVE, Proof::PlatformToken, Access::Writes, Repeat::Again, Leave},
+    {ZRNetAPI::DB_CHART_LIST, Proof::Open, Access::Reads, Repeat::Again, ListCharts},
+    {ZRNetAPI::DB_CHART_CONTENTS, Proof::Identity, Access::Reads, Repeat::Again, GetChartContents},
+    {ZRNetAPI::DB_PRIVATE_CONTENTS, Proof::Identity, Access::Reads, Repeat::Again, ReadRow},
+    {ZRNetAPI::DB_INSERT, Proof::Identity, Access::Writes, Repeat::Answered, nullptr, PrepareInsert},
+    {ZRNetAPI::DB_INSERT_DEFAULT, Proof::Identity, Access::Writes, Repeat::Answered, nullptr, PrepareDefaultInsert},
+    {ZRNetAPI::DB_UPDATE, Proof::Session, Access::Writes, Repeat::Answered, nullptr, PrepareUpdate},
+    {ZRNetAPI::DB_UPDATE_BATCH, Proof::Session, Access::Writes, Repeat::Answered, nullptr, PrepareBatch},
+    {ZRNetAPI::DB_PROBABILITY_LIST, Proof::Open, Access::Reads, Repeat::Again, ListCards},
+    {ZRNetAPI::DB_PROBABILITYS, Proof::Identity, Access::Writes, Repeat::Answered, DrawFromCard},
+    {ZRNetAPI::DB_USER_INFO, Proof::Identity, Access::Reads, Repeat::Again, GetUserInfo},
+    {ZRNetAPI::DB_CREATE_NICKNAME, Proof::Identity, Access::Writes, Repeat::Answered, CreateNickname},
+    {ZRNetAPI::DB_GET_SERVERTIME, Proof::Open, Access::Reads, Repeat::Again, GetServerTime},
+    {ZRNetAPI::DB_RANK_LIST, Proof::Identity, Access::Reads, Repeat::Again, ListRanks},
+    {ZRNetAPI::DB_RANK_TABLE_LIST, Proof::Identity, Access::Reads, Repeat::Again, ListBoards},
+    {ZRNetAPI::DB_MY_RANK, Proof::Identity, Access::Reads, Repeat::Again, GetOwnRank},
+    {ZRNetAPI::DB_RANK_REWARD_LIST, Proof::Identity, Access::Reads, Repeat::Again, ListRankRewards},
+    {ZRNetAPI::DB_UPDATE_USER_SCORE, Proof::Identity, Access::Writes, Repeat::Again, UpdateScore},
+    {ZRNetAPI::DB_MAIL_GET_LIST, Proof::Identity, Access::Reads, Repeat::Again, ListMail},
+    {ZRNetAPI::DB_MAIL_RECEIVE, Proof::Identity, Access::Writes, Repeat::Answered, ReceiveMail},
+    {ZRNetAPI::DB_COUPON_USE, Proof::Identity, Access::Writes, Repeat::Answered, UseCoupon},
 };
+
+/// DB_COUPON_USE that only asks what the coupon gives.
+constexpr Command kCouponPeek = {ZRNetAPI::DB_COUPON_USE, Proof::Identity, Access::Reads, Repeat::Again, PeekCoupon};
 
 const Command& FindCommand(std::string_view name) {
     for (const Command& command : kCommands) {
@@ -76,6 +92,12 @@ const Command& FindCommand(std::string_view name) {
         }
     }
     throw Refusal(StatusCode::NotFound, "Unknown command");
+}
+
+/// The command as the fields ask for it.
+const Command& Variant(const Command& command, const Fields& fields) {
+    const bool isPeek = &command.name == &ZRNetAPI::DB_COUPON_USE && fields.OptionalText(kCouponPeekField) == "1";
+    return isPeek ? kCouponPeek : command;
 }
 
 Account CheckPlatformToken(StoreAccess& store, const Fields& fields) {
@@ -167,8 +189,11 @@ Json CommandService::ReplyFor(const Refusal& refusal) {
 
 std::string CommandService::Run(std::string_view name, std::optional<std::string_view> data,
                                 ReplyMemory::Charge& reply) {
-    const Command& command = FindCommand(name);
+    const Command& named = FindCommand(name);
     const Fields fields = data ? Fields(*data, "data") : Fields();
+    const Command& command = Variant(named, fields);
+    const std::optional<std::string> requestId =
+        command.repeat == Repeat::Answered ? RequestIdOf(fields) : std::nullopt;
     const auto admit = [&](StoreAccess& store) {
         if (store.Maintenance()) {
             throw Refusal(StatusCode::Maintenance, "The server is under maintenance");
@@ -208,6 +233,12 @@ std::string CommandService::Run(std::string_view name, std::optional<std::string
     // Everything is checked again under the write lock, so that the write stands on what it finds there.
     Transaction transaction(store, prepared ? prepared->bytes : 0);
     Call call = admit(transaction);
+    // Under the write lock, so that a repeat that arrives while the first is being carried out waits for its answer.
+    if (requestId) {
+        if (std::optional<std::string> answer = FirstAnswer(transaction, call.account.usn, *requestId, name)) {
+            return std::move(*answer);
+        }
+    }
     // A refusal undoes the settlement with the rest, and leaves it to the next command.
     SettleRaidWeek(transaction, catalogue, call.now);
     std::optional<ReturnValue> returnValue = prepared ? prepared->apply(call) : command.handler(call);
@@ -218,6 +249,9 @@ std::string CommandService::Run(std::string_view name, std::optional<std::string
     }
     if (!returnValue) {
         throw std::logic_error("A write prepared under the write lock found the store changed");
+    }
+    if (requestId) {
+        transaction.requests.Keep(call.account.usn, *requestId, {std::string(name), returnValue->text});
     }
     transaction.Commit();
     if (call.news) {

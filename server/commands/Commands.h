@@ -110,5 +110,16 @@ ReturnValue ReceiveMail(Call& call);
 
 // CouponCommands.cpp
 ReturnValue UseCoupon(Call& call);
+/// Answers what the coupon gives, or why not, and spends nothing.
+ReturnValue PeekCoupon(Call& call);
+/// What DB_COUPON_USE answers for the code, or throws its refusal.
+Json CheckCoupon(Call& call, std::string_view code);
+/// Checks the coupon as CheckCoupon does and takes the player's use of it; returns its answer.
+Json SpendCoupon(Call& call, std::string_view code);
+
+// BatchCommands.cpp
+/// Merges each table sent into its stored row, and stores them all, claims the posts and spends the coupon, in one
+/// transaction; any refusal refuses the whole.
+Preparation PrepareBatch(Call& call);
 
 } // namespace varnok::server

@@ -10,8 +10,7 @@ constexpr StatusCode kCouponRefused = StatusCode::NotLoggedIn;
 
 } // namespace
 
-ReturnValue UseCoupon(Call& call) {
-    const std::string_view code = call.fields.OptionalText("coupon");
+Json CheckCoupon(Call& call, std::string_view code) {
     if (code.empty() || code.size() > kMaxCouponCodeLength) {
         throw Refusal(kCouponRefused, kCouponWrongMessage);
     }
@@ -25,12 +24,25 @@ ReturnValue UseCoupon(Call& call) {
     if (coupon->usesLeft < 1) {
         throw Refusal(kCouponRefused, kCouponSpentMessage);
     }
-    call.store.coupons.Use(code, call.account.usn);
     Json items = Json::Parse(coupon->item);
     // The client reads the number of draws of a box as a decimal text, and an amount of coins as a number.
     Json count = GetString(items["chartFileName"]) == "GachaBoxTable.xlsx" ? Json(std::to_string(coupon->itemCount))
                                                                            : Json(coupon->itemCount);
     return Json::Object({{"items", std::move(items)}, {"itemsCount", std::move(count)}});
+}
+
+Json SpendCoupon(Call& call, std::string_view code) {
+    Json answer = CheckCoupon(call, code);
+    call.store.coupons.Use(code, call.account.usn);
+    return answer;
+}
+
+ReturnValue UseCoupon(Call& call) {
+    return SpendCoupon(call, call.fields.OptionalText("coupon"));
+}
+
+ReturnValue PeekCoupon(Call& call) {
+    return CheckCoupon(call, call.fields.OptionalText("coupon"));
 }
 
 } // namespace varnok::server

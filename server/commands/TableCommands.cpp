@@ -1,62 +1,12 @@
-#include <algorithm>
+#include <memory>
 
-#include "base/Digest.h"
 #include "base/JsonValueExtention.h"
 #include "protocol/StageColumns.h"
-#include "protocol/TableNames.h"
-#include "protocol/WriteToken.h"
 #include "server/commands/Commands.h"
+#include "server/commands/TableSave.h"
 
 namespace varnok::server {
 namespace {
-
-// Updates add to a row, so without these it could grow for ever.
-constexpr size_t kMaxColumns = 512;
-constexpr size_t kMaxRowBytes = 16 * 1024 * 1024;
-
-const std::string& NamedTable(const Call& call) {
-    const std::string& table = call.fields.Text("table");
-    if (!IsUserDataTableName(table)) {
-        throw Refusal(StatusCode::NotFound, "Unknown table");
-    }
-    return table;
-}
-
-bool HoldsNull(const Json& value) {
-    if (value.IsObject()) {
-        return std::ranges::any_of(value.Members(), HoldsNull, &Json::Member::second);
-    }
-    return value.IsArray() ? std::ranges::any_of(value.Elements(), HoldsNull) : value.IsNull();
-}
-
-void CheckRowSize(size_t size, size_t limit) {
-    if (size > limit) {
-        throw Refusal(StatusCode::Malformed, "The row is too large");
-    }
-}
-
-/// The columns that the client signed. The time is not checked: its clock stands still during the load.
-Fields SignedColumns(const Fields& fields, int64_t usn) {
-    const std::string& text = fields.Text("field_data");
-    const std::string expected = MakeWriteToken(usn, fields.Text("curtime"), text);
-    if (!ConstantTimeEquals(fields.Text("token"), expected)) {
-        throw Refusal(StatusCode::Malformed, "The write token does not match");
-    }
-    Fields columns(text, "field_data");
-    CheckRowSize(columns.Object().Size(), kMaxColumns);
-    if (HoldsNull(columns.Object())) {
-        throw Refusal(StatusCode::Malformed, "\"field_data\" must hold no null");
-    }
-    return columns;
-}
-
-/// The row as it is stored, once it is known to fit.
-std::string RowText(const Json& row) {
-    CheckRowSize(row.Size(), kMaxColumns);
-    std::string text = row.Dump();
-    CheckRowSize(text.size(), kMaxRowBytes);
-    return text;
-}
 
 /// Stores the row under the write lock unless the player has one already, which then stays as it is. The row is made,
 /// and so checked, either way, so that what is refused is refused whether or not the player has the row.
@@ -120,7 +70,7 @@ Json DefaultRow(std::string_view table) {
 } // namespace
 
 ReturnValue ReadRow(Call& call) {
-    const std::optional<Cell> row = call.store.accounts.OpenRow(call.account.usn, NamedTable(call));
+    const std::optional<Cell> row = call.store.accounts.OpenRow(call.account.usn, NamedTable(call.fields));
     if (!row) {
         return RowsValue();
     }
@@ -138,40 +88,26 @@ ReturnValue ReadRow(Call& call) {
 }
 
 Preparation PrepareInsert(Call& call) {
-    return PrepareInsertUnlessPresent(call, NamedTable(call), [&fields = call.fields, usn = call.account.usn] {
+    return PrepareInsertUnlessPresent(call, NamedTable(call.fields), [&fields = call.fields, usn = call.account.usn] {
         return SignedColumns(fields, usn).Object();
     });
 }
 
 Preparation PrepareDefaultInsert(Call& call) {
-    const std::string& table = NamedTable(call);
+    const std::string& table = NamedTable(call.fields);
     return PrepareInsertUnlessPresent(call, table, [table] { return DefaultRow(table); });
 }
 
 Preparation PrepareUpdate(Call& call) {
-    const std::string& table = NamedTable(call);
-    std::optional<StoredRow> stored = call.store.accounts.FindRow(call.account.usn, table);
-    return [table, stored = std::move(stored), &fields = call.fields, usn = call.account.usn] {
-        const Fields columns = SignedColumns(fields, usn);
-        // Columns that were never sent stay absent: that is how the client recognises an old row, and repairs it.
-        Json row = Json::Parse(stored ? std::string_view(stored->fields) : "{}");
-        for (const auto& [column, value] : columns.Object().Members()) {
-            row.Set(column, value);
-        }
-        std::string text = RowText(row);
-        const size_t bytes = text.size();
-        const std::optional<int64_t> revision = stored ? std::optional(stored->revision) : std::nullopt;
-        return PreparedWrite{
-            bytes, [table, text = std::move(text), revision](Call& call) -> std::optional<ReturnValue> {
-                if (!call.store.accounts.PutRowIfUnchanged(call.account.usn, table, text, revision)) {
-                    return std::nullopt;
-                }
-                const SaveNote note{table, call.fields.OptionalText("log"), call.fields.OptionalText("gain_data")};
-                if (!note.log.empty() || !note.gainData.empty()) {
-                    call.store.accounts.LogSave(call.account.usn, call.now, note);
-                }
-                return Json::Object();
-            }};
+    auto save = std::make_shared<TableSave>(call, call.fields, SaveOrder(call.fields));
+    return [save] {
+        save->Merge();
+        return PreparedWrite{save->Bytes(), [save](Call& call) -> std::optional<ReturnValue> {
+                                 if (!save->Write(call)) {
+                                     return std::nullopt;
+                                 }
+                                 return Json::Object();
+                             }};
     };
 }
 

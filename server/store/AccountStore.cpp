@@ -62,8 +62,9 @@ void AccountStore::RemoveByPlayer(int64_t hid) {
 }
 
 std::optional<StoredRow> AccountStore::FindRow(int64_t usn, std::string_view table) {
-    Rows rows = database.Query("SELECT fields, revision FROM player_rows WHERE usn = ? AND table_name = ?", usn, table);
-    return rows.Next() ? std::optional(StoredRow{rows.Text(0), rows.Integer(1)}) : std::nullopt;
+    Rows rows = database.Query("SELECT fields, revision, save_order FROM player_rows WHERE usn = ? AND table_name = ?",
+                               usn, table);
+    return rows.Next() ? std::optional(StoredRow{rows.Text(0), rows.Integer(1), rows.Integer(2)}) : std::nullopt;
 }
 
 std::optional<Cell> AccountStore::OpenRow(int64_t usn, std::string_view table) {
@@ -79,13 +80,25 @@ void AccountStore::PutRow(int64_t usn, std::string_view table, std::string_view 
         usn, table, fields);
 }
 
+// A row read as absent stands for revision -1, which no stored row has.
+constexpr int64_t kAbsentRevision = -1;
+
 bool AccountStore::PutRowIfUnchanged(int64_t usn, std::string_view table, std::string_view fields,
-                                     std::optional<int64_t> revision) {
-    // A row read as absent stands for revision -1, which no stored row has.
+                                     std::optional<int64_t> revision, int64_t saveOrder) {
     return database.Run(
-               "INSERT INTO player_rows (usn, table_name, fields) VALUES (?, ?, ?) "
-               "ON CONFLICT DO UPDATE SET fields = excluded.fields, revision = revision + 1 WHERE revision = ?",
-               usn, table, fields, revision.value_or(-1)) > 0;
+               "INSERT INTO player_rows (usn, table_name, fields, save_order) VALUES (?, ?, ?, ?) "
+               "ON CONFLICT DO UPDATE SET fields = excluded.fields, revision = revision + 1, "
+               "save_order = max(save_order, excluded.save_order) WHERE revision = ?",
+               usn, table, fields, saveOrder, revision.value_or(kAbsentRevision)) > 0;
+}
+
+bool AccountStore::IsUnchanged(int64_t usn, std::string_view table, std::optional<int64_t> revision) {
+    return database.FindInteger("SELECT revision FROM player_rows WHERE usn = ? AND table_name = ?", usn, table)
+               .value_or(kAbsentRevision) == revision.value_or(kAbsentRevision);
+}
+
+void AccountStore::ForgetSaveOrder(int64_t usn) {
+    database.Run("UPDATE player_rows SET save_order = 0 WHERE usn = ? AND save_order <> 0", usn);
 }
 
 void AccountStore::LogSave(int64_t usn, Time now, const SaveNote& note) {

@@ -27,6 +27,8 @@ struct StoredRow {
     std::string fields;
     /// Grows with each save over it, so that a save can tell whether another came between its reading and its writing.
     int64_t revision = 0;
+    /// The place of its last save in the order of the current login's saves; 0 when none has said.
+    int64_t saveOrder = 0;
 };
 
 /// Why a row was saved, in the client's own words.
@@ -63,9 +65,13 @@ public:
     std::optional<Cell> OpenRow(int64_t usn, std::string_view table);
     void PutRow(int64_t usn, std::string_view table, std::string_view fields);
     /// Stores the row unless it has been saved, or made, since it was read at `revision` (none: read as absent). False
-    /// when it has, and then nothing is changed.
+    /// when it has, and then nothing is changed. The row keeps the later of its place in the order and `saveOrder`.
     bool PutRowIfUnchanged(int64_t usn, std::string_view table, std::string_view fields,
-                           std::optional<int64_t> revision);
+                           std::optional<int64_t> revision, int64_t saveOrder = 0);
+    /// Whether the row is still at `revision`, as PutRowIfUnchanged would find it.
+    bool IsUnchanged(int64_t usn, std::string_view table, std::optional<int64_t> revision);
+    /// A new login's saves are ordered afresh.
+    void ForgetSaveOrder(int64_t usn);
 
     /// Long texts are cut, and the oldest entry makes room once the log is full.
     void LogSave(int64_t usn, Time now, const SaveNote& note);

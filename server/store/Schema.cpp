@@ -122,8 +122,25 @@ constexpr Sql kRowRevisions = R"sql(
     COMMIT;
 )sql";
 
+/// What takes a database of version 4 to version 5, where each row keeps the place of its last save in the order of the
+/// saves of the current login, and the answers of a player's latest writes are kept so that a repeat gets the same.
+constexpr Sql kRepeatsAndOrder = R"sql(
+    BEGIN;
+    ALTER TABLE player_rows ADD COLUMN save_order INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE answered_requests (
+        id INTEGER PRIMARY KEY,
+        usn INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        request_id TEXT NOT NULL,
+        command TEXT NOT NULL,
+        answer TEXT NOT NULL,
+        UNIQUE (usn, request_id));
+    CREATE INDEX answered_requests_by_account ON answered_requests (usn);
+    PRAGMA user_version = 5;
+    COMMIT;
+)sql";
+
 /// Each takes a database of its version to the next, the first from nothing.
-constexpr Sql kSteps[] = {kFirstSchema, kAddCoupons, kNicknamesInAnyCase, kRowRevisions};
+constexpr Sql kSteps[] = {kFirstSchema, kAddCoupons, kNicknamesInAnyCase, kRowRevisions, kRepeatsAndOrder};
 constexpr int64_t kSchemaVersion = std::size(kSteps);
 
 void Upgrade(Database& database, int64_t version) {

@@ -61,7 +61,13 @@ void Store::GiveBack(std::unique_ptr<Database> reader) {
 }
 
 StoreAccess::StoreAccess(Database& database)
-    : players(database), accounts(database), scores(database), mail(database), coupons(database), database(database) {}
+    : players(database),
+      accounts(database),
+      scores(database),
+      mail(database),
+      coupons(database),
+      requests(database),
+      database(database) {}
 
 Transaction::Transaction(Store& store, size_t bytes) : StoreAccess(store.database), turn(store.writers, bytes) {
     database.Run("BEGIN IMMEDIATE");

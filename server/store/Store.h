@@ -15,6 +15,7 @@
 #include "server/store/Database.h"
 #include "server/store/MailStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/RequestStore.h"
 #include "server/store/ScoreStore.h"
 #include "server/store/WriteQueue.h"
 
@@ -70,6 +71,7 @@ public:
     ScoreStore scores;
     MailStore mail;
     CouponStore coupons;
+    RequestStore requests;
 
 protected:
     explicit StoreAccess(Database& database);

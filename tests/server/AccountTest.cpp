@@ -75,6 +75,7 @@ TEST_F(Accounts, AStoreWhoseNicknamesDifferOnlyByCaseKeepsBothPlayers) {
     // A store of the second version told names apart by their case, and its rows did not count their saves.
     Database(folder.Path() / Store::kFileName, Database::Mode::OpenExisting)
         .RunScript(
+            "DROP TABLE answered_requests; ALTER TABLE player_rows DROP COLUMN save_order;"
             "DROP INDEX nicknames_in_any_case; ALTER TABLE accounts DROP COLUMN nickname_clash;"
             "ALTER TABLE player_rows DROP COLUMN revision;"
             "UPDATE accounts SET nickname = 'KAYA' WHERE nickname = 'Other'; PRAGMA user_version = 2");

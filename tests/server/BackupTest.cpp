@@ -182,7 +182,7 @@ TEST(ServerProgram, ARestoreIsRefusedWhileAServerRunsAndOfABackupThatIsNotWholeA
         {truncated, false, refused(truncated, "it is not a whole database")},
         {text, false, refused(text, "it is not a whole database")},
         {foreign, false, refused(foreign, "it is not a Varnok store")},
-        {future, false, refused(future, "its schema version is 99, and this server reads 1 to 4")},
+        {future, false, refused(future, "its schema version is 99, and this server reads 1 to 5")},
         {missing, false, refused(missing, "there is no such file")},
     };
     for (const auto& [file, isServerRunning, said] : cases) {

@@ -67,6 +67,7 @@ TEST_F(Coupons, AStoreFromBeforeCouponsGainsThemAndKeepsItsPlayers) {
     // that do not count their saves.
     Database(folder.Path() / "varnok.db", Database::Mode::OpenExisting)
         .RunScript(
+            "DROP TABLE answered_requests; ALTER TABLE player_rows DROP COLUMN save_order;"
             "DROP TABLE coupon_uses; DROP TABLE coupons; DROP INDEX nicknames_in_any_case;"
             "ALTER TABLE accounts DROP COLUMN nickname_clash; ALTER TABLE player_rows DROP COLUMN revision;"
             "PRAGMA user_version = 1");

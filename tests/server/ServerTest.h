@@ -31,6 +31,16 @@ protected:
 
     TestClient NewDevice() const { return TestClient(server->Address()); }
 
+    /// Another connection that speaks as the player's login, as a device of his that shares it would.
+    TestClient Alongside(const TestClient& player) const {
+        TestClient other = NewDevice();
+        other.hid = player.hid;
+        other.did = player.did;
+        other.usn = player.usn;
+        other.sessionKey = player.sessionKey;
+        return other;
+    }
+
     TestClient Join(const std::string& nickname = {}) const {
         TestClient client = JoinAsGuest(server->Address());
         if (!nickname.empty()) {

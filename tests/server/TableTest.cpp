@@ -139,11 +139,7 @@ TEST_F(Tables, ALargeSaveIsStoredWhileThePlayersOtherDevicesKeepSavingTheSameRow
     std::vector<std::jthread> devices;
     for (int device = 0; device < kOtherDevices; ++device) {
         devices.emplace_back([&, device] {
-            TestClient other = NewDevice();
-            other.hid = player.hid;
-            other.did = player.did;
-            other.usn = player.usn;
-            other.sessionKey = player.sessionKey;
+            TestClient other = Alongside(player);
             for (int count = 1; !isDone; ++count) {
                 const std::string column = fmt::format(R"({{"Device{}":{}}})", device, count);
                 smallSaves += other.Save("InventoryData", column) == 200 ? 1 : 0;

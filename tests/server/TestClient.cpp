@@ -162,6 +162,14 @@ int TestClient::Save(const std::string& table, const std::string& fieldData) {
     return StatusOf("DB_UPDATE", Signed(table, fieldData));
 }
 
+Json TestClient::Batch(const std::vector<std::pair<std::string, std::string>>& tables) const {
+    Json saves = Json::Array();
+    for (const auto& [table, fieldData] : tables) {
+        saves.Add(Signed(table, fieldData));
+    }
+    return Json::Object({{"tables", std::move(saves)}});
+}
+
 std::string TestClient::Load(const std::string& table) {
     return Ask("DB_PRIVATE_CONTENTS", Json::Object({{"table", table}}))["rows"].Dump();
 }

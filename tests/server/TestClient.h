@@ -60,6 +60,8 @@ public:
     /// The fields of an insert or update, with their write token.
     Json Signed(const std::string& table, const std::string& fieldData) const;
     int Save(const std::string& table, const std::string& fieldData);
+    /// The fields of a save of the tables together, each with its columns and write token, as one action sends them.
+    Json Batch(const std::vector<std::pair<std::string, std::string>>& tables) const;
     /// The table's "rows", as JSON text.
     std::string Load(const std::string& table);
 

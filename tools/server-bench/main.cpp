@@ -30,10 +30,12 @@
 #include "server/CompanionServer.h"
 #include "server/store/Database.h"
 #include "tests/server/Floods.h"
+#include "tools/server-bench/BatchSaves.h"
 #include "tools/server-bench/ChatFloods.h"
 #include "tools/server-bench/HonestBesideFloods.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
+#include "tools/server-bench/Timing.h"
 
 namespace {
 
@@ -43,18 +45,6 @@ using namespace varnok::server;
 constexpr size_t kSaveBytes = 1024;
 constexpr int kStartRuns = 20;
 constexpr double kAllowedRatio = 3;
-
-template <typename Action>
-double Milliseconds(Action action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
 
 /// Differs from the one before it, since SQLite does not write a row that has not changed.
 std::string Row(int number) {
@@ -794,6 +784,7 @@ int main(int argc, char** argv) {
     const TemporaryFolder folder;
     const CompanionServer server({.dataFolder = folder.Path()});
     const bool isFastEnough = MeasureSave(server, folder.Path(), runs);
+    MeasureBatchSaves(server.Address(), runs);
     MeasureSaveBesideIdle(server, runs, idle);
     const bool servesAll = MeasureCrowd(server, clients, savesEach);
     return isFastEnough && servesAll ? EXIT_SUCCESS : EXIT_FAILURE;
