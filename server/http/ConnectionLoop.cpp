@@ -28,9 +28,7 @@ constexpr uint64_t kListeningEvent = 0;
 constexpr uint64_t kWakeEvent = 1;
 constexpr uint64_t kStopEvent = 2;
 constexpr int kEventsAtOnce = 64;
-/// What one read takes, and what is framed before the next: a client's request mostly fits in one, so that what a
-/// client pipelines behind it is neither copied in nor moved up behind it while its reply is made and sent.
-constexpr size_t kReadChunk = 16 * 1024;
+constexpr size_t kReadChunk = 64 * 1024;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 /// How many newcomers one turn of the loop takes at most, so that what the connections have sent is read in between.
@@ -46,7 +44,8 @@ constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
-/// What is given back at once, however soon after the last time: a quarter of the requests' room as it is by default.
+/// What the requests refused since the memory was last given back may have held, past which it is given back at once,
+/// however soon after the last time: a quarter of the requests' room as it is by default.
 constexpr size_t kTrimAtOnceBytes = 32 * 1024 * 1024;
 /// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
 constexpr std::chrono::milliseconds kRoomWait{2'000};
@@ -289,14 +288,11 @@ void ConnectionLoop::ResumeAccepting() {
 }
 
 void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
+    const bool isReading = connection.phase == Connection::Phase::Reading;
     char buffer[kReadChunk];
-    // What is left is read on the next turn, so that a client that sends fast cannot keep the loop to itself.
+    // What is left is read on the next turn, so that a client that sends fast cannot keep the loop to itself. What a
+    // client pipelines is read all the same, since left in the system it would cost the kernel far more than its bytes.
     for (size_t taken = 0; taken < kFreeBytes;) {
-        const bool isReading = connection.phase == Connection::Phase::Reading;
-        // Once a request is whole, what follows it waits in the system until its reply has gone.
-        if (!isReading && connection.phase != Connection::Phase::Closing) {
-            return;
-        }
         const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
         if (count > 0) {
             if (isReading) {
@@ -305,23 +301,22 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
                 }
                 connection.input.append(buffer, static_cast<size_t>(count));
                 connection.movedAt = now;
-                Advance(connection, now);
-                if (connection.socket < 0) {
-                    return;
-                }
             }
             if (static_cast<size_t>(count) < sizeof buffer) {
-                return;
+                break;
             }
             taken += static_cast<size_t>(count);
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            return;
+            break;
         } else {
             Close(connection);
             return;
         }
+    }
+    if (isReading) {
+        Advance(connection, now);
     }
 }
 
@@ -357,6 +352,7 @@ void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_poin
         Close(connection);
         return;
     }
+    refusedBytes += connection.input.size() + connection.scan.chunkedBody.size();
     std::string().swap(connection.input);
     connection.scan = {};
     connection.owesContinue = false;
@@ -522,11 +518,12 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
         return;
     }
     // Uploads refused for the room leave what of them had arrived, which may be much within a second.
-    if (now < nextTrim && releasedBytes < kTrimAtOnceBytes) {
+    if (now < nextTrim && refusedBytes < kTrimAtOnceBytes) {
         SetExpiry(nextTrim);
         return;
     }
     releasedBytes = 0;
+    refusedBytes = 0;
     nextTrim = now + kTrimInterval;
     ::malloc_trim(0);
 }
