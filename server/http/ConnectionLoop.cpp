@@ -28,7 +28,8 @@ constexpr uint64_t kListeningEvent = 0;
 constexpr uint64_t kWakeEvent = 1;
 constexpr uint64_t kStopEvent = 2;
 constexpr int kEventsAtOnce = 64;
-constexpr size_t kReadChunk = 64 * 1024;
+/// What one read takes, framed before the next.
+constexpr size_t kReadChunk = 16 * 1024;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 /// How many newcomers one turn of the loop takes at most, so that what the connections have sent is read in between.
@@ -44,8 +45,8 @@ constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
-/// What the requests refused since the memory was last given back may have held, past which it is given back at once,
-/// however soon after the last time: a quarter of the requests' room as it is by default.
+/// What requests have let go of since the memory was last given back, past which it is given back at once, however soon
+/// after the last time: a quarter of the requests' room as it is by default.
 constexpr size_t kTrimAtOnceBytes = 32 * 1024 * 1024;
 /// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
 constexpr std::chrono::milliseconds kRoomWait{2'000};
@@ -291,32 +292,38 @@ void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
     const bool isReading = connection.phase == Connection::Phase::Reading;
     char buffer[kReadChunk];
     // What is left is read on the next turn, so that a client that sends fast cannot keep the loop to itself. What a
-    // client pipelines is read all the same, since left in the system it would cost the kernel far more than its bytes.
+    // client pipelines behind a request is read all the same, since left in the system it would cost the kernel far
+    // more than its bytes; what follows a refusal is thrown away.
     for (size_t taken = 0; taken < kFreeBytes;) {
         const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
         if (count > 0) {
-            if (isReading) {
-                if (connection.input.empty()) {
+            const bool isRequest = connection.phase == Connection::Phase::Reading;
+            if (isReading && (isRequest || connection.phase == Connection::Phase::Serving)) {
+                if (isRequest && connection.input.empty()) {
                     SetDeadline(connection, now + limits.request);
                 }
                 connection.input.append(buffer, static_cast<size_t>(count));
                 connection.movedAt = now;
             }
+            // Framed as it comes, so that the room is kept within a read of its cap.
+            if (isRequest) {
+                Advance(connection, now);
+                if (connection.socket < 0) {
+                    return;
+                }
+            }
             if (static_cast<size_t>(count) < sizeof buffer) {
-                break;
+                return;
             }
             taken += static_cast<size_t>(count);
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            break;
+            return;
         } else {
             Close(connection);
             return;
         }
-    }
-    if (isReading) {
-        Advance(connection, now);
     }
 }
 
@@ -352,7 +359,6 @@ void ConnectionLoop::Refuse(Connection& connection, int status, Clock::time_poin
         Close(connection);
         return;
     }
-    refusedBytes += connection.input.size() + connection.scan.chunkedBody.size();
     std::string().swap(connection.input);
     connection.scan = {};
     connection.owesContinue = false;
@@ -419,7 +425,9 @@ void ConnectionLoop::AfterReply(Connection& connection, Clock::time_point now) {
 
 void ConnectionLoop::Charge(Connection& connection, size_t serving) {
     // A large request that has gone, with whatever a worker made of it, leaves memory to give back.
-    releasedBytes += requestRoom.Charge(connection, serving);
+    const size_t released = requestRoom.Charge(connection, serving);
+    releasedBytes += released;
+    requestsReleasedBytes += released;
 }
 
 void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
@@ -501,7 +509,9 @@ void ConnectionLoop::Close(Connection& connection) {
     ::close(connection.socket);
     connection.socket = -1;
     connection.interest = 0;
-    releasedBytes += requestRoom.Release(connection);
+    const size_t released = requestRoom.Release(connection);
+    releasedBytes += released;
+    requestsReleasedBytes += released;
     ReleaseOutput(connection);
 }
 
@@ -517,13 +527,14 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
     if (releasedBytes < kTrimAfterBytes) {
         return;
     }
-    // Uploads refused for the room leave what of them had arrived, which may be much within a second.
-    if (now < nextTrim && refusedBytes < kTrimAtOnceBytes) {
+    // Uploads refused for the room leave what of them had arrived, and those served what was made of them, which may be
+    // much within a second; replies, which a prompt reader of large rows leaves as often, wait for the next time.
+    if (now < nextTrim && requestsReleasedBytes < kTrimAtOnceBytes) {
         SetExpiry(nextTrim);
         return;
     }
     releasedBytes = 0;
-    refusedBytes = 0;
+    requestsReleasedBytes = 0;
     nextTrim = now + kTrimInterval;
     ::malloc_trim(0);
 }

@@ -102,8 +102,8 @@ private:
     RequestRoom requestRoom;
     /// What replies and large requests have held since the memory was last given back.
     size_t releasedBytes = 0;
-    /// Of those, what the requests refused had brought.
-    size_t refusedBytes = 0;
+    /// Of those, what requests held, with what workers made of them.
+    size_t requestsReleasedBytes = 0;
     Clock::time_point nextTrim;
     std::mutex returnedMutex;
     /// The replies that workers are done with, until the loop sends them.
