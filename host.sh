@@ -5,13 +5,20 @@ set -euo pipefail
 root=$(dirname "$(realpath "$0")")
 source "$root/tools/setup.sh"
 server=$root/$(build_folder play)/bin/varnok-server
+# For a service, which runs the server that this builds: install and build, and run nothing.
+build_only=false
+if [[ ${1-} == --build-only ]]; then
+    build_only=true
+    shift
+fi
 
 for argument; do
     [[ $argument == -h || $argument == --help ]] || continue
     cat <<'END'
 Usage: ./host.sh [SERVER OPTION...] [COMMAND [OPTION...]]
+       ./host.sh --build-only
 Installs the packages that are missing, builds the server and the charts that it reads, and runs varnok-server with
-the options, or one of its commands on the data folder. It needs no display.
+the options, or one of its commands on the data folder; with --build-only, runs nothing. It needs no display.
 END
     if [[ -x $server ]]; then
         "$server" "$@" | sed '1,/^Usage:/d'
@@ -31,5 +38,8 @@ done
     fi
     build play varnok-server
 )
+if $build_only; then
+    exit
+fi
 
 exec "$server" "$@"

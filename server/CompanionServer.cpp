@@ -12,6 +12,7 @@
 #include "server/Listening.h"
 #include "server/PlayerLog.h"
 #include "server/Registry.h"
+#include "server/Restore.h"
 #include "server/Secrets.h"
 #include "server/chat/ChatServer.h"
 #include "server/commands/CommandService.h"
@@ -129,6 +130,8 @@ struct CompanionServer::Parts {
 
 CompanionServer::CompanionServer(const ServerOptions& options) : lock(options.dataFolder) {
     KeepOneAllocatorPool();
+    // Before anything can make a new store where a restore left none.
+    RefuseUnfinishedRestore(options.dataFolder);
     const std::filesystem::path store = options.dataFolder / Store::kFileName;
     const bool isNewStore = !HoldsDatabase(store);
     try {

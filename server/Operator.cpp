@@ -2,39 +2,72 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/JsonValueExtention.h"
 #include "base/Text.h"
 #include "protocol/CouponTerms.h"
 #include "server/Catalogue.h"
+#include "server/Drafts.h"
+#include "server/KillPoint.h"
+#include "server/Restore.h"
 #include "server/store/Schema.h"
 #include "server/store/Store.h"
 
 namespace varnok::server {
 namespace {
 
-/// A post that names something the charts lack could never be claimed.
-Json FindChartRow(std::string_view chart, std::string_view column, const std::string& value) {
-    for (Json& row : Catalogue::ReadRows(chart)) {
-        if (GetString(row[column]) == value) {
+/// What the draft of a backup is named for: "copy.db.3fa1b2c4.partial".
+constexpr std::string_view kDraftPurpose = "partial";
+
+/// Past this many, a refusal names the chart's column instead of listing what it holds.
+constexpr size_t kMostNamesListed = 40;
+
+/// A column of a chart that names what a post may give, and what the operator calls one of them and several.
+struct ChartKey {
+    std::string_view chart;
+    std::string_view column;
+    std::string_view one;
+    std::string_view several;
+};
+
+constexpr ChartKey kCoins{"Coin", "CoinTable_Title", "coin", "coins"};
+constexpr ChartKey kDrops{"EquipmentStat", "EquipmentDrop_Id", "equipment drop", "drops"};
+constexpr ChartKey kBoxes{"GachaBox", "Gacha_Name", "box", "boxes"};
+constexpr ChartKey kTitles{"VarnokTitle", "VarnokTitleTable_Id", "title", "titles"};
+constexpr ChartKey kTexts{"String", "String_Key", "text", "texts"};
+
+/// A post that names something the charts lack could never be claimed: the refusal says what there is.
+Json FindChartRow(const ChartKey& key, const std::string& value) {
+    std::vector<Json> rows = Catalogue::ReadRows(key.chart);
+    std::vector<std::string> names;
+    for (Json& row : rows) {
+        if (GetString(row[key.column]) == value) {
             return std::move(row);
         }
+        names.push_back(GetString(row[key.column]));
     }
-    throw std::runtime_error(fmt::format("The {} chart has no {} \"{}\".", chart, column, value));
+    const std::string known = names.size() <= kMostNamesListed
+                                  ? fmt::format("the {} are {}", key.several, Join(names, ", "))
+                                  : fmt::format("the {} {} are in the column {} of the {} chart", names.size(),
+                                                key.several, key.column, key.chart);
+    throw std::runtime_error(fmt::format("There is no {} \"{}\": {}.", key.one, value, known));
 }
 
 void CheckCoins(const std::string& kind, int64_t amount) {
-    FindChartRow("Coin", "CoinTable_Title", kind);
+    FindChartRow(kCoins, kind);
     if (amount < 1) {
         throw std::runtime_error("The amount of coins must be at least 1.");
     }
 }
 
 void CheckItem(int dropId) {
-    FindChartRow("EquipmentStat", "EquipmentDrop_Id", std::to_string(dropId));
+    FindChartRow(kDrops, std::to_string(dropId));
 }
 
 /// Returns the box's row.
@@ -42,7 +75,7 @@ Json CheckDraws(const std::string& box, int64_t draws) {
     if (draws < 1 || draws > DrawTable::kMaxDraws) {
         throw std::runtime_error(fmt::format("The number of draws must be from 1 to {}.", DrawTable::kMaxDraws));
     }
-    return FindChartRow("GachaBox", "Gacha_Name", box);
+    return FindChartRow(kBoxes, box);
 }
 
 void CheckReward(const RewardListGift::Reward& reward) {
@@ -57,7 +90,7 @@ void CheckReward(const RewardListGift::Reward& reward) {
     } else if (mainType == "Gacha") {
         CheckDraws(subType, value);
     } else if (mainType == "VarnokTitle") {
-        FindChartRow("VarnokTitle", "VarnokTitleTable_Id", subType);
+        FindChartRow(kTitles, subType);
     } else if (mainType != "Ticket" && mainType != "Shop" && mainType != "Selected_Gacha") {
         throw std::runtime_error(fmt::format("There is no reward of the type \"{}\".", mainType));
     }
@@ -112,8 +145,28 @@ std::vector<int64_t> Recipients(AccountStore& accounts, std::optional<int64_t> h
 
 } // namespace
 
+namespace {
+
+/// The commands work on a store that a server has made: a folder without one is a mistyped or missing --data.
+const std::filesystem::path& RequireStore(const std::filesystem::path& dataFolder) {
+    if (!HoldsDatabase(dataFolder / Store::kFileName)) {
+        throw std::runtime_error(
+            fmt::format("There is no Varnok store in {}: name the data folder that the server "
+                        "runs on with --data.",
+                        dataFolder.string()));
+    }
+    return dataFolder;
+}
+
+} // namespace
+
+std::string UserName() {
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? user->pw_name : std::to_string(::geteuid());
+}
+
 Operator::Operator(const std::filesystem::path& dataFolder)
-    : dataFolder(dataFolder), store(std::make_unique<Store>(dataFolder, Database::Mode::OpenExisting)) {}
+    : dataFolder(RequireStore(dataFolder)), store(std::make_unique<Store>(dataFolder, Database::Mode::OpenExisting)) {}
 
 Operator::~Operator() = default;
 
@@ -136,7 +189,7 @@ int64_t Operator::FindPlayer(const std::string& nickname) const {
 }
 
 size_t Operator::Mail(std::optional<int64_t> hid, const Letter& letter, Time now) const {
-    FindChartRow("String", "String_Key", letter.content);
+    FindChartRow(kTexts, letter.content);
     Post post = std::visit([](const auto& gift) { return PostOf(gift); }, letter.gift);
     post.title = "Gift";
     post.content = letter.content;
@@ -197,28 +250,61 @@ void Operator::BackUp(const std::filesystem::path& copy) const {
         return std::runtime_error(
             fmt::format("{} exists already. Name a new file, so that nothing is overwritten.", copy.string()));
     };
-    if (std::filesystem::exists(std::filesystem::symlink_status(copy))) {
-        throw taken();
-    }
+    const std::filesystem::path folder = std::filesystem::absolute(copy).parent_path();
+    const auto cannotWrite = [&](const std::exception& error) {
+        if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+            failure && (failure->code() == std::errc::permission_denied ||
+                        failure->code() == std::errc::operation_not_permitted)) {
+            return std::runtime_error(
+                fmt::format("Cannot write the copy {}: the user {} may not write in {}. Name a "
+                            "file in a folder that this user may write in.",
+                            copy.string(), UserName(), folder.string()));
+        }
+        return std::runtime_error(fmt::format("Cannot write the copy {}: {}", copy.string(), error.what()));
+    };
     // Written under a name of its own first, so that a copy that failed half way never stands under its name, and a
     // second backup to the same name at the same moment writes a file of its own, which then finds the name taken.
-    std::filesystem::path draft;
-    bool isPlaced = false;
-    try {
-        draft = CreateDraft(copy, "partial", FileAccess::UserOnly);
-        Database(dataFolder / Store::kFileName, Database::Mode::OpenExisting).CopyTo(draft);
-        isPlaced = RenameIfFree(draft, copy);
-    } catch (const std::exception& error) {
-        if (!draft.empty()) {
-            RemoveDatabase(draft);
-        }
-        throw std::runtime_error(fmt::format("Cannot write the copy {}: {}", copy.string(), error.what()));
+    // Those that killed backups left are removed first, and those that backups still write are left alone.
+    const auto isMissing = [](const std::error_code& code) {
+        return code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory;
+    };
+    std::error_code unseen;
+    const bool isFolder = std::filesystem::is_directory(folder, unseen);
+    if (unseen && !isMissing(unseen)) {
+        throw cannotWrite(std::filesystem::filesystem_error("cannot look at", folder, unseen));
     }
-    if (!isPlaced) {
-        RemoveDatabase(draft);
+    if (!isFolder) {
+        throw std::runtime_error(
+            fmt::format("Cannot write the copy {}: there is no folder {}. Name a file in one that exists.",
+                        copy.string(), folder.string()));
+    }
+    const std::filesystem::file_status status = std::filesystem::symlink_status(copy, unseen);
+    if (unseen && !isMissing(unseen)) {
+        throw cannotWrite(std::filesystem::filesystem_error("cannot look for", copy, unseen));
+    }
+    if (std::filesystem::exists(status)) {
         throw taken();
     }
-    SyncFolder(std::filesystem::absolute(copy).parent_path());
+    std::optional<Draft> draft;
+    bool isPlaced = false;
+    try {
+        RemoveAbandonedDrafts(folder, kDraftPurpose);
+        draft.emplace(copy, kDraftPurpose);
+        Database(dataFolder / Store::kFileName, Database::Mode::OpenExisting).CopyTo(draft->Path());
+        KillPoint("backup-copied");
+        isPlaced = RenameIfFree(draft->Path(), copy);
+    } catch (const std::exception& error) {
+        if (draft) {
+            RemoveDatabase(draft->Path());
+        }
+        throw cannotWrite(error);
+    }
+    if (!isPlaced) {
+        RemoveDatabase(draft->Path());
+        throw taken();
+    }
+    SyncFolder(folder);
+    RemoveKilledRestoresDrafts(dataFolder);
 }
 
 } // namespace varnok::server

@@ -57,6 +57,9 @@ struct CouponOffer {
     int64_t uses = 1;
 };
 
+/// The name of the user whom this process runs as.
+std::string UserName();
+
 /// What the person who runs a server can do to its data folder, also while the server is running. Each operation throws
 /// a std::runtime_error fit to show when it cannot be done, and then changes nothing.
 class Operator {

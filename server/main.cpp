@@ -139,10 +139,12 @@ void KeepOutputsOpen() {
 /// Ends the process once the store is closed, the folder let go and the output given its time, whatever it takes.
 [[noreturn]] void Serve(ServerOptions options) {
     // Blocked before the server's threads start, so that they inherit the mask and only this thread takes the signal.
+    // A closed terminal sends SIGHUP, whose default would end the process without closing the store.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGINT);
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&stopSignals, stop);
+    }
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // A limit on file sizes then fails the write, as a full disk does, instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -336,6 +338,16 @@ private:
 int main(int argc, char** argv) {
     try {
         return CommandLine().Run(argc, argv);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() != std::errc::permission_denied) {
+            fmt::print(stderr, "{}\n", error.what());
+        } else {
+            fmt::print(stderr,
+                       "The user {} may not reach {}: run the command as the user that the server runs as, or name "
+                       "a file that this one may reach.\n",
+                       UserName(), error.path1().string());
+        }
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -25,11 +25,20 @@ struct ChatLimits {
     /// What the frames that wait for one link, beyond what the system and its socket hold, may take. Once its queue is
     /// full, what comes for it is dropped, until some of it has gone.
     size_t maxQueuedBytes = 256 * 1024;
-    /// A link whose queue stays full for this long is closed: it does not read.
+    /// A link that has had frames waiting for it, and whose system has taken none of them for this long, is closed:
+    /// it does not read. One that took some since is kept, however full its queue.
     std::chrono::milliseconds fullQueue{10'000};
     /// What the queues of all links may hold together, a frame that waits for many links counted once. Past it the
     /// links that have taken nothing for longest are closed, but never one that reads.
     size_t maxQueuedTotal = 64 * 1024 * 1024;
+    /// The posts, lines and private texts together, that one account's links may make at once, far more than a player
+    /// types; then one more each `postEvery`. A post past it is refused with a notice, and never sent on.
+    size_t postBurst = 10;
+    std::chrono::milliseconds postEvery{300};
+    /// A link that has sent nothing, not even the answer to a ping, for this long is pinged, and again as often.
+    std::chrono::milliseconds pingAfter{30'000};
+    /// A link that has sent nothing for this long is closed: its peer has gone.
+    std::chrono::milliseconds unanswered{90'000};
 };
 
 struct ChatServerOptions {

@@ -24,9 +24,6 @@ bool LinkQueue::Send(QWebSocket& socket, SharedFrame frame, Clock::time_point no
         return true;
     }
     if (bytes + frame->Bytes() > maxBytes) {
-        if (!fullSince) {
-            fullSince = now;
-        }
         return false;
     }
     if (frames.empty()) {
@@ -43,7 +40,6 @@ void LinkQueue::Move(QWebSocket& socket, Clock::time_point now) {
         socket.sendTextMessage(frames.front()->Text());
         bytes -= frames.front()->Bytes();
         frames.pop_front();
-        fullSince.reset();
     }
 }
 
@@ -54,7 +50,6 @@ bool LinkQueue::HasRoom(const QWebSocket& socket) {
 void LinkQueue::Clear() {
     frames.clear();
     bytes = 0;
-    fullSince.reset();
 }
 
 } // namespace varnok::server

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
-#include <optional>
 
 // A frame is what the WebSocket side sends: the text that it takes.
 #include <QWebSocket>
@@ -59,8 +58,6 @@ public:
 
     bool IsEmpty() const { return frames.empty(); }
     size_t Bytes() const { return bytes; }
-    /// Since when the queue has been full without any of it leaving; nothing while it has room.
-    std::optional<Clock::time_point> FullSince() const { return fullSince; }
     /// When the system last took some of what waited for the link, or when the queue last began to fill.
     Clock::time_point MovedAt() const { return movedAt; }
 
@@ -70,7 +67,6 @@ private:
     const size_t maxBytes;
     std::deque<SharedFrame> frames;
     size_t bytes = 0;
-    std::optional<Clock::time_point> fullSince;
     Clock::time_point movedAt;
 };
 

@@ -23,9 +23,9 @@ struct ConnectionLimits {
     size_t maxHeadBytes = 64 * 1024;
     /// A longer body, as its length or its chunks tell, is refused before it arrives.
     size_t maxBodyBytes = 8 * 1024 * 1024;
-    /// What all connections together may hold beyond a head's worth each, with what workers make of the bodies: each
-    /// body counts for seven times its length from the moment that length is known until its reply is made. Past it
-    /// the requests whose bodies have stalled are refused, then the newest.
+    /// What all connections together may hold beyond a head's worth each, with what workers make of the bodies: a body
+    /// counts what of it has arrived, and seven times its length once it is whole, until its reply is made. Past it the
+    /// requests whose bodies have stalled are refused, then the newest.
     size_t maxBufferedBytes = 128 * 1024 * 1024;
     /// What the replies that their clients have not taken yet may hold together. Those that have stalled make way for
     /// a new one, and a large one that still finds no room waits a little for it.

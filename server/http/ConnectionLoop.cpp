@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "server/DescriptorBudget.h"
+#include "server/http/GivingWay.h"
 
 namespace varnok::server {
 namespace {
@@ -27,32 +28,16 @@ constexpr uint64_t kListeningEvent = 0;
 constexpr uint64_t kWakeEvent = 1;
 constexpr uint64_t kStopEvent = 2;
 constexpr int kEventsAtOnce = 64;
-constexpr size_t kReadChunk = 64 * 1024;
+/// What one read takes, framed before the next.
+constexpr size_t kReadChunk = 16 * 1024;
 /// How long accepting waits when no descriptor is left and no connection can give way.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 /// How many newcomers one turn of the loop takes at most, so that what the connections have sent is read in between.
 constexpr size_t kAcceptedInARow = 64;
-/// How long a newcomer has to send its first request before it may be closed for another. The request follows the
-/// handshake at once.
-constexpr std::chrono::milliseconds kChanceToAsk{20};
-/// How long a connection whose reply has gone has to send its next request before it may be closed for a newcomer:
-/// the reply and the request cross the network once each.
-constexpr std::chrono::milliseconds kChanceToAskAgain{250};
-/// How long a reply may stand without the client taking any of it, or a request that is arriving without any more of
-/// it, before it has stalled: its connection is then closed for a newcomer as readily as a silent one, whatever it has
-/// sent; a stalled reply makes way for a new one that finds no room, and a stalled request for one that is arriving.
-/// The system is handed some 64 KB of a reply at a time, which a client that takes the largest reply within its
-/// deadline, at some 270 KB a second, empties within a quarter of a second, and it sends a lost packet again within a
-/// fifth of one. A stalled client has left the rest of its pipelined requests unread, which would otherwise shield it
-/// until the reply's deadline.
-constexpr std::chrono::milliseconds kStalledReply{500};
 /// What the system may hold of a connection's reply that has not been sent yet. What is on its way to the client is not
 /// counted, so that a client far away is sent as fast as ever; but one that never reads closes its window, and then
 /// holds no more than this. Left to itself the system lets such a client leave 4 MB there, outside the replies' cap.
 constexpr int kUnsentInSystem = 32 * 1024;
-/// What a connection may hold without drawing on the shared buffer: a whole head, and one read past it. It is also as
-/// much as one turn of the loop reads from a connection, and the size from which a reply counts as large.
-constexpr size_t kFreeBytes = 128 * 1024;
 /// How long a client is given to read its last reply, a refusal included, before its connection is closed.
 constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// Replies and large requests that have gone or been dropped, past which the loop gives the memory that they held back
@@ -60,12 +45,11 @@ constexpr std::chrono::milliseconds kCloseLinger{2'000};
 /// as if they were still there.
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kTrimInterval{1'000};
+/// What requests have let go of since the memory was last given back, past which it is given back at once, however soon
+/// after the last time: a quarter of the requests' room as it is by default.
+constexpr size_t kTrimAtOnceBytes = 32 * 1024 * 1024;
 /// How long a request waits for room for its reply, once no stalled reply is left to make way, before it is refused.
 constexpr std::chrono::milliseconds kRoomWait{2'000};
-/// What a worker makes of each byte of a body beside the body itself, which it holds until its reply is made: a save of
-/// 8 MB decodes its form, copies the fields out of it, parses them and the row that they sign, and merges that into
-/// the stored row, read and parsed too, which it writes out again. Measured at some 54 MB in all for such a save.
-constexpr size_t kWorkPerBodyByte = 6;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr int kServiceUnavailable = 503;
@@ -80,6 +64,11 @@ int Check(int result, const char* what) {
 void Signal(int eventDescriptor) {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
+}
+
+/// What a request's body holds while a worker serves it, with what the worker makes of it.
+size_t ServingBytes(const Request& request) {
+    return request.body.capacity() + WorkOn(request.body.size());
 }
 
 /// Takes the request that has been framed whole from the front of the connection's input.
@@ -148,21 +137,6 @@ struct UnsentOutput {
     size_t count = 0;
 };
 
-/// Whether the connection's reply, or the request that is arriving on it, has not moved for a while.
-bool IsStalled(const Connection& connection, Clock::time_point now) {
-    const bool isArriving = connection.phase == Connection::Phase::Reading && !connection.input.empty();
-    return (connection.phase == Connection::Phase::Sending || isArriving) && connection.movedAt + kStalledReply <= now;
-}
-
-/// What a worker makes of a body of `bodyBytes`, beside the body itself.
-size_t WorkOn(size_t bodyBytes) {
-    return bodyBytes * kWorkPerBodyByte;
-}
-
-bool IsOpen(const std::unique_ptr<Connection>& connection) {
-    return connection->socket >= 0;
-}
-
 } // namespace
 
 ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve serve)
@@ -170,12 +144,13 @@ ConnectionLoop::ConnectionLoop(int listening, ConnectionLimits wanted, Serve ser
           wanted.maxConnections = DescriptorBudget(false).HttpConnections(wanted.maxConnections);
           return wanted;
       }()),
-      replyMemory(limits.maxUnsentBytes),
+      replyRoom(limits.maxUnsentBytes),
       serve(std::move(serve)),
       listening(listening),
       poller(Check(::epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
       wakeSignal(Check(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")),
       stopSignal(Check(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")),
+      requestRoom(limits.maxBufferedBytes),
       workers(limits.maxWorkers, limits.workerIdle) {
     Check(::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK), "fcntl");
     for (const auto& [descriptor, tag] : {std::pair{listening, kListeningEvent}, std::pair{wakeSignal, kWakeEvent},
@@ -254,7 +229,7 @@ void ConnectionLoop::Accept(Clock::time_point now) {
     // stalled one sent is never read before its reply has gone.
     const auto canGiveWay = [&] {
         if (!givingWay) {
-            givingWay = GiveWayOrder(now, 2 * kAcceptedInARow);
+            givingWay = GiveWayOrder(connections, now, 2 * kAcceptedInARow);
         }
         while (given < givingWay->size() && !IsStalled(*(*givingWay)[given], now) && HasUnread(*(*givingWay)[given])) {
             ++given;
@@ -267,7 +242,7 @@ void ConnectionLoop::Accept(Clock::time_point now) {
     };
     for (size_t taken = 0; taken < kAcceptedInARow;) {
         if (open >= limits.maxConnections && !canGiveWay()) {
-            PauseAccepting(NextChance(now), true);
+            PauseAccepting(NextChance(connections, now, now + kAcceptPause), true);
             return;
         }
         const int socket = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -316,32 +291,39 @@ void ConnectionLoop::ResumeAccepting() {
 void ConnectionLoop::Receive(Connection& connection, Clock::time_point now) {
     const bool isReading = connection.phase == Connection::Phase::Reading;
     char buffer[kReadChunk];
-    // What is left is read on the next turn, so that a client that sends fast cannot keep the loop to itself.
+    // What is left is read on the next turn, so that a client that sends fast cannot keep the loop to itself. What a
+    // client pipelines behind a request is read all the same, since left in the system it would cost the kernel far
+    // more than its bytes; what follows a refusal is thrown away.
     for (size_t taken = 0; taken < kFreeBytes;) {
         const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
         if (count > 0) {
-            if (isReading) {
-                if (connection.input.empty()) {
+            const bool isRequest = connection.phase == Connection::Phase::Reading;
+            if (isReading && (isRequest || connection.phase == Connection::Phase::Serving)) {
+                if (isRequest && connection.input.empty()) {
                     SetDeadline(connection, now + limits.request);
                 }
                 connection.input.append(buffer, static_cast<size_t>(count));
                 connection.movedAt = now;
             }
+            // Framed as it comes, so that the room is kept within a read of its cap.
+            if (isRequest) {
+                Advance(connection, now);
+                if (connection.socket < 0) {
+                    return;
+                }
+            }
             if (static_cast<size_t>(count) < sizeof buffer) {
-                break;
+                return;
             }
             taken += static_cast<size_t>(count);
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            break;
+            return;
         } else {
             Close(connection);
             return;
         }
-    }
-    if (isReading) {
-        Advance(connection, now);
     }
 }
 
@@ -349,9 +331,10 @@ void ConnectionLoop::Advance(Connection& connection, Clock::time_point now) {
     const Frame frame = FrameRequest(connection, limits);
     switch (frame.kind) {
     case Frame::Kind::Partial:
-        // The whole request at once, so that what it holds is what it counts.
+        // Room for the rest as it arrives, twice as much each time and never past the whole request, so that what a
+        // body holds is what of it has arrived and a body that never comes whole holds no more.
         if (frame.wholeBytes > connection.input.capacity()) {
-            connection.input.reserve(frame.wholeBytes);
+            connection.input.reserve(std::min(frame.wholeBytes, 2 * connection.input.capacity()));
         }
         Charge(connection);
         KeepWithinBuffer(now);
@@ -366,7 +349,7 @@ void ConnectionLoop::Advance(Connection& connection, Clock::time_point now) {
         Refuse(connection, frame.refusal, now);
         return;
     case Frame::Kind::Complete:
-        Dispatch(connection);
+        Dispatch(connection, now);
         return;
     }
 }
@@ -441,92 +424,44 @@ void ConnectionLoop::AfterReply(Connection& connection, Clock::time_point now) {
 }
 
 void ConnectionLoop::Charge(Connection& connection, size_t serving) {
-    // One that holds no request holds no share either, so that none is counted, nor refused, while it is idle.
-    if (connection.input.empty() && connection.input.capacity() >= kFreeBytes) {
-        std::string().swap(connection.input);
-    }
-    const RequestScan& scan = connection.scan;
-    // The work that the body of the request at the front will take is counted as soon as its length is known.
-    const size_t arriving = WorkOn(scan.isChunked ? scan.chunkedBody.size() : scan.lengthBytes);
-    const size_t held = connection.input.capacity() + scan.chunkedBody.capacity() + arriving + serving;
-    const size_t charge = held > kFreeBytes ? held - kFreeBytes : 0;
     // A large request that has gone, with whatever a worker made of it, leaves memory to give back.
-    releasedBytes += connection.chargedBytes > charge ? connection.chargedBytes - charge : 0;
-    bufferedBytes += charge;
-    bufferedBytes -= connection.chargedBytes;
-    connection.chargedBytes = charge;
+    const size_t released = requestRoom.Charge(connection, serving);
+    releasedBytes += released;
+    requestsReleasedBytes += released;
 }
 
 void ConnectionLoop::KeepWithinBuffer(Clock::time_point now) {
-    if (bufferedBytes <= limits.maxBufferedBytes) {
-        return;
-    }
-    for (Connection* stalled : StalledOrder(now, Connection::Phase::Reading)) {
-        if (bufferedBytes <= limits.maxBufferedBytes) {
-            return;
-        }
-        if (stalled->chargedBytes > 0) {
-            Refuse(*stalled, kServiceUnavailable, now);
-        }
-    }
-    while (bufferedBytes > limits.maxBufferedBytes) {
-        Connection* newest = nullptr;
-        for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->phase == Connection::Phase::Reading && connection->chargedBytes > 0 &&
-                !connection->input.empty() && (!newest || connection->deadline > newest->deadline)) {
-                newest = connection.get();
-            }
-        }
-        // One that alone holds more than the buffer is served all the same, so that the largest body is within reach.
-        if (!newest || newest->chargedBytes == bufferedBytes) {
-            return;
-        }
-        Refuse(*newest, kServiceUnavailable, now);
+    while (Connection* refused = requestRoom.NextToRefuse(connections, now)) {
+        Refuse(*refused, kServiceUnavailable, now);
     }
 }
 
 void ConnectionLoop::KeepWithinUnsent(Clock::time_point now) {
-    if (!replyMemory.IsOverCap()) {
-        return;
-    }
-    for (Connection* stalled : StalledOrder(now, Connection::Phase::Sending)) {
-        if (!replyMemory.IsOverCap()) {
-            return;
-        }
-        Close(*stalled);
-    }
-    while (replyMemory.IsOverCap()) {
-        // The deadline of a reply is its start and the same span for all.
-        Connection* newest = nullptr;
-        for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->replyCharge.Bytes() > kFreeBytes &&
-                (!newest || connection->deadline > newest->deadline)) {
-                newest = connection.get();
-            }
-        }
-        if (!newest) {
-            return;
-        }
-        Close(*newest);
+    while (Connection* closed = replyRoom.NextToClose(connections, now, kFreeBytes)) {
+        Close(*closed);
     }
 }
 
 void ConnectionLoop::MakeRoom(Clock::time_point now) {
+    // The least room first, so that a player's read of his own row never waits behind the room of a far larger one
+    // that a flood of large reads holds; of those that want as much, the one that came first.
+    std::ranges::stable_sort(waitingForRoom, {}, &Connection::roomWanted);
     std::optional<std::vector<Connection*>> stalled;
     size_t closed = 0;
-    while (!waitingForRoom.empty()) {
-        Connection& waiting = *waitingForRoom.front();
-        if (replyMemory.Fits(waiting.roomWanted)) {
-            waitingForRoom.pop_front();
+    roomLookAt = Clock::time_point::max();
+    for (size_t at = 0; at < waitingForRoom.size();) {
+        Connection& waiting = *waitingForRoom[at];
+        if (replyRoom.Memory().Fits(waiting.roomWanted)) {
+            waitingForRoom.erase(waitingForRoom.begin() + static_cast<std::ptrdiff_t>(at));
             // The room is counted at once, so that no request that comes later takes it first.
             Request request{.head = waiting.retry->head, .body = waiting.retry->body};
-            request.charge = ReplyMemory::Charge(replyMemory);
+            request.charge = ReplyMemory::Charge(replyRoom.Memory());
             request.charge.Grant(waiting.roomWanted);
             HandToWorker(waiting, std::move(request));
             continue;
         }
         if (!stalled) {
-            stalled = StalledOrder(now, Connection::Phase::Sending);
+            stalled = StalledOrder(connections, now, Connection::Phase::Sending);
         }
         if (closed < stalled->size()) {
             Close(*(*stalled)[closed++]);
@@ -534,55 +469,27 @@ void ConnectionLoop::MakeRoom(Clock::time_point now) {
         }
         const Clock::time_point givesUp = waiting.waitsForRoomSince + kRoomWait;
         if (now >= givesUp) {
-            waitingForRoom.pop_front();
+            waitingForRoom.erase(waitingForRoom.begin() + static_cast<std::ptrdiff_t>(at));
             waiting.retry.reset();
             waiting.waitsForRoomSince = {};
             Refuse(waiting, kServiceUnavailable, now);
             continue;
         }
-        // Until a reply that is going out may have stalled, or the wait is over.
-        Clock::time_point next = givesUp;
-        for (const std::unique_ptr<Connection>& connection : connections) {
-            if (IsOpen(connection) && connection->phase == Connection::Phase::Sending) {
-                next = std::min(next, connection->movedAt + kStalledReply);
-            }
-        }
-        SetExpiry(std::max(next, now + std::chrono::milliseconds(1)));
+        roomLookAt = std::min(roomLookAt, givesUp);
+        ++at;
+    }
+    if (waitingForRoom.empty()) {
         return;
     }
-}
-
-std::vector<Connection*> ConnectionLoop::StalledOrder(Clock::time_point now, Connection::Phase phase) const {
-    std::vector<Connection*> stalled;
+    // Until a reply that is going out may have stalled, or a wait is over; room that a reply leaves as it goes is
+    // looked for at the end of that turn.
     for (const std::unique_ptr<Connection>& connection : connections) {
-        if (IsOpen(connection) && connection->phase == phase && IsStalled(*connection, now)) {
-            stalled.push_back(connection.get());
+        if (IsOpen(connection) && connection->phase == Connection::Phase::Sending) {
+            roomLookAt = std::min(roomLookAt, StallsAt(*connection));
         }
     }
-    std::ranges::sort(stalled, {}, &Connection::movedAt);
-    return stalled;
-}
-
-void ConnectionLoop::HoldShared(const SharedBytes& bytes) {
-    if (!bytes) {
-        return;
-    }
-    SharedHold& hold = sharedHeld[bytes.get()];
-    if (hold.users++ == 0) {
-        hold.charge = ReplyMemory::Charge(replyMemory);
-        hold.charge.Set(bytes->size());
-    }
-}
-
-void ConnectionLoop::LetGoShared(SharedBytes& bytes) {
-    if (!bytes) {
-        return;
-    }
-    if (const auto hold = sharedHeld.find(bytes.get()); --hold->second.users == 0) {
-        releasedBytes += bytes->size();
-        sharedHeld.erase(hold);
-    }
-    bytes.reset();
+    roomLookAt = std::max(roomLookAt, now + std::chrono::milliseconds(1));
+    SetExpiry(roomLookAt);
 }
 
 void ConnectionLoop::Watch(Connection& connection, uint32_t interest) {
@@ -602,15 +509,16 @@ void ConnectionLoop::Close(Connection& connection) {
     ::close(connection.socket);
     connection.socket = -1;
     connection.interest = 0;
-    releasedBytes += connection.chargedBytes;
-    bufferedBytes -= std::exchange(connection.chargedBytes, 0);
+    const size_t released = requestRoom.Release(connection);
+    releasedBytes += released;
+    requestsReleasedBytes += released;
     ReleaseOutput(connection);
 }
 
 void ConnectionLoop::ReleaseOutput(Connection& connection) {
     releasedBytes += connection.output.capacity();
     std::string().swap(connection.output);
-    LetGoShared(connection.sharedOutput);
+    releasedBytes += replyRoom.LetGoShared(connection.sharedOutput);
     connection.sentBytes = 0;
     connection.replyCharge = {};
 }
@@ -619,28 +527,41 @@ void ConnectionLoop::GiveBackMemory(Clock::time_point now) {
     if (releasedBytes < kTrimAfterBytes) {
         return;
     }
-    if (now < nextTrim) {
+    // Uploads refused for the room leave what of them had arrived, and those served what was made of them, which may be
+    // much within a second; replies, which a prompt reader of large rows leaves as often, wait for the next time.
+    if (now < nextTrim && requestsReleasedBytes < kTrimAtOnceBytes) {
         SetExpiry(nextTrim);
         return;
     }
     releasedBytes = 0;
+    requestsReleasedBytes = 0;
     nextTrim = now + kTrimInterval;
     ::malloc_trim(0);
 }
 
-void ConnectionLoop::Dispatch(Connection& connection) {
+void ConnectionLoop::Dispatch(Connection& connection, Clock::time_point now) {
     Request request = TakeRequest(connection);
-    request.charge = ReplyMemory::Charge(replyMemory);
+    request.charge = ReplyMemory::Charge(replyRoom.Memory());
     // A request without a large body is kept, so that it can be served again once there is room for its reply.
     if (request.body.size() <= kFreeBytes) {
         connection.retry = std::make_unique<Request>(Request{.head = request.head, .body = request.body});
+    } else {
+        // What a worker makes of a large body counts from the moment it is whole: the requests still arriving make way
+        // for it, and past the room all the same, beside what the workers already have, it is refused.
+        connection.phase = Connection::Phase::Serving;
+        Charge(connection, ServingBytes(request));
+        KeepWithinBuffer(now);
+        if (requestRoom.IsOverCapBeside(connection)) {
+            Refuse(connection, kServiceUnavailable, now);
+            return;
+        }
     }
     HandToWorker(connection, std::move(request));
 }
 
 void ConnectionLoop::HandToWorker(Connection& connection, Request request) {
     // The body, and what the worker makes of it, count against the buffer until the reply has been made.
-    Charge(connection, request.body.capacity() + WorkOn(request.body.size()));
+    Charge(connection, ServingBytes(request));
     Watch(connection, 0);
     if (connection.socket < 0) {
         return;
@@ -680,7 +601,7 @@ void ConnectionLoop::TakeBack(Clock::time_point now) {
         connection->phase = Connection::Phase::Sending;
         connection->output = std::move(reply.bytes);
         connection->sharedOutput = std::move(reply.shared);
-        HoldShared(connection->sharedOutput);
+        replyRoom.HoldShared(connection->sharedOutput);
         connection->movedAt = now;
         connection->closesAfterOutput = reply.closes;
         // What the worker reserved while it made the reply gives way to what the reply holds.
@@ -723,13 +644,12 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
         } else if (acceptResumes != Clock::time_point()) {
             SetExpiry(acceptResumes);
         }
-        // What no connection's deadline stands for: memory to give back, and requests that wait for room, for which
-        // this turn finds the time of the next look.
+        // What no connection's deadline stands for: memory to give back, and requests that wait for room.
         if (releasedBytes >= kTrimAfterBytes) {
             SetExpiry(nextTrim);
         }
         if (!waitingForRoom.empty()) {
-            SetExpiry(now);
+            SetExpiry(roomLookAt);
         }
     }
     if (nextExpiry == Clock::time_point::max()) {
@@ -741,49 +661,6 @@ int ConnectionLoop::ExpireAndNextWaitMs(Clock::time_point now) {
 
 size_t ConnectionLoop::OpenCount() const {
     return static_cast<size_t>(std::ranges::count_if(connections, IsOpen));
-}
-
-std::vector<Connection*> ConnectionLoop::GiveWayOrder(Clock::time_point now, size_t most) const {
-    enum class Standing { Closing, Silent, KeptAlive, Arriving, Sending };
-    const auto rank = [now](const Connection* c) {
-        if (IsStalled(*c, now)) {
-            // It has had its chance to take its reply, as a silent one has had its chance to ask.
-            return std::tuple(Standing::Silent, c->movedAt + kStalledReply);
-        }
-        const bool isIdle = c->phase == Connection::Phase::Reading && c->input.empty();
-        const Standing standing = c->phase == Connection::Phase::Closing   ? Standing::Closing
-                                  : c->phase == Connection::Phase::Sending ? Standing::Sending
-                                  : !isIdle                                ? Standing::Arriving
-                                  : c->isKeptAlive                         ? Standing::KeptAlive
-                                                                           : Standing::Silent;
-        // Each kind's chance lasts as long, from the accept or the last reply: the one whose chance ended first has
-        // waited longest. So has the one closest to its deadline, of the others.
-        return std::tuple(standing, isIdle ? c->heardFrom : c->deadline);
-    };
-    std::vector<Connection*> ready;
-    for (const std::unique_ptr<Connection>& connection : connections) {
-        if (IsOpen(connection) && connection->phase != Connection::Phase::Serving &&
-            (connection->phase == Connection::Phase::Closing || connection->heardFrom <= now)) {
-            ready.push_back(connection.get());
-        }
-    }
-    // Those taken in, or answered, in one turn of the loop keep the order of their accept.
-    std::ranges::stable_sort(ready, {}, rank);
-    ready.resize(std::min(most, ready.size()));
-    return ready;
-}
-
-Clock::time_point ConnectionLoop::NextChance(Clock::time_point now) const {
-    Clock::time_point next = now + kAcceptPause;
-    for (const std::unique_ptr<Connection>& connection : connections) {
-        if (IsOpen(connection) && connection->phase != Connection::Phase::Serving && connection->heardFrom > now) {
-            next = std::min(next, connection->heardFrom);
-        }
-        if (IsOpen(connection) && connection->phase == Connection::Phase::Sending && !IsStalled(*connection, now)) {
-            next = std::min(next, connection->movedAt + kStalledReply);
-        }
-    }
-    return next;
 }
 
 } // namespace varnok::server

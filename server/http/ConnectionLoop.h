@@ -7,66 +7,18 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "server/http/Connection.h"
 #include "server/http/ConnectionLimits.h"
 #include "server/http/HttpMessage.h"
+#include "server/http/ReplyRoom.h"
 #include "server/http/RequestFraming.h"
+#include "server/http/RequestRoom.h"
 #include "server/http/WorkerPool.h"
 
 namespace varnok::server {
-
-/// A client's connection, what it has sent that no request has taken yet, and the reply that it is being sent.
-struct Connection {
-    using Clock = std::chrono::steady_clock;
-
-    enum class Phase {
-        /// Waits for its next request, or for the rest of it.
-        Reading,
-        /// A worker has its request; nothing is read meanwhile.
-        Serving,
-        /// Its reply is going out, as fast as the client takes it; nothing is read meanwhile.
-        Sending,
-        /// Its last reply has gone, and what it still sends is thrown away until it closes.
-        Closing,
-    };
-
-    int socket = -1;
-    Phase phase = Phase::Reading;
-    std::string input;
-    /// When the request that is arriving must be complete, the reply gone, or an idle connection dropped.
-    Clock::time_point deadline;
-    /// Until then it has not had its chance to send its request since its accept or its last reply, and is not
-    /// closed for a newcomer.
-    Clock::time_point heardFrom;
-    /// A reply has gone, and it waits for its next request.
-    bool isKeptAlive = false;
-    RequestScan scan;
-    /// The request at the front asked to be invited to send its body, and has not been yet.
-    bool owesContinue = false;
-    std::string output;
-    /// What follows `output` on the wire, which other replies may send too.
-    SharedBytes sharedOutput;
-    size_t sentBytes = 0;
-    /// When its request or its reply last moved: when a part of the request last arrived, when the reply began to go,
-    /// or when the system last took a part of it.
-    Clock::time_point movedAt;
-    /// Its request, kept while a worker serves it, so that it can be served again once there is room for its reply.
-    std::unique_ptr<Request> retry;
-    /// Since when its request has waited for room for its reply, and how much room it wants; none while it does not.
-    Clock::time_point waitsForRoomSince;
-    size_t roomWanted = 0;
-    bool closesAfterOutput = false;
-    /// What the poller watches it for; 0 when it is not watched.
-    uint32_t interest = 0;
-    /// What it counts against ConnectionLimits::maxBufferedBytes, its body's work included.
-    size_t chargedBytes = 0;
-    /// What its reply counts against ConnectionLimits::maxUnsentBytes, from the moment a worker started to make it
-    /// until it has gone.
-    ReplyMemory::Charge replyCharge;
-};
 
 /// Accepts clients and keeps their connections on one thread while they send and while their replies go out, so that a
 /// client that is idle, slow or does not read holds no worker. A request that has arrived whole is served on a worker,
@@ -110,16 +62,10 @@ private:
     /// Closes the connections whose replies have stalled, the longest stalled first, until all replies together are
     /// within their cap; then, if they are still past it, those of the newest large replies.
     void KeepWithinUnsent(Clock::time_point now);
-    /// Serves again, in their order, the requests that waited for room for their replies, as room is found for them:
-    /// the replies that have stalled make way, the longest stalled first. A request refused once it has waited long
-    /// enough is answered 503.
+    /// Serves again the requests that waited for room for their replies, those that want the least first, as room is
+    /// found for them: the replies that have stalled make way, the longest stalled first. A request refused once it has
+    /// waited long enough is answered 503.
     void MakeRoom(Clock::time_point now);
-    /// The connections in `phase` whose clients have taken nothing of their replies, or sent nothing more of their
-    /// requests, for a while, the longest stalled first.
-    std::vector<Connection*> StalledOrder(Clock::time_point now, Connection::Phase phase) const;
-    /// Counts the reply's shared bytes once for all the replies that send them.
-    void HoldShared(const SharedBytes& bytes);
-    void LetGoShared(SharedBytes& bytes);
     /// Drops the connection's reply, which has gone or will never go.
     void ReleaseOutput(Connection& connection);
     /// Gives the system back the memory of the replies and requests that have gone, once enough have and not too often.
@@ -127,7 +73,7 @@ private:
     void Watch(Connection& connection, uint32_t interest);
     void Close(Connection& connection);
     /// Gives a worker the request at the front of the connection.
-    void Dispatch(Connection& connection);
+    void Dispatch(Connection& connection, Clock::time_point now);
     /// Gives a worker the request, which it serves within what its charge counts.
     void HandToWorker(Connection& connection, Request request);
     /// Sends the replies that workers are done with.
@@ -137,17 +83,9 @@ private:
     /// Closes the connections past their deadlines, and returns how long the poller may wait, in milliseconds.
     int ExpireAndNextWaitMs(Clock::time_point now);
     size_t OpenCount() const;
-    /// The connections that may be closed for newcomers, those to go first first: one that is closing, then one that
-    /// has sent nothing since its accept or whose request or reply has stalled, one idle between requests, one whose
-    /// request is arriving, and last one that is being sent to; of each kind the one that has waited longest. None
-    /// before it has had its chance to send a request, nor one that a worker serves.
-    std::vector<Connection*> GiveWayOrder(Clock::time_point now, size_t most) const;
-    /// When the next connection that is not served will have had its chance, or its reply will have stalled.
-    Clock::time_point NextChance(Clock::time_point now) const;
-
     const ConnectionLimits limits;
     /// What the replies hold, those that workers are making included, until their clients have taken them.
-    ReplyMemory replyMemory;
+    ReplyRoom replyRoom;
     const Serve serve;
     const int listening;
     const int poller;
@@ -161,21 +99,19 @@ private:
     /// Accepting resumes as soon as a connection has left.
     bool resumesOnLeave = false;
     /// What the connections hold of requests beyond their free share, with what workers make of them.
-    size_t bufferedBytes = 0;
+    RequestRoom requestRoom;
     /// What replies and large requests have held since the memory was last given back.
     size_t releasedBytes = 0;
+    /// Of those, what requests held, with what workers made of them.
+    size_t requestsReleasedBytes = 0;
     Clock::time_point nextTrim;
     std::mutex returnedMutex;
     /// The replies that workers are done with, until the loop sends them.
     std::vector<std::pair<Connection*, Reply>> returned;
-    /// Those whose replies found no room, in the order they came, until there is room for them or they are refused.
+    /// Those whose replies found no room, until there is room for them or they are refused.
     std::deque<Connection*> waitingForRoom;
-    /// Shared bytes that replies are being sent, each counted once against the replies' cap while any refers to it.
-    struct SharedHold {
-        size_t users = 0;
-        ReplyMemory::Charge charge;
-    };
-    std::unordered_map<const std::string*, SharedHold> sharedHeld;
+    /// When those that wait for room are next looked at, beside the turns in which replies leave room.
+    Clock::time_point roomLookAt = Clock::time_point::max();
     WorkerPool workers;
     std::thread thread;
 };

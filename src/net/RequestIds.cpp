@@ -28,8 +28,8 @@ bool IsSame(const ZRNetAPI& one, const ZRNetAPI& other) {
 
 bool CarriesRequestId(const ZRNetAPI& cmd, const Json& data) {
     static const std::array<const ZRNetAPI*, 8> kWrites = {
-        &ZRNetAPI::DB_UPDATE,         &ZRNetAPI::DB_UPDATE_BATCH, &ZRNetAPI::DB_INSERT,
-        &ZRNetAPI::DB_INSERT_DEFAULT, &ZRNetAPI::DB_MAIL_RECEIVE, &ZRNetAPI::DB_COUPON_USE,
+        &ZRNetAPI::DB_UPDATE,         &ZRNetAPI::DB_UPDATE_BATCH,    &ZRNetAPI::DB_INSERT,
+        &ZRNetAPI::DB_INSERT_DEFAULT, &ZRNetAPI::DB_MAIL_RECEIVE,    &ZRNetAPI::DB_COUPON_USE,
         &ZRNetAPI::DB_PROBABILITYS,   &ZRNetAPI::DB_CREATE_NICKNAME,
     };
     if (std::ranges::none_of(kWrites, [&](const ZRNetAPI* write) { return IsSame(*write, cmd); })) {

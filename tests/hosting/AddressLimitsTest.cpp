@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -45,12 +46,12 @@ RequestLimit ShippedRequestLimit() {
     return {std::stoi(rate[1]), std::stoi(burst[1])};
 }
 
-/// How many requests the shipped configuration lets one address have in hand at once.
-int ShippedConnectionLimit() {
+/// How many requests, or chat links, the shipped configuration lets one address have in hand at once in this zone.
+int ShippedConnectionLimit(const std::string& zone) {
     std::smatch room;
     const std::string text = ReadFile(TlsProxy::ShippedConfiguration());
-    if (!std::regex_search(text, room, std::regex(R"(limit_conn varnok_links (\d+);)"))) {
-        throw std::runtime_error("the shipped configuration no longer limits the requests in hand at once");
+    if (!std::regex_search(text, room, std::regex(fmt::format(R"(limit_conn {} (\d+);)", zone)))) {
+        throw std::runtime_error(fmt::format("the shipped configuration no longer limits what {} holds", zone));
     }
     return std::stoi(room[1]);
 }
@@ -118,6 +119,8 @@ public:
         }
         return true;
     }
+
+    int64_t Sent() const { return sent; }
 
     /// How many requests it sent.
     int64_t Stop() {
@@ -197,8 +200,14 @@ TEST(ProxyLimits, APingerFromOneAddressIsTurnedAwayWhileANewcomerFromAnotherSign
     Pinger pinger(*proxy, kConnections, kBeat);
     // Its handshakes take a while on a busy machine, and only a long failure takes this long.
     ASSERT_TRUE(pinger.WaitUntilOpen(kConnections, 60s));
-    // Until its burst is long spent.
-    std::this_thread::sleep_for(2s);
+    // Until it has sent twice what the pace allows, so that its burst is long spent.
+    for (const Clock::time_point deadline = Clock::now() + 60s; Clock::now() < deadline;) {
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (pinger.Sent() > 2 * (limit.burst + static_cast<int64_t>(limit.rate * (seconds + 1)))) {
+            break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
     for (int i = 0; i < kSignIns; ++i) {
         const std::unique_ptr<httplib::SSLClient> game = ClientFrom(*proxy, "127.0.0.2");
         const Clock::time_point began = Clock::now();
@@ -221,20 +230,32 @@ TEST(ProxyLimits, APingerFromOneAddressIsTurnedAwayWhileANewcomerFromAnotherSign
     EXPECT_EQ(played.refused + played.other, 0);
 }
 
-/// The requests of a newcomer's first start through the proxy, to the lobby and its chat link, and one more for each
-/// chart, which a game whose own charts are older than the server's downloads.
-size_t NewcomersRequests(const TlsProxy& proxy) {
+/// The requests of a start through the proxy, to the lobby and its chat link, and one more for each chart, which a
+/// game whose own charts are older than the server's downloads: a newcomer's, and then the same player's coming back.
+struct StartRequests {
+    size_t newcomer = 0;
+    size_t returning = 0;
+};
+
+StartRequests MeasureStarts(const TlsProxy& proxy) {
     TrustCertificates(proxy.Authority());
-    {
-        Playtest game({.language = LanguageState::English, .serverUrl = proxy.Address()});
-        game.Enter();
-        game.WaitFor("the chat's link", [] {
-            std::this_thread::sleep_for(1ms);
-            return CChatManager::IsChatConnect();
-        });
+    const TemporaryFolder device;
+    std::vector<size_t> counts;
+    for (int start = 0; start < 2; ++start) {
+        const size_t before = Split(Trim(proxy.AccessLog()), '\n').size() * start;
+        {
+            Playtest game(
+                {.dataFolder = device.Path(), .language = LanguageState::English, .serverUrl = proxy.Address()});
+            game.Enter();
+            game.WaitFor("the chat's link", [] {
+                std::this_thread::sleep_for(1ms);
+                return CChatManager::IsChatConnect();
+            });
+        }
+        counts.push_back(Split(Trim(proxy.AccessLog()), '\n').size() - before + AllCharts().size());
     }
     TrustCertificates({});
-    return Split(Trim(proxy.AccessLog()), '\n').size() + AllCharts().size();
+    return {counts[0], counts[1]};
 }
 
 /// Sends `count` probes from 127.0.0.1, shared among `connections` clients that send at once; the statuses of those
@@ -259,58 +280,82 @@ std::vector<int> Probe(const TlsProxy& proxy, size_t count, int connections) {
     return all;
 }
 
-TEST(ProxyLimits, FourNewcomersSigningInAtOnceBehindOneAddressPassAndAnAddressThatGoesOnSoIsHeldToThePace) {
-    constexpr int kPlayers = 4;
+TEST(ProxyLimits, ThirtyTwoPlayersStartingAtOnceBehindOneAddressPassAndAnAddressThatGoesOnSoIsHeldToThePace) {
+    constexpr int kPlayers = 32;
     // Each game holds a request or a few at once beside its chat link.
     constexpr int kAtOnce = kPlayers * 5;
     std::optional<TlsProxy> measured;
-    std::optional<TlsProxy> household;
     ASSERT_NO_THROW(measured.emplace());
-    ASSERT_NO_THROW(household.emplace());
     const RequestLimit limit = ShippedRequestLimit();
-    const size_t signIn = NewcomersRequests(*measured);
+    const StartRequests start = MeasureStarts(*measured);
+    measured.reset();
 
-    const Clock::time_point start = Clock::now();
-    const std::vector<int> together = Probe(*household, kPlayers * signIn, kAtOnce);
-    EXPECT_EQ(std::ranges::count(together, 200), static_cast<ptrdiff_t>(together.size()))
-        << kPlayers << " sign-ins of " << signIn << " requests each, " << kAtOnce << " at a time";
-
-    const std::vector<int> onwards = Probe(*household, limit.burst, kAtOnce);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const auto passed = std::ranges::count(together, 200) + std::ranges::count(onwards, 200);
-    EXPECT_LE(passed, limit.burst + static_cast<int>(limit.rate * (seconds + 1))) << "in " << seconds << " s";
-    EXPECT_EQ(std::ranges::count(onwards, 200) + std::ranges::count(onwards, kRefused),
-              static_cast<ptrdiff_t>(onwards.size()));
+    const struct {
+        std::string who;
+        size_t requests;
+        /// Whether the address then sends as much again as fast as it can, beyond what the pace allows.
+        bool goesOn;
+    } crowds[] = {{"newcomers", start.newcomer, true}, {"returning players", start.returning, false}};
+    for (const auto& [who, requests, goesOn] : crowds) {
+        std::optional<TlsProxy> household;
+        ASSERT_NO_THROW(household.emplace());
+        const Clock::time_point began = Clock::now();
+        const std::vector<int> together = Probe(*household, kPlayers * requests, kAtOnce);
+        EXPECT_EQ(std::ranges::count(together, 200), static_cast<ptrdiff_t>(together.size()))
+            << kPlayers << " " << who << "' starts of " << requests << " requests each, " << kAtOnce << " at a time";
+        if (!goesOn) {
+            continue;
+        }
+        const std::vector<int> onwards = Probe(*household, limit.burst, kAtOnce);
+        const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+        const auto passed = std::ranges::count(together, 200) + std::ranges::count(onwards, 200);
+        EXPECT_LE(passed, limit.burst + static_cast<int>(limit.rate * (seconds + 1))) << "in " << seconds << " s";
+        EXPECT_EQ(std::ranges::count(onwards, 200) + std::ranges::count(onwards, kRefused),
+                  static_cast<ptrdiff_t>(onwards.size()));
+    }
 }
 
 TEST(ProxyLimits, AnAddressThatHoldsAllItsRoomIsRefusedMoreUntilOneEndsWhileAnotherAddressStillGetsIn) {
     std::optional<TlsProxy> proxy;
     ASSERT_NO_THROW(proxy.emplace());
-    const int room = ShippedConnectionLimit();
     std::signal(SIGPIPE, SIG_IGN);
+    // An address's requests and its chat links each have room of their own: with both full, neither takes the other's.
+    const struct Room {
+        std::string zone;
+        std::string heldPath;
+        std::string probePath;
+    } rooms[] = {{"varnok_held", "/sdk/status", "/tq/service/"},
+                 {"varnok_chat", "/chat/GetChannelList.php", "/chat/GetChannelList.php"}};
     // Each holds its request as a slow upload would, or a chat link: its head has come, and its body waits.
     std::atomic<bool> released = false;
     std::atomic<int> sent = 0;
-    std::vector<int> heldStatuses(room);
+    int room = 0;
+    std::vector<std::pair<std::string, int>> heldStatuses;
+    std::mutex heldMutex;
     std::vector<std::thread> held;
-    for (int i = 0; i < room; ++i) {
-        held.emplace_back([&, i] {
-            const std::unique_ptr<httplib::SSLClient> client = ClientFrom(*proxy, "127.0.0.1");
-            const httplib::Result answer = client->Post(
-                "/sdk/status", 2,
-                [&](size_t, size_t, httplib::DataSink& sink) {
-                    ++sent;
-                    while (!released) {
-                        std::this_thread::sleep_for(1ms);
-                    }
-                    return sink.write("{}", 2);
-                },
-                "application/json");
-            heldStatuses[i] = answer ? answer->status : 0;
-        });
+    for (const Room& each : rooms) {
+        const int size = ShippedConnectionLimit(each.zone);
+        room += size;
+        for (int i = 0; i < size; ++i) {
+            held.emplace_back([&, path = each.heldPath] {
+                const std::unique_ptr<httplib::SSLClient> client = ClientFrom(*proxy, "127.0.0.1");
+                const httplib::Result answer = client->Post(
+                    path, 2,
+                    [&](size_t, size_t, httplib::DataSink& sink) {
+                        ++sent;
+                        while (!released) {
+                            std::this_thread::sleep_for(1ms);
+                        }
+                        return sink.write("{}", 2);
+                    },
+                    "application/json");
+                const std::scoped_lock lock(heldMutex);
+                heldStatuses.emplace_back(path, answer ? answer->status : 0);
+            });
+        }
     }
-    const auto probe = [&](const std::string& source) {
-        const httplib::Result answer = ClientFrom(*proxy, source)->Head("/tq/service/");
+    const auto probe = [&](const std::string& source, const std::string& path) {
+        const httplib::Result answer = ClientFrom(*proxy, source)->Get(path);
         return answer ? answer->status : 0;
     };
     // Their heads all sent before the first probe, so that on a busy machine no probe takes the room of one that is
@@ -318,20 +363,26 @@ TEST(ProxyLimits, AnAddressThatHoldsAllItsRoomIsRefusedMoreUntilOneEndsWhileAnot
     for (const Clock::time_point deadline = Clock::now() + 10s; sent < room && Clock::now() < deadline;) {
         std::this_thread::sleep_for(1ms);
     }
-    int more = 200;
-    for (const Clock::time_point deadline = Clock::now() + 10s; more == 200 && Clock::now() < deadline;) {
-        std::this_thread::sleep_for(20ms);
-        more = probe("127.0.0.1");
+    for (const Room& each : rooms) {
+        int more = 200;
+        for (const Clock::time_point deadline = Clock::now() + 10s; more == 200 && Clock::now() < deadline;) {
+            std::this_thread::sleep_for(20ms);
+            more = probe("127.0.0.1", each.probePath);
+        }
+        EXPECT_EQ(more, kRefused) << "with " << ShippedConnectionLimit(each.zone) << " in hand of " << each.zone;
+        EXPECT_EQ(probe("127.0.0.2", each.probePath), 200) << each.zone;
     }
-    EXPECT_EQ(more, kRefused) << "with " << room << " requests in hand";
-    EXPECT_EQ(probe("127.0.0.2"), 200);
 
     released = true;
     for (std::thread& thread : held) {
         thread.join();
     }
-    EXPECT_THAT(heldStatuses, testing::Each(200));
-    EXPECT_EQ(probe("127.0.0.1"), 200);
+    for (const auto& [path, status] : heldStatuses) {
+        EXPECT_TRUE(status != 0 && status != kRefused) << path << " " << status;
+    }
+    for (const Room& each : rooms) {
+        EXPECT_EQ(probe("127.0.0.1", each.probePath), 200) << each.zone;
+    }
 }
 
 } // namespace

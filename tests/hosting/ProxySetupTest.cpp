@@ -71,5 +71,27 @@ TEST(ProxySetup, TheCommandsAskNothingAndNameTheHostOnceForAllThatFollow) {
     }
 }
 
+TEST(ProxySetup, EveryProgramThatTheDocumentationRunsIsInstalledByItsOwnLines) {
+    const std::string documentation = ReadFile(SourceFolder() / "docs/server.md");
+    std::string installed;
+    for (const std::string& line : Split(documentation, '\n')) {
+        if (line.starts_with("    ") && Contains(line, "apt-get install")) {
+            installed += line.substr(line.find("apt-get install")) + " ";
+        }
+    }
+    // Those of a fresh Debian 12 that a minimal install may lack, with their packages.
+    const struct {
+        std::string program;
+        std::string package;
+    } programs[] = {{"nginx", "nginx-light"}, {"curl", "curl"}, {"openssl", "openssl"}, {"certbot", "certbot"}};
+    for (const auto& [program, package] : programs) {
+        const bool isRun = Contains(documentation, "\n    " + program + " ") ||
+                           Contains(documentation, "&& " + program + " ") ||
+                           Contains(documentation, "`" + program + " ");
+        EXPECT_TRUE(isRun) << program << " is no longer run: drop it from this table";
+        EXPECT_THAT(installed, HasSubstr(" " + package + " ")) << program;
+    }
+}
+
 } // namespace
 } // namespace varnok

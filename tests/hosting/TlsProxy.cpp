@@ -194,21 +194,44 @@ std::string TlsProxy::AccessLog() const {
 std::string TlsProxy::CommandsAfter(std::string_view sentence) {
     const std::filesystem::path documentation = SourceFolder() / "docs/server.md";
     const std::string text = ReadFile(documentation);
-    // The block indented by four blanks that follows the sentence, each line without its indent.
+    // The block indented by four blanks that follows the sentence, each line without its indent: its blank lines
+    // are its own while an indented line follows them.
     const size_t said = text.find(sentence);
     const size_t start = text.find("\n\n    ", said);
     if (said == std::string::npos || start == std::string::npos) {
         throw std::runtime_error(fmt::format("{} no longer says \"{}\"", documentation.string(), sentence));
     }
+    const std::vector<std::string> lines = Split(text.substr(start + 2), '\n');
     std::string commands;
-    for (const std::string& line : Split(text.substr(start + 2, text.find("\n\n", start + 2) - start - 2), '\n')) {
-        commands += line.substr(std::min<size_t>(4, line.size())) + "\n";
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const auto isIndented = [&lines](size_t line) {
+            return line < lines.size() && lines[line].starts_with("    ");
+        };
+        size_t next = at;
+        while (next < lines.size() && lines[next].empty()) {
+            ++next;
+        }
+        if (!isIndented(next)) {
+            break;
+        }
+        for (; at < next; ++at) {
+            commands += "\n";
+        }
+        commands += lines[at].substr(4) + "\n";
     }
     return commands;
 }
 
 std::string TlsProxy::SetUpCommands() {
     return CommandsAfter("Then set up nginx, as root");
+}
+
+std::string TlsProxy::ServiceCommands() {
+    return CommandsAfter("On a server machine, run it under systemd");
+}
+
+std::string TlsProxy::LoadCommands() {
+    return CommandsAfter("Then check the configuration and load it");
 }
 
 std::string TlsProxy::PrivateAuthorityCommands() {

@@ -43,6 +43,10 @@ public:
     static std::string SetUpCommands();
     /// The commands that docs/server.md gives for a private authority and a certificate that it signs.
     static std::string PrivateAuthorityCommands();
+    /// The commands that docs/server.md gives to run the server as a service.
+    static std::string ServiceCommands();
+    /// The commands that docs/server.md gives to check nginx's configuration and load it.
+    static std::string LoadCommands();
 
     /// Throws std::runtime_error, saying what to install, when nginx or openssl is missing, and with their logs when
     /// either will not start.
@@ -65,7 +69,7 @@ public:
     std::string AccessLog() const;
 
 private:
-    /// The commands of docs/server.md that follow the sentence that begins so, each on a line.
+    /// The block of commands of docs/server.md that follows the sentence that begins so, each on a line.
     static std::string CommandsAfter(std::string_view sentence);
 
     void MakeCertificate() const;

@@ -39,8 +39,8 @@ TEST_F(Tables, AnAwkwardRowSurvivesBothTransportsAndTheWriteToken) {
 TEST_F(Tables, AnUpdateSendsItsLogAndGainsOnlyWhenThereAreAny) {
     Backend::GameInfo.Insert("CoinData");
     Backend::GameInfo.Update("CoinData", "None", Row("Gold", "5"), "");
-    EXPECT_THAT(KeysOf(LastData()),
-                ElementsAre("table", "inDate", "field_data", "token", "curtime", "sk", "rid", "seq", "usn", "hid", "did"));
+    EXPECT_THAT(KeysOf(LastData()), ElementsAre("table", "inDate", "field_data", "token", "curtime", "sk", "rid", "seq",
+                                                "usn", "hid", "did"));
     EXPECT_EQ(LastData()["curtime"], "1772625600");
 
     Backend::GameInfo.Update("CoinData", "why", Row("Gold", "6"), "gains");

@@ -1,6 +1,7 @@
 #include "core/popups/ServerEventPopup.h"
 #include "data/TextIds.h"
 #include "protocol/SaveTerms.h"
+#include "server/Operator.h"
 #include "tests/net/NetTest.h"
 
 namespace varnok {
@@ -91,6 +92,27 @@ TEST_F(Patience, ASaveThatMeetsAFaultIsSentAgainAsItWasAndLandsWithoutAPopup) {
     }
 }
 
+TEST_F(Patience, APostWhoseReplyIsCutAfterItWasSpentIsReceivedAllTheSame) {
+    const server::Time now(std::chrono::milliseconds(clock->UtcNow().ToUnixMilliseconds()));
+    server::Operator(guest.serverFolder.Path()).Mail(std::nullopt, {server::CoinGift{"Gem", 500}}, now);
+    const auto posts = [this] {
+        const BackendRequestAsyncOperation list = Backend::Social.Post.GetPostListV2();
+        guest.AwaitReplies();
+        return (*list.Result().GetReturnValuetoJSON())["fromAdmin"].Elements();
+    };
+    const std::string postId = posts().at(0)["inDate"].AsString();
+    engine.Http().interceptor = [isFirst = true](const HttpRequest& request) mutable {
+        const bool isReceipt = request.Field("request") == ZRNetAPI::DB_MAIL_RECEIVE.ToString();
+        return isReceipt && std::exchange(isFirst, false) ? CutReply() : HttpInterception();
+    };
+
+    EXPECT_TRUE(Backend::Social.Post.ReceiveAdminPostItemV2(postId, false).IsSuccess());
+    ExpectSameRequest(SentOf(ZRNetAPI::DB_MAIL_RECEIVE));
+    EXPECT_EQ(SentOf(ZRNetAPI::DB_MAIL_RECEIVE).size(), 2);
+    EXPECT_TRUE(posts().empty());
+    EXPECT_EQ(OnlyServerPopup(), "");
+}
+
 TEST_F(Patience, ABusyServerIsLeftAloneAsLongAsItAskedAndTheGameSaysItIsReconnecting) {
     FaultFirstSave(Refusal(503, 1s));
     std::vector<std::chrono::steady_clock::time_point> sentAt;
@@ -144,7 +166,8 @@ TEST_F(Patience, FailuresThatComeTogetherShowOneNoticeWhoseOkDoesTheGravestOfThe
     Backend::GameInfo.UpdateAsync("CoinData", "", Row("Gold", "4"));
     guest.AwaitReplies();
 
-    EXPECT_THAT(OnlyServerPopup(), testing::StartsWith("Server Error!!\nCode : (2) " + Message(BuiltinId::RequestFailed)));
+    EXPECT_THAT(OnlyServerPopup(),
+                testing::StartsWith("Server Error!!\nCode : (2) " + Message(BuiltinId::RequestFailed)));
     screen.Tap("okButton");
     Step();
     EXPECT_TRUE(hasRestarted);

@@ -23,8 +23,14 @@ std::vector<std::chrono::milliseconds> Attempts(
 }
 
 TEST(RetrySchedule, PausesGrowToTheLongestAndTheLastEndsWithTheWindow) {
-    EXPECT_THAT(Attempts({{0ms, {}}, {500ms, {}}, {1500ms, {}}, {3500ms, {}}, {7500ms, {}}, {15500ms, {}},
-                          {23500ms, {}}, {30000ms, {}}}),
+    EXPECT_THAT(Attempts({{0ms, {}},
+                          {500ms, {}},
+                          {1500ms, {}},
+                          {3500ms, {}},
+                          {7500ms, {}},
+                          {15500ms, {}},
+                          {23500ms, {}},
+                          {30000ms, {}}}),
                 testing::ElementsAre(500ms, 1500ms, 3500ms, 7500ms, 15500ms, 23500ms, 30000ms, -1ms));
 }
 

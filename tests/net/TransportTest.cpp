@@ -44,7 +44,6 @@ const std::vector<Breakdown> kBreakdowns = {
     {200, "[1, 2]", "503", "(JsonError) ", "(204) "},
 };
 
-
 std::unique_ptr<BrokenServer> Break(const Breakdown& breakdown) {
     auto broken = std::make_unique<BrokenServer>(breakdown.httpStatus, breakdown.body);
     return breakdown.httpStatus == 0 ? nullptr : std::move(broken);

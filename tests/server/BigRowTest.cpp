@@ -128,6 +128,61 @@ TEST_F(BigRows, TwelvePlayersWhoReadTheirOwnRowsOfSevenMegabytesAtOnceAreAllServ
     EXPECT_EQ(served, kPlayers * kReadsEach);
 }
 
+/// Reads one whole reply a little at a time, pausing between, so that it goes out slowly but never stands still; the
+/// status line, or nothing when the connection closed first.
+std::string ReadPaced(RawConnection& reader, std::chrono::milliseconds pause) {
+    std::string received;
+    size_t whole = std::string::npos;
+    while (received.size() < whole) {
+        const std::string some = reader.ReadSome(kPatience);
+        if (some.empty()) {
+            return {};
+        }
+        received += some;
+        constexpr std::string_view kLength = "Content-Length: ";
+        if (const size_t headEnd = received.find("\r\n\r\n");
+            whole == std::string::npos && headEnd != std::string::npos) {
+            const size_t length = received.find(kLength);
+            whole = headEnd + 4 + (length < headEnd ? std::stoul(received.substr(length + kLength.size())) : 0);
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    return received.substr(0, received.find("\r\n"));
+}
+
+TEST_F(BigRows, AReadOfARowWaitsForRoomBeforeNoLargerOneThatCameFirst) {
+    // Room for one of the large rows while it is sent, but not while the next is made.
+    server.reset();
+    server.emplace(ServerOptions{.dataFolder = folder.Path(),
+                                 .clock = [this] { return now.load(); },
+                                 .randomSeed = 1,
+                                 .connections = {.reply = 60s, .maxUnsentBytes = 4 * kMegabyte}});
+    constexpr size_t kLargeRow = 3'500'000;
+    const auto readOf = [](const TestClient& owner) {
+        return CommandRequest("DB_PRIVATE_CONTENTS", owner, Json::Object({{"table", "InventoryData"}}));
+    };
+    const TestClient first = OwnerOf(kLargeRow);
+    const TestClient second = OwnerOf(kLargeRow);
+    TestClient player = OwnerOf(400 * 1024);
+    // Readers that take a little at a time and never stand still, so that their replies hold the room for a while;
+    // the second far slower than the first.
+    constexpr int kWindow = 64 * 1024;
+    RawConnection firstReader(server->Port(), kWindow);
+    RawConnection secondReader(server->Port(), kWindow);
+    firstReader.Send(readOf(first));
+    ASSERT_TRUE(firstReader.HasReplied());
+    auto firstStatus = std::async(std::launch::async, [&] { return ReadPaced(firstReader, 2ms); });
+    secondReader.Send(readOf(second));
+    auto secondStatus = std::async(std::launch::async, [&] { return ReadPaced(secondReader, 20ms); });
+    std::this_thread::sleep_for(100ms);
+
+    // It comes after the second, which waits for the first's room; it is served as soon as the first has gone, long
+    // before the second has been taken, and the second then.
+    EXPECT_TRUE(ReadsOwnRow(player));
+    EXPECT_EQ(firstStatus.get(), "HTTP/1.1 200 OK");
+    EXPECT_EQ(secondStatus.get(), "HTTP/1.1 200 OK");
+}
+
 /// Suites named Slow... run in ./test.sh, and not under the sanitizers.
 using SlowBigRows = BigRows;
 

@@ -67,6 +67,7 @@ TEST_F(ChatServiceTest, ALinkLeftUnservicedForAWhileKeepsWhatArrived) {
 }
 
 TEST_F(ChatServiceTest, ANewMemberHearsTheLastHundredLinesAndOnlyInItsChannel) {
+    Restart({.postBurst = kUnpaced});
     auto ana = Enter("Ana");
     JoinChannel(*ana, "varnok-1");
     for (int i = 1; i <= 105; ++i) {
@@ -257,7 +258,7 @@ TEST_F(ChatServiceTest, PastTheCapANewcomerClosesAConnectionThatAskedForNothingB
 }
 
 TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
-    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 1s});
+    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 1s, .postBurst = kUnpaced});
     auto ana = Enter("Ana");
     JoinChannel(*ana, "varnok-1");
     const TestClient bo = Join("Bo");
@@ -284,7 +285,7 @@ TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
 
 TEST_F(ChatServiceTest, ALinkWhoseQueueIsFullIsKeptUntilItsDeadlineAndReadsOnWhileOneThatNeverReadsIsClosedAfterIt) {
     // The deadline is far longer than sending the lines takes, also under the sanitizers.
-    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 8s});
+    Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 8s, .postBurst = kUnpaced});
     auto ana = Enter("Ana");
     JoinChannel(*ana, "varnok-1");
     const TestClient bo = Join("Bo");
@@ -316,7 +317,8 @@ TEST_F(ChatServiceTest, ALinkWhoseQueueIsFullIsKeptUntilItsDeadlineAndReadsOnWhi
 }
 
 TEST_F(ChatServiceTest, PastTheQueuesBudgetTheLinkStalledLongestIsClosedAndOnlyAsManyAsItTakes) {
-    Restart({.maxQueuedBytes = 4 * 1024 * 1024, .fullQueue = 60s, .maxQueuedTotal = 1024 * 1024});
+    Restart(
+        {.maxQueuedBytes = 4 * 1024 * 1024, .fullQueue = 60s, .maxQueuedTotal = 1024 * 1024, .postBurst = kUnpaced});
     auto ana = Enter("Ana");
     const TestClient bo = Join("Bo");
     const TestClient cy = Join("Cy");

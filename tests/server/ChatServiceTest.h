@@ -20,6 +20,9 @@ namespace varnok::server {
 /// A server with its chat, and players who link to it with the game's own chat client.
 class ChatServiceTest : public ServerTest {
 protected:
+    /// Far past any pace, for tests that flood the chat to see what it holds.
+    static constexpr size_t kUnpaced = 1'000'000;
+
     ChatServiceTest() { Restart({}); }
 
     void Restart(const ChatLimits& limits) {

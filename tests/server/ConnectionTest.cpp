@@ -322,7 +322,8 @@ TEST(IdleClose, ComesOnlyToAConnectionFromWhichNothingHasArrivedHoweverLateTheSe
 
 TEST_F(Limited, BodiesPastWhatTheServerBuffersInAllAreRefusedNewestFirst) {
     Start({.maxBufferedBytes = 512 * 1024});
-    const std::string body = "request=DB_GET_SERVERTIME&padding=" + std::string(400 * 1024, 'x');
+    // Of which half has arrived of each, past the room together: what arrived counts, not the length announced.
+    const std::string body = "request=DB_GET_SERVERTIME&padding=" + std::string(1024 * 1024, 'x');
     const std::string start = fmt::format(
         "POST /main.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",

@@ -91,6 +91,22 @@ TEST(ServerProgram, TakesMailWhileRunningKeepsItsFolderToItselfAndStopsCleanly) 
     EXPECT_EQ(process.Stop(SIGTERM), 0);
 }
 
+TEST(ServerProgram, EachStopSignalClosesTheStoreWholeAndLetsTheFolderGo) {
+    const TemporaryFolder folder;
+    // A closed terminal sends SIGHUP, and Ctrl-C SIGINT.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        ServerProcess process(folder);
+        TestClient player = JoinAsGuest(process.Address());
+        ASSERT_EQ(player.Save("PetData", Counter(signal)), 200);
+        EXPECT_EQ(process.Stop(signal), 0) << signal;
+        // Closed whole: its log is folded into the store, and nothing is left to replay.
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "varnok.db-wal")) << signal;
+        ServerProcess again(folder);
+        player.Connect(again.Address());
+        EXPECT_EQ(LoadCounter(player), signal);
+    }
+}
+
 TEST(ServerProgram, ABackupTakenWhileAPlayerSavesOpensAndHoldsEverySaveAcknowledgedBeforeIt) {
     const TemporaryFolder folder;
     const TemporaryFolder restored;

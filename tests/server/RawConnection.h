@@ -17,6 +17,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tools/server-bench/LargeRows.h"
+
 namespace varnok::server {
 
 using namespace std::chrono_literals;
@@ -61,16 +63,7 @@ public:
     }
 
     /// Sends as much as the server takes; false when it closes first.
-    bool Offer(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<size_t>(sent));
-        }
-        return true;
-    }
+    bool Offer(std::string_view bytes) const { return SendAll(socket, bytes); }
 
     /// Returns once the server's system has taken every byte sent, so that the server finds them whenever it looks;
     /// false when it has not within the patience.

@@ -84,28 +84,71 @@ TEST_F(UploadBudget, GuestsWhoSaveRowsOfEightMegabytesAtOnceAreStoredWholeOrTold
     EXPECT_GE(stored, 1);
 }
 
-TEST_F(UploadBudget, SavesOfRowsUpToAMegabyteAreStoredBesideUploadsThatHaveStalledAndThoseAreToldToComeAgain) {
-    // Room for two such uploads as the body alone counted them, and for one honest save beside what they stalled.
-    Restart({.maxBufferedBytes = 16 * kMegabyte});
-    constexpr int kStalled = 9;
+TEST_F(UploadBudget, SavesOfRowsUpToAMegabyteAreStoredBesideUploadsThatAnnounceEightMegabytesWhichGoAtTheirDeadline) {
+    // Room for two such uploads as their announced bodies would count, and for one honest save beside what they sent;
+    // and a deadline for a whole request within which the honest saves are all made.
+    constexpr auto kRequestDeadline = 6s;
+    Restart({.request = kRequestDeadline, .maxBufferedBytes = 16 * kMegabyte});
+    constexpr int kAnnouncers = 9;
     TestClient player = Join();
     player.sendsMultipart = true;
-    // As large as a veteran's bag, and larger.
-    for (const size_t bytes : {size_t{67'793}, 200 * size_t{1024}, kMegabyte}) {
-        std::vector<RawConnection> stalled;
-        for (int i = 0; i < kStalled; ++i) {
-            stalled.emplace_back(server->Port()).Send(kStalledUpload);
+    // Those that send nothing more, and those that send a kilobyte every 0.3 s, so that none ever stands still for
+    // long.
+    for (const bool trickles : {false, true}) {
+        std::vector<RawConnection> announcers;
+        for (int i = 0; i < kAnnouncers; ++i) {
+            announcers.emplace_back(server->Port()).Send(kStalledUpload);
         }
-        // Longer than a request may stand without more of it before it has stalled.
+        std::jthread trickle([&](std::stop_token stop) {
+            const std::string kilobyte(1024, 'x');
+            while (trickles && !stop.stop_requested()) {
+                for (const RawConnection& announcer : announcers) {
+                    announcer.Offer(kilobyte);
+                }
+                std::this_thread::sleep_for(300ms);
+            }
+        });
+        // Longer than a request may stand without more of it before it has stalled, as a stalled reply counts.
         std::this_thread::sleep_for(1s);
 
-        const std::string row = LargeRow(bytes);
-        EXPECT_EQ(player.Save("InventoryData", row), 200) << bytes;
-        EXPECT_EQ(StoredRow(player, "InventoryData"), Json::Parse(row)) << bytes;
-        for (RawConnection& upload : stalled) {
-            ExpectBusyReply(upload.ReadUntilClosed());
+        // As large as a veteran's bag, and larger.
+        for (const size_t bytes : {size_t{67'793}, 200 * size_t{1024}, kMegabyte}) {
+            const std::string row = LargeRow(bytes);
+            EXPECT_EQ(player.Save("InventoryData", row), 200) << bytes << " " << trickles;
+            EXPECT_EQ(StoredRow(player, "InventoryData"), Json::Parse(row)) << bytes << " " << trickles;
+        }
+        // A body that never comes whole goes once its request's time is up.
+        for (RawConnection& announcer : announcers) {
+            announcer.ReadUntilClosed(kRequestDeadline + kPatience);
+            EXPECT_TRUE(announcer.isClosed) << trickles;
         }
     }
+}
+
+TEST_F(UploadBudget, AnUploadThatPausesForTwoSecondsWithinItsBodyIsStoredWhileTheNewestMakesWayForIt) {
+    // Less than the pausing upload and the prompt one together send.
+    Restart({.maxBufferedBytes = 4 * kMegabyte});
+    TestClient player = Join();
+    const std::string row = LargeRow(kMegabyte);
+    const std::string save =
+        CommandRequest("DB_UPDATE", player, player.Signed("InventoryData", row), "Connection: close\r\n");
+    const size_t half = save.size() / 2;
+    RawConnection pausing(server->Port());
+    ASSERT_TRUE(pausing.Offer(std::string_view(save).substr(0, half)));
+    std::this_thread::sleep_for(1s);
+
+    // Past the room while the other pauses: it was the newer, so it is the one refused.
+    auto prompt = std::async(std::launch::async, [this] {
+        RawConnection upload(server->Port());
+        upload.Offer(std::string(kStalledUpload) + std::string(4 * kMegabyte, 'x'));
+        return upload.ReadUntilClosed();
+    });
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(pausing.Offer(std::string_view(save).substr(half)));
+    const std::string reply = pausing.ReadUntilClosed(kSavePatience);
+    EXPECT_THAT(StatusLines(reply), testing::ElementsAre("HTTP/1.1 200 OK"));
+    EXPECT_EQ(StoredRow(player, "InventoryData"), Json::Parse(row));
+    ExpectBusyReply(prompt.get());
 }
 
 TEST_F(UploadBudget, APlayersConnectionBetweenTwoSavesIsNeverRefusedForTheRoomThatUploadsTake) {
@@ -144,8 +187,8 @@ TEST_F(UploadBudget, ANewcomerClosesAnUploadThatHasStalledBeforeAPlayerBetweenTw
     EXPECT_THAT(StatusLines(player.ReadUntilClosed(1s)), testing::ElementsAre("HTTP/1.1 200 OK"));
     RawConnection upload(server->Port());
     upload.Send(kStalledUpload);
-    // Past the player's chance to ask again, and past the time after which the upload has stalled.
-    std::this_thread::sleep_for(1s);
+    // Past the player's chance to ask again, and past the seconds after which the upload has stalled.
+    std::this_thread::sleep_for(6s);
 
     RawConnection newcomer(server->Port());
     newcomer.Send(ask);

@@ -1,3 +1,4 @@
+#include "net/ZRNetManager.h"
 #include "tests/state/PlayerTest.h"
 
 namespace varnok {
@@ -186,10 +187,12 @@ TEST_F(TableTest, AFailureAtAnyRequestOfAFirstLoadStopsItAndTheNextLoginComplete
 }
 
 TEST_F(TableTest, ALostConnectionShowsOnePopupToo) {
+    ZRNetManager::SetPatience({.retryWindow = std::chrono::milliseconds(100)}); // A few attempts, however many.
     engine.Http().interceptor = [](const HttpRequest&) { return HttpInterception::Fail(); };
 
     EXPECT_FALSE(user().SetPetData(false));
     EXPECT_EQ(CloseErrorPopups(), 1);
+    ZRNetManager::SetPatience({});
 }
 
 TEST_F(TableTest, ATableThatFailedToLoadIsNeverSavedBlank) {

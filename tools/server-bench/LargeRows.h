@@ -10,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -61,6 +62,18 @@ inline size_t PeakResidentBytes() {
         }
     }
     return 0;
+}
+
+/// Sends all of the bytes, as fast as the other end takes them; false once it has closed.
+inline bool SendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
 }
 
 /// A row of some `bytes`, whose columns hold lists as texts, as the game writes them.

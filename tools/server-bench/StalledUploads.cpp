@@ -17,90 +17,13 @@
 #include "protocol/WriteToken.h"
 #include "protocol/ZRNetAPI.h"
 #include "server/CompanionServer.h"
+#include "tools/server-bench/Guest.h"
 #include "tools/server-bench/LargeRows.h"
 
 namespace varnok::server {
 namespace {
 
 constexpr double kMegabyte = 1024 * 1024;
-
-/// A guest, signed in, who saves and reads his inventory as multipart forms, which escape nothing.
-class Guest {
-public:
-    explicit Guest(const std::string& address) : http(address) {
-        http.set_keep_alive(true);
-        http.set_read_timeout(std::chrono::minutes(2));
-        const Json guest = Json::Parse(http.Post(std::string(ServerPaths::kSdkGuest))->body);
-        identity = Json::Object({{"hid", guest["hid"]}, {"did", guest["did"]}});
-        const Json login = Json::Object({{"hid", guest["hid"].Dump()}, {"did", guest["did"]}, {"sk", guest["token"]}});
-        const Json row = Json::Parse(Command(ZRNetAPI::GM_LOGIN, login))["returnValue"]["row"];
-        identity.Set("sk", row["sk"]).Set("usn", row["sn"]);
-    }
-
-    /// The whole request that saves the row, ending its connection once answered.
-    std::string SaveRequest(const std::string& row) const {
-        const std::string body = Form(ZRNetAPI::DB_UPDATE, Signed(row));
-        return fmt::format(
-            "POST {} HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Type: multipart/form-data; boundary=b\r\n"
-            "Content-Length: {}\r\n\r\n{}",
-            ServerPaths::kCommands, body.size(), body);
-    }
-
-    /// The HTTP status of a save of the row on the kept-alive connection.
-    int Save(const std::string& row) {
-        const httplib::Result result =
-            http.Post(std::string(ServerPaths::kCommands), Form(ZRNetAPI::DB_UPDATE, Signed(row)), kMultipart);
-        return result ? result->status : 0;
-    }
-
-    /// Whether the stored inventory is the row, byte for byte as the server writes it.
-    bool HoldsWhole(const std::string& row) {
-        const Json rows = Json::Parse(
-            Command(ZRNetAPI::DB_PRIVATE_CONTENTS, Json(identity).Set("table", kTable)))["returnValue"]["rows"];
-        return rows.Size() == 1 && rows.Elements().front() == Json::Parse(row);
-    }
-
-private:
-    static constexpr std::string_view kTable = "InventoryData";
-    static constexpr const char* kMultipart = "multipart/form-data; boundary=b";
-
-    Json Signed(const std::string& row) const {
-        Json fields = identity;
-        fields.Set("table", kTable).Set("field_data", row).Set("curtime", "0");
-        return fields.Set("token", MakeWriteToken(identity["usn"].AsLong(), "0", row));
-    }
-
-    static std::string Form(const ZRNetAPI& command, const Json& fields) {
-        return fmt::format(
-            "--b\r\nContent-Disposition: form-data; name=\"request\"\r\n\r\n{}\r\n"
-            "--b\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n{}\r\n--b--\r\n",
-            command.ToString(), fields.Dump());
-    }
-
-    std::string Command(const ZRNetAPI& command, const Json& fields) {
-        const httplib::Result result =
-            http.Post(std::string(ServerPaths::kCommands), Form(command, fields), kMultipart);
-        return result ? result->body : std::string();
-    }
-
-    httplib::Client http;
-    Json identity;
-};
-
-/// Whether a reply refuses for want of room as the protocol says: 503 with a command's reply, and a Retry-After.
-bool IsBusyReply(const std::string& reply) {
-    const size_t bodyStart = reply.find("\r\n\r\n");
-    if (!reply.starts_with("HTTP/1.1 503 ") || bodyStart == std::string::npos ||
-        reply.find("\r\nRetry-After: ") > bodyStart) {
-        return false;
-    }
-    try {
-        const Json body = Json::Parse(reply.substr(bodyStart + 4));
-        return body["statusCode"].AsInt() == 503 && !body["message"].AsString().empty();
-    } catch (const JsonError&) {
-        return false;
-    }
-}
 
 /// Sends the whole request on a connection of its own, and reads what comes until the server closes it.
 std::string Exchange(int port, std::string_view request) {
@@ -120,14 +43,6 @@ std::string Exchange(int port, std::string_view request) {
     }
     ::close(socket);
     return received;
-}
-
-std::string Load() {
-    std::ifstream loadavg("/proc/loadavg");
-    std::string one;
-    std::string five;
-    loadavg >> one >> five;
-    return fmt::format("load {} {}", one, five);
 }
 
 } // namespace
@@ -167,7 +82,7 @@ void MeasureSimultaneousLargeSaves(int guestCount) {
         "Retry-After, {} otherwise; resident {:.0f} MB before, the requests that they send included, and {:.0f} MB "
         "more "
         "at the peak ({})\n",
-        guestCount, stored, readWhole, busy, guestCount - stored - busy, before, peak - before, Load());
+        guestCount, stored, readWhole, busy, guestCount - stored - busy, before, peak - before, MachineLoad());
 }
 
 void MeasureSavesBesideStalledUploads(int stalledCount, int secondsEach) {
@@ -190,7 +105,7 @@ void MeasureSavesBesideStalledUploads(int stalledCount, int secondsEach) {
             }
         }
         fmt::print("{:.0f} KB saves beside {} uploads that announce 8 MB and stall, for {} s: {} refused of {} ({})\n",
-                   static_cast<double>(bytes) / 1024, stalledCount, secondsEach, refused, saves, Load());
+                   static_cast<double>(bytes) / 1024, stalledCount, secondsEach, refused, saves, MachineLoad());
     }
 }
 

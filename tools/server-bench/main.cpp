@@ -32,6 +32,8 @@
 #include "tests/server/Floods.h"
 #include "tools/server-bench/BatchSaves.h"
 #include "tools/server-bench/ChatFloods.h"
+#include "tools/server-bench/ChatTalker.h"
+#include "tools/server-bench/HonestBesideFloods.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
 #include "tools/server-bench/Timing.h"
@@ -265,16 +267,6 @@ int Connect(int port, int receiveBuffer) {
         throw std::runtime_error("cannot connect");
     }
     return socket;
-}
-
-void SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<size_t>(sent));
-    }
 }
 
 /// The status line of the first reply, or empty when the server closed without one.
@@ -726,13 +718,49 @@ int main(int argc, char** argv) {
     app.add_option("--chat-links", chatLinks, "Chat links that never read")->check(CLI::PositiveNumber);
     app.add_option("--chat-waves", chatWaves, "Times that they all come again over --flood-seconds")
         ->check(CLI::PositiveNumber);
+    bool talkerOnly = false;
+    int talkerListeners = 50;
+    int talkerSeconds = 20;
+    app.add_flag("--talker-only", talkerOnly, "Measure only the chat beside a talker who posts as fast as he can");
+    app.add_option("--talker-listeners", talkerListeners, "Prompt listeners in the talker's channel")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--talker-seconds", talkerSeconds, "How long the talker posts")->check(CLI::PositiveNumber);
+    bool slowSavesOnly = false;
+    app.add_flag("--slow-saves-only", slowSavesOnly,
+                 "Measure only slow mobile saves, alone and beside trickling uploads");
+    bool besideSilentOnly = false;
+    app.add_flag("--beside-silent-only", besideSilentOnly,
+                 "Measure only newcomers' chart reads beside sockets that only connect and come again");
+    bool besideReadersOnly = false;
+    app.add_flag("--beside-readers-only", besideReadersOnly, "Measure only rows read beside readers of 7 MB rows");
     CLI11_PARSE(app, argc, argv);
+    if (besideSilentOnly) {
+        MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds(floodSeconds));
+    }
+    if (slowSavesOnly || besideReadersOnly || besideSilentOnly) {
+        if (slowSavesOnly) {
+            MeasureSlowSavesBesideTricklers(40, 0);
+            MeasureSlowSavesBesideTricklers(40, 20);
+        }
+        if (besideReadersOnly) {
+            MeasureRowsBesideLargeReaders(8, std::chrono::seconds(floodSeconds));
+        }
+        return EXIT_SUCCESS;
+    }
     if (uploadsOnly) {
         MeasureSimultaneousLargeSaves(largeSaves);
         MeasureSavesBesideStalledUploads(9, 30);
         return EXIT_SUCCESS;
     }
 
+    if (talkerOnly || (!chatOnly && !floodsOnly && !unreadOnly && !largeOnly)) {
+        for (const int linesPerSecond : {0, 3000}) {
+            MeasureChatBesideFastTalker(talkerListeners, linesPerSecond, std::chrono::seconds(talkerSeconds));
+        }
+    }
+    if (talkerOnly) {
+        return EXIT_SUCCESS;
+    }
     if (chatOnly || (!floodsOnly && !unreadOnly && !largeOnly)) {
         MeasureChatBesideNonReaders(chatLinks, std::chrono::seconds(floodSeconds), chatWaves);
     }
@@ -760,6 +788,10 @@ int main(int argc, char** argv) {
     MeasureLargeSaves(largeSaves);
     MeasureSimultaneousLargeSaves(largeSaves);
     MeasureSavesBesideStalledUploads(9, 30);
+    MeasureSlowSavesBesideTricklers(40, 0);
+    MeasureSlowSavesBesideTricklers(40, 20);
+    MeasureRowsBesideLargeReaders(8, std::chrono::seconds(floodSeconds));
+    MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds(floodSeconds));
     MeasureSaveBesideDevices(devices, 20);
     if (largeOnly) {
         return EXIT_SUCCESS;

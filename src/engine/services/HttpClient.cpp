@@ -1,8 +1,8 @@
 #include "engine/services/HttpClient.h"
 
-#include "engine/services/HttpTransfer.h"
-
 #include <thread>
+
+#include "engine/services/HttpTransfer.h"
 
 namespace varnok {
 namespace {
@@ -139,7 +139,8 @@ std::optional<HttpClient::Exchange> HttpClient::Take(RequestId id) {
 void HttpClient::WaitFor(Exchange& exchange) {
     while (!exchange.IsFinished()) {
         if (exchange.unsent) {
-            std::this_thread::sleep_until(std::min(exchange.notBefore, std::chrono::steady_clock::now() + kWaitingSlice));
+            std::this_thread::sleep_until(
+                std::min(exchange.notBefore, std::chrono::steady_clock::now() + kWaitingSlice));
             StartWhenDue(exchange);
         } else {
             connections->WaitForActivity();

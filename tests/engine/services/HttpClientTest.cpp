@@ -151,8 +151,8 @@ TEST(HttpClient, ARequestForLaterIsPendingButUnseenUntilItsTime) {
     client.observer = [&](const HttpRequest&) { ++seen; };
     bool completed = false;
     const auto later = std::chrono::steady_clock::now() + 1h;
-    const HttpClient::RequestId id =
-        client.Send({HttpMethod::PostMultipart, server.url}, [&](const HttpResponse&) { completed = true; }, later);
+    const HttpClient::RequestId id = client.Send(
+        {HttpMethod::PostMultipart, server.url}, [&](const HttpResponse&) { completed = true; }, later);
     client.Poll();
     EXPECT_TRUE(client.HasPending());
     client.Cancel(id);
