@@ -12,6 +12,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "net/ZRNetManager.h"
 #include "protocol/TableNames.h"
 #include "rules/attendance/Calendars.h"
 #include "rules/draws/ForgeDraws.h"
@@ -24,7 +25,6 @@
 #include "server/CompanionServer.h"
 #include "server/Operator.h"
 #include "server/store/Store.h"
-#include "net/ZRNetManager.h"
 #include "state/UserData.h"
 #include "tests/faults/FaultProxy.h"
 #include "tools/playtest/Playtest.h"
@@ -50,8 +50,8 @@ constexpr std::array<std::string_view, 2> kFailurePopups{"ServerEventPopup", "Re
 constexpr const char* kMarkCoin = "TrainingSkip_500";
 constexpr int64_t kLaterMark = 123457;
 
-constexpr std::array kFaults{Fault::Busy,     Fault::Outage,    Fault::CutHead,
-                             Fault::CutBody,  Fault::HeldReply, Fault::LateRequest};
+constexpr std::array kFaults{Fault::Busy,    Fault::Outage,    Fault::CutHead,
+                             Fault::CutBody, Fault::HeldReply, Fault::LateRequest};
 
 /// One kind of claim, made by the rule that its button calls or by a tap where the game offers it in a popup.
 struct Claim {
@@ -173,11 +173,13 @@ std::vector<Claim> Claims() {
          },
          [](Playtest&) { PayMission(User(), CDataManager::dicMissionTable, DailyMission()); },
          [](const UserData& player) { return player.dicMissionDatas.At(DailyMission().missionKeyId).isReceiveState; }},
-        {"Attendance", [](UserData& player) { player.beginnerAttendanceData = {0, false}; },
+        {"Attendance",
+         [](UserData& player) {
+             player.beginnerAttendanceData = {0, false};
+         },
          [](Playtest&) { ClaimAttendance(User(), kBeginnerCalendar, RandomSource::Shared()); },
          [](const UserData& player) { return player.beginnerAttendanceData.isReceive; }},
-        {"TimeReward",
-         [](UserData& player) { player.timeRewardData.liTimeRewardDateTimes.at(0) = Now().AddDays(-10); },
+        {"TimeReward", [](UserData& player) { player.timeRewardData.liTimeRewardDateTimes.at(0) = Now().AddDays(-10); },
          [](Playtest&) { ClaimTimeReward(User(), 0, Now(), {}); },
          [](const UserData& player) { return FindTimeRewardRefusal(player, 0, Now()).has_value(); }},
         {"OfflineReward", [](UserData&) {},
@@ -201,7 +203,11 @@ std::vector<Claim> Claims() {
              game.TapWhenReady("epicBox/price1Button");
              TapIfOffered(game, "openBoxButton");
          },
-         [](const UserData& player) { return !IsFreeDrawReady(player, "Weapon", Now()); }, 0, {}, {}, {},
+         [](const UserData& player) { return !IsFreeDrawReady(player, "Weapon", Now()); },
+         0,
+         {},
+         {},
+         {},
          [](const UserData& player) {
              Measures pays{{"pieces", static_cast<double>(player.liItemDatas.size())}};
              for (const auto& [key, mission] : player.dicMissionDatas) {
@@ -209,20 +215,26 @@ std::vector<Claim> Claims() {
              }
              return pays;
          }},
-        {"LoadRepair", [](UserData&) {}, [](Playtest& game) { game.Relaunch(); }, {}, 0,
+        {"LoadRepair",
+         [](UserData&) {},
+         [](Playtest& game) { game.Relaunch(); },
+         {},
+         0,
          [](const std::filesystem::path& folder, server::Time) { ForgetContent(folder, TicketedContent()); },
          [](const std::filesystem::path& folder, server::Time) {
              return std::ranges::count(ColumnOf(ContentsRow(folder), "ContentsLimitId"), Json(TicketedContent())) == 1;
          },
          IsWrite},
-        {"MailPost", [](UserData&) {},
+        {"MailPost",
+         [](UserData&) {},
          [](Playtest& game) {
              if (!game.Screen().IsVisible("MailPopup")) {
                  game.TapWhenReady("mailButton");
              }
              TapIfOffered(game, "Mail[0]/receiveButton");
          },
-         {}, 0,
+         {},
+         0,
          [](const std::filesystem::path& folder, server::Time now) {
              server::Operator(folder).Mail(std::nullopt, {server::CoinGift{"Gem", kPostedGems}}, now);
          },
@@ -230,7 +242,8 @@ std::vector<Claim> Claims() {
              server::Store store(folder, server::Database::Mode::OpenExisting);
              return server::Snapshot(store).mail.Waiting(CDataManager::usn(), now).empty();
          }},
-        {"Coupon", [](UserData&) {},
+        {"Coupon",
+         [](UserData&) {},
          [](Playtest& game) {
              // The developer menu's way to the coupon popup, which a new player has not opened yet.
              if (!game.Screen().IsVisible("settingButton")) {
@@ -243,7 +256,8 @@ std::vector<Claim> Claims() {
              game.Type(kCoupon);
              game.Tap("CouponPopup/getCouponButton");
          },
-         {}, 0,
+         {},
+         0,
          [](const std::filesystem::path& folder, server::Time) {
              server::Operator(folder).AddCoupon(
                  {.code = std::string(kCoupon), .gift = server::CoinGift{"Gem", kCouponGems}, .uses = kCouponUses});
@@ -265,7 +279,8 @@ std::map<std::string, double> WalletOnServer(const std::filesystem::path& folder
     for (const auto& [name, value] : Json::Parse(*row).Members()) {
         if (value.IsNumber()) {
             wallet[name] = value.AsDouble();
-        } else if (const std::optional<Json> number = value.IsString() ? Json::TryParse(value.AsString()) : std::nullopt;
+        } else if (const std::optional<Json> number =
+                       value.IsString() ? Json::TryParse(value.AsString()) : std::nullopt;
                    number && number->IsNumber()) {
             wallet[name] = number->AsDouble();
         }
@@ -362,7 +377,9 @@ public:
     }
 
 private:
-    std::filesystem::path serverFolder() const { return root.Path() / "server"; }
+    std::filesystem::path serverFolder() const {
+        return root.Path() / "server";
+    }
 
     server::Time ServerNow() {
         return server::FromUnixMilliseconds(game.GetClock().UtcNow().ToUnixMilliseconds());
@@ -393,9 +410,8 @@ private:
         int stuck = 0;
         for (int glance = 0; glance < kGlances && std::chrono::steady_clock::now() < deadline; ++glance) {
             game.Wait(kGlance);
-            const auto failure = std::ranges::find_if(kFailurePopups, [&](std::string_view popup) {
-                return game.Screen().IsVisible(popup);
-            });
+            const auto failure = std::ranges::find_if(
+                kFailurePopups, [&](std::string_view popup) { return game.Screen().IsVisible(popup); });
             if (failure != kFailurePopups.end()) {
                 proxy.Heal();
                 const std::string ok = fmt::format("{}/okButton", *failure);
@@ -423,11 +439,9 @@ private:
     const Claim& claim;
 #if __has_include("net/NetPatience.h")
     // A wait that costs seconds: the busy server's three outlast a few tries, and fall within the window.
-    bool isPatient = (ZRNetManager::SetPatience({.replyTimeout = 1s,
-                                                 .retryWindow = 6s,
-                                                 .firstPause = 200ms,
-                                                 .longestPause = 1s}),
-                      true);
+    bool isPatient =
+        (ZRNetManager::SetPatience({.replyTimeout = 1s, .retryWindow = 6s, .firstPause = 200ms, .longestPause = 1s}),
+         true);
 #endif
     int restarts = 0;
     TemporaryFolder root;
@@ -471,15 +485,14 @@ TEST_P(ClaimUnderFault, PaysOnceAndSavingGoesOn) {
     int failures = 0;
     for (int nth = 1; nth <= static_cast<int>(clean.commands.size()); ++nth) {
         const Outcome outcome = Player(claim).Claims(fault, nth);
-        const bool isRight = outcome.trouble.empty() && outcome.paid == clean.paid && outcome.isClaimed &&
-                             outcome.isLaterSaveStored;
+        const bool isRight =
+            outcome.trouble.empty() && outcome.paid == clean.paid && outcome.isClaimed && outcome.isLaterSaveStored;
         failures += isRight ? 0 : 1;
         EXPECT_TRUE(isRight) << fmt::format(
             "{} at {} of {} ({}): paid {} where {} is due; {}; the later save {}; {} restarts from a stuck title; {}",
-            NameOf(fault),
-            nth, clean.commands.size(), clean.commands.at(nth - 1), Describe(outcome.paid), Describe(clean.paid),
-            outcome.isClaimed ? "claimed" : "not claimed", outcome.isLaterSaveStored ? "stored" : "lost",
-            outcome.restarts, outcome.trouble);
+            NameOf(fault), nth, clean.commands.size(), clean.commands.at(nth - 1), Describe(outcome.paid),
+            Describe(clean.paid), outcome.isClaimed ? "claimed" : "not claimed",
+            outcome.isLaterSaveStored ? "stored" : "lost", outcome.restarts, outcome.trouble);
     }
     RecordProperty("cases", static_cast<int>(clean.commands.size()));
     RecordProperty("failures", failures);
