@@ -2,6 +2,7 @@
 
 #include "data/CDataManager.h"
 #include "net/ZRNetManager.h"
+#include "protocol/SaveTerms.h"
 
 namespace varnok {
 namespace {
@@ -83,6 +84,12 @@ BackendRequestAsyncOperation BackendMember::IsAccessTokenAlive(BackendCallback c
 
 BackendReturnObject BCoupon::UseCoupon(std::string_view couponCode) const {
     return Client().Request(ZRNetAPI::DB_COUPON_USE, Json::Object({{"coupon", couponCode}}));
+}
+
+BackendReturnObject BCoupon::PeekCoupon(std::string_view couponCode) const {
+    Json fields = Json::Object({{"coupon", couponCode}});
+    fields.Set(kCouponPeekField, "1");
+    return Client().Request(ZRNetAPI::DB_COUPON_USE, std::move(fields));
 }
 
 void BGuild::CreateGuildV3(std::string_view /*guildName*/, int /*goodsCount*/,

@@ -40,6 +40,8 @@ class BCoupon {
 public:
     /// Blocks. A refusal carries one of the messages of protocol/CouponTerms.h.
     BackendReturnObject UseCoupon(std::string_view couponCode) const;
+    /// Blocks. Answers as UseCoupon would, and spends nothing: the coupon is spent by the save of its reward.
+    BackendReturnObject PeekCoupon(std::string_view couponCode) const;
 };
 
 /// The server has no guilds: the call throws std::logic_error.

@@ -7,6 +7,7 @@
 #include "data/CDataManager.h"
 #include "net/Backend.h"
 #include "net/ZRNetManager.h"
+#include "protocol/SaveTerms.h"
 #include "protocol/WriteToken.h"
 
 namespace varnok {
@@ -25,14 +26,38 @@ Json WithSignedRow(Json fields, const Param& param) {
     return fields;
 }
 
-Json UpdateFields(std::string_view tableName, std::string_view log, const Param& param, std::string_view gainData) {
-    Json fields = WithSignedRow(TableFields(tableName).Set("inDate", ""), param);
-    fields.Set("sk", CDataManager::sessionkey());
+Json WithNotes(Json fields, std::string_view log, std::string_view gainData) {
     if (!IsNoneOrEmpty(log)) {
         fields.Set("log", log);
     }
     if (!IsNoneOrEmpty(gainData)) {
         fields.Set("gain_data", gainData);
+    }
+    return fields;
+}
+
+Json UpdateFields(std::string_view tableName, std::string_view log, const Param& param, std::string_view gainData) {
+    Json fields = WithSignedRow(TableFields(tableName).Set("inDate", ""), param);
+    fields.Set("sk", CDataManager::sessionkey());
+    return WithNotes(std::move(fields), log, gainData);
+}
+
+Json BatchFields(const std::vector<BatchRow>& rows, const std::vector<BatchPost>& posts, std::string_view coupon) {
+    Json tables = Json::Array();
+    for (const BatchRow& row : rows) {
+        tables.Add(WithNotes(WithSignedRow(TableFields(row.tableName), row.row), row.log, row.gainData));
+    }
+    Json fields = Json::Object({{"sk", CDataManager::sessionkey()}});
+    fields.Set(kBatchTablesField, std::move(tables));
+    if (!posts.empty()) {
+        Json mail = Json::Array();
+        for (const BatchPost& post : posts) {
+            mail.Add(Json::Object({{"msn", post.msn}, {"isRank", post.isRank}}));
+        }
+        fields.Set(kBatchMailField, std::move(mail));
+    }
+    if (!coupon.empty()) {
+        fields.Set(kBatchCouponField, coupon);
     }
     return fields;
 }
@@ -99,6 +124,16 @@ BackendRequestAsyncOperation GameInfoData::UpdateAsync(std::string_view tableNam
 BackendRequestAsyncOperation GameInfoData::UpdateAsync(std::string_view tableName, std::string_view inDate,
                                                        const Param& param, BackendCallback callback) const {
     return UpdateAsync(tableName, inDate, param, {}, std::move(callback));
+}
+
+BackendReturnObject GameInfoData::UpdateBatch(const std::vector<BatchRow>& rows, const std::vector<BatchPost>& posts,
+                                              std::string_view coupon) const {
+    BackendReturnObject reply = Write(ZRNetAPI::DB_UPDATE_BATCH, BatchFields(rows, posts, coupon));
+    // The transport has already told the player of an answer that never came.
+    if (!reply.IsSuccess() && !reply.IsStandIn()) {
+        Backend::Utils.ShowServerErrPopup(reply);
+    }
+    return reply;
 }
 
 std::optional<BackendReturnObject> GameInfoData::InsertLog(std::string_view logType, const Param& param) const {

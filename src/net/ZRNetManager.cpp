@@ -132,6 +132,7 @@ HttpForm ZRNetManager::MakeForm(const ZRNetAPI& cmd, std::optional<Json> data) {
 }
 
 BackendReturnObject ZRNetManager::Request(const ZRNetAPI& cmd, std::optional<Json> data) {
+    actBeforeBlockingRequest();
     return PostBlocking(*this, cmd, MakeForm(cmd, std::move(data)));
 }
 

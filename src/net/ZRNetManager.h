@@ -79,6 +79,8 @@ public:
     /// The platform's part in a refusal: it signs out without a restart for Unauthorized, and runs its maintenance
     /// check for Maintenance and its blacklist check for Barred.
     static inline Slot<void(StatusCode)> actRefused;
+    /// Told before each blocking request is sent, so that writes held back for it go first.
+    static inline Slot<void()> actBeforeBlockingRequest;
     /// The load driver starts here, and the platform sends its login event.
     static inline Signal<> loggedIn;
 

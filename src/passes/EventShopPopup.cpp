@@ -94,6 +94,8 @@ void EventProductInfo::PurchaseInner() {
     }
     const EventShopTable& row = *eventShopTable;
     UserData& user = CDataManager::userData();
+    // The goods and their price are stored together; a box is drawn before anything is recorded.
+    SaveTogether together(user);
     if (row.productCategory == "Coin") {
         GrantEventCoin(user, row);
         OpenPopup<ContentsGainPopup>().SetContentsProductGain(

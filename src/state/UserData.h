@@ -21,6 +21,7 @@
 #include "state/records/RewardRecords.h"
 #include "state/records/TimerRecords.h"
 #include "state/records/TrainingRecords.h"
+#include "state/tables/SaveTogether.h"
 
 namespace varnok {
 
@@ -40,8 +41,8 @@ public:
 
     // Each table has one function that saves it (`isUpdate`) or loads it. It blocks until the server has answered.
     // False means that the player is now looking at an error popup; a failed save rolls nothing back. After it no
-    // table is written until the restart that the popup makes, which loads them all again: a step that saves several
-    // tables never has a later one stored without an earlier one, so a reward saves what it gives before its claim.
+    // table is written until the restart that the popup makes, which loads them all again. An action that saves
+    // several tables opens a SaveTogether, so that the server stores all of them or none.
 
     /// Does nothing for a name that is no table's.
     bool SetDataInfo(std::string_view tableName, bool isUpdate);
@@ -193,9 +194,13 @@ public:
 
 private:
     friend class TableSync;
+    friend class SaveTogether;
 
     std::set<std::string_view> m_loadedTables; ///< Only these may be written: the others' records are blank.
     bool m_isWritingStopped = false;           ///< A save has failed, and the records may be ahead of the server.
+    int m_saveScopeDepth = 0;                  ///< The SaveTogether scopes open.
+    bool m_isSendingSaves = false;             ///< Their recorded saves are on their way.
+    RecordedSaves m_recordedSaves;
 };
 
 } // namespace varnok

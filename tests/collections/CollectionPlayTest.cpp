@@ -112,8 +112,7 @@ TEST_F(CollectionPlay, AMissionsItemIsSavedWithTheBagThenTheItemBookThenTheChain
     ASSERT_FALSE(user().dicItemBooksDatas.At(kMissionArmour).isGain);
     game.TapWhenReady("varnokMissionIcon");
     game.TapWhenReady("VarnokMissionInfo[1]/rewardReceiveButton");
-    EXPECT_EQ(Saves(game.TakeRequests()),
-              (Writes{"DB_UPDATE InventoryData", "DB_UPDATE ItemBookData", "DB_UPDATE GuideMissionData"}));
+    EXPECT_EQ(Saves(game.TakeRequests()), (Writes{"DB_UPDATE_BATCH InventoryData ItemBookData GuideMissionData"}));
     game.TapWhenReady("ContentsGainPopup/okButton");
 
     game.Relaunch();

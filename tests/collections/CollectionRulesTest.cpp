@@ -127,10 +127,10 @@ TEST_F(ItemBook, EntriesArePaidOneByOneOrAllAtOnceInSixtyFourBits) {
     const int64_t swordReward = ItemData{kCommonSword}.FindBaseTable()->itemBookRewardValue;
 
     EXPECT_EQ(ClaimItemBookEntry(user(), kCommonSword), swordReward);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE ItemBookData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData ItemBookData"}));
     EXPECT_EQ(ClaimItemBookEntry(user(), kCommonSword), std::nullopt);
     EXPECT_EQ(ClaimAllItemBookEntries(user()), int64_t{2} * kLargeReward);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE ItemBookData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData ItemBookData"}));
     EXPECT_FALSE(HasClaimableItemBookEntry(user()));
     EXPECT_EQ(ClaimAllItemBookEntries(user()), 0);
     EXPECT_EQ(TakeWrites(), Writes{});

@@ -107,11 +107,11 @@ TEST_F(MissionRules, ClaimsMoveTheChainOnInOrderAndAFullBagRefusesCoinsToo) {
     const int64_t gems = user().coinData["Gem"];
     ASSERT_EQ(FindMissionClaimRefusal(user(), true), std::nullopt);
     EXPECT_EQ(ClaimVarnokMission(user()).value, 100);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE GuideMissionData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData GuideMissionData"}));
     const MissionReward item = ClaimVarnokMission(user());
     ASSERT_NE(item.item, nullptr);
     EXPECT_EQ(item.item->itemId, 5300);
-    EXPECT_EQ(TakeWrites().front(), "DB_UPDATE InventoryData");
+    EXPECT_EQ(TakeWrites().front(), "DB_UPDATE_BATCH InventoryData ItemBookData GuideMissionData");
 
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().guideMissionData.varnokMissionNumber, 2);

@@ -37,7 +37,7 @@ TEST_F(CollectionScreens, ProgressMissionsAreClaimedInOrderAndTheirGoTosSayWhyNo
                                                   CSpriteManager::GetDynamicSprites("Field_Daily_Dungeon_Clear")}));
 
     screen.Tap("VarnokMissionInfo[0]/rewardReceiveButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE GuideMissionData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData GuideMissionData"}));
     screen.Tap("ContentsGainPopup/okButton");
     Step();
     EXPECT_TRUE(screen.IsVisible("VarnokMissionInfo[0]/completeRoot"));
@@ -109,7 +109,7 @@ TEST_F(CollectionScreens, TheItemBookPaysOneEntryThenAllTheOthersAndDimsItsButto
     EXPECT_TRUE(screen.IsVisible("ItemBookSlot[0]/itemBookGainGemRoot"));
 
     screen.Tap("ItemBookSlot[0]/slotButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE ItemBookData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData ItemBookData"}));
     screen.Tap("ContentsGainPopup/okButton");
     Step();
     EXPECT_FALSE(screen.IsVisible("ItemBookSlot[0]/greyCover"));
@@ -126,7 +126,7 @@ TEST_F(CollectionScreens, TheItemBookPaysOneEntryThenAllTheOthersAndDimsItsButto
     screen.Tap("collectionTab");
     EXPECT_EQ(Toast(), "The collection tab is not ready yet.");
     screen.Tap("allRewardGainButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE ItemBookData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData ItemBookData"}));
     EXPECT_EQ(user().coinData["Gem"], gems + swordGems + shoesGems);
 
     ASSERT_TRUE(LoadPlayer());

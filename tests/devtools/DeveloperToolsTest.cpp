@@ -50,8 +50,9 @@ TEST_F(DeveloperTools, AScriptMakesAVeteranInAFewLinesThroughTheOrdinarySaves) {
     EXPECT_EQ(user().playerData.level, CDataManager::dicLevelTable.Count());
     EXPECT_EQ(user().guideMissionData.guideMissionNumber, CDataManager::dicGuideMissionTable.Count() + 1);
     EXPECT_EQ(user().liItemDatas.size(), items + CDataManager::dicEquipmentStatTable.size());
-    for (const char* write : {"DB_UPDATE CoinData\n", "DB_UPDATE PlayerData\n", "DB_UPDATE GuideMissionData\n",
-                              "DB_UPDATE InventoryData\n"}) {
+    // A level's reward is saved with the level, in one request.
+    for (const char* write : {"DB_UPDATE CoinData\n", "DB_UPDATE_BATCH CoinData PlayerData\n",
+                              "DB_UPDATE GuideMissionData\n", "DB_UPDATE InventoryData\n"}) {
         EXPECT_THAT(printed, HasSubstr(write));
     }
     EXPECT_EQ(TopPopup(), "") << "the level-up was claimed, and the script goes on from a calm lobby";
@@ -154,6 +155,43 @@ TEST_F(DeveloperTools, ACouponPaysItsCoinsOnceByTaps) {
     EXPECT_EQ(TextOf("CouponPopup/inputField"), "Enter a coupon code"); // The placeholder of an emptied line.
 }
 
+TEST_F(DeveloperTools, ACouponWhoseSaveLosesItsReplyOrIsRefusedPaysExactlyOnce) {
+    game.Enter();
+    server::Operator(Paths::Data() / "server")
+        .AddCoupon({.code = "ONCE", .gift = server::CoinGift{"Gem", 300}, .uses = 5});
+    const int64_t gems = user().coinData.GetCurrentCoin("Gem");
+    const auto redeem = [&](HttpInterception fault) {
+        OpenMenu();
+        game.TapWhenReady("DeveloperMenuPopup/couponButton");
+        game.Tap("CouponPopup/inputField");
+        game.Type("once");
+        game.interceptor = [fault, isFaulted = false](const HttpRequest& request) mutable {
+            const bool isSave = request.Field("request") == "DB_UPDATE_BATCH";
+            return isSave && !std::exchange(isFaulted, true) ? fault : HttpInterception{};
+        };
+        game.TakeRequests();
+        game.Tap("CouponPopup/getCouponButton");
+        game.interceptor = {};
+    };
+
+    // Refused, the coupon is not spent and nothing is paid: after the restart it pays once.
+    redeem(HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})"));
+    EXPECT_THAT(game.TakeRequests(), testing::ElementsAre("DB_COUPON_USE", "DB_UPDATE_BATCH CoinData"));
+    game.TapWhenReady("ServerEventPopup/okButton");
+    game.Enter();
+    EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems);
+
+    // Stored, but its reply lost: asked again, the server answers from memory and spends nothing more.
+    redeem(HttpInterception::LoseReply());
+    EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 300);
+    EXPECT_EQ(TopPopup(), "ContentsGainPopup");
+    game.Relaunch();
+    game.Enter();
+    EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 300);
+    redeem({});
+    EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), gems + 300) << "a coupon is redeemed once by a player";
+}
+
 TEST_F(DeveloperTools, ABoxCouponShowsItsDrawsAndLeavesThePopupForTheNextCode) {
     game.Enter();
     server::Operator(Paths::Data() / "server")
@@ -166,7 +204,7 @@ TEST_F(DeveloperTools, ABoxCouponShowsItsDrawsAndLeavesThePopupForTheNextCode) {
     game.TakeRequests();
     game.Tap("CouponPopup/getCouponButton");
     EXPECT_EQ(user().liItemDatas.size(), items + 3);
-    EXPECT_THAT(game.TakeRequests(), testing::Contains("DB_UPDATE InventoryData"));
+    EXPECT_THAT(game.TakeRequests(), testing::Contains(testing::StartsWith("DB_UPDATE_BATCH InventoryData")));
     ASSERT_EQ(TopPopup(), "ItemGachaOpenPopup");
     game.Tap("ItemGachaOpenPopup/openBoxButton");
     game.Wait(2);

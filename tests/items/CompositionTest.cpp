@@ -132,9 +132,8 @@ TEST_F(Composition, TheChosenWaySavesThePickedItemBeforeItTakesTheMaterialsAndAC
     Step(60);
     screen.Tap("ItemSelectedGachaSlot[0]/button");
     screen.Tap("ReconfirmTextPopup/okButton");
-    Writes saves = TakeWrites();
-    std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_EQ(saves, (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    // The picked item and its price, in one request.
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH InventoryData ItemBookData CoinData"}));
     EXPECT_EQ(Gold(), 10'000 - kSelectPrice);
     EXPECT_EQ(user().liItemDatas.size(), 1 + 9 - 5 + 1);
     EXPECT_EQ(user().liItemDatas.back()->grade, 4);

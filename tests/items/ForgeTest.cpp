@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
 #include "core/popups/CommonTextPopup.h"
@@ -61,12 +62,16 @@ protected:
         }
     }
 
-    /// The saves, without the guide's and the missions' own, which come before the request.
+    /// The saves, each request's tables on one line, without the item book, the guide and the missions that a draw
+    /// also counts toward.
     Writes Saves() {
         Writes saves;
-        for (std::string& line : TakeWrites()) {
-            if (line.starts_with("DB_UPDATE ") && !line.ends_with("MissionData")) {
-                saves.push_back(std::move(line));
+        for (const std::string& line : TakeWrites()) {
+            std::vector<std::string> words = Split(line, ' ');
+            std::erase_if(
+                words, [](const std::string& word) { return word.ends_with("MissionData") || word == "ItemBookData"; });
+            if (words.size() > 1) {
+                saves.push_back(Join(words, " "));
             }
         }
         return saves;
@@ -93,9 +98,7 @@ TEST_F(Forge, TheCommonBoxDrawsOnceTenAndAHundredTimesForItsPriceAndSavesTheWall
         Draw(common + std::string(row.button));
         EXPECT_EQ(Gold(), gold - row.price) << row.button;
         EXPECT_EQ(Items(), items + row.items) << row.button;
-        Writes saves = Saves();
-        std::erase(saves, "DB_UPDATE ItemBookData");
-        EXPECT_EQ(saves, (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"})) << row.button;
+        EXPECT_EQ(Saves(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"})) << row.button;
     }
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(Items(), 112);
@@ -123,7 +126,7 @@ TEST_F(Forge, TheRareBoxIsGivenThenCoolsAndComesBackAfterItsTime) {
     Draw("rareBox/price1Button");
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Items(), 2);
-    EXPECT_EQ(Saves(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE ItemBookData", "DB_UPDATE RewardAdsData"}));
+    EXPECT_EQ(Saves(), (Writes{"DB_UPDATE_BATCH InventoryData RewardAdsData"}));
     EXPECT_EQ(user().rewardAdsData.weaponGachaRewardEndTime, Now().AddSeconds(kRareSeconds));
     EXPECT_TRUE(Prefs().HasKey("SavedLocalPush_200"));
     EXPECT_TRUE(screen.IsVisible("rareBox/freeBoxTimeRoot"));
@@ -145,9 +148,7 @@ TEST_F(Forge, TheEpicOneDrawIsFreeOnceADayAlsoAcrossARestartAndEveryEpicDrawFill
     EXPECT_TRUE(Box(eGachaBoxKind::Epic).IsReady());
     Draw("epicBox/price1Button");
     EXPECT_EQ(Gems(), 10'000);
-    Writes saves = Saves();
-    std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_EQ(saves, (Writes{"DB_UPDATE InventoryData", "DB_UPDATE GetFreeData", "DB_UPDATE GachaRewardData"}));
+    EXPECT_EQ(Saves(), (Writes{"DB_UPDATE_BATCH InventoryData GetFreeData GachaRewardData"}));
     EXPECT_EQ(user().getFreeData.freeWeaponBoxEndTime, Now().AddSeconds(kEpicFreeSeconds));
     EXPECT_TRUE(Prefs().HasKey("SavedLocalPush_201"));
 
@@ -155,10 +156,8 @@ TEST_F(Forge, TheEpicOneDrawIsFreeOnceADayAlsoAcrossARestartAndEveryEpicDrawFill
     EXPECT_EQ(Gems(), 10'000 - kEpicPrice);
     Draw("epicBox/price2Button");
     EXPECT_EQ(Gems(), 10'000 - 10 * kEpicPrice);
-    saves = Saves();
-    std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_EQ(saves, (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData", "DB_UPDATE GachaRewardData",
-                             "DB_UPDATE CoinData", "DB_UPDATE InventoryData", "DB_UPDATE GachaRewardData"}));
+    EXPECT_EQ(Saves(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData GachaRewardData",
+                               "DB_UPDATE_BATCH CoinData InventoryData GachaRewardData"}));
     EXPECT_EQ(screen.TextOf("itemGachaRewardState/progressText"), "12 / 20");
 
     CPopupManager::Instance().CloseAllPopups();
@@ -283,9 +282,7 @@ TEST_F(Forge, AFullMilestoneIsClaimedForItsBoxAndTheSurplusCarriesToTheNextRow) 
     Step();
     EXPECT_EQ(Items(), 2);
     EXPECT_EQ(user().dicGachaRewardData["Weapon"].gachaStepValue, 1);
-    Writes saves = Saves();
-    std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_EQ(saves, (Writes{"DB_UPDATE InventoryData", "DB_UPDATE GachaRewardData"}));
+    EXPECT_EQ(Saves(), (Writes{"DB_UPDATE_BATCH InventoryData GachaRewardData"}));
     CPopupManager::Instance().GetPopup<ItemGachaOpenPopup>()->CloseThis();
     Step();
     EXPECT_EQ(screen.TextOf("itemGachaRewardState/progressText"), "5 / 30");

@@ -46,7 +46,7 @@ TEST_F(Attendance, TheBeginnersWeekPaysSevenDaysAndEnds) {
     game.TakeRequests();
     ClaimToday("beginnerAttendanceIcon", 0);
     EXPECT_EQ(Coins("Gem"), gems + CDataManager::dicBeginnerAttendanceTable.At(0).rewardValue);
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE BeginnerAttendanceData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData BeginnerAttendanceData"));
     EXPECT_FALSE(Shows("beginnerAttendanceBadge"));
 
     // A day that was not played is not skipped: the week counts the days on which it was taken.
@@ -104,7 +104,7 @@ TEST_F(Attendance, TheMonthTurnsAfterItsLastDayAndTheSeasonAfterItsEightyFourth)
     const int64_t gems = Coins("Gem");
     game.TapWhenReady("AttendanceDay[0]/button");
     EXPECT_EQ(Coins("Gem"), gems + CDataManager::dicSeaonAttendanceTable.At(0).rewardValue);
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE SeasonAttendanceData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData SeasonAttendanceData"));
     EXPECT_EQ(user().seasonAttendanceData.currentRewardAdsCount, required);
     game.TapWhenReady("ContentsGainPopup/okButton");
     EXPECT_FALSE(Shows("AttendanceDay[0]/currentAdsCountText"));
@@ -121,14 +121,14 @@ TEST_F(Attendance, ADayWhoseSavesLoseTheirFirstRepliesIsPaidOnceAndKept) {
     // Each save's first answer is lost, and the transport sends it again.
     int saves = 0;
     game.interceptor = [&saves](const HttpRequest& request) {
-        const bool first = request.Field("request") == "DB_UPDATE" && saves++ % 2 == 0;
+        const bool first = request.Field("request").starts_with("DB_UPDATE") && saves++ % 2 == 0;
         return first ? HttpInterception::LoseReply() : HttpInterception{};
     };
     const int64_t gems = Coins("Gem");
     const int reward = CDataManager::dicBeginnerAttendanceTable.At(0).rewardValue;
     ClaimToday("beginnerAttendanceIcon", 0);
     EXPECT_EQ(Coins("Gem"), gems + reward);
-    EXPECT_EQ(saves, 4); // The coins and the calendar, each twice.
+    EXPECT_EQ(saves, 2); // The coins and the calendar together, twice.
     game.TapWhenReady("beginnerAttendanceIcon");
     game.TapWhenReady("AttendanceDay[0]/button");
     game.Wait(1);

@@ -56,7 +56,7 @@ TEST_F(Mailbox, PostsArriveWithABadgeAndAreClaimedOneByOneOrAllAtOnce) {
     game.TakeRequests();
     game.TapWhenReady("Mail[0]/receiveButton");
     EXPECT_EQ(Coins("Gem"), gems + 500);
-    EXPECT_THAT(game.TakeRequests(), ElementsAre("DB_MAIL_RECEIVE", "DB_UPDATE CoinData"));
+    EXPECT_THAT(game.TakeRequests(), ElementsAre("DB_UPDATE_BATCH CoinData")); // With the post's claim.
     game.TapWhenReady("ContentsGainPopup/okButton");
     game.Expect("MailPopup/countText", ": 3");
 
@@ -70,11 +70,10 @@ TEST_F(Mailbox, PostsArriveWithABadgeAndAreClaimedOneByOneOrAllAtOnce) {
     EXPECT_TRUE(mailed.isLock);
     EXPECT_EQ(mailed.itemLevel, 1);
     EXPECT_FALSE(mailed.IsEquipped());
+    // Both posts and what they pay, in one request.
     const std::vector<std::string> claimed = MailRequests(game.TakeRequests());
-    ASSERT_GE(claimed.size(), 4u);
-    EXPECT_THAT(std::vector(claimed.begin(), claimed.begin() + 2),
-                ElementsAre("DB_MAIL_RECEIVE", "DB_UPDATE InventoryData"));
-    EXPECT_THAT(std::vector(claimed.end() - 2, claimed.end()), ElementsAre("DB_MAIL_RECEIVE", "DB_UPDATE CoinData"));
+    ASSERT_THAT(claimed, ElementsAre(testing::StartsWith("DB_UPDATE_BATCH InventoryData ")));
+    EXPECT_THAT(claimed.front(), testing::EndsWith(" CoinData"));
     game.TapWhenReady("ContentsGainPopup/okButton");
     game.Expect("MailPopup/countText", ": 1");
 
@@ -113,7 +112,7 @@ TEST_F(Mailbox, AClaimWhoseReplyIsLostPaysOnce) {
     OpenMailbox();
     int lost = 0;
     game.interceptor = [&lost](const HttpRequest& request) {
-        return request.Field("request") == "DB_MAIL_RECEIVE" && lost++ == 0 ? HttpInterception::LoseReply()
+        return request.Field("request") == "DB_UPDATE_BATCH" && lost++ == 0 ? HttpInterception::LoseReply()
                                                                             : HttpInterception{};
     };
     const int64_t gems = Coins("Gem");
@@ -157,9 +156,8 @@ TEST_F(Mailbox, TheRaidBoardsTiersArriveAtTheWeeklyResetAndEachPaysItsRewards) {
     game.Expect("MailPopup/countText", ": 0");
     EXPECT_EQ(Coins("Gem"), gems + 1500 + 100);
     EXPECT_EQ(Coins("RaidPoint"), raidPoints + 1500 + 150);
-    const std::vector<std::string> coinsOnly{"DB_MAIL_RECEIVE", "DB_UPDATE CoinData", "DB_UPDATE CoinData"};
-    std::vector<std::string> withTitle = coinsOnly;
-    withTitle.push_back("DB_UPDATE VarnokTitleData");
+    const std::vector<std::string> coinsOnly{"DB_UPDATE_BATCH CoinData"};
+    const std::vector<std::string> withTitle{"DB_UPDATE_BATCH CoinData VarnokTitleData"};
     EXPECT_THAT(saves, testing::UnorderedElementsAre(coinsOnly, withTitle));
 
     game.Relaunch();
@@ -197,8 +195,7 @@ TEST_F(Mailbox, ListsOfRewardsPayEachEntryAndOnlyPayablePostsGetARow) {
     EXPECT_EQ(Coins("Gold"), gold + 1000);
     EXPECT_EQ(Coins("Gem"), gems + 50);
     EXPECT_EQ(user().dicContentsLimitDatas.At("NormalStage_Boss").currentCount, tickets + 2);
-    EXPECT_THAT(game.TakeRequests(), ElementsAre("DB_MAIL_RECEIVE", "DB_UPDATE CoinData", "DB_UPDATE CoinData",
-                                                 "DB_UPDATE ContentsLimitData"));
+    EXPECT_THAT(game.TakeRequests(), ElementsAre("DB_UPDATE_BATCH CoinData ContentsLimitData"));
 
     // What the operators' tool would refuse, but the server may hold all the same.
     const auto post = [](std::string item) {

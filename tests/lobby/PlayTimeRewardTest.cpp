@@ -42,7 +42,7 @@ TEST_F(PlayTimeRewards, EachLengthPaysOnceADayWhenReachedAndClaimAllPaysTheRestA
     EXPECT_EQ(Gems(), gems);
     game.TapWhenReady(Row(kHalfHourRow, "free"));
     EXPECT_EQ(Gems(), gems + HalfHour().freeRewardValue);
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE GameConnectRewardData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData GameConnectRewardData"));
     game.TapWhenReady("ContentsGainPopup/okButton");
     game.Tap(Row(kHalfHourRow, "free"));
     EXPECT_EQ(Gems(), gems + HalfHour().freeRewardValue);
@@ -55,7 +55,7 @@ TEST_F(PlayTimeRewards, EachLengthPaysOnceADayWhenReachedAndClaimAllPaysTheRestA
     }
     game.TapWhenReady("GameConnectRewardPopup/allGainButton");
     EXPECT_EQ(Gems(), gems + HalfHour().freeRewardValue + rest);
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE GameConnectRewardData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData GameConnectRewardData"));
     game.TapWhenReady("ContentsGainPopup/okButton");
     game.Relaunch();
     game.Enter();
@@ -67,12 +67,12 @@ TEST_F(PlayTimeRewards, AClaimWhoseSavesLoseTheirFirstRepliesIsPaidOnceAndKept) 
     // Each save's first answer is lost, and the transport sends it again.
     int saves = 0;
     game.interceptor = [&saves](const HttpRequest& request) {
-        const bool first = request.Field("request") == "DB_UPDATE" && saves++ % 2 == 0;
+        const bool first = request.Field("request").starts_with("DB_UPDATE") && saves++ % 2 == 0;
         return first ? HttpInterception::LoseReply() : HttpInterception{};
     };
     const int64_t gems = Gems();
     game.TapWhenReady(Row(kHalfHourRow, "free"));
-    EXPECT_EQ(saves, 4); // The coins and the claims, each twice.
+    EXPECT_EQ(saves, 2); // The coins and the claims together, twice.
     game.TapWhenReady("ContentsGainPopup/okButton");
     game.Tap(Row(kHalfHourRow, "free"));
     EXPECT_EQ(Gems(), gems + HalfHour().freeRewardValue);

@@ -41,7 +41,7 @@ TEST_F(TimeRewards, TheStoreFillsWhileTheGameIsClosedAndAClaimDropsThePartOfAnIn
     const int64_t gold = Gold();
     game.TapWhenReady("TimeRewardPopup/getRewardButton");
     EXPECT_EQ(Gold(), gold + GoldFor(2));
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE TimeRewardData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData TimeRewardData"));
     game.TapWhenReady("ContentsGainPopup/okButton");
     game.Tap("TimeRewardPopup/getRewardButton");
     game.Expect("commonText", "Nothing has been stored yet.");
@@ -70,7 +70,7 @@ TEST_F(TimeRewards, AnUpgradeIsPaidAtOnceAndSavedWhenThePopupCloses) {
     game.Expect("TimeRewardPopup/amountUpgrade/titleText", "Yield");
     EXPECT_TRUE(Saves(game.TakeRequests()).empty());
     game.Back();
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE TimeRewardData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData TimeRewardData"));
     game.Relaunch();
     game.Enter();
     EXPECT_EQ(user().timeRewardData.liRewardAmountLevel.at(0), 2);

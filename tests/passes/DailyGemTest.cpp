@@ -38,7 +38,7 @@ TEST_F(DailyGems, ARunningSubscriptionPaysTodaysGemsOnceAndSavesTheWalletBeforeT
     const int64_t gems = Gems();
     game.TapWhenReady("DailyGemPopup/gainButton");
     EXPECT_EQ(Gems(), gems + 200);
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE PurchaseLimitData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData PurchaseLimitData"));
     game.TapWhenReady("ContentsGainPopup/okButton");
 
     OpenPopup<DailyGemPopup>().SetDailyGemPopup(CDataManager::dicShopTable.At(kSubscription).front());

@@ -35,7 +35,7 @@ TEST_F(EventShop, ACoinProductTradesEventCoinsCountsDownItsLimitAndIsKeptOverARe
 
     game.TapWhenReady(Product(kGemProduct) + "/purchaseButton");
     game.TapWhenReady("ReconfirmTextPopup/okButton");
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE EventLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH EventLimitData CoinData"));
     EXPECT_EQ(user().coinData.GetCurrentCoin("Gem"), 200);
     EXPECT_EQ(user().coinData.GetCurrentCoin(kEventCoin), 850);
     game.TapWhenReady("ContentsGainPopup/okButton");
@@ -115,8 +115,8 @@ TEST_F(EventShop, ABoxProductDrawsOnTheServerSavesTheBagAndThenPays) {
     game.TapWhenReady(Product(kWeaponBoxProduct) + "/purchaseButton");
     game.TapWhenReady("ReconfirmTextPopup/okButton");
     game.Until("ItemGachaOpenPopup");
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE InventoryData", "DB_UPDATE ItemBookData",
-                                                        "DB_UPDATE EventLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(Saves(game.TakeRequests()),
+                ElementsAre("DB_UPDATE_BATCH InventoryData ItemBookData EventLimitData CoinData"));
     EXPECT_EQ(user().liItemDatas.size(), items + 1);
     EXPECT_EQ(user().coinData.GetCurrentCoin(kEventCoin), 700);
 

@@ -41,8 +41,8 @@ TEST_F(FreeGems, AnAdvertPaysTheGemsThenTheTileRestsUntilItsCooldownEndsAlsoOver
     const DateTime pressed = CTimeManager::Now();
     game.Tap(std::string(kTile) + "onClickPurchaseButton");
     EXPECT_EQ(Gems(), gems + 30);
-    // The gift is unlimited: the wallet, then the cooldown.
-    EXPECT_THAT(Saves(game.TakeRequests()), testing::ElementsAre("DB_UPDATE CoinData", "DB_UPDATE RewardAdsData"));
+    // The gift is unlimited: the wallet and the cooldown.
+    EXPECT_THAT(Saves(game.TakeRequests()), testing::ElementsAre("DB_UPDATE_BATCH CoinData RewardAdsData"));
     EXPECT_EQ(user().rewardAdsData.shopFreeGemRewardEndTime, pressed.AddSeconds(kCooldown));
     const std::vector<PendingPush>& pushes = Sdk().PendingPushes();
     ASSERT_FALSE(pushes.empty());

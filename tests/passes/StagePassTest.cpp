@@ -48,7 +48,7 @@ TEST_F(StagePasses, AReachedLevelPaysItsFreeAndPaidGemsOnceEachAndAStepAheadRefu
 
     game.TapWhenReady(Step(kLevelFifty, "Free"));
     EXPECT_EQ(Gems(), gems + 50);
-    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE StagePassData"));
+    EXPECT_THAT(Saves(game.TakeRequests()), ElementsAre("DB_UPDATE_BATCH CoinData StagePassData"));
     game.TapWhenReady("ContentsGainPopup/okButton");
     game.Tap(Step(kLevelFifty, "Free"));
     EXPECT_EQ(Gems(), gems + 50);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kHour = 60 * 60;
 
-/// A reward whose coins and whose claim are saved apart.
+/// A reward whose coins and whose claim are stored together.
 struct SavedApart {
     std::string_view name;
     std::string coin;
@@ -50,16 +50,38 @@ protected:
         game.TakeRequests();
     }
 
-    /// The server refuses the next save of the wallet, which never reaches it.
-    void RefuseNextWalletSave() {
-        game.interceptor = [isRefused = false](const HttpRequest& request) mutable {
-            const Json data = Json::TryParse(request.Field("data")).value_or(Json::Object());
-            const bool isWallet = request.Field("request") == "DB_UPDATE" && SafeGetString(data, "table") == "CoinData";
-            if (!isWallet || std::exchange(isRefused, true)) {
-                return HttpInterception{};
-            }
-            return HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})");
+    /// Whether a request saves the wallet, alone or with other tables.
+    static bool SavesWallet(const HttpRequest& request) {
+        const Json data = Json::TryParse(request.Field("data")).value_or(Json::Object());
+        const std::string command = request.Field("request");
+        if (command == "DB_UPDATE") {
+            return SafeGetString(data, "table") == "CoinData";
+        }
+        const Json* tables = data.IsObject() ? data.Find("tables") : nullptr;
+        return command == "DB_UPDATE_BATCH" && tables && tables->IsArray() &&
+               std::ranges::any_of(tables->Elements(),
+                                   [](const Json& table) { return SafeGetString(table, "table") == "CoinData"; });
+    }
+
+    /// The next save of the wallet meets the fault; the others pass.
+    void FaultNextWalletSave(HttpInterception fault) {
+        game.interceptor = [fault, isFaulted = false](const HttpRequest& request) mutable {
+            return SavesWallet(request) && !std::exchange(isFaulted, true) ? fault : HttpInterception{};
         };
+    }
+
+    /// The server's refusal, for a request that never reaches it.
+    static HttpInterception Refused() { return HttpInterception::Answer(R"({"statusCode":500,"message":"Refused"})"); }
+
+    /// Makes the reward claimable after a restart and claims it, the wallet's save meeting the fault. Gives the coins
+    /// held before the claim.
+    int64_t ClaimWithFault(const SavedApart& path, HttpInterception fault) {
+        RelaunchAs(path.prepare, path.secondsAway);
+        StartUntil("LobbyScene");
+        const int64_t before = Coins(path.coin);
+        FaultNextWalletSave(std::move(fault));
+        path.claim();
+        return before;
     }
 
     std::vector<SavedApart> RewardsSavedApart();
@@ -83,8 +105,7 @@ TEST_F(Rewards, TwoHoursAwayArePaidOnceAndNotLostByQuittingOverThePopup) {
     game.TapWhenReady("rewardGainButton");
     EXPECT_EQ(Coins("Gold"), GoldPerMinute() * 120 * 2);
     const std::vector<std::string> requests = game.TakeRequests();
-    EXPECT_THAT(std::vector(requests.end() - 3, requests.end()),
-                testing::ElementsAre("DB_UPDATE CoinData", "DB_UPDATE PlayerData", "DB_UPDATE OfflineRewardData"));
+    EXPECT_EQ(requests.back(), "DB_UPDATE_BATCH CoinData PlayerData OfflineRewardData");
 
     game.Enter();
     const int64_t gold = Coins("Gold");
@@ -242,16 +263,13 @@ TEST_F(Rewards, AClaimWhoseCoinsAreRefusedIsUnclaimedAfterTheRestartAndPaysOnceW
     game.Enter();
     for (const SavedApart& path : RewardsSavedApart()) {
         SCOPED_TRACE(path.name);
-        RelaunchAs(path.prepare, path.secondsAway);
-        StartUntil("LobbyScene");
-        const int64_t before = Coins(path.coin);
-        RefuseNextWalletSave();
-        path.claim();
+        const int64_t before = ClaimWithFault(path, Refused());
         const int64_t paid = Coins(path.coin) - before;
         ASSERT_GT(paid, 0);
+        // The coins and the claim travel in one request, and nothing is saved after it.
         const std::vector<std::string> saves = Saves(game.TakeRequests());
-        ASSERT_FALSE(saves.empty());
-        EXPECT_EQ(saves.back(), "DB_UPDATE CoinData"); // Nothing is saved after it.
+        ASSERT_THAT(saves, testing::ElementsAre(testing::StartsWith("DB_UPDATE_BATCH ")));
+        EXPECT_THAT(saves.front(), testing::HasSubstr(" CoinData"));
         game.interceptor = {};
         game.TapWhenReady("ServerEventPopup/okButton");
 
@@ -260,6 +278,25 @@ TEST_F(Rewards, AClaimWhoseCoinsAreRefusedIsUnclaimedAfterTheRestartAndPaysOnceW
         EXPECT_FALSE(path.isClaimed(user()));
         path.claim();
         EXPECT_EQ(Coins(path.coin), before + paid);
+        EXPECT_TRUE(path.isClaimed(user()));
+
+        game.Relaunch();
+        game.Enter();
+        EXPECT_EQ(Coins(path.coin), before + paid);
+        EXPECT_TRUE(path.isClaimed(user()));
+    }
+}
+
+TEST_F(Rewards, AClaimWhoseOneRequestLosesItsReplyPaysOnceAndStaysClaimed) {
+    game.Enter();
+    for (const SavedApart& path : RewardsSavedApart()) {
+        SCOPED_TRACE(path.name);
+        // The server stores the claim; the game hears nothing and asks again, and is answered from memory.
+        const int64_t before = ClaimWithFault(path, HttpInterception::LoseReply());
+        const int64_t paid = Coins(path.coin) - before;
+        ASSERT_GT(paid, 0);
+        game.interceptor = {};
+        EXPECT_NE(TopPopup(), "ServerEventPopup");
         EXPECT_TRUE(path.isClaimed(user()));
 
         game.Relaunch();

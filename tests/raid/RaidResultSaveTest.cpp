@@ -30,11 +30,11 @@ TEST_F(RaidResultSave, ALossSavesTheWalletAndTheRaidAndARestartFindsTheBossAsItW
     ASSERT_TRUE(SaveRaidResult(user(), 2, {.isClear = false, .remainEnemyHp = left}, {}, false));
     AwaitReplies();
     // The new best goes to the board before the wallet is saved.
-    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE_USER_SCORE", "DB_UPDATE CoinData", "DB_UPDATE RaidData"));
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE_USER_SCORE", "DB_UPDATE_BATCH CoinData RaidData"));
     // Another loss with more health left beats nothing.
     ASSERT_TRUE(SaveRaidResult(user(), 2, {.isClear = false, .remainEnemyHp = left * 2}, {}, false));
     AwaitReplies();
-    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE RaidData"));
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE_BATCH CoinData RaidData"));
 
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().raidData.currentEnemyHp, left * 2);
@@ -45,8 +45,8 @@ TEST_F(RaidResultSave, ALossSavesTheWalletAndTheRaidAndARestartFindsTheBossAsItW
 TEST_F(RaidResultSave, AClearSavesThePlayerAndHisProgressFirstAndARestartFindsTheNextBossWhole) {
     ASSERT_TRUE(SaveRaidResult(user(), 2, {.isClear = true}, {}, false));
     AwaitReplies();
-    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE PlayerData", "DB_UPDATE StageData", "DB_UPDATE_USER_SCORE",
-                                          "DB_UPDATE CoinData", "DB_UPDATE RaidData"));
+    EXPECT_THAT(TakeWrites(),
+                ElementsAre("DB_UPDATE_USER_SCORE", "DB_UPDATE_BATCH PlayerData StageData CoinData RaidData"));
 
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(user().stageData.raidPossibleStageType1, 3);

@@ -178,8 +178,7 @@ TEST_F(RaidByTaps, TheHeroLeavesTheLobbyInTheLeadersCostumeAndWeapon) {
 TEST_F(RaidByTaps, AWonRaidMovesToTheNextBossWholeSpendsNoTicketAndTheWeeklyResetMailsItsScore) {
     EnterTheRaid([](UserData& player) { player.raidData.currentEnemyHp = 1; });
     OpenTheTab();
-    EXPECT_THAT(Fight(), ElementsAre("DB_UPDATE PlayerData", "DB_UPDATE StageData", "DB_UPDATE_USER_SCORE",
-                                     "DB_UPDATE CoinData", "DB_UPDATE RaidData"));
+    EXPECT_THAT(Fight(), ElementsAre("DB_UPDATE_USER_SCORE", "DB_UPDATE_BATCH PlayerData StageData CoinData RaidData"));
     EXPECT_TRUE(Shows("RaidStageClearPopup/nextStageButton"));
     game.Back();
     game.Until("LobbyScene");
@@ -220,7 +219,7 @@ TEST_P(RaidLost, CostsATicketAndAnAttemptAndTheBossKeepsHisWoundsAfterARestart) 
     GetParam().change(Boss(1));
     OpenTheTab();
     game.Tap("rightCountButton");
-    EXPECT_THAT(Fight(), ElementsAre("DB_UPDATE_USER_SCORE", "DB_UPDATE CoinData", "DB_UPDATE RaidData"));
+    EXPECT_THAT(Fight(), ElementsAre("DB_UPDATE_USER_SCORE", "DB_UPDATE_BATCH CoinData RaidData"));
     EXPECT_EQ(Tickets(), 1);
     EXPECT_EQ(BattleSelection::Instance().raidStageBattleCount, 1) << "one of two attempts is left";
     const double left = user().raidData.currentEnemyHp;

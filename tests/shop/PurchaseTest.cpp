@@ -22,7 +22,7 @@ protected:
     /// The writes of the player's tables since the last call, in order.
     Saves TakeSaves() {
         Saves saves = game.TakeRequests();
-        std::erase_if(saves, [](const std::string& request) { return !request.starts_with("DB_UPDATE "); });
+        std::erase_if(saves, [](const std::string& request) { return !request.starts_with("DB_UPDATE"); });
         return saves;
     }
 
@@ -48,8 +48,7 @@ TEST_F(Purchases, ACashPackIsGrantedAtOnceWithTheFirstPurchaseCostumeAndOutlives
     TakeSaves();
 
     ASSERT_TRUE(CShopManager::Purchase("costume_varnokunion_55000"));
-    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE CostumeData", "DB_UPDATE CostumeData",
-                                         "DB_UPDATE OneTimePurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE_BATCH CostumeData OneTimePurchaseLimitData CoinData"));
     EXPECT_EQ(TopPopup(), "ContentsGainPopup");
 
     game.Relaunch();
@@ -68,7 +67,7 @@ TEST_F(Purchases, ACashPackIsGrantedAtOnceWithTheFirstPurchaseCostumeAndOutlives
     EXPECT_EQ(Coins("Gem"), gems + 3000);
     EXPECT_THAT(TakeSaves(), ElementsAre());
     ASSERT_TRUE(CShopManager::Purchase("varnokgem_3300"));
-    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE PurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE_BATCH PurchaseLimitData CoinData"));
     EXPECT_EQ(Coins("Gem"), gems + 3300);
     EXPECT_EQ(Coins("MileagePoint"), 550 + 33);
 }
@@ -94,10 +93,11 @@ TEST_F(Purchases, GoodsThatTheOneTimeRowForgetsAreStillSavedBeforeTheWallet) {
         const size_t bought = product.goods();
         EXPECT_GT(bought, before) << product.code;
         const Saves saves = TakeSaves();
-        ASSERT_GE(saves.size(), 3u) << product.code;
-        EXPECT_THAT(
-            Saves(saves.end() - 3, saves.end()),
-            ElementsAre("DB_UPDATE OneTimePurchaseLimitData", "DB_UPDATE " + product.table, "DB_UPDATE CoinData"))
+        // The goods, their one-time flag and the wallet, in one request.
+        ASSERT_THAT(saves, ElementsAre(testing::StartsWith("DB_UPDATE_BATCH "))) << product.code;
+        EXPECT_THAT(saves.front(),
+                    testing::AllOf(testing::HasSubstr(" OneTimePurchaseLimitData"),
+                                   testing::HasSubstr(" " + product.table), testing::HasSubstr(" CoinData")))
             << product.code;
         game.Relaunch();
         game.Enter();
@@ -126,10 +126,9 @@ TEST_F(Purchases, AFailedDrawGrantsPaysAndCountsNothingAndALaterOneGivesTheBox) 
     TakeSaves();
     ASSERT_TRUE(CShopManager::Purchase("staterpack_5500"));
     EXPECT_EQ(TopPopup(), "ItemGachaOpenPopup");
-    Saves saves = TakeSaves();
-    std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_THAT(saves, ElementsAre("DB_UPDATE CostumeData", "DB_UPDATE InventoryData",
-                                   "DB_UPDATE OneTimePurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(
+        TakeSaves(),
+        ElementsAre("DB_UPDATE_BATCH CostumeData InventoryData ItemBookData OneTimePurchaseLimitData CoinData"));
     game.Relaunch();
     game.Enter();
     EXPECT_EQ(user().liItemDatas.size(), items + 1);
@@ -144,10 +143,7 @@ TEST_F(Purchases, PointAndGemPricesArePaidFromTheWalletAndStopAtTheirLimits) {
     });
     const size_t items = user().liItemDatas.size();
     ASSERT_TRUE(CShopManager::Purchase("RiftShop_100002"));
-    Saves saves = TakeSaves();
-    std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_THAT(saves, ElementsAre("DB_UPDATE InventoryData", "DB_UPDATE PurchaseLimitData",
-                                   "DB_UPDATE PurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE_BATCH InventoryData ItemBookData PurchaseLimitData CoinData"));
     EXPECT_EQ(Coins("RiftPoint"), 1000);
     EXPECT_EQ(user().liItemDatas.size(), items + 1);
     EXPECT_EQ(Left("RiftShop_100002"), 0);

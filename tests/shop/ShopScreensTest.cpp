@@ -22,7 +22,7 @@ protected:
     Saves TakeSaves() {
         Saves saves = game.TakeRequests();
         std::erase_if(saves, [](const std::string& request) {
-            return !request.starts_with("DB_UPDATE ") || request == "DB_UPDATE ItemBookData";
+            return !request.starts_with("DB_UPDATE") || request == "DB_UPDATE ItemBookData";
         });
         return saves;
     }
@@ -95,8 +95,9 @@ TEST_F(ShopScreens, EachPriceIsPaidByTapsAndWhatItBoughtOutlivesARestart) {
     game.Until("PackageDetailExplainBase");
     TakeSaves();
     game.Tap("PackageDetailExplainBase/onClickPurchaseButton");
-    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE CostumeData", "DB_UPDATE InventoryData",
-                                         "DB_UPDATE OneTimePurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(
+        TakeSaves(),
+        ElementsAre("DB_UPDATE_BATCH CostumeData InventoryData ItemBookData OneTimePurchaseLimitData CoinData"));
     EXPECT_EQ(TopPopup(), "ItemGachaOpenPopup");
     EXPECT_FALSE(CPopupManager::Instance().IsOpenPopup<PackageDetailExplainBase>());
     CloseDraw();
@@ -119,8 +120,7 @@ TEST_F(ShopScreens, EachPriceIsPaidByTapsAndWhatItBoughtOutlivesARestart) {
     game.Expect(Tile(1, "productValueText"), "5/5");
     game.Tap(Tile(1, "onClickPurchaseButton"));
     Confirm();
-    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE InventoryData", "DB_UPDATE PurchaseLimitData",
-                                         "DB_UPDATE PurchaseLimitData", "DB_UPDATE CoinData"));
+    EXPECT_THAT(TakeSaves(), ElementsAre("DB_UPDATE_BATCH InventoryData ItemBookData PurchaseLimitData CoinData"));
     // A box alone gives nothing to sum up.
     EXPECT_EQ(TopPopup(), "ItemGachaOpenPopup");
     CloseDraw();

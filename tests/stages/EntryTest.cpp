@@ -35,8 +35,8 @@ TEST_F(Entry, ASweepPaysAndSavesAtOnceAndARefillCostsNothing) {
     OpenTab(10);
 
     screen.Tap("fastClearButton");
-    EXPECT_EQ(TakeSaves(), (Lines{"ContentsLimitData", "CoinData", "InventoryData", "PlayerData", "StageData",
-                                  "ContentsLimitData"}));
+    // The spent repeat and what the sweep pays, in one request.
+    EXPECT_EQ(TakeSaves(), (Lines{"ContentsLimitData", "CoinData", "InventoryData", "PlayerData", "StageData"}));
     EXPECT_GT(user().coinData.gold, before.gold);
     EXPECT_GT(user().coinData.trainingPoint, before.trainingPoint);
     EXPECT_NE(user().playerData, PlayerData());

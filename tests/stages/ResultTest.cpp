@@ -15,12 +15,14 @@ TEST_F(Results, TheFirstWinPaysSavesInOrderAndSendsThePlayerToHisGuide) {
     const int64_t gems = user().coinData.gem;
     const size_t items = user().liItemDatas.size();
     Win(1);
-    EXPECT_EQ(TakeSaves(), (Lines{"GuideMissionData", "StageFirstClearData", "UserFirstActionData"}));
+    // The win's progress and its rewards, stored together when the result opens.
+    EXPECT_EQ(TakeSaves(), (Lines{"GuideMissionData", "StageFirstClearData", "UserFirstActionData", "CoinData",
+                                  "InventoryData", "PlayerData", "StageData"}));
 
     Step(2 * kStepsPerSecond);
     EXPECT_EQ(ToastOf("nextStageButton"), "Claim your guide reward in the lobby first.");
     AwaitLobby();
-    EXPECT_EQ(TakeSaves(), (Lines{"CoinData", "InventoryData", "PlayerData", "StageData"}));
+    EXPECT_EQ(TakeSaves(), Lines{});
     EXPECT_EQ(GetRepeatStageState(), eRepeatStageState::ExitLobby);
 
     ASSERT_TRUE(LoadPlayer());

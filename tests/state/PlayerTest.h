@@ -14,11 +14,12 @@ namespace varnok {
 /// stand at Wednesday, 4 March 2026, 12:00. The test itself can own slots and callbacks.
 class PlayerTest : public WithCharts, public EngineTest, public Lifetime {
 protected:
-    /// A command that the game sent.
+    /// A command that the game sent. A batch is recorded table by table, each with the fields of its table.
     struct Request {
         std::string command;
         std::string table; ///< Empty for a command that names none.
         Json data;
+        int number = 0; ///< Of the request that carried it, counted from the first.
     };
 
     PlayerTest() {
@@ -106,16 +107,22 @@ protected:
         std::string trace;
         for (const Request& request : requests) {
             if (request.table == table) {
-                trace += request.command == "DB_UPDATE" ? "write " : "read ";
+                trace += request.command.starts_with("DB_UPDATE") ? "write " : "read ";
             }
         }
         return trace.substr(0, trace.size() - 1);
     }
 
-    /// The commands since the last call, such as "DB_UPDATE CoinData".
+    /// The commands since the last call, such as "DB_UPDATE CoinData" or "DB_UPDATE_BATCH CoinData MissionData".
     std::vector<std::string> TakeRequests() {
         std::vector<std::string> lines;
+        int last = -1;
         for (const Request& request : std::exchange(requests, {})) {
+            if (request.number == last) {
+                lines.back() += " " + request.table;
+                continue;
+            }
+            last = request.number;
             lines.push_back(request.table.empty() ? request.command : request.command + " " + request.table);
         }
         return lines;
@@ -173,8 +180,19 @@ private:
 
     void Record(const HttpRequest& request) {
         const Json data = Json::TryParse(request.Field("data")).value_or(Json::Object());
-        requests.push_back({request.Field("request"), SafeGetString(data, "table"), data});
+        const std::string command = request.Field("request");
+        const int number = ++sentCount;
+        const Json* tables = data.IsObject() ? data.Find("tables") : nullptr;
+        if (command != "DB_UPDATE_BATCH" || !tables || !tables->IsArray() || tables->Elements().empty()) {
+            requests.push_back({command, SafeGetString(data, "table"), data, number});
+            return;
+        }
+        for (const Json& table : tables->Elements()) {
+            requests.push_back({command, SafeGetString(table, "table"), table, number});
+        }
     }
+
+    int sentCount = 0;
 };
 
 } // namespace varnok

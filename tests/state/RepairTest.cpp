@@ -120,7 +120,7 @@ TEST_F(RepairTest, AClearThatReachedOnlyOneOfItsTwoTablesIsUndoneAndBothTablesSt
 
     requests.clear();
     ASSERT_TRUE(LoadPlayer());
-    EXPECT_THAT(TakeRequests(), IsSupersetOf({"DB_UPDATE StageFirstClearData", "DB_UPDATE StageData"}));
+    EXPECT_THAT(TakeRequests(), testing::Contains("DB_UPDATE_BATCH StageFirstClearData StageData"));
     EXPECT_EQ(user().stageData.normalPossibleStage, 3);
     EXPECT_EQ(user().stageFirstClearData,
               (StageFirstClearData{{true, true, false}, {true, false}, {11, 12, -1}, {21, -1}}));
@@ -178,7 +178,7 @@ TEST_F(RepairTest, RowsThatTheChartsGainGetTheirRecords) {
     EXPECT_THAT(
         TakeWrites(),
         ElementsAre("DB_UPDATE MindStatData", "DB_UPDATE CostumeSetData", "DB_UPDATE CutSceneData",
-                    "DB_UPDATE StagePassData", "DB_UPDATE ContentsLimitData", "DB_UPDATE CoinData",
+                    "DB_UPDATE StagePassData", "DB_UPDATE_BATCH ContentsLimitData CoinData",
                     "DB_UPDATE OneTimePurchaseLimitData", "DB_UPDATE PurchaseLimitData", "DB_UPDATE MissionData",
                     "DB_UPDATE VarnokTitleData", "DB_UPDATE TimeRewardData", "DB_UPDATE EventLimitData"));
     EXPECT_EQ(user().coinData.dailyStageTicket, tickets + 5);
@@ -191,6 +191,21 @@ TEST_F(RepairTest, RowsThatTheChartsGainGetTheirRecords) {
     EXPECT_TRUE(user().dicVarnokLegacyData.Contains(7777));
     EXPECT_EQ(user().timeRewardData.liTimeRewardDateTimes.back(), Now());
     EXPECT_EQ(user().dicEventLimitDatas.At("New").at(0).eventLimitCount, 6);
+}
+
+TEST_F(RepairTest, ARepairThatPaysIsStoredWithWhatItPaidOrNotAtAllAndPaysOnce) {
+    ASSERT_TRUE(LoadPlayer());
+    const int64_t tickets = user().coinData.dailyStageTicket;
+    CDataManager::dicContentsLimitTable["New"] = {"New", false, true, "DailyStageTicket", 5, "Gem", 10, 2, {}};
+
+    RefuseRequests([](const Request& request) { return request.command == "DB_UPDATE_BATCH"; });
+    EXPECT_FALSE(LoadPlayer());
+    RefuseRequests({});
+    EXPECT_EQ(CloseErrorPopups(), 1);
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(LoadPlayer()) << load;
+        EXPECT_EQ(user().coinData.dailyStageTicket, tickets + 5) << "paid once, by the load that stored the row";
+    }
 }
 
 TEST_F(RepairTest, EndedAndWithdrawnProductsGoWhileEventCountsFollowTheirIds) {

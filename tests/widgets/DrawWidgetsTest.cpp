@@ -171,7 +171,7 @@ TEST_F(DrawWidgets, APickedItemIsAskedForThenGivenAtItsRaritysGradeAndSaved) {
     EXPECT_FALSE(item.isLock);
     EXPECT_EQ(item.GetStatTable().equipment_MainType, "Defense");
     EXPECT_EQ(selected, 1);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE ItemBookData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH InventoryData ItemBookData"}));
     Step();
     EXPECT_FALSE(CPopupManager::Instance().IsOpenPopup<SelectedGachaPopup>());
     EXPECT_TRUE(CPopupManager::Instance().IsOpenPopup<ContentsGainPopup>());

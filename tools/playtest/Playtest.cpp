@@ -12,6 +12,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "engine/Time.h"
+#include "protocol/SaveTerms.h"
 #include "protocol/TableNames.h"
 #include "rules/stages/StageKinds.h"
 #include "tools/playtest/Veteran.h"
@@ -30,7 +31,14 @@ void ThrowReportedErrors() {
 
 std::string DescribeCommand(const HttpRequest& request) {
     std::string command = request.Field("request");
-    if (const std::optional<Json> data = Json::TryParse(request.Field("data"))) {
+    if (const std::optional<Json> data = Json::TryParse(request.Field("data")); data && data->IsObject()) {
+        // A batch is told by its tables, in their order.
+        if (const Json* tables = data->Find(kBatchTablesField); tables && tables->IsArray()) {
+            for (const Json& table : tables->Elements()) {
+                command += " " + SafeGetString(table, "table", "");
+            }
+            return command;
+        }
         for (const char* subject : {"table", "file"}) {
             if (const std::string name = SafeGetString(*data, subject, ""); !name.empty()) {
                 return command + " " + name;

@@ -2,11 +2,13 @@
 
 #include "core/CTimeManager.h"
 #include "core/popups/CPopupManager.h"
+#include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
 #include "data/TextIds.h"
 #include "data/rows/GachaTables.h"
 #include "items/forge/ItemGachaBase.h"
 #include "platform/CCorvexManager.h"
+#include "rules/badges/CContentUpdateStateManager.h"
 #include "state/GachaBoxes.h"
 #include "state/UserData.h"
 #include "widgets/draws/ItemGachaOpenPopup.h"
@@ -42,6 +44,10 @@ void StartForgeDraw(const DrawOrder& order, bool wasFreeReady, Button pressed, W
             const std::optional<DrawGrant> grant =
                 ApplyDraw(CDataManager::userData(), order, wasFreeReady, items, CTimeManager::Now());
             if (grant) {
+                if (CSceneManager::eNowScene() == eScene::LobbyScene) {
+                    CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces(
+                        eLobbyContentStateType_Once::Mission);
+                }
                 if (grant->pushId != 0) {
                     CCorvexManager::RegisterLocalPush(static_cast<CCorvexManager::LocalPushId>(grant->pushId),
                                                       BuiltinId::FreeBoxReady, BuiltinId::VisitTheForge,

@@ -107,11 +107,6 @@ void ItemGachaBase::Purchase(const DrawOrder& order, Button pressed) {
         return;
     }
     pressed.SetInteractable(false);
-    CountDrawProgress(user, order);
-    if (CSceneManager::eNowScene() == eScene::LobbyScene) {
-        CContentUpdateStateManager::Instance().UpdateContentUpdateState_SpreadOnces(
-            eLobbyContentStateType_Once::Mission);
-    }
     if (order.Kind().isGiven) {
         CCorvexManager::SendAnalyticsEvent(
             CCorvexManager::AnalyticsEvent(Format("Reward_{0}", order.row->gachaBoxServerTableName)));

@@ -14,31 +14,25 @@
 namespace varnok {
 namespace {
 
-void GrantCoins(const CouponReply::Coins& coins) {
-    UserData& user = CDataManager::userData();
+void GrantCoins(UserData& user, const CouponReply::Coins& coins) {
     user.coinData.AddCoin(coins.coinType, coins.amount);
     user.SetCoinData(true);
 }
 
-/// What the draws give is owned once the bag is saved, whether or not a popup stays to show it.
-ItemList GrantDraws(const CouponReply::Draws& draws) {
-    ItemList items = GetGachaBoxList(draws.count, draws.box->gachaBoxServerTableName);
-    if (items.empty()) {
-        return items;
-    }
-    UserData& user = CDataManager::userData();
+void GrantItems(UserData& user, const ItemList& items) {
     for (const ItemPtr& item : items) {
         user.AddItemData(item);
     }
     user.SetInventoryData(true);
     user.CheckItemBookFirstGain_List(items);
-    return items;
 }
 
 } // namespace
 
 void CouponPopup::OnClickGetCoupon() {
-    const BackendReturnObject reply = Backend::Coupon.UseCoupon(inputField.Text());
+    const std::string code = inputField.Text();
+    // Only asks what the coupon gives: it is spent by the save that stores its reward.
+    const BackendReturnObject reply = Backend::Coupon.PeekCoupon(code);
     if (!reply.IsSuccess()) {
         if (const std::optional<int> notice = CouponReply::FindNotice(reply.GetMessage())) {
             ShowToast(CDataManager::GetStrExTableLocale(*notice));
@@ -47,18 +41,36 @@ void CouponPopup::OnClickGetCoupon() {
         return;
     }
     const CouponReply::Reward reward = CouponReply::Read(reply.GetReturnValuetoJSON());
-    if (std::holds_alternative<CouponReply::Empty>(reward)) {
-        ShowToast(CDataManager::GetStrExTableLocale(TextId::CouponEmpty));
-    } else if (const auto* coins = std::get_if<CouponReply::Coins>(&reward)) {
-        GrantCoins(*coins);
+    const auto* coins = std::get_if<CouponReply::Coins>(&reward);
+    const auto* draws = std::get_if<CouponReply::Draws>(&reward);
+    // The box is drawn first; a draw that fails spends nothing.
+    ItemList items = draws ? GetGachaBoxList(draws->count, draws->box->gachaBoxServerTableName) : ItemList();
+    if (draws && items.empty()) {
+        return;
+    }
+    UserData& user = CDataManager::userData();
+    {
+        SaveTogether together(user);
+        together.SetCoupon(code);
+        if (coins) {
+            GrantCoins(user, *coins);
+        }
+        if (draws) {
+            GrantItems(user, items);
+        }
+        if (!together.Finish()) {
+            return;
+        }
+    }
+    if (coins) {
         CloseThis();
         OpenPopup<ContentsGainPopup>().SetContentsProductGain({{CoinGain{coins->coinType, coins->amount}}});
-    } else if (const auto* draws = std::get_if<CouponReply::Draws>(&reward)) {
+    } else if (draws) {
         // The coupon popup stays under the box, for the next code.
-        if (ItemList items = GrantDraws(*draws); !items.empty()) {
-            OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(draws->box->gachaBoxImageResName, *draws->box,
-                                                                  std::move(items));
-        }
+        OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(draws->box->gachaBoxImageResName, *draws->box,
+                                                              std::move(items));
+    } else {
+        ShowToast(CDataManager::GetStrExTableLocale(TextId::CouponEmpty));
     }
 }
 

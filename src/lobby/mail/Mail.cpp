@@ -123,14 +123,13 @@ Routine Mail::RemainTimeAsync() {
     }
 }
 
-bool Mail::IsCheckRecieveMail() {
-    if (Backend::Social.Post.ReceiveAdminPostItemV2(post.inDate, post.isRank).IsSuccess()) {
-        return true;
-    }
-    // After a failure of the transport its notice shows already, and restarts: this one joins it.
-    CGameUtils::ShowServerErrPopup(CDataManager::GetStrExTableLocale(TextId::MailReceiveFailed),
-                                   ServerErrorAction::DoNothing, actRefreshMailList);
-    return false;
+PostGrant Mail::Claim() {
+    UserData& user = CDataManager::userData();
+    SaveTogether together(user);
+    together.AddPost({.msn = post.inDate, .isRank = post.isRank});
+    // Marked at once: a claim that was not stored is offered again only after the restart.
+    isReceiveMail = true;
+    return GrantPost(user, post);
 }
 
 void Mail::EndMail() {
@@ -141,12 +140,11 @@ void Mail::EndMail() {
 }
 
 void Mail::SetMailGain(Gains& gains) {
-    if (isReceiveMail || !IsCheckRecieveMail()) {
+    if (isReceiveMail) {
         return;
     }
-    const PostGrant grant = GrantPost(CDataManager::userData(), post);
+    const PostGrant grant = Claim();
     gains.insert(gains.end(), grant.gains.begin(), grant.gains.end());
-    isReceiveMail = true;
 }
 
 void Mail::OnClickMailGain() {
@@ -157,11 +155,15 @@ void Mail::OnClickMailGain() {
         ShowToast(refusal->GetMessage());
         return;
     }
-    if (!IsCheckRecieveMail()) {
-        return;
+    PostGrant grant;
+    {
+        // The post is claimed with the tables that it pays into, in one request.
+        SaveTogether together(CDataManager::userData());
+        grant = Claim();
+        if (!together.Finish()) {
+            return;
+        }
     }
-    // Marked at once: the server takes a repeated claim for a lost reply, and would pay a box twice.
-    const PostGrant grant = GrantPost(CDataManager::userData(), post);
     EndMail();
     FollowGrant(grant, post.kind);
 }

@@ -17,7 +17,8 @@ public:
     void SetMail(Post post, Action actRefreshMailList);
     void SetRemainTime();
 
-    /// The claim-all's part: receives the post and pays it, adding what it gave. No popup opens.
+    /// The claim-all's part: pays the post and adds what it gave, for the claim-all's save scope to store with the
+    /// post's claim. No popup opens.
     void SetMailGain(Gains& gains);
     void OnClickMailGain();
 
@@ -26,7 +27,8 @@ public:
 
 private:
     Routine RemainTimeAsync();
-    bool IsCheckRecieveMail();
+    /// Pays the post, with its claim joined to the open save scope.
+    PostGrant Claim();
     void EndMail();
 
     Label mailExplainText{this, "mailExplainText"};

@@ -93,10 +93,16 @@ void MailPopup::OnClickAllMailGain() {
         return;
     }
     Gains gains;
-    const std::vector<Mail*> rows = liMails; // A failed claim refreshes the list under the loop.
-    for (Mail* row : rows) {
-        if (IsClaimedByAll(row->GetPost())) {
-            row->SetMailGain(gains);
+    {
+        // Every post and what they pay, in one request.
+        SaveTogether together(CDataManager::userData());
+        for (Mail* row : liMails) {
+            if (IsClaimedByAll(row->GetPost())) {
+                row->SetMailGain(gains);
+            }
+        }
+        if (!together.Finish()) {
+            return;
         }
     }
     ShowGains(gains);

@@ -17,6 +17,7 @@ void CheckRankRaidStage(const RaidSettlement& settlement) {
 
 std::optional<RaidSettlement> SaveRaidResult(UserData& user, int currentStage, const RaidOutcome& outcome,
                                              const CharacterStatus& leader, bool isInResetWindow) {
+    SaveTogether together(user);
     if (IsRaidResultDiscarded(user, currentStage, isInResetWindow)) {
         return std::nullopt;
     }

@@ -83,6 +83,7 @@ std::optional<Refusal> FindAttendanceRefusal(UserData& user, const CalendarKind&
 AttendanceGrant ClaimAttendance(UserData& user, const CalendarKind& calendar, RandomSource& random) {
     AttendanceBaseData& record = calendar.record(user);
     const AttendanceBaseTable& row = calendar.row(record.dayIndex);
+    SaveTogether together(user);
     AttendanceGrant grant;
     if (row.rewardMainType == "Coin") {
         GiveCoin(user, calendar, row.rewardSubType, row.rewardValue, grant.gains);

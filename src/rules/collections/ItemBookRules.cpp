@@ -39,6 +39,7 @@ int64_t FindItemBookReward(const UserData& user, int itemId) {
 }
 
 std::optional<int64_t> ClaimItemBookEntry(UserData& user, int itemId) {
+    SaveTogether together(user);
     ItemBookData* entry = user.dicItemBooksDatas.Find(itemId);
     if (!entry || !entry->isPossibleGain) {
         return std::nullopt;
@@ -53,6 +54,7 @@ std::optional<int64_t> ClaimItemBookEntry(UserData& user, int itemId) {
 }
 
 int64_t ClaimAllItemBookEntries(UserData& user) {
+    SaveTogether together(user);
     int64_t gems = 0; // Many large rewards would overflow 32 bits.
     bool isAny = false;
     for (auto& [id, entry] : user.dicItemBooksDatas) {

@@ -68,6 +68,7 @@ std::optional<Refusal> FindMissionClaimRefusal(const UserData& user, bool isPoss
 }
 
 MissionReward ClaimVarnokMission(UserData& user) {
+    SaveTogether together(user);
     const VarnokMissionTable& mission = *FindCurrentVarnokMission(user);
     const std::string logName = CDataManager::GetStrTableLocale(mission.missionTitleDescId, true);
     MissionReward reward;

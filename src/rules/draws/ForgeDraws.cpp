@@ -141,6 +141,7 @@ std::optional<DrawGrant> ApplyDraw(UserData& user, const DrawOrder& order, bool 
     const std::string& mainType = order.row->gachaBoxItemMainType;
     const int typeIndex = MainTypeIndex(mainType);
     const std::string description = DrawDescription(*order.row, order.Count());
+    SaveTogether together(user);
     DrawGrant grant;
     grant.wasFree = order.MayBeFree() && (wasFreeReady || IsFreeDrawReady(user, mainType, now));
     if (grant.wasFree) {
@@ -152,7 +153,6 @@ std::optional<DrawGrant> ApplyDraw(UserData& user, const DrawOrder& order, bool 
         user.SetCoinData(true, LogCategory::Log(eLogCategory::Forge, kind.inventoryLog), description);
     }
     AddAndSaveItems(user, items, kind.inventoryLog, description);
-    // A free or advertised draw's cooldown is saved after its items, as a reward's claim is after its coins.
     if (grant.wasFree) {
         user.SetGetFreeData(true);
     }
@@ -168,6 +168,7 @@ std::optional<DrawGrant> ApplyDraw(UserData& user, const DrawOrder& order, bool 
         milestone.AddRemainGachaCount(order.row->gachaBoxCount);
         user.SetGachaRewardData(true);
     }
+    CountDrawProgress(user, order);
     return grant;
 }
 
@@ -247,6 +248,7 @@ const GachaBoxTable* FindMilestoneBox(const UserData& user, std::string_view mai
 }
 
 bool ApplyMilestoneClaim(UserData& user, std::string_view mainType, const ItemList& items) {
+    SaveTogether together(user);
     const GachaBoxTable* box = FindMilestoneBox(user, mainType);
     if (items.empty() || !box) {
         return false;

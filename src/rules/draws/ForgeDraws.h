@@ -69,7 +69,7 @@ struct DrawRefusal {
 /// The order's row must exist. `isFree` skips the price, for an epic one-draw whose free draw is ready.
 std::optional<DrawRefusal> FindDrawRefusal(const UserData& user, const DrawOrder& order, bool isFree);
 
-/// The guide and the daily mission count the press before the request, whatever the reply.
+/// The guide and the daily mission count a draw. ApplyDraw does, with the draw's other saves.
 void CountDrawProgress(UserData& user, const DrawOrder& order);
 
 /// "Weapon 10회": the log's word for a draw.
@@ -82,9 +82,10 @@ struct DrawGrant {
     int64_t pushAfterSeconds = 0;
 };
 
-/// Pays (or starts the free or the given box's cooldown), adds the items and saves, in the order the server's log
-/// expects, marks first gains in the item book and fills the milestone. `wasFreeReady` is the free draw's state
-/// when the button was pressed; one that has become ready meanwhile counts as well. An empty list changes nothing.
+/// Pays (or starts the free or the given box's cooldown), adds the items, marks first gains in the item book, fills the
+/// milestone and counts the draw for the guide and the daily mission, and stores all of it as one change.
+/// `wasFreeReady` is the free draw's state when the button was pressed; one that has become ready meanwhile counts as
+/// well. An empty list changes nothing.
 std::optional<DrawGrant> ApplyDraw(UserData& user, const DrawOrder& order, bool wasFreeReady, const ItemList& items,
                                    DateTime now);
 

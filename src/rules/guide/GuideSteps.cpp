@@ -82,6 +82,7 @@ void ReportGuideActionUpThanId(UserData& user, const GuideChart& steps, std::str
 
 void PayGuideStep(UserData& user, const GuideChart& steps) {
     const GuideMissionTable& step = *FindGuideStep(user, steps);
+    SaveTogether together(user);
     user.coinData.AddCoin(step.rewardType, step.rewardValue);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::GuideMission, eLogCategory::GuideMissionReward),
                      Format("No.{0}", user.guideMissionData.guideMissionNumber));

@@ -268,6 +268,7 @@ std::optional<Refusal> FindPostRefusal(const UserData& user, const Post& post) {
 }
 
 PostGrant GrantPost(UserData& user, const Post& post) {
+    SaveTogether together(user);
     PostGrant grant;
     switch (post.kind) {
     case PostKind::Coin:

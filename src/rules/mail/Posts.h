@@ -68,8 +68,8 @@ struct PostGrant {
     bool isTitleOpened = false;
 };
 
-/// Pays a post that the server has handed over, and saves each table it changes. Draws are only started by
-/// `DrawForPost`.
+/// Pays a post that the server has handed over, and saves each table it changes, in a save scope that the caller opens
+/// with the post's claim. Draws are only started by `DrawForPost`.
 PostGrant GrantPost(UserData& user, const Post& post);
 
 void DrawForPost(UserData& user, const BoxDraw& draw, std::function<void(const ItemList&)> onDrawn);

@@ -64,11 +64,11 @@ void AdvanceMission(UserData& user, const MissionChart& missions, std::string_vi
 }
 
 void PayMission(UserData& user, const MissionChart& missions, const MissionTable& mission) {
+    SaveTogether together(user);
     user.dicMissionDatas.At(mission.missionKeyId).isReceiveState = true;
     user.coinData.AddCoin(mission.rewardType, mission.rewardValue);
     user.SetCoinData(true, LogCategory::Log(eLogCategory::Mission, eLogCategory::MissionComplete),
                      DescribeForLog(mission));
-    // Counting the claim saves the missions, which must not hold it before the wallet holds the reward.
     AdvanceMission(user, missions, Format("{0}_{0}Mission_Clear", mission.missionType), 1);
     user.SetMissionData(true);
 }

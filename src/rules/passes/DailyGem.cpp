@@ -32,6 +32,7 @@ bool IsDailyGemClaimable(const UserData& user, const ShopTable& row, DateTime no
 }
 
 void ClaimDailyGem(UserData& user, const ShopTable& row) {
+    SaveTogether together(user);
     user.coinData.AddCoin(row.dailyProductType, row.dailyProductValue);
     user.dicPurchaseLimitDatas.At(row.storePurchaseCode).isDailyReceive = true;
     user.SetCoinData(true, LogCategory::Log(eLogCategory::DailyGem, eLogCategory::DailyGemGain));

@@ -54,6 +54,7 @@ std::optional<Refusal> FindEventPurchaseRefusal(const UserData& user, const Even
 }
 
 void PayEventPurchase(UserData& user, const EventShopTable& row, int productIndex) {
+    SaveTogether together(user);
     --FindEventLimit(user, row, productIndex)->eventLimitCount;
     user.SetEventLimitData(true);
     user.coinData.ConsumeCoin(row.eventKey, row.priceValue);

@@ -21,6 +21,7 @@ bool ClearPassedFreeGemCooldown(UserData& user, DateTime now) {
 }
 
 PurchaseGrant ClaimFreeGem(UserData& user, const ShopProduct& product, DateTime now) {
+    SaveTogether together(user);
     PurchaseGrant grant = ApplyPurchase(user, product, {});
     user.rewardAdsData.shopFreeGemRewardEndTime = now + TimeSpan::FromSeconds(product.First().priceValue);
     user.SetRewardAdsData(true);

@@ -146,6 +146,7 @@ std::optional<Refusal> FindPassClaimRefusal(const UserData& user, const StagePas
 }
 
 int ClaimPassReward(UserData& user, const StagePassTable& row, PassTrack track) {
+    SaveTogether together(user);
     const PassCategory& category = *FindPassCategory(row.purchaseType);
     const int gems = GetPassReward(row, track);
     RecordOf(user, row).*FieldsOf(track).claimed = true;

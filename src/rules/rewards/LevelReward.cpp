@@ -13,6 +13,7 @@ const LevelTable* FindUnclaimedLevel(const UserData& user) {
 }
 
 void ClaimLevelReward(UserData& user) {
+    SaveTogether together(user);
     const LevelTable* levelTable = FindUnclaimedLevel(user);
     if (!levelTable) {
         return;

@@ -39,6 +39,7 @@ OfflineReward QuoteOfflineReward(const UserData& user, float totalSeconds, const
 }
 
 std::vector<RewardLine> ClaimOfflineReward(UserData& user, const OfflineReward& reward, int multiple) {
+    SaveTogether together(user);
     std::vector<RewardLine> coins;
     for (const RewardLine& line : reward.lines) {
         const int64_t amount = SaturatingMultiply(line.amount, multiple);

@@ -50,6 +50,7 @@ bool IsPossibleDirectGain(const UserData& user, const GuestBookTable& row, PlayT
 }
 
 int64_t ClaimPlayTimeReward(UserData& user, const GuestBookTable& row, PlayTimeTrack track) {
+    SaveTogether together(user);
     const int amount = GetPlayTimeAmount(row, track);
     user.coinData.AddCoin("Gem", amount);
     RecordOf(user, row).*FieldsOf(track).claimed = true;
@@ -60,6 +61,7 @@ int64_t ClaimPlayTimeReward(UserData& user, const GuestBookTable& row, PlayTimeT
 }
 
 int64_t ClaimAllPlayTimeRewards(UserData& user) {
+    SaveTogether together(user);
     int64_t sum = 0;
     for (const auto& [seconds, row] : CDataManager::dicGuestBookTable) {
         for (const PlayTimeTrack track : kTracks) {

@@ -93,6 +93,7 @@ std::optional<Refusal> FindTimeRewardRefusal(const UserData& user, int kind, Dat
 }
 
 int64_t ClaimTimeReward(UserData& user, int kind, DateTime now, const RewardRates& rates) {
+    SaveTogether together(user);
     // From the clock, never from a counter of the screen's, which stands still in the background.
     const int64_t value = QuoteTimeReward(user, kind, now, rates).rewardValue;
     const std::string& type = GetTimeRewardType(user, kind);
@@ -133,6 +134,7 @@ void BuyTimeRewardUpgrade(UserData& user, int kind, TimeRewardTrack track) {
 }
 
 void SaveTimeRewardUpgrades(UserData& user) {
+    SaveTogether together(user);
     if (user.coinData.IsUseCoins()) {
         user.SetCoinData(true, LogCategory::Log(eLogCategory::TimeReward, eLogCategory::TimeRewardClose));
         user.SetTimeRewardData(true);

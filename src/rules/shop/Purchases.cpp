@@ -177,7 +177,7 @@ void AddDrawnItems(UserData& user, const ItemList& drawn, std::string_view descr
 }
 
 /// The one-time flag and the tables it names, the limit count, the points, and last the wallet with the shop's log.
-/// Every table that a row changed is saved before the wallet, so that nothing bought is lost to a restart.
+/// ApplyPurchase stores them all with the goods, in one request.
 void UpdatePurchaseData(UserData& user, const ShopProduct& product, const PurchasePath& path,
                         const std::vector<ShopGain>& gains, std::string_view description) {
     std::vector<std::string_view> saved;
@@ -305,6 +305,7 @@ std::optional<Refusal> FindPointTileRefusal(const UserData& user, const ShopTabl
 }
 
 PurchaseGrant ApplyPurchase(UserData& user, const ShopProduct& product, std::span<const ItemList> draws) {
+    SaveTogether together(user);
     const PurchasePath& path = *product.Path();
     const std::string description = PurchaseDescription(product);
     PurchaseGrant grant{.opensSummary = path.opensSummary};

@@ -57,6 +57,7 @@ StagePayout SettleDailyClear(UserData& user, int stageId, RewardRates rates) {
 }
 
 StagePayout SweepDailyStage(UserData& user, int stageId, RewardRates rates) {
+    SaveTogether together(user);
     const DailyStageTable& row = CDataManager::dicDailyStageTable.At(stageId);
     BattleSelection& selection = BattleSelection::Instance();
     selection.currentStage = stageId;

@@ -29,7 +29,9 @@ void DailyWeaponStageClearPopup::SetStageClearPopup(float clearTotalSeconds) {
     stageNameText.SetText(StageNameOf(*dailyStageTable));
 
     const CharacterStatus& status = CGameManager::Instance().characterStatus;
-    ShowPayout(SettleDailyClear(CDataManager::userData(), stageId, {status.trainingPointRate, status.goldRate}));
+    ShowSettled([&] {
+        return SettleDailyClear(CDataManager::userData(), stageId, {status.trainingPointRate, status.goldRate});
+    });
     runsLeftText.SetText(Format(CDataManager::GetStrExTableLocale(TextId::RunsLeft), std::max(RunsLeft(), 0)));
     SetClearTime(clearTotalSeconds);
     SetAutoStartCheck();

@@ -55,14 +55,17 @@ void LadderStageClearPopup::OnClickNextStage() {
 
 void LadderStageClearPopup::OnCountdownEnd(ResultExit exit) {
     UserData& user = CDataManager::userData();
-    user.SetCoinData(true, LogCategory::Log(eLogCategory::StageClear, eLogCategory::StageClearReward),
-                     ClearStageName());
-    user.SetStageData(true);
-    if (!GainedItems().empty()) {
-        const Json items = LogCategory::GetLogItems(GainedItems());
-        user.SetInventoryData(true,
-                              LogCategory::EquipInsert(eLogCategory::StageClear, eLogCategory::StageClearReward, items),
-                              ClearStageName());
+    {
+        SaveTogether together(user);
+        user.SetCoinData(true, LogCategory::Log(eLogCategory::StageClear, eLogCategory::StageClearReward),
+                         ClearStageName());
+        user.SetStageData(true);
+        if (!GainedItems().empty()) {
+            const Json items = LogCategory::GetLogItems(GainedItems());
+            user.SetInventoryData(
+                true, LogCategory::EquipInsert(eLogCategory::StageClear, eLogCategory::StageClearReward, items),
+                ClearStageName());
+        }
     }
     LeaveSaved(exit);
 }

@@ -68,6 +68,7 @@ StagePayout SettleRoadClear(UserData& user, const Road& road, int stageId, float
 }
 
 StagePayout SweepBossStage(UserData& user, const Road& road, int stageId, RewardRates rates) {
+    SaveTogether together(user);
     const StageTable& row = road.Row(stageId);
     if (!road.IsHard()) {
         OpenReachedTitles(user, "Stage_Clear", stageId);

@@ -22,8 +22,10 @@ void StageClearPopup::SetStageClearPopup(float clearTotalSeconds) {
     Root().SetFlag("firstClear", !road.IsCleared(CDataManager::userData(), stageId));
 
     const CharacterStatus& status = CGameManager::Instance().characterStatus;
-    ShowPayout(SettleRoadClear(CDataManager::userData(), road, stageId, clearTotalSeconds,
-                               {status.trainingPointRate, status.goldRate}));
+    ShowSettled([&] {
+        return SettleRoadClear(CDataManager::userData(), road, stageId, clearTotalSeconds,
+                               {status.trainingPointRate, status.goldRate});
+    });
     SetClearTime(clearTotalSeconds);
     SetAutoStartCheck();
 }

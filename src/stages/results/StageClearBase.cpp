@@ -43,6 +43,15 @@ void StageClearBase::ShowPayout(const StagePayout& payout) {
     }
 }
 
+void StageClearBase::ShowSettled(const std::function<StagePayout()>& settle) {
+    {
+        SaveTogether together(CDataManager::userData());
+        ShowPayout(settle());
+        SaveResult();
+    }
+    isSavedAtOpening = true;
+}
+
 void StageClearBase::Continue(const Continuation& continuation) {
     lobbyButton.SetFlag("highlighted", continuation.exit == ResultExit::Lobby);
     currentStageButton.SetFlag("highlighted", continuation.exit == ResultExit::Replay);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/popups/CPopupBase.h"
 #include "engine/Routine.h"
 #include "stages/results/Continuation.h"
@@ -25,6 +27,8 @@ protected:
     virtual void SetClearTime(float clearTotalSeconds);
     /// Its items are saved with the result.
     void ShowPayout(const StagePayout& payout);
+    /// Settles a win, shows its payout and stores the stage's progress with its rewards as one change.
+    void ShowSettled(const std::function<StagePayout()>& settle);
 
     /// Marks the buttons and starts the countdown.
     void Continue(const Continuation& continuation);

@@ -41,15 +41,18 @@ std::string BalanceOf(int64_t held, int64_t price) {
 /// What a claim's draw gives is added, saved and shown even when the tab has closed meanwhile.
 void ReceiveLegendDraw(const GachaBoxTable& box, const ItemList& drawn) {
     UserData& user = CDataManager::userData();
-    for (const ItemPtr& item : drawn) {
-        user.AddItemData(item);
+    {
+        SaveTogether together(user);
+        for (const ItemPtr& item : drawn) {
+            user.AddItemData(item);
+        }
+        user.SetGachaRewardData(true);
+        user.SetInventoryData(true,
+                              LogCategory::EquipInsert(eLogCategory::StageTicket, eLogCategory::RiftHardStageReward,
+                                                       LogCategory::GetLogItems(drawn)),
+                              "");
+        user.CheckItemBookFirstGain_List(drawn);
     }
-    user.SetGachaRewardData(true);
-    user.SetInventoryData(true,
-                          LogCategory::EquipInsert(eLogCategory::StageTicket, eLogCategory::RiftHardStageReward,
-                                                   LogCategory::GetLogItems(drawn)),
-                          "");
-    user.CheckItemBookFirstGain_List(drawn);
     OpenPopup<ItemGachaOpenPopup>().SetItemGachaOpenPopup(box.gachaBoxImageResName, box, drawn);
 }
 

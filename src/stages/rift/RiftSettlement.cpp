@@ -59,6 +59,7 @@ StagePayout SettleRiftClear(UserData& user, const Rift& rift, int stageId, Rewar
 }
 
 StagePayout SweepRift(UserData& user, const Rift& rift, int stageId, RewardRates rates) {
+    SaveTogether together(user);
     BattleSelection& selection = BattleSelection::Instance();
     selection.currentStage = stageId;
     selection.stageBattleType = rift.type;

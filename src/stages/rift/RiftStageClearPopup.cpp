@@ -33,7 +33,9 @@ void RiftStageClearPopup::SetStageClearPopup(float clearTotalSeconds) {
     stageId = BattleSelection::Instance().currentStage;
     stageNameText.SetText(StageNameOf(Rifts::Row(rift, stageId)));
     const CharacterStatus& status = CGameManager::Instance().characterStatus;
-    ShowPayout(SettleRiftClear(CDataManager::userData(), rift, stageId, {status.trainingPointRate, status.goldRate}));
+    ShowSettled([&] {
+        return SettleRiftClear(CDataManager::userData(), rift, stageId, {status.trainingPointRate, status.goldRate});
+    });
     SetClearTime(clearTotalSeconds);
     SetAutoStartCheck();
     if (rift.type == eStageBattleType::RiftHardStage) {

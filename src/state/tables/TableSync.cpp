@@ -5,6 +5,7 @@
 #include "net/Backend.h"
 #include "protocol/StatusCode.h"
 #include "state/UserData.h"
+#include "state/tables/SaveTogether.h"
 
 // The steps are routines so that they are written once for both transports. With the blocking one they never wait.
 
@@ -22,6 +23,9 @@ Routine Keep(Task<bool> task, bool* result) {
 } // namespace
 
 bool TableSync::RunBlocking(UserData& user, const UserTable& table, bool isUpdate, const SaveNote& note) {
+    if (bool isStored = false; isUpdate && SaveTogether::Record(user, table, note, &isStored)) {
+        return isStored;
+    }
     TableSync sync(user, table, true);
     bool hasSucceeded = false;
     Keep(sync.Run(isUpdate, note), &hasSucceeded).Step();
@@ -87,21 +91,30 @@ Task<bool> TableSync::LoadStoredRow() {
         if (repair == Repair::SaveAndReload && isReloaded) {
             co_return Fail("the repaired row was not stored");
         }
+        if (repair == Repair::SaveWithWallet || repair == Repair::SaveWithStages) {
+            co_return SaveWithWhatItPaid(*repair);
+        }
         const bool isWritten = co_await Write(noNote);
         if (!isWritten || repair == Repair::Save) {
             co_return isWritten;
-        }
-        if (repair == Repair::SaveWithWallet) {
-            co_return user.SetCoinData(true);
-        }
-        if (repair == Repair::SaveWithStages) {
-            co_return user.SetStageData(true);
         }
         const bool isRead = co_await ReadExisting();
         if (!isRead) {
             co_return false;
         }
     }
+}
+
+bool TableSync::SaveWithWhatItPaid(Repair repair) {
+    user.m_loadedTables.insert(table.name);
+    SaveTogether together(user);
+    user.SetDataInfo(table.name, true);
+    if (repair == Repair::SaveWithWallet) {
+        user.SetCoinData(true);
+    } else {
+        user.SetStageData(true);
+    }
+    return together.Finish();
 }
 
 std::optional<Repair> TableSync::ReplaceRecords() {

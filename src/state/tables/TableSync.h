@@ -31,6 +31,8 @@ private:
     Task<bool> LoadAndWrite(bool isUpdate, SaveNote note);
     Task<bool> Load();
     Task<bool> LoadStoredRow();
+    /// Stores the repaired row with the wallet or the stages that the repair changed, as one change.
+    bool SaveWithWhatItPaid(Repair repair);
     /// None for a damaged row.
     std::optional<Repair> ReplaceRecords();
     void OnRecordsReplaced();

@@ -48,9 +48,14 @@ void ItemSelectedGachaSlot::SetPurchase() {
         return;
     }
     isConfirming = false;
-    const ItemPtr item = GrantSelectedItem(CDataManager::userData(), *equipmentStatTable);
-    if (actSelect) {
-        actSelect();
+    ItemPtr item;
+    {
+        // The chosen item is stored with whatever the box was claimed from.
+        SaveTogether together(CDataManager::userData());
+        item = GrantSelectedItem(CDataManager::userData(), *equipmentStatTable);
+        if (actSelect) {
+            actSelect();
+        }
     }
     if (SelectedGachaPopup* popup = m_selectedGachaPopup.Get()) {
         popup->CloseThis();

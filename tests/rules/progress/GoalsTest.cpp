@@ -94,7 +94,7 @@ TEST_F(GuideTest, AClaimIsLoggedUnderTheNumberOfTheStepClaimedWhateverItsRowSort
         TakeWrites();
         ASSERT_TRUE(Claim());
         const Json log = Json::Parse(WalletLog());
-        EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE GuideMissionData"));
+        EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE_BATCH CoinData GuideMissionData"));
         EXPECT_THAT(log["desc"].AsString(), testing::StartsWith(Format("No.{0} ", claimed)));
     }
 }
@@ -163,7 +163,7 @@ TEST_F(MissionTest, AFullMissionIsListedFirstAndPaysOnce) {
 
     TakeWrites();
     PayMission(*own, chart, gacha);
-    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE CoinData", "DB_UPDATE MissionData", "DB_UPDATE MissionData"));
+    EXPECT_THAT(TakeWrites(), ElementsAre("DB_UPDATE_BATCH CoinData MissionData"));
     EXPECT_EQ(GetMissionState(*own, gacha), MissionState::Claimed);
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(GetMissionState(user(), gacha), MissionState::Claimed);

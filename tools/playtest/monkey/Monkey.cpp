@@ -12,6 +12,7 @@
 #include "core/popups/LoadingPopup.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "protocol/SaveTerms.h"
 #include "rules/upgrades/EquipmentLevel.h"
 #include "rules/upgrades/LimitUp.h"
 #include "server/Operator.h"
@@ -514,12 +515,20 @@ HttpInterception Monkey::Intercept(const HttpRequest& request) {
         --requestsToBreak;
         verdict = trouble;
     }
-    if (IsPlayerLoaded() && request.Field("request") == "DB_UPDATE") {
-        const std::string table = SafeGetString(Json::Parse(request.Field("data")), "table", "");
-        if (verdict.reachesServer) {
-            ledger.NoteSave(table);
-        } else {
-            ledger.NoteLostSave(table);
+    const std::string command = request.Field("request");
+    if (IsPlayerLoaded() && (command == "DB_UPDATE" || command == "DB_UPDATE_BATCH")) {
+        // A batch saves each of its tables as an update would.
+        const Json data = Json::Parse(request.Field("data"));
+        const Json* tables = data.Find(kBatchTablesField);
+        const std::vector<Json> saves =
+            command == "DB_UPDATE" ? std::vector{data} : (tables ? tables->Elements() : std::vector<Json>{});
+        for (const Json& save : saves) {
+            const std::string table = SafeGetString(save, "table", "");
+            if (verdict.reachesServer) {
+                ledger.NoteSave(table);
+            } else {
+                ledger.NoteLostSave(table);
+            }
         }
     }
     return verdict;
