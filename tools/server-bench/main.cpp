@@ -33,6 +33,7 @@
 #include "tools/server-bench/BatchSaves.h"
 #include "tools/server-bench/ChatFloods.h"
 #include "tools/server-bench/ChatTalker.h"
+#include "tools/server-bench/Guest.h"
 #include "tools/server-bench/HonestBesideFloods.h"
 #include "tools/server-bench/LargeRows.h"
 #include "tools/server-bench/StalledUploads.h"
@@ -546,24 +547,34 @@ struct ChartPipeliners {
     std::optional<ChurnedConnections> flood;
 };
 
-/// Every second for `span`, a guest who has just come signs in and saves, beside stalled pipeliners: clients that pad
-/// their requests for the chart so that most of them stay unread, and reopen as soon as they are closed. The server has
-/// 1,024 descriptors, as a stock session gives it.
-void MeasureSignInBesideStalledPipeliners(std::chrono::seconds span) {
-    constexpr size_t kPipeliners = 800;
-    constexpr size_t kPaddedRequest = 1100;
-    constexpr rlim_t kStockDescriptors = 1024;
+/// What a guest who comes every second meets beside a flood of chart readers who never read their replies.
+struct ChartFlood {
+    std::string_view who;
+    /// The bytes that pad each of their requests, so that most of them stay unread; 0 for none.
+    size_t padding = 0;
+    /// The server's descriptors: a stock session's 1,024, or none set for as many as the flood needs.
+    std::optional<rlim_t> descriptors;
+};
+
+/// Every second for `span`, a guest who has just come signs in and saves, beside `count` clients that ask for the
+/// largest chart many times over, never read, and reopen as soon as they are closed.
+template <size_t count>
+void MeasureSignInBesideChartFlood(const ChartFlood& flooding, std::chrono::seconds span) {
     constexpr double kWithinMs = 1000;
     const TemporaryFolder folder;
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit saved = limit;
-    limit.rlim_cur = kStockDescriptors;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    if (flooding.descriptors) {
+        limit.rlim_cur = *flooding.descriptors;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    } else {
+        AllowDescriptors(static_cast<int>(count));
+    }
     std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path(), .chatPort = 0});
     const double before = ResidentMb();
     ForgetResidentPeak();
-    const ChartPipeliners<kPipeliners> flood(server->Port(), kPaddedRequest, span + std::chrono::seconds(5));
+    const ChartPipeliners<count> flood(server->Port(), flooding.padding, span + std::chrono::seconds(5));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     std::vector<double> times;
     int failed = 0;
@@ -583,12 +594,12 @@ void MeasureSignInBesideStalledPipeliners(std::chrono::seconds span) {
     const double peak = static_cast<double>(PeakResidentBytes()) / kMegabyte;
     const Churn churn = flood.flood->Wait(std::chrono::seconds(20));
     const auto within = std::ranges::count_if(times, [&](double ms) { return ms <= kWithinMs; });
+    ::getrlimit(RLIMIT_NOFILE, &limit);
     fmt::print(
-        "sign-in and save beside {} stalled pipeliners at {} descriptors: {} of {} within 1 s, {} failed; median "
-        "{:.0f} "
-        "ms, slowest {:.0f} ms; {} closed and reopened; resident {:.0f} MB before, peak {:.0f} MB\n",
-        kPipeliners, kStockDescriptors, within, times.size() + failed, failed, times.empty() ? 0 : Median(times),
-        times.empty() ? 0 : std::ranges::max(times), churn.closed, before, peak);
+        "sign-in and save beside {} {} at {} descriptors: {} of {} within 1 s, {} failed; median {:.0f} ms, "
+        "slowest {:.0f} ms; {} closed and reopened; resident {:.0f} MB before, peak {:.0f} MB ({})\n",
+        count, flooding.who, limit.rlim_cur, within, times.size() + failed, failed, times.empty() ? 0 : Median(times),
+        times.empty() ? 0 : std::ranges::max(times), churn.closed, before, peak, MachineLoad());
     server.reset();
     ::setrlimit(RLIMIT_NOFILE, &saved);
 }
@@ -769,7 +780,9 @@ int main(int argc, char** argv) {
     }
 
     if (!unreadOnly) {
-        MeasureSignInBesideStalledPipeliners(std::chrono::seconds(stallSeconds));
+        MeasureSignInBesideChartFlood<800>({.who = "stalled pipeliners", .padding = 1100, .descriptors = 1024},
+                                           std::chrono::seconds(stallSeconds));
+        MeasureSignInBesideChartFlood<1000>({.who = "chart non-readers"}, std::chrono::seconds(stallSeconds));
         MeasureKernelMemoryBesideNonReaders(std::chrono::seconds(10));
     }
     if (!floodsOnly) {
