@@ -3,10 +3,13 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -15,6 +18,7 @@
 #include "base/Files.h"
 #include "server/CompanionServer.h"
 #include "tests/server/Floods.h"
+#include "tools/server-bench/ChatBenchLink.h"
 #include "tools/server-bench/Guest.h"
 #include "tools/server-bench/LargeRows.h"
 
@@ -250,6 +254,10 @@ void MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds span) {
     constexpr size_t kSilentSockets = 1100;
     constexpr rlim_t kStockDescriptors = 1024;
     constexpr auto kEvery = std::chrono::milliseconds(500);
+    constexpr auto kChatPatience = std::chrono::milliseconds(5000);
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit saved = limit;
@@ -259,32 +267,60 @@ void MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds span) {
         const TemporaryFolder folder;
         std::optional<CompanionServer> server(ServerOptions{.dataFolder = folder.Path(), .chatPort = 0});
         const std::string ask = LargestChartRequest();
+        // The chat's newcomers have their accounts already: what is timed is their link, sign-in and join.
+        httplib::Client http(server->Address());
+        std::vector<chatbench::ChatAccount> accounts;
+        for (int i = 0; i < static_cast<int>(span / kEvery); ++i) {
+            accounts.push_back(chatbench::MakeAccount(http, fmt::format("Newcomer{}", i)));
+        }
         std::array<HeldConnection, kSilentSockets> held;
         held.fill({server->Port(), {}, true});
         const ChurnedConnections flood(held, span + std::chrono::seconds(2));
         std::this_thread::sleep_for(std::chrono::seconds(1));
         std::vector<double> times;
+        std::vector<double> chatTimes;
         int failed = 0;
+        int chatFailed = 0;
         for (const auto end = Clock::now() + span; Clock::now() < end;) {
             const auto start = Clock::now();
             const int socket = ConnectTo(server->Port());
             const bool isServed = socket >= 0 && ReadPaced(socket, ask, kReadBytes, std::chrono::microseconds(0));
             ::close(socket);
             if (isServed) {
-                times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                times.push_back(since(start));
             } else {
                 ++failed;
+            }
+            if (chatTimes.size() + chatFailed < accounts.size()) {
+                const auto linking = Clock::now();
+                try {
+                    chatbench::WebLink link(server->ChatPort(), 0);
+                    link.SignIn(accounts[chatTimes.size() + chatFailed]);
+                    link.Join(chatbench::ChannelName(0));
+                    if (!link.Next(kChatPatience)) {
+                        throw std::runtime_error("the chat did not answer the join");
+                    }
+                    chatTimes.push_back(since(linking));
+                } catch (const std::exception&) {
+                    ++chatFailed;
+                }
             }
             std::this_thread::sleep_until(start + kEvery);
         }
         const Churn churn = flood.Wait(std::chrono::seconds(10));
         std::ranges::sort(times);
+        std::ranges::sort(chatTimes);
+        const auto median = [](const std::vector<double>& sorted) {
+            return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        };
+        const auto slowest = [](const std::vector<double>& sorted) { return sorted.empty() ? 0 : sorted.back(); };
         fmt::print(
             "a newcomer's read of the largest chart beside {} sockets at {} descriptors that only connect and come "
-            "again as soon as closed: {} served, {} failed, median {:.0f} ms, slowest {:.0f} ms; {} closed and "
+            "again as soon as closed: {} served, {} failed, median {:.0f} ms, slowest {:.0f} ms; a chat newcomer's "
+            "link, sign-in and join meanwhile: {} in, {} failed, median {:.0f} ms, slowest {:.0f} ms; {} closed and "
             "reopened ({})\n",
-            kSilentSockets, kStockDescriptors, times.size(), failed, times.empty() ? 0 : times[times.size() / 2],
-            times.empty() ? 0 : times.back(), churn.closed, MachineLoad());
+            kSilentSockets, kStockDescriptors, times.size(), failed, median(times), slowest(times), chatTimes.size(),
+            chatFailed, median(chatTimes), slowest(chatTimes), churn.closed, MachineLoad());
         server.reset();
     }
     ::setrlimit(RLIMIT_NOFILE, &saved);

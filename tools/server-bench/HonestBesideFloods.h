@@ -13,8 +13,9 @@ void MeasureSlowSavesBesideTricklers(int saverCount, int tricklerCount);
 /// rows each at some 12 MB a second, never standing still: the slowest read of each size.
 void MeasureRowsBesideLargeReaders(int largeReaderCount, std::chrono::seconds span);
 
-/// Newcomers who each read the largest chart, one every half second, beside sockets that only connect, more than the
-/// server's descriptors, and come again as soon as they are closed: the median and the slowest.
+/// Newcomers who each read the largest chart, and others who each link to the chat, sign in and join a channel, one of
+/// each every half second, beside sockets that only connect, more than the server's descriptors, and come again as
+/// soon as they are closed: the median and the slowest of each.
 void MeasureChartNewcomersBesideSilentSockets(std::chrono::seconds span);
 
 } // namespace varnok::server
