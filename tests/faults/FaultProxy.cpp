@@ -12,6 +12,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "server/http/HttpMessage.h"
+#include "tools/server-bench/LargeRows.h"
 
 namespace varnok {
 namespace {
@@ -35,33 +36,11 @@ int PortOf(const std::string& address) {
     return port;
 }
 
-int Connect(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 /// Closes it so that the other end reads a reset, not an end.
 void Reset(int socket) {
     const linger abrupt{.l_onoff = 1, .l_linger = 0};
     ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
     ::shutdown(socket, SHUT_RDWR);
-}
-
-bool SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(sent));
-    }
-    return true;
 }
 
 /// Adds what arrives; false at the end of the connection, or when `isStopping` is set.
@@ -126,7 +105,7 @@ std::optional<Message> ReadMessage(int socket, std::string& input, const std::at
         const size_t start = ToLower(head).find("\r\nexpect:") + kLineEnd.size();
         head.erase(start, head.find(kLineEnd, start) + kLineEnd.size() - start);
         message.headBytes = head.size();
-        if (!SendAll(socket, kContinue)) {
+        if (!server::SendAll(socket, kContinue)) {
             return std::nullopt;
         }
     }
@@ -365,7 +344,7 @@ bool FaultProxy::Pass(int client, int& upstream, std::string& input) {
         }
     };
     if (fault == Fault::Busy) {
-        SendAll(client, server::FormatBusyReply().bytes);
+        server::SendAll(client, server::FormatBusyReply().bytes);
         return false;
     }
     if (fault == Fault::Outage) {
@@ -381,13 +360,13 @@ bool FaultProxy::Pass(int client, int& upstream, std::string& input) {
         awaitGivingUp();
         return false;
     }
-    if (upstream < 0 && (upstream = Connect(serverPort)) < 0) {
+    if (upstream < 0 && (upstream = server::ConnectTo(serverPort)) < 0) {
         Reset(client);
         return false;
     }
     std::string replyInput;
     const std::optional<Message> reply =
-        SendAll(upstream, request->bytes) ? ReadMessage(upstream, replyInput, isStopping, false) : std::nullopt;
+        server::SendAll(upstream, request->bytes) ? ReadMessage(upstream, replyInput, isStopping, false) : std::nullopt;
     if (!reply) {
         Reset(client);
         return false;
@@ -401,18 +380,18 @@ bool FaultProxy::Pass(int client, int& upstream, std::string& input) {
         changed.notify_all();
     }
     if (fault == Fault::CutHead) {
-        SendAll(client, reply->Head().substr(0, reply->headBytes / 2));
+        server::SendAll(client, reply->Head().substr(0, reply->headBytes / 2));
         return false;
     }
     if (fault == Fault::CutBody) {
-        SendAll(client, std::string_view(reply->bytes).substr(0, reply->headBytes + reply->Body().size() / 2));
+        server::SendAll(client, std::string_view(reply->bytes).substr(0, reply->headBytes + reply->Body().size() / 2));
         return false;
     }
     if (fault == Fault::HeldReply) {
         awaitGivingUp();
         return false;
     }
-    return SendAll(client, reply->bytes) && !EqualsIgnoreCase(FieldOf(reply->Head(), "Connection"), "close");
+    return server::SendAll(client, reply->bytes) && !EqualsIgnoreCase(FieldOf(reply->Head(), "Connection"), "close");
 }
 
 void FaultProxy::DeliverLate(const std::string& request, const std::string& command) {
@@ -422,9 +401,9 @@ void FaultProxy::DeliverLate(const std::string& request, const std::string& comm
         const int before = answered[command];
         changed.wait(lock, [&] { return answered[command] > before + 1 || isHealed || isStopping; });
     }
-    if (const int upstream = Connect(serverPort); upstream >= 0) {
+    if (const int upstream = server::ConnectTo(serverPort); upstream >= 0) {
         std::string replyInput;
-        if (SendAll(upstream, request)) {
+        if (server::SendAll(upstream, request)) {
             ReadMessage(upstream, replyInput, isStopping, false);
         }
         ::close(upstream);

@@ -32,17 +32,6 @@ constexpr size_t kAnnouncedBytes = 8'000'000;
 /// What a prompt client takes of a reply at a time.
 constexpr size_t kReadBytes = 64 * 1024;
 
-int ConnectTo(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 std::string ReadUntilClosed(int socket) {
     std::string received;
     char buffer[4096];

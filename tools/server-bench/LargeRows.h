@@ -64,6 +64,18 @@ inline size_t PeakResidentBytes() {
     return 0;
 }
 
+/// A connection to `port` of the loopback address, or -1 when nothing takes it.
+inline int ConnectTo(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
 /// Sends all of the bytes, as fast as the other end takes them; false once it has closed.
 inline bool SendAll(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
