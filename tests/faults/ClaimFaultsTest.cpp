@@ -12,6 +12,7 @@
 #include "core/popups/CPopupManager.h"
 #include "core/scenes/CSceneManager.h"
 #include "data/CDataManager.h"
+#include "devtools/CheatUtil.h"
 #include "net/ZRNetManager.h"
 #include "protocol/TableNames.h"
 #include "rules/attendance/Calendars.h"
@@ -22,9 +23,11 @@
 #include "rules/passes/StagePasses.h"
 #include "rules/rewards/TimeReward.h"
 #include "rules/shop/Purchases.h"
+#include "rules/stages/Road.h"
 #include "server/CompanionServer.h"
 #include "server/Operator.h"
 #include "server/store/Store.h"
+#include "shop/PackageKinds.h"
 #include "state/UserData.h"
 #include "tests/faults/FaultProxy.h"
 #include "tools/playtest/Playtest.h"
@@ -53,6 +56,8 @@ constexpr int64_t kLaterMark = 123457;
 constexpr std::array kFaults{Fault::Busy,    Fault::Outage,    Fault::CutHead,
                              Fault::CutBody, Fault::HeldReply, Fault::LateRequest};
 
+using Measures = std::map<std::string, double>;
+
 /// One kind of claim, made by the rule that its button calls or by a tap where the game offers it in a popup.
 struct Claim {
     std::string_view name;
@@ -69,9 +74,10 @@ struct Claim {
     std::function<bool(std::string_view command)> counts;
     /// What it pays beyond the wallet, as the player loads it from the server.
     std::function<std::map<std::string, double>(const UserData&)> alsoPays;
+    /// Coins that it pays by what happened, such as a fight's gold, which a claim made again pays anew: left out of
+    /// the count, where what it always pays tells a claim paid twice.
+    std::vector<std::string_view> varies;
 };
-
-using Measures = std::map<std::string, double>;
 
 bool IsWrite(std::string_view command) {
     return command.starts_with("DB_UPDATE") || command.starts_with("DB_INSERT");
@@ -143,6 +149,24 @@ const ShopTable& Subscription() {
     return CDataManager::dicShopTable.At("flatrate_gem_33000").front();
 }
 
+/// The second tile shown in the rift points' tab: a box of items, five a week.
+constexpr int kRiftBoxTile = 1;
+
+std::string RiftBoxCode() {
+    int shown = 0;
+    for (const ShopTile& tile : TilesOf(eShopCategory::RiftPoinPackage)) {
+        if (CDataManager::dicShopTable.At(tile.purchaseCode).front().isDisplay && shown++ == kRiftBoxTile) {
+            return std::string(tile.purchaseCode);
+        }
+    }
+    throw std::logic_error("the rift points' tab has no box");
+}
+
+/// The pieces in the bag, for a claim that pays items.
+Measures PiecesOf(const UserData& player) {
+    return {{"pieces", static_cast<double>(player.liItemDatas.size())}};
+}
+
 /// What shows only when the request before it was answered.
 void TapIfOffered(Playtest& game, std::string_view path) {
     constexpr double kAnswerTime = 10;
@@ -209,12 +233,54 @@ std::vector<Claim> Claims() {
          {},
          {},
          [](const UserData& player) {
-             Measures pays{{"pieces", static_cast<double>(player.liItemDatas.size())}};
+             Measures pays = PiecesOf(player);
              for (const auto& [key, mission] : player.dicMissionDatas) {
                  pays["mission " + key] = mission.currentCount;
              }
              return pays;
          }},
+        {"Purchase",
+         [](UserData& player) { player.coinData.SetCurrentCoin("RiftPoint", 5000); },
+         [](Playtest& game) {
+             if (!game.Screen().IsVisible("ShopPopup")) {
+                 game.TapWhenReady("shopTab");
+             }
+             game.TapWhenReady(fmt::format("categoryButton{}", static_cast<int>(eShopCategory::RiftPoinPackage)));
+             game.TapWhenReady(fmt::format("PackageBase[{}]/onClickPurchaseButton", kRiftBoxTile));
+             game.TapWhenReady("ReconfirmTextPopup/okButton");
+         },
+         [](const UserData& player) {
+             // The record counts what is left of the week's purchases.
+             const std::string code = RiftBoxCode();
+             const PurchaseLimitData* limit = player.dicPurchaseLimitDatas.Find(code);
+             return limit && limit->currentCount < CDataManager::dicPurchaseLimitTable.At(code).purchaseLimitCount;
+         },
+         0,
+         {},
+         {},
+         {},
+         PiecesOf},
+        {"StageWin",
+         [](UserData&) {},
+         [](Playtest& game) {
+             game.TapWhenReady("battleButton");
+             game.TapWhenReady("normalStageButton");
+             game.TapWhenReady("battleStartButton");
+             game.WaitFor("the battle", [] { return CSceneManager::eNowScene() == eScene::StageScene; });
+             // The developer build's end of the fight, so that each case takes seconds, not minutes: the result,
+             // its popup and its save are the game's own.
+             CheatUtil::CheatSetStageClear();
+             game.Until("StageClearPopup");
+             // Back to the lobby, unless the result's save failed and its notice stands in the way.
+             game.Back();
+         },
+         [](const UserData& player) { return Road().kind().PossibleStage(player) == 2; },
+         0,
+         {},
+         {},
+         IsWrite,
+         {},
+         {"Gold"}},
         {"LoadRepair",
          [](UserData&) {},
          [](Playtest& game) { game.Relaunch(); },
@@ -389,6 +455,9 @@ private:
         Measures measures = WalletOnServer(serverFolder());
         if (claim.alsoPays) {
             measures.merge(claim.alsoPays(User()));
+        }
+        for (const std::string_view coin : claim.varies) {
+            measures.erase(std::string(coin));
         }
         return measures;
     }
