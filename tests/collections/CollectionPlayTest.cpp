@@ -88,8 +88,8 @@ TEST_F(CollectionPlay, AFilledGroupsBonusShowsOnTheStatusSheetAndInBattle) {
     for (const int slot : {0, 1, 2}) {
         Give(slot);
     }
-    const Writes give{"DB_UPDATE InventoryData", "DB_UPDATE CollectionData"};
-    EXPECT_EQ(Saves(game.TakeRequests()), (Writes{give[0], give[1], give[0], give[1], give[0], give[1]}));
+    const std::string give = "DB_UPDATE_BATCH InventoryData CollectionData";
+    EXPECT_EQ(Saves(game.TakeRequests()), (Writes{give, give, give}));
     game.Back();
     game.Wait(1);
 
@@ -122,7 +122,7 @@ TEST_F(CollectionPlay, AMissionsItemIsSavedWithTheBagThenTheItemBookThenTheChain
     EXPECT_EQ(user().guideMissionData.varnokMissionNumber, 2);
 }
 
-TEST_F(CollectionPlay, ThirtyAndAHundredGoldLegaciesPayTheirRisingPricesAndSaveCoinsThenLevels) {
+TEST_F(CollectionPlay, ThirtyAndAHundredGoldLegaciesPayTheirRisingPricesAndSaveCoinsAndLevelsTogether) {
     constexpr int64_t kGold = 1'000'000'000;
     EnterAs([](UserData& player) {
         player.guideMissionData = {.guideMissionNumber = kCollectionOpens};
@@ -139,7 +139,7 @@ TEST_F(CollectionPlay, ThirtyAndAHundredGoldLegaciesPayTheirRisingPricesAndSaveC
         const int64_t price = GetLegacyBatchPrice(user(), gold, count);
         game.Wait(2); // The result takes taps again once its cells are shown.
         game.TapWhenReady(std::string("VarnokLegacyPopup/") + button);
-        EXPECT_EQ(Saves(game.TakeRequests()), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"})) << count;
+        EXPECT_EQ(Saves(game.TakeRequests()), (Writes{"DB_UPDATE_BATCH CoinData VarnokLegacyData"})) << count;
         spent += price;
         draws += count;
         EXPECT_EQ(user().coinData.GetCurrentCoin("Gold"), kGold - spent) << count;

@@ -55,14 +55,14 @@ TEST_F(CollectionRules, TheRowTheMarksAndTheInsertEachAskTheBagTheirOwnQuestion)
     EXPECT_NE(worn, nullptr);
 }
 
-TEST_F(CollectionRules, FillingAGroupGivesItsItemsUpSavesBagThenBookAndAddsItsBonus) {
+TEST_F(CollectionRules, FillingAGroupGivesItsItemsUpSavesBagAndBookTogetherAndAddsItsBonus) {
     const float health = Calculator_Common::GetPerRate(user(), "Hp_Up_Per", "Sword");
     const CollectionTable& group = Group(101);
     for (const auto& [slot, itemId] : {std::pair{0, kCommonSword}, {1, kCommonArmor}, {2, kCommonShoes}}) {
         const ItemPtr item = AddToBag(user(), {.itemId = itemId});
         EXPECT_EQ(FindInsertOpenRefusal(user(), group, slot, HasFreeItemOfId(user(), itemId)), std::nullopt);
         ASSERT_TRUE(InsertIntoCollection(user(), group, slot, item));
-        EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CollectionData"}));
+        EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH InventoryData CollectionData"}));
         EXPECT_FALSE(InsertIntoCollection(user(), group, slot, item)) << "it has left the bag";
         EXPECT_EQ(TakeWrites(), Writes{});
         EXPECT_EQ(IsCollectionComplete(group, user().dicCollectionDatas.At(101)), slot == 2);

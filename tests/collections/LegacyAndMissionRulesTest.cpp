@@ -27,7 +27,7 @@ TEST_F(LegacyRules, ARisingPriceWalksTheStepsAndAFixedOneDoesNot) {
     ASSERT_EQ(FindLegacyPriceRefusal(user(), gold, 1), std::nullopt);
     EXPECT_EQ(FindLegacyPriceRefusal(user(), gold, 2)->GetMessage(), "You need more: Coin.");
     const LegacyBatch batch = PurchaseLegacies(user(), gold, 1);
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData VarnokLegacyData"}));
     EXPECT_EQ(user().coinData["Gold"], 0);
     EXPECT_EQ(GetLegacyBatchPrice(user(), gold, 1), 6048);
     ASSERT_TRUE(LoadPlayer());

@@ -87,7 +87,7 @@ TEST_F(CollectionScreens, AnArmourIsGivenUpByTapsAndItsGroupCountsIt) {
     screen.Tap("insertButton");
     screen.Tap("ReconfirmTextPopup/okButton");
     Step();
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE InventoryData", "DB_UPDATE CollectionData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH InventoryData CollectionData"}));
     EXPECT_EQ(Toast(), "Added to the collection.");
     EXPECT_EQ(screen.TextOf("CollectionInfo[0]/countText"), "1/3");
 
@@ -141,7 +141,7 @@ TEST_F(CollectionScreens, GoldLegaciesAreDrawnOnceThenTenAtRisingPricesAndTheGem
     const VarnokLegacyTypeTable& gold = CDataManager::dicVarnokLegacyTypeTable.At("Legacy_Gold");
 
     screen.Tap("purchaseOneButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData VarnokLegacyData"}));
     EXPECT_EQ(user().coinData["Gold"], 997'000);
     Inspect("legacy-draw");
     screen.Tap("repurchaseButton1");
@@ -150,7 +150,7 @@ TEST_F(CollectionScreens, GoldLegaciesAreDrawnOnceThenTenAtRisingPricesAndTheGem
     EXPECT_TRUE(screen.IsVisible("repurchaseButton3")) << "gold has a rising price";
     const int64_t ten = GetLegacyBatchPrice(user(), gold, 10);
     screen.Tap("repurchaseButton1");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE VarnokLegacyData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData VarnokLegacyData"}));
     EXPECT_EQ(user().varnokLegacyUserData.goldStep, 12);
     EXPECT_EQ(user().coinData["Gold"], 997'000 - ten);
     EXPECT_GT(ten, 10 * 6048) << "each draw of the ten costs more than the second one did";

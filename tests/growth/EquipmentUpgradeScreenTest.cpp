@@ -77,7 +77,7 @@ TEST_F(EquipmentUpgradeScreen, AMaterialThenCoinsAloneRaiseTheLevelAndAMaterialM
     EXPECT_EQ(user().coinData["Gold"], 1'400);
 }
 
-TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheBagBeforeTheWallet) {
+TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheBagAndTheWalletTogether) {
     target->itemLevel = 20;
     OpenPopup<GradeUpgradePopup>().SetGradeUpgradePopup(target);
     screen.Tap("addFinalMaterialButton");
@@ -86,7 +86,7 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
     screen.Tap("GradeUpgradePopup/ItemSlot[0]/slotButton");
     EXPECT_EQ(screen.TextOf("itemExpText"), "50 / 100");
     screen.Tap("addFinalMaterialButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"}));
     EXPECT_EQ(target->itemExp, 50);
     // The fill counts from what the item had to what it has in one second.
     constexpr int kStepsPerSecond = 60;
@@ -109,7 +109,7 @@ TEST_F(EquipmentUpgradeScreen, TwoVisitsFillTheLastBarAndTheGradeRisesSavingTheB
 
     // The step to grade 2 costs 6,000 coins and 1,200 medals.
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH MissionData InventoryData CoinData"}));
     EXPECT_EQ(Toast(), "The grade has risen!");
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(target->itemLevel, 1);
@@ -267,7 +267,7 @@ TEST_F(GemPricedGradeUp, AGradeUpPricedInGemsTestsAndTakesGemsAndMedalsButNoCoin
 
     user().coinData.SetCurrentCoin("TrainingPoint", 1'200);
     screen.Tap("gradeUpButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE MissionData", "DB_UPDATE InventoryData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH MissionData InventoryData CoinData"}));
     EXPECT_EQ(target->grade, 2);
     EXPECT_EQ(user().coinData["Gem"], 0);
     EXPECT_EQ(user().coinData["TrainingPoint"], 0);

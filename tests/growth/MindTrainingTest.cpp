@@ -33,7 +33,7 @@ protected:
     CGuideMissionManager& guide = engine.Kept().Add<CGuideMissionManager>();
 };
 
-TEST_F(MindTrainingTest, ClosingSavesTheWalletAndThenTheLevelsWithWhatWasGained) {
+TEST_F(MindTrainingTest, ClosingSavesTheWalletAndTheLevelsWithWhatWasGainedInOneRequest) {
     Open(300);
     screen.Tap(kAttackRow + "x1Button");
     screen.Tap(kHealthRow + "x1Button");
@@ -48,7 +48,7 @@ TEST_F(MindTrainingTest, ClosingSavesTheWalletAndThenTheLevelsWithWhatWasGained)
     screen.Tap("closeButton");
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().data["gain_data"], R"({"300":"[12,12,5000]","100":"[1,1,5000]"})");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE MindStatData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData MindStatData"}));
 
     ASSERT_TRUE(LoadPlayer());
     EXPECT_EQ(Mind(300).mindLevel, 12);

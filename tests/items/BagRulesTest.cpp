@@ -137,7 +137,7 @@ TEST_F(BagRules, OnlyTheNextBagIsSoldAndOnlyForItsGems) {
     user().coinData.SetCurrentCoin("Gem", 1000);
     ASSERT_EQ(CheckBagPurchase(user(), 2), std::nullopt);
     BuyBag(user(), 2);
-    EXPECT_EQ(TakeRequests(), (Writes{"DB_UPDATE PurchaseData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeRequests(), (Writes{"DB_UPDATE_BATCH PurchaseData CoinData"}));
     EXPECT_EQ(user().coinData["Gem"], 700);
     EXPECT_EQ(GetBagCapacity(user()), 200);
     ASSERT_TRUE(LoadPlayer());
@@ -211,7 +211,7 @@ TEST_F(BagRules, TheBulkSaleTakesFreeUnlockedTickedItemsOnceAndSumsBeyondThirtyT
 
     const int64_t gold = user().coinData["Gold"];
     EXPECT_EQ(ApplyBulkSale(user(), sale), 100);
-    EXPECT_EQ(TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeRequests(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"}));
     EXPECT_EQ(ApplyBulkSale(user(), sale), 0);
     EXPECT_EQ(TakeRequests(), Writes{});
     EXPECT_EQ(user().coinData["Gold"], gold + 100);

@@ -130,7 +130,7 @@ TEST_F(BagScreen, AnAxeWaitsForTheAxeStyleAndTheSecondBagForItsGems) {
     user().coinData.SetCurrentCoin("Gem", 300);
     screen.Tap("bagButton1");
     screen.Tap("ReconfirmCoinPopup/okButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE PurchaseData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH PurchaseData CoinData"}));
     EXPECT_EQ(screen.TextOf("inventoryCountText"), "3/200");
 }
 
@@ -143,7 +143,7 @@ TEST_F(BagScreen, TheBulkSaleClosesThePanelOfAnItemThatItSold) {
     screen.Tap("autoSellButton");
     EXPECT_EQ(screen.TextOf("AutoSellCheckPopup/autoSellInfo1/countText"), "×1");
     screen.Tap("AutoSellCheckPopup/okButton");
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"}));
     EXPECT_EQ(user().coinData["Gold"], gold + 300);
     EXPECT_FALSE(screen.IsVisible("itemInfoPopup"));
     Step();

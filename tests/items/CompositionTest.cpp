@@ -81,7 +81,7 @@ TEST_F(Composition, TheRandomWayTakesItsCountOfOneRarityAndDrawsOneItemOfIt) {
     EXPECT_EQ(user().liItemDatas.back()->FindBaseTable()->minGrade, 3);
     Writes saves = TakeWrites();
     std::erase(saves, "DB_UPDATE ItemBookData");
-    EXPECT_EQ(saves, (Writes{"DB_PROBABILITYS", "DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(saves, (Writes{"DB_PROBABILITYS", "DB_UPDATE_BATCH CoinData InventoryData"}));
     EXPECT_TRUE(CPopupManager::Instance().IsOpenPopup<ItemGachaOpenPopup>());
     EXPECT_TRUE(Chosen().empty());
 }

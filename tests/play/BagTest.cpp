@@ -111,7 +111,7 @@ TEST_F(Bag, AFullBagStopsAStartOrARepeatWithANoticeAndItsBulkSaleOpensTheRoadAga
     OpenBag();
     const int64_t gold = user().coinData.gold;
     SellEverythingFree();
-    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"}));
     EXPECT_EQ(user().liItemDatas.size(), 1) << "only the sword he wears is left";
     EXPECT_GT(user().coinData.gold, gold);
     StartFirstStage();
@@ -169,10 +169,10 @@ TEST_F(Bag, WearLockSaleBulkSaleAndASecondBagAreAllThereAfterARestart) {
     game.Tap("ReconfirmTextPopup/okButton");
     EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
     SellEverythingFree(); // Nothing is free and unlocked but the grade-1 sword.
-    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"}));
     game.Tap("bagButton1");
     game.Tap("ReconfirmCoinPopup/okButton");
-    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE PurchaseData", "DB_UPDATE CoinData"}));
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE_BATCH PurchaseData CoinData"}));
 
     const auto describe = [] {
         std::vector<std::string> items;

@@ -19,7 +19,7 @@ protected:
     static CostumeData& Costume(int id) { return user().dicCostumeDatas.At(id); }
 };
 
-TEST_F(CostumeRules, ACoinPriceIsRefusedWithoutTheGemsAndOtherwisePaysThenSavesTheWalletAndThenTheCostumes) {
+TEST_F(CostumeRules, ACoinPriceIsRefusedWithoutTheGemsAndOtherwisePaysAndSavesTheWalletWithTheCostumes) {
     user().coinData.gem = 999;
     EXPECT_EQ(CheckCostumePurchase(user(), Row(kGemCostume))->textId, TextId::NeedMoreA);
 
@@ -29,7 +29,7 @@ TEST_F(CostumeRules, ACoinPriceIsRefusedWithoutTheGemsAndOtherwisePaysThenSavesT
     EXPECT_EQ(user().coinData.gem, 500);
     EXPECT_TRUE(Costume(kGemCostume).isPurchase);
     EXPECT_EQ(LastCoinLog(), "Jade Robe 의상 구매");
-    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
+    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE_BATCH CoinData CostumeData"}));
     // Nothing is bought twice.
     EXPECT_FALSE(BuyCostume(user(), Row(kGemCostume), "Jade Robe"));
     EXPECT_EQ(user().coinData.gem, 500);
@@ -182,7 +182,7 @@ TEST_F(CostumeRules, SetStepsAreBoughtFromThreeOwnedCostumesOneAfterAnotherUntil
     EXPECT_EQ(data.purchaseSetNumber, 3);
     EXPECT_EQ(user().coinData.gold, 9'000'000);
     EXPECT_EQ(LastCoinLog(), "Iron Set 3 의상 세트 구매");
-    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE CoinData", "DB_UPDATE CostumeSetData"}));
+    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE_BATCH CoinData CostumeSetData"}));
 
     // The next step needs a fourth costume.
     EXPECT_EQ(CheckSetStepPurchase(user(), set, data)->textId, TextId::CostumeSetNeedsMore);

@@ -52,7 +52,7 @@ TEST_F(PetRules, APetIsBoughtOnceForItsFirstRowsPriceAndLevelledRowByRowUpToItsL
     EXPECT_EQ(user().coinData.gold, 0);
     EXPECT_EQ(pet.petLevel, 1);
     EXPECT_EQ(LastCoinLog(), "Dusty 펫 구매");
-    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
+    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE_BATCH CoinData PetData"}));
     EXPECT_TRUE(CheckPetPurchase(user(), pet));
 
     user().coinData.gold = 4'999;
@@ -63,7 +63,7 @@ TEST_F(PetRules, APetIsBoughtOnceForItsFirstRowsPriceAndLevelledRowByRowUpToItsL
     EXPECT_EQ(pet.petLevel, 2);
     EXPECT_EQ(user().coinData.gold, 0);
     EXPECT_EQ(LastCoinLog(), "Dusty Lv.2 펫 강화");
-    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
+    EXPECT_EQ(TakeWrites(), (std::vector<std::string>{"DB_UPDATE_BATCH CoinData PetData"}));
 
     pet.petLevel = 20;
     user().coinData.gold = 1'000'000'000;

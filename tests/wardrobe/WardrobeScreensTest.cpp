@@ -62,7 +62,7 @@ TEST_F(WardrobeScreens, ACostumeIsBoughtForCoinsAndByAdvertsWornOnTheAxeAndKeptA
     OpenWardrobe();
     game.Tap("CostumeUi[1]/costumeButton");
     game.Tap("CostumePopup/purchaseButton");
-    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE CostumeData"}));
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE_BATCH CoinData CostumeData"}));
     EXPECT_EQ(user().coinData.gold, 980'000);
     CloseGain();
 
@@ -205,7 +205,7 @@ TEST_F(WardrobeScreens, TheStepsOfASetAreBoughtInTurnUntilAllAre) {
     for (int step = 3; step <= 5; ++step) {
         game.Tap("CostumeSetPopup/purchaseButton");
         AfterToast();
-        EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE CostumeSetData"})) << step;
+        EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE_BATCH CoinData CostumeSetData"})) << step;
         EXPECT_EQ(user().dicCostumeSetDatas.At(1).purchaseSetNumber, step);
     }
     EXPECT_FALSE(Shows("CostumeSetPopup/purchaseButton"));
@@ -225,7 +225,7 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
     EXPECT_FALSE(Shows("PetPopup/skillRoot"));
     EXPECT_FALSE(Shows("PetPopup/petNameText"));
     game.Tap("PetUi[0]/purchaseButton");
-    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"}));
+    EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE_BATCH CoinData PetData"}));
     CloseGain();
     EXPECT_TRUE(Shows("PetPopup/petNameText"));
     EXPECT_EQ(GetOpenPetSkillValue(user(), kDusty, 0), 50);
@@ -233,7 +233,7 @@ TEST_F(WardrobeScreens, APetIsBoughtAndLevelledAndItsSkillGrowsInBattle) {
 
     for (int level = 2; level <= 5; ++level) {
         game.Tap("PetUi[0]/upgradeButton");
-        EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE PetData"})) << level;
+        EXPECT_EQ(game.TakeRequests(), (Writes{"DB_UPDATE_BATCH CoinData PetData"})) << level;
     }
     EXPECT_EQ(user().dicPetDatas.At(kDusty).petLevel, 5);
     // 50 and 8 a level; the second skill opens at 5.

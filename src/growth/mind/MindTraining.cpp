@@ -56,6 +56,7 @@ bool MindTraining::Train(MindStatData& mind, int mulValue) {
 
 void MindTraining::Save() {
     UserData& user = CDataManager::userData();
+    SaveTogether together(user);
     const bool isWalletUnsaved = user.coinData.IsUseCoins();
     if (isWalletUnsaved) {
         user.SetCoinData(true, LogCategory::Log(eLogCategory::MindCenter, eLogCategory::MindCenterClose));

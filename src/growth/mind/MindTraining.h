@@ -24,7 +24,7 @@ public:
     /// False, with nothing changed, when the stat cannot be trained.
     bool Train(MindStatData& mind, int mulValue);
 
-    /// The wallet if it is unsaved, then the records with the levels gained.
+    /// The wallet if it is unsaved, and the records with the levels gained, in one request.
     void Save();
 
 private:

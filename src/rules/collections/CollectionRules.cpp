@@ -138,6 +138,7 @@ void UnlockCandidate(UserData& user, const ItemPtr& item) {
 }
 
 bool InsertIntoCollection(UserData& user, const CollectionTable& row, size_t slot, const ItemPtr& item) {
+    SaveTogether together(user);
     CollectionData* group = user.dicCollectionDatas.Find(row.collectionGroupId);
     if (!group || std::erase(user.liItemDatas, item) == 0) {
         return false;

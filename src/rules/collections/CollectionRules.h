@@ -61,8 +61,8 @@ private:
     ItemPtr chosen;
 };
 
-/// Gives the item up for the slot: saves the bag, then the book. False, with nothing changed, for an item that has
-/// left the bag.
+/// Gives the item up for the slot: saves the bag and the book together. False, with nothing changed, for an item that
+/// has left the bag.
 bool InsertIntoCollection(UserData& user, const CollectionTable& row, size_t slot, const ItemPtr& item);
 
 } // namespace varnok

@@ -62,6 +62,7 @@ std::optional<Refusal> FindLegacyLevelRefusal(const UserData& user, const Varnok
 }
 
 LegacyBatch PurchaseLegacies(UserData& user, const VarnokLegacyTypeTable& type, int count, RandomSource& random) {
+    SaveTogether together(user);
     LegacyBatch batch{.price = GetLegacyBatchPrice(user, type, count)};
     while (std::ssize(batch.drawn) < count) {
         // A pick of a legacy at its top level drops it from the draw and is made again.

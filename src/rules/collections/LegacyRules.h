@@ -41,7 +41,7 @@ struct LegacyBatch {
     std::vector<int> drawn;
     int64_t price = 0;
 };
-/// Only once neither check refuses: draws, moves the step counter, pays, and saves the wallet, then the legacies.
+/// Only once neither check refuses: draws, moves the step counter, pays, and saves the wallet with the legacies.
 LegacyBatch PurchaseLegacies(UserData& user, const VarnokLegacyTypeTable& type, int count,
                              RandomSource& random = RandomSource::Shared());
 /// What goes with the save: each drawn legacy's draws, level after them and top level, as {"1003":"[2,7,50]"}.

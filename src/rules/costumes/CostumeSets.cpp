@@ -48,6 +48,7 @@ std::optional<Refusal> CheckSetStepPurchase(const UserData& user, const CostumeS
 }
 
 void BuySetStep(UserData& user, const CostumeSetTable& set, CostumeSetData& data, std::string_view logName) {
+    SaveTogether together(user);
     const CostumeSet_PassiveSkills step = *FindNextStep(set, data);
     data.purchaseSetNumber += 1;
     user.coinData.ConsumeCoin(step.priceType, step.priceValue);

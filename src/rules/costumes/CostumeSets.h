@@ -25,7 +25,7 @@ const CostumeSet_PassiveSkills* FindNextStep(const CostumeSetTable& set, const C
 /// Refused when all is bought, with too few of the set's costumes, or without the coins.
 std::optional<Refusal> CheckSetStepPurchase(const UserData& user, const CostumeSetTable& set,
                                             const CostumeSetData& data);
-/// Only after CheckSetStepPurchase has found nothing. Raises the step, pays and saves the wallet, saves the sets.
+/// Only after CheckSetStepPurchase has found nothing. Raises the step, pays, and saves the wallet with the sets.
 void BuySetStep(UserData& user, const CostumeSetTable& set, CostumeSetData& data, std::string_view logName);
 
 } // namespace varnok

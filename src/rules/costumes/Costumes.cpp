@@ -48,6 +48,7 @@ std::optional<Refusal> CheckCostumePurchase(const UserData& user, const CostumeT
 }
 
 bool BuyCostume(UserData& user, const CostumeTable& row, std::string_view logName) {
+    SaveTogether together(user);
     CostumeData* costume = user.dicCostumeDatas.Find(row.costumeId);
     if (!costume || costume->isPurchase) {
         return false;

@@ -27,7 +27,7 @@ CostumePrice PriceOf(const CostumeTable& row);
 /// Refused for a coin price that the wallet cannot pay. Other prices are never refused here.
 std::optional<Refusal> CheckCostumePurchase(const UserData& user, const CostumeTable& row);
 /// Only after CheckCostumePurchase has found nothing, for an unowned costume whose price is Advert or Coin. An advert
-/// counts a tap and saves the costumes; a coin price pays, owns, saves the wallet with `logName` and then the
+/// counts a tap and saves the costumes; a coin price pays, owns, saves the wallet with `logName` together with the
 /// costumes, and reports the count to the titles. True when the costume is owned now.
 bool BuyCostume(UserData& user, const CostumeTable& row, std::string_view logName);
 
@@ -43,7 +43,7 @@ std::string FormatCostumePotentialRange(const CostumeTable& row, std::string_vie
 std::optional<Refusal> CheckCostumeRoll(const UserData& user, const CostumeTable& row, const CostumeData& costume,
                                         int price);
 /// Only after CheckCostumeRoll has found nothing. Draws the value, pays and saves the wallet (a reroll when the value
-/// was rolled before), then saves the costumes.
+/// was rolled before) with the costumes.
 void RollCostumePotential(UserData& user, const CostumeTable& row, CostumeData& costume, int price,
                           std::string_view logName);
 /// Only an owned costume with a rolled potential has a lock to flip.

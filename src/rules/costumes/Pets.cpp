@@ -54,6 +54,7 @@ std::optional<Refusal> CheckPetPurchase(const UserData& user, const PetData& pet
 }
 
 void BuyPet(UserData& user, PetData& pet, std::string_view logName) {
+    SaveTogether together(user);
     const PetTable& first = FindPetRows(pet.petId).front();
     user.coinData.ConsumeCoin(first.priceType, first.priceValue);
     pet.isPurchase = true;
@@ -74,6 +75,7 @@ std::optional<Refusal> CheckPetLevelUp(const UserData& user, const PetData& pet)
 }
 
 void LevelUpPet(UserData& user, PetData& pet, std::string_view logName) {
+    SaveTogether together(user);
     constexpr std::string_view kGuideStep = "Pet_Menu_Level_Up";
     ReportGuideAction(user, CDataManager::dicGuideMissionTable, kGuideStep, pet.petId, 1, false);
     const PetTable& next = FindPetRows(pet.petId)[static_cast<size_t>(pet.petLevel)];

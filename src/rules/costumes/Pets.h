@@ -32,12 +32,12 @@ std::array<PetSkillLine, PetSkillTypes::kSkills> GetPetSkillLines(const PetData&
 bool IsShopOnlyPet(int petId);
 /// Refused for a pet of the shop, one that the chart lacks, and without the coins of its first row.
 std::optional<Refusal> CheckPetPurchase(const UserData& user, const PetData& pet);
-/// Only after CheckPetPurchase has found nothing. Pays, owns, saves the wallet with `logName`, then the pets.
+/// Only after CheckPetPurchase has found nothing. Pays, owns, and saves the wallet with `logName` with the pets.
 void BuyPet(UserData& user, PetData& pet, std::string_view logName);
 
 /// Refused at the last row and without the coins of the next one.
 std::optional<Refusal> CheckPetLevelUp(const UserData& user, const PetData& pet);
-/// Only after CheckPetLevelUp has found nothing. Tells the guide, pays, raises the level, saves the wallet, then the
+/// Only after CheckPetLevelUp has found nothing. Tells the guide, pays, raises the level, and saves the wallet with the
 /// pets.
 void LevelUpPet(UserData& user, PetData& pet, std::string_view logName);
 

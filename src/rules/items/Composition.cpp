@@ -80,6 +80,7 @@ std::optional<Refusal> FindComposeRefusal(const UserData& user, const CompositeM
 }
 
 void ApplyComposite(UserData& user, const CompositeMode& mode, const ItemList& chosen, const ItemList& drawn) {
+    SaveTogether together(user);
     ItemList removed;
     for (const ItemPtr& item : chosen) {
         if (std::erase(user.liItemDatas, item) > 0) {

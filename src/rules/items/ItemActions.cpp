@@ -87,6 +87,7 @@ std::optional<Refusal> CheckBagPurchase(const UserData& userData, int bagNumber)
 }
 
 void BuyBag(UserData& userData, int bagNumber) {
+    SaveTogether together(userData);
     userData.coinData.ConsumeCoin(kGem, FindBagPrice(bagNumber).value());
     userData.purchaseData.inventoryBagCount = bagNumber;
     userData.SetPurchaseData(true);
@@ -196,6 +197,7 @@ BulkSale SelectBulkSale(const UserData& userData) {
 }
 
 int64_t ApplyBulkSale(UserData& userData, const BulkSale& sale) {
+    SaveTogether together(userData);
     const ItemList sold = RemoveFromBag(userData, sale.items);
     if (sold.empty()) {
         return 0;

@@ -108,6 +108,7 @@ std::optional<Refusal> RefuseTicketPurchase(const UserData& user) {
 }
 
 void BuyTicket(UserData& user) {
+    SaveTogether together(user);
     const ContentsLimitTable& limit = LimitTable();
     user.coinData.AddCoin(kTicket, 1);
     --user.dicContentsLimitDatas.At(std::string(kLimitKey)).purchaseCount;

@@ -136,6 +136,7 @@ std::optional<Refusal> RefuseTicketPurchase(const UserData& user, const Rift& ri
 }
 
 void BuyTicket(UserData& user, const Rift& rift) {
+    SaveTogether together(user);
     const int64_t price = TicketPrice(user, rift);
     user.coinData.AddCoin(KindOf(rift).ticket, 1);
     user.coinData.ConsumeCoin(rift.soulCoin, price);

@@ -90,6 +90,7 @@ std::optional<Refusal> CheckGradeFill(const UserData& userData, const GradeFill&
 }
 
 void ApplyGradeFill(UserData& userData, const ItemPtr& target, const ItemList& materials, const GradeFill& fill) {
+    SaveTogether together(userData);
     std::erase_if(userData.liItemDatas,
                   [&](const ItemPtr& owned) { return std::ranges::find(materials, owned) != materials.end(); });
     target->itemExp = fill.exp;
@@ -115,6 +116,7 @@ std::optional<Refusal> CheckGradeUp(const UserData& userData, const ItemData& ta
 }
 
 void ApplyGradeUp(UserData& userData, const ItemPtr& target) {
+    SaveTogether together(userData);
     const GradeUpFinalCostTable& cost = *FindGradeUpCost(*target);
     AdvanceMission(userData, CDataManager::dicMissionTable, "Weekly_Equipment_Upgrade", 1);
     if (CSceneManager::eNowScene() == eScene::LobbyScene) {

@@ -119,6 +119,7 @@ std::optional<Refusal> Check(const UserData& userData, const ItemData& item, con
 }
 
 void Apply(UserData& userData, const ItemPtr& item, Order& order) {
+    SaveTogether together(userData);
     const int64_t price = GetPrice(*item);
     std::erase_if(userData.liItemDatas, [&](const ItemPtr& owned) {
         return std::ranges::find(order.materials, owned) != order.materials.end();

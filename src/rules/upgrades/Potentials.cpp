@@ -89,6 +89,7 @@ std::optional<Refusal> CheckReroll(const UserData& userData, const ItemData& ite
 }
 
 void Reroll(UserData& userData, const ItemPtr& item, size_t slot) {
+    SaveTogether together(userData);
     userData.coinData.ConsumeCoin(kRerollCoin, GetRerollPrice(*item, slot));
     userData.SetCoinData(true, LogCategory::Log(eLogCategory::EquipLimitUp, eLogCategory::EquipmentLimitReopen));
     SetReopenLimiUpPassive(userData, item, slot);

@@ -14,7 +14,7 @@ using Writes = std::vector<std::string>;
 constexpr char kGold[] = "Gold";
 constexpr char kTicket[] = "LimitUpgradeTicket";
 constexpr char kShards[] = "RiftHardPoint";
-const Writes kWalletThenBag{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"};
+const Writes kWalletThenBag{"DB_UPDATE_BATCH CoinData InventoryData"};
 
 /// Fills the percent pool with one entry.
 class FlatPool : public RandomSource {

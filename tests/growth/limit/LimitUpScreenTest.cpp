@@ -75,7 +75,7 @@ TEST_F(LimitUpScreen, ASwordGoesFromGradeSixToTwelveWithCopiesTicketsAndGoldOpen
 
         screen.Tap("LimitUpgradePopup/limitUpButton");
         EXPECT_EQ(Toast(), Text(TextId::LimitUpDone));
-        EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"})) << grade;
+        EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"})) << grade;
         gold -= prices[grade - 6];
         EXPECT_EQ(sword->grade, grade + 1);
         EXPECT_EQ(sword->itemExp, 0);

@@ -61,7 +61,7 @@ TEST_F(PotentialScreens, AnOpenPotentialIsLockedAndRerolledByTapsAndTheClosedOne
     EXPECT_EQ(item->GetStatTable().dicLimitUpParts.at(7).limitUpPassive_SelectedRepriceValue, lockedPrice);
     screen.Tap("potentialInfo0/reopenButton");
     EXPECT_EQ(Toast(), Text(TextId::PotentialRerolled));
-    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE CoinData", "DB_UPDATE InventoryData"}));
+    EXPECT_EQ(TakeWrites(), (Writes{"DB_UPDATE_BATCH CoinData InventoryData"}));
     EXPECT_EQ(item->liLimitUpPassiveType[0], row.limitPassiveSkillId);
     EXPECT_EQ(user().coinData[Potentials::kRerollCoin], 1000 - lockedPrice);
     EXPECT_EQ(screen.TextOf("riftHardPointText"), "980");
