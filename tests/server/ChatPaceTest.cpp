@@ -24,10 +24,6 @@ std::string Publish(const std::string& channel, const std::string& text) {
     return WebSocketText(Json::Object({{"op", "publish"}, {"channel", channel}, {"text", text}}).Dump());
 }
 
-std::string Subscribe(const std::string& channel) {
-    return WebSocketText(Json::Object({{"op", "subscribe"}, {"channel", channel}, {"history", 0}}).Dump());
-}
-
 /// The texts that the server sends a raw link until it has answered `answers` operations as done.
 std::vector<Json> FramesUntilDone(RawConnection& link, size_t answers) {
     std::string bytes;
@@ -69,7 +65,7 @@ TEST_F(ChatServiceTest, PostsPastAnAccountsPaceAreEachRefusedWithANoticeToTheirL
     JoinChannel(*cy, "varnok-1");
     const TestClient bo = Join("Bo");
     RawConnection talker = RawLink(&bo, "Bo");
-    std::string posts = Subscribe("varnok-1");
+    std::string posts = SubscribeFrame("varnok-1");
     for (const std::string text : {"one", "two", "three", "four", "five"}) {
         posts += Publish("varnok-1", LineOf("Bo", text));
     }
@@ -91,7 +87,7 @@ TEST_F(ChatServiceTest, PostsPastAnAccountsPaceAreEachRefusedWithANoticeToTheirL
 
     // His account's links share the pace: linking again gives him none back.
     RawConnection again = RawLink(&bo, "Bo");
-    again.Send(Subscribe("varnok-1") + Publish("varnok-1", LineOf("Bo", "again")));
+    again.Send(SubscribeFrame("varnok-1") + Publish("varnok-1", LineOf("Bo", "again")));
     std::vector<std::string> ops;
     for (const Json& frame : FramesUntilDone(again, 2)) {
         ops.push_back(SafeGetString(frame, "op"));
@@ -145,10 +141,10 @@ TEST(ChatTurns, AnotherLinksLineIsServedAfterAtMostATurnOfAPipeliningTalkersWhos
     };
     // The talker's link is the older, as a flooder's would be.
     RawConnection talker = link(kTalker);
-    talker.Send(Subscribe("varnok-1"));
+    talker.Send(SubscribeFrame("varnok-1"));
     EXPECT_THAT(talker.ReadUntilClosed(200ms), HasSubstr("subscribed"));
     RawConnection player = link(kPlayer);
-    player.Send(Subscribe("varnok-1"));
+    player.Send(SubscribeFrame("varnok-1"));
     EXPECT_THAT(player.ReadUntilClosed(200ms), HasSubstr("subscribed"));
     RawConnection gate = link(kGate);
     held.get_future().wait();
@@ -186,14 +182,7 @@ TEST_F(ChatServiceTest, AReaderWhoseQueueStaysFullIsKeptWhileHisSystemTakesSomeA
     Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 2s, .postBurst = kUnpaced});
     auto ana = Enter("Ana");
     JoinChannel(*ana, "varnok-1");
-    const TestClient bo = Join("Bo");
-    const TestClient cy = Join("Cy");
-    RawConnection slow = RawLink(&bo, "Bo", 4096);
-    RawConnection silent = RawLink(&cy, "Cy", 4096);
-    for (RawConnection* link : {&slow, &silent}) {
-        link->Send(Subscribe("varnok-1"));
-    }
-    EXPECT_EQ(MembersOnceThere("varnok-1", 3), 3);
+    auto [slow, silent] = RawListeners("varnok-1", 1);
 
     // Far more than the queue and the systems' buffers take, while the slow reader takes a little now and then.
     const std::string text(900, 'x');
@@ -234,7 +223,7 @@ TEST_F(ChatServiceTest, EveryLinkThatTheChatClosesIsToldWhyWithACodeAndAReason) 
         {"posts far past the pace", 4004,
          [this](const TestClient& account, const std::string& name) {
              RawConnection link = RawLink(&account, name);
-             std::string posts = Subscribe("varnok-1");
+             std::string posts = SubscribeFrame("varnok-1");
              for (int i = 0; i < 100; ++i) {
                  posts += Publish("varnok-1", LineOf(name, "again"));
              }

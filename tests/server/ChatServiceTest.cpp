@@ -263,7 +263,7 @@ TEST_F(ChatServiceTest, AReaderThatNeverReadsIsDroppedOnceTooMuchWaitsForHim) {
     JoinChannel(*ana, "varnok-1");
     const TestClient bo = Join("Bo");
     RawConnection stalled = RawLink(&bo, "Bo", 4096);
-    stalled.Send(WebSocketText(R"({"op":"subscribe","channel":"varnok-1","history":0})"));
+    stalled.Send(SubscribeFrame("varnok-1"));
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (MembersOf("varnok-1") != 2 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(10ms);
@@ -288,14 +288,7 @@ TEST_F(ChatServiceTest, ALinkWhoseQueueIsFullIsKeptUntilItsDeadlineAndReadsOnWhi
     Restart({.maxQueuedBytes = 64 * 1024, .fullQueue = 8s, .postBurst = kUnpaced});
     auto ana = Enter("Ana");
     JoinChannel(*ana, "varnok-1");
-    const TestClient bo = Join("Bo");
-    const TestClient cy = Join("Cy");
-    RawConnection paused = RawLink(&bo, "Bo", 4096);
-    RawConnection silent = RawLink(&cy, "Cy", 4096);
-    for (RawConnection* link : {&paused, &silent}) {
-        link->Send(WebSocketText(R"({"op":"subscribe","channel":"varnok-1","history":0})"));
-    }
-    EXPECT_EQ(MembersOnceThere("varnok-1", 3), 3);
+    auto [paused, silent] = RawListeners("varnok-1", 1);
 
     // Some 900 KB: far more than the queue and the system's buffers on both sides take in, so that both queues fill.
     const std::string text(900, 'x');

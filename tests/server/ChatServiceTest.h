@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +17,11 @@
 #include "tests/server/ServerTest.h"
 
 namespace varnok::server {
+
+/// What a raw link sends to join a channel without its history.
+inline std::string SubscribeFrame(const std::string& channel) {
+    return WebSocketText(Json::Object({{"op", "subscribe"}, {"channel", channel}, {"history", 0}}).Dump());
+}
 
 /// A server with its chat, and players who link to it with the game's own chat client.
 class ChatServiceTest : public ServerTest {
@@ -118,6 +124,20 @@ protected:
             EXPECT_THAT(link.ReadUntilClosed(200ms), HasSubstr("welcome"));
         }
         return link;
+    }
+
+    /// Two listeners of `channel` beside the `members` there already, on raw links of their own accounts with small
+    /// windows, so that their queues fill soon; they read only when a test says so.
+    std::pair<RawConnection, RawConnection> RawListeners(const std::string& channel, int members) const {
+        constexpr int kSmallWindow = 4096;
+        const TestClient bo = Join("Bo");
+        const TestClient cy = Join("Cy");
+        std::pair links{RawLink(&bo, "Bo", kSmallWindow), RawLink(&cy, "Cy", kSmallWindow)};
+        for (RawConnection* link : {&links.first, &links.second}) {
+            link->Send(SubscribeFrame(channel));
+        }
+        EXPECT_EQ(MembersOnceThere(channel, members + 2), members + 2);
+        return links;
     }
 
     std::vector<Player*> players;

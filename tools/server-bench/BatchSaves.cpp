@@ -13,6 +13,7 @@
 #include "protocol/ServerPaths.h"
 #include "protocol/WriteToken.h"
 #include "protocol/ZRNetAPI.h"
+#include "tools/server-bench/Guest.h"
 #include "tools/server-bench/Timing.h"
 
 namespace varnok::server {
@@ -30,10 +31,7 @@ public:
         http.set_keep_alive(true);
         http.set_tcp_nodelay(true);
         http.set_read_timeout(std::chrono::minutes(1));
-        const Json guest = Json::Parse(Body(http.Post(std::string(ServerPaths::kSdkGuest))));
-        const Json login = Json::Object({{"hid", guest["hid"].Dump()}, {"did", guest["did"]}, {"sk", guest["token"]}});
-        const Json row = Json::Parse(Send(ZRNetAPI::GM_LOGIN, login))["returnValue"]["row"];
-        identity = Json::Object({{"sk", row["sk"]}, {"usn", row["sn"]}, {"hid", guest["hid"]}, {"did", guest["did"]}});
+        identity = SignInGuest(http);
     }
 
     /// Each save's row differs from the one before, since SQLite does not write a row that has not changed.
@@ -74,21 +72,7 @@ private:
         for (const auto& [key, value] : identity.Members()) {
             fields.Set(key, value);
         }
-        const std::string form =
-            httplib::detail::params_to_query_str({{"request", command.ToString()}, {"data", fields.Dump()}});
-        std::string reply =
-            Body(http.Post(std::string(ServerPaths::kCommands), form, "application/x-www-form-urlencoded"));
-        if (!reply.starts_with(R"({"statusCode":200)")) {
-            throw std::runtime_error(reply);
-        }
-        return reply;
-    }
-
-    static std::string Body(const httplib::Result& result) {
-        if (!result) {
-            throw std::runtime_error(httplib::to_string(result.error()));
-        }
-        return result->body;
+        return PostCommand(http, command, fields);
     }
 
     httplib::Client http;

@@ -20,6 +20,7 @@
 #include "protocol/ZRNetAPI.h"
 #include "server/chat/ChatServer.h"
 #include "tests/server/RawConnection.h"
+#include "tools/server-bench/Guest.h"
 
 // What the chat's floods share: accounts made over HTTP, links made by hand, and lines that tell when they were sent.
 
@@ -81,12 +82,9 @@ inline Json Command(httplib::Client& http, const ZRNetAPI& command, const Json& 
 
 /// A guest with a nickname, signed in.
 inline ChatAccount MakeAccount(httplib::Client& http, const std::string& nickname) {
-    const Json guest = Json::Parse(http.Post(std::string(ServerPaths::kSdkGuest))->body);
-    const Json login = Json::Object({{"hid", guest["hid"].Dump()}, {"did", guest["did"]}, {"sk", guest["token"]}});
-    const Json row = Command(http, ZRNetAPI::GM_LOGIN, login)["returnValue"]["row"];
-    Json identity = Json::Object({{"sk", row["sk"]}, {"usn", row["sn"]}, {"hid", guest["hid"]}, {"did", guest["did"]}});
-    Command(http, ZRNetAPI::DB_CREATE_NICKNAME, identity.Set("nickname", nickname));
-    return {nickname, row["sn"].AsLong(), row["sk"].AsString()};
+    Json identity = SignInGuest(http);
+    Command(http, ZRNetAPI::DB_CREATE_NICKNAME, Json(identity).Set("nickname", nickname));
+    return {nickname, identity["usn"].AsLong(), identity["sk"].AsString()};
 }
 
 /// A WebSocket link to the chat, as a client makes it by hand. One thread may send while another reads.

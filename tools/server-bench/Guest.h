@@ -3,6 +3,7 @@
 // A guest of the server bench's, and what it makes of the server's replies.
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -15,17 +16,41 @@
 
 namespace varnok::server {
 
+/// The body of a reply that came; throws with the client's error for one that did not.
+inline std::string BodyOf(const httplib::Result& result) {
+    if (!result) {
+        throw std::runtime_error(httplib::to_string(result.error()));
+    }
+    return result->body;
+}
+
+/// Sends a command as the game's form does; throws unless the server carries it out.
+inline std::string PostCommand(httplib::Client& http, const ZRNetAPI& command, const Json& fields) {
+    const std::string form =
+        httplib::detail::params_to_query_str({{"request", command.ToString()}, {"data", fields.Dump()}});
+    std::string reply =
+        BodyOf(http.Post(std::string(ServerPaths::kCommands), form, "application/x-www-form-urlencoded"));
+    if (!reply.starts_with(R"({"statusCode":200)")) {
+        throw std::runtime_error(reply);
+    }
+    return reply;
+}
+
+/// Makes a new guest and signs him in: what every later command of his carries, `sk`, `usn`, `hid` and `did`.
+inline Json SignInGuest(httplib::Client& http) {
+    const Json guest = Json::Parse(BodyOf(http.Post(std::string(ServerPaths::kSdkGuest))));
+    const Json login = Json::Object({{"hid", guest["hid"].Dump()}, {"did", guest["did"]}, {"sk", guest["token"]}});
+    const Json row = Json::Parse(PostCommand(http, ZRNetAPI::GM_LOGIN, login))["returnValue"]["row"];
+    return Json::Object({{"sk", row["sk"]}, {"usn", row["sn"]}, {"hid", guest["hid"]}, {"did", guest["did"]}});
+}
+
 /// A guest, signed in, who saves and reads his inventory as multipart forms, which escape nothing.
 class Guest {
 public:
     explicit Guest(const std::string& address) : http(address) {
         http.set_keep_alive(true);
         http.set_read_timeout(std::chrono::minutes(2));
-        const Json guest = Json::Parse(http.Post(std::string(ServerPaths::kSdkGuest))->body);
-        identity = Json::Object({{"hid", guest["hid"]}, {"did", guest["did"]}});
-        const Json login = Json::Object({{"hid", guest["hid"].Dump()}, {"did", guest["did"]}, {"sk", guest["token"]}});
-        const Json row = Json::Parse(Command(ZRNetAPI::GM_LOGIN, login))["returnValue"]["row"];
-        identity.Set("sk", row["sk"]).Set("usn", row["sn"]);
+        identity = SignInGuest(http);
     }
 
     /// The whole request that saves the row, ending its connection once answered.

@@ -60,10 +60,7 @@ public:
         http.set_keep_alive(true);
         http.set_tcp_nodelay(true);
         http.set_read_timeout(std::chrono::minutes(2));
-        const Json guest = Json::Parse(BodyOf(http.Post(std::string(ServerPaths::kSdkGuest))));
-        const Json login = Json::Object({{"hid", guest["hid"].Dump()}, {"did", guest["did"]}, {"sk", guest["token"]}});
-        const Json row = Json::Parse(Send(Form(ZRNetAPI::GM_LOGIN, login)))["returnValue"]["row"];
-        identity = Json::Object({{"sk", row["sk"]}, {"usn", row["sn"]}, {"hid", guest["hid"]}, {"did", guest["did"]}});
+        identity = SignInGuest(http);
     }
 
     /// Another device of the same player, on a connection of its own.
@@ -127,13 +124,6 @@ public:
 private:
     static std::string Form(const ZRNetAPI& command, const Json& fields) {
         return httplib::detail::params_to_query_str({{"request", command.ToString()}, {"data", fields.Dump()}});
-    }
-
-    static std::string BodyOf(const httplib::Result& result) {
-        if (!result) {
-            throw std::runtime_error(httplib::to_string(result.error()));
-        }
-        return result->body;
     }
 
     httplib::Client http;
